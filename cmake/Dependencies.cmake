@@ -1,0 +1,28 @@
+# Outside libraries, found once for the whole tree. Folders link the targets they need:
+#   Qt6::Widgets Qt6::Network         toolkit
+#   PkgConfig::FFMPEG                  libavformat, libavcodec, libavutil, libswresample
+#   PkgConfig::OPENMPT PkgConfig::SOUNDTOUCH PkgConfig::SDL2 PkgConfig::CDIO
+#   PkgConfig::KISSFFT PkgConfig::TAGLIB PkgConfig::CURL PkgConfig::ARCHIVE
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network)
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswresample)
+pkg_check_modules(OPENMPT REQUIRED IMPORTED_TARGET libopenmpt)
+pkg_check_modules(SOUNDTOUCH REQUIRED IMPORTED_TARGET soundtouch)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(CDIO REQUIRED IMPORTED_TARGET libcdio libcdio_cdda libcdio_paranoia)
+pkg_check_modules(KISSFFT REQUIRED IMPORTED_TARGET kissfft-float)
+pkg_check_modules(TAGLIB REQUIRED IMPORTED_TARGET taglib)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(ARCHIVE REQUIRED IMPORTED_TARGET libarchive)
+
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTORCC ON)
+
+# Common usage requirements of every folder library: includes are written from the
+# project root ("core/ini_file.h").
+add_library(morvex_deps INTERFACE)
+target_include_directories(morvex_deps INTERFACE ${PROJECT_SOURCE_DIR})
+target_link_libraries(morvex_deps INTERFACE Qt6::Widgets Qt6::Network Threads::Threads)
+target_compile_definitions(morvex_deps INTERFACE QT_NO_KEYWORDS)

@@ -1,0 +1,25 @@
+# One static library per source folder.
+#
+#   morvex_add_module(<name> [LIBS <targets>...])
+#
+# builds morvex_<name> from every .cpp/.h of the calling folder (not its subfolders, not main.cpp)
+# and links the outside libraries given. Modules do not link each other: the program and the
+# tests link all of them as one rescanned group (morvex_all), so calls may go both ways between
+# folders without a cycle in the target graph.
+function(morvex_add_module name)
+    cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+         ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(morvex_${name} STATIC ${sources} ${ARG_SOURCES})
+    target_link_libraries(morvex_${name} PUBLIC morvex_deps ${ARG_LIBS})
+    set_property(GLOBAL APPEND PROPERTY MORVEX_MODULES morvex_${name})
+endfunction()
+
+function(morvex_finish_modules)
+    get_property(modules GLOBAL PROPERTY MORVEX_MODULES)
+    list(JOIN modules "," joined)
+    add_library(morvex_all INTERFACE)
+    target_link_libraries(morvex_all INTERFACE morvex_deps "$<LINK_GROUP:RESCAN,${joined}>")
+endfunction()

@@ -1,0 +1,87 @@
+// The player's ini files (settings, skins, lists, favourites) in the dialect they have always
+// been written in: "[Section]" headers and "Key=Value" lines, sections and keys compared without
+// letter case, values kept raw (only the blanks around them are dropped). Lines the program does
+// not touch - other sections, comments, blank lines - are written back exactly as they were read,
+// and the file keeps its order. Changes are kept in memory and written only by updateFile(),
+// through a temporary file and a rename.
+//
+// Values never carry CR or LF: a value given with them has them removed on write, so that a
+// value can never add lines (or sections) to the file.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace morvex {
+
+class IniFile {
+public:
+    // An ini bound to a file. A missing file is an empty ini; it is created by updateFile().
+    // loadFailed() tells whether an existing file could not be read.
+    explicit IniFile(const QString& fileName);
+    // An ini read from bytes (a skin inside the program, a list inside an archive). It has no
+    // file; updateFile() fails unless setFileName() gave one.
+    static IniFile fromBytes(const QByteArray& bytes);
+
+    const QString& fileName() const { return m_fileName; }
+    void setFileName(const QString& fileName) { m_fileName = fileName; }
+    bool loadFailed() const { return m_loadFailed; }
+    bool isModified() const { return m_modified; }
+
+    // Values. A missing key gives the default.
+    QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
+    // Integers in the forgiving Pascal form (decimal, "$" or "0x" hex); unreadable gives the default.
+    int32_t readInteger(const QString& section, const QString& key, int32_t defaultValue) const;
+    // Booleans: an empty or missing value gives the default; otherwise True only when the value
+    // begins with "1" (so "yes" reads False).
+    bool readBool(const QString& section, const QString& key, bool defaultValue) const;
+    std::optional<QString> value(const QString& section, const QString& key) const;
+
+    void writeString(const QString& section, const QString& key, const QString& value);
+    void writeInteger(const QString& section, const QString& key, int64_t value);
+    void writeBool(const QString& section, const QString& key, bool value); // "1" / "0"
+
+    bool sectionExists(const QString& section) const;
+    bool valueExists(const QString& section, const QString& key) const;
+    QStringList sections() const;
+    QStringList keys(const QString& section) const;
+    void eraseSection(const QString& section);
+    void deleteKey(const QString& section, const QString& key);
+
+    // The whole text as it would be written.
+    QByteArray toBytes() const;
+    // Writes the file when something changed (or when `force`); false on failure.
+    bool updateFile(bool force = false);
+
+private:
+    IniFile() = default;
+    struct Line {
+        QByteArray raw;      // the line as read or as last written, without its line end
+        QString key;         // empty for comments, blank lines and foreign lines
+        QString value;
+    };
+    struct Section {
+        QByteArray headerRaw; // empty for the lines before the first header
+        QString name;
+        bool hasHeader = false;
+        bool added = false;   // created by this program rather than read
+        std::vector<Line> lines;
+    };
+
+    void parse(const QByteArray& bytes);
+    Section* findSection(const QString& name);
+    const Section* findSection(const QString& name) const;
+    static const Line* findLine(const Section& section, const QString& key);
+
+    QString m_fileName;
+    std::vector<Section> m_sections;
+    QByteArray m_lineEnd = "\n";
+    bool m_endsWithLineEnd = true;
+    bool m_loadFailed = false;
+    bool m_modified = false;
+};
+
+} // namespace morvex

@@ -1,0 +1,7 @@
+// The morvex4 executable: everything happens in the program body.
+#include "core/program_body.h"
+
+int main(int argc, char** argv)
+{
+    return morvex::MainProgramBody(argc, argv);
+}

@@ -1,0 +1,127 @@
+// Qt dialogs behind the user-interface service. Texts are always shown as plain text: they
+// may come from files, tags or servers.
+#include "core/qt_ui_service.h"
+
+#include "core/dialog_filter.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QUrl>
+#include <utility>
+
+namespace morvex {
+
+namespace {
+
+const std::pair<MessageButton, QMessageBox::StandardButton> kButtons[] = {
+    {mbOk, QMessageBox::Ok},         {mbCancel, QMessageBox::Cancel},
+    {mbYes, QMessageBox::Yes},       {mbNo, QMessageBox::No},
+    {mbAbort, QMessageBox::Abort},   {mbRetry, QMessageBox::Retry},
+    {mbIgnore, QMessageBox::Ignore}, {mbYesToAll, QMessageBox::YesToAll},
+    {mbNoToAll, QMessageBox::NoToAll}, {mbAll, QMessageBox::SaveAll},
+    {mbClose, QMessageBox::Close},
+};
+
+QString captionOr(const QString& caption)
+{
+    return caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
+}
+
+} // namespace
+
+MessageButton QtUiService::message(const MessageRequest& request)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(captionOr(request.caption));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(request.text);
+    switch (request.icon) {
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MessageIcon::None: break;
+    }
+    QMessageBox::StandardButtons buttons;
+    for (const auto& [ours, theirs] : kButtons)
+        if (request.buttons & ours)
+            buttons |= theirs;
+    box.setStandardButtons(buttons ? buttons : QMessageBox::Ok);
+    const int chosen = box.exec();
+    for (const auto& [ours, theirs] : kButtons)
+        if (chosen == theirs)
+            return ours;
+    return mbCancel;
+}
+
+std::optional<QString> QtUiService::inputText(const QString& caption, const QString& prompt,
+                                              const QString& initialText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), captionOr(caption),
+                                               prompt, QLineEdit::Normal, initialText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<FileDialogResult> QtUiService::fileDialog(const FileDialogRequest& request)
+{
+    QFileDialog dialog(QApplication::activeWindow(), captionOr(request.caption), request.initialDir);
+    const QStringList filters = DialogFilterToQt(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size()
+                              ? request.filterIndex : 1;
+        dialog.selectNameFilter(filters[index - 1]);
+    }
+    if (request.kind == FileDialogRequest::Kind::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(request.allowMultiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    }
+    if (!request.defaultExtension.isEmpty())
+        dialog.setDefaultSuffix(request.defaultExtension);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    FileDialogResult result;
+    result.files = dialog.selectedFiles();
+    result.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    if (result.filterIndex < 1)
+        result.filterIndex = 1;
+    return result;
+}
+
+std::optional<QString> QtUiService::folderDialog(const QString& caption, const QString& initialDir)
+{
+    const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(),
+                                                             captionOr(caption), initialDir);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
+int QtUiService::execModal(QDialog& dialog) { return dialog.exec(); }
+
+bool QtUiService::openLocalPath(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool QtUiService::openWebAddress(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.isLocalFile())
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace morvex

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Configures and builds one configuration: "release" (optimised, with benchmarks) or "test"
+# (sanitizers, with tests). Usage: scripts/build.sh release|test [extra cmake args...]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+config="${1:?release or test}"
+shift
+case "$config" in
+    release) args=(-DCMAKE_BUILD_TYPE=Release -DMORVEX_SANITIZE=OFF -DMORVEX_BUILD_TESTS=OFF
+                   -DMORVEX_BUILD_BENCHMARKS=ON) ;;
+    test)    args=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1\ -g -DCMAKE_C_FLAGS_DEBUG=-O1\ -g
+                   -DMORVEX_SANITIZE=ON -DMORVEX_BUILD_TESTS=ON -DMORVEX_BUILD_BENCHMARKS=OFF) ;;
+    *) echo "unknown configuration: $config" >&2; exit 2 ;;
+esac
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build/$config" -G Ninja "${args[@]}" "$@" >/dev/null
+cmake --build "$root/build/$config" -j "$(nproc)"

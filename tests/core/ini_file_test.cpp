@@ -1,0 +1,116 @@
+// The ini dialect: case-insensitive names, raw values, untouched lines kept byte for byte,
+// values unable to inject lines, and saving only through updateFile().
+#include "core/ini_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using morvex::IniFile;
+
+namespace {
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+}
+} // namespace
+
+TEST(IniFile, ReadsCaseInsensitivelyAndKeepsValuesRaw)
+{
+    auto ini = IniFile::fromBytes("; comment\n[Settings]\nOptions_A = some value \nB=\"q\"\nC=x=y\n");
+    EXPECT_EQ(ini.readString("settings", "options_a", "d"), "some value");
+    EXPECT_EQ(ini.readString("SETTINGS", "b", "d"), "\"q\"");
+    EXPECT_EQ(ini.readString("Settings", "C", "d"), "x=y");
+    EXPECT_EQ(ini.readString("Settings", "missing", "d"), "d");
+    EXPECT_EQ(ini.readString("Other", "C", "d"), "d");
+    EXPECT_EQ(ini.keys("Settings"), QStringList({"Options_A", "B", "C"}));
+}
+
+TEST(IniFile, IntegerAndBooleanReading)
+{
+    auto ini = IniFile::fromBytes("[S]\ni1=42\ni2=abc\ni3=$1F\ni4=-7\ni5=99999999999\n"
+                                  "b1=1\nb2=0\nb3=yes\nb4=\nb5=10\n");
+    struct { const char* key; int expected; } ints[] = {
+        {"i1", 42}, {"i2", 5}, {"i3", 31}, {"i4", -7}, {"i5", 5}, {"none", 5}};
+    for (const auto& c : ints)
+        EXPECT_EQ(ini.readInteger("S", c.key, 5), c.expected) << c.key;
+    struct { const char* key; bool def; bool expected; } bools[] = {
+        {"b1", false, true}, {"b2", true, false}, {"b3", true, false},
+        {"b4", true, true}, {"b5", false, true}, {"none", true, true}};
+    for (const auto& c : bools)
+        EXPECT_EQ(ini.readBool("S", c.key, c.def), c.expected) << c.key;
+}
+
+TEST(IniFile, UntouchedTextSurvivesByteForByte)
+{
+    const QByteArray text = "[PLSearchHistory]\r\nItem0= Beatles  \r\n;note\r\n\r\n"
+                            "[Settings]\r\nOptions_X=1\r\n\r\n[CDDBSearchHistory]\r\nn=\xc3\xa9\xff\r\n";
+    auto ini = IniFile::fromBytes(text);
+    EXPECT_EQ(ini.toBytes(), text);
+    ini.writeString("Settings", "options_x", "2");
+    ini.writeString("Settings", "Options_New", "v");
+    const QByteArray expected = "[PLSearchHistory]\r\nItem0= Beatles  \r\n;note\r\n\r\n"
+                                "[Settings]\r\nOptions_X=2\r\nOptions_New=v\r\n\r\n"
+                                "[CDDBSearchHistory]\r\nn=\xc3\xa9\xff\r\n";
+    EXPECT_EQ(ini.toBytes(), expected);
+}
+
+TEST(IniFile, NewSectionsAndKeysAreAppendedInOrder)
+{
+    auto ini = IniFile::fromBytes("");
+    ini.writeString("Settings", "A", "1");
+    ini.writeBool("Settings", "B", true);
+    ini.writeInteger("Settings", "C", -3);
+    ini.writeString("Other", "K", "v");
+    EXPECT_EQ(ini.toBytes(), QByteArray("[Settings]\nA=1\nB=1\nC=-3\n\n[Other]\nK=v\n"));
+}
+
+TEST(IniFile, LineBreaksInValuesCannotInjectLines)
+{
+    auto ini = IniFile::fromBytes("[Settings]\nA=1\n");
+    ini.writeString("Settings", "A", "x\r\n[Evil]\nB=2");
+    EXPECT_EQ(ini.toBytes(), QByteArray("[Settings]\nA=x[Evil]B=2\n"));
+    EXPECT_FALSE(IniFile::fromBytes(ini.toBytes()).sectionExists("Evil"));
+}
+
+TEST(IniFile, EraseAndDelete)
+{
+    auto ini = IniFile::fromBytes("[A]\nx=1\ny=2\n[B]\nz=3\n");
+    ini.deleteKey("a", "X");
+    ini.eraseSection("b");
+    EXPECT_EQ(ini.toBytes(), QByteArray("[A]\ny=2\n"));
+    EXPECT_EQ(ini.sections(), QStringList({"A"}));
+}
+
+TEST(IniFile, WritesOnlyOnUpdateAndThroughRename)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.ini");
+    writeAll(path, "[Settings]\nA=1\n");
+    {
+        IniFile ini(path);
+        EXPECT_FALSE(ini.loadFailed());
+        ini.writeString("Settings", "A", "2");
+        EXPECT_EQ(readAll(path), QByteArray("[Settings]\nA=1\n"));
+        EXPECT_TRUE(ini.updateFile());
+    }
+    EXPECT_EQ(readAll(path), QByteArray("[Settings]\nA=2\n"));
+
+    IniFile missing(dir.filePath("new.ini"));
+    EXPECT_FALSE(missing.loadFailed());
+    missing.writeString("S", "k", "v");
+    EXPECT_TRUE(missing.updateFile());
+    EXPECT_EQ(readAll(dir.filePath("new.ini")), QByteArray("[S]\nk=v\n"));
+
+    IniFile unwritable(dir.filePath("no/such/folder/x.ini"));
+    unwritable.writeString("S", "k", "v");
+    EXPECT_FALSE(unwritable.updateFile());
+}

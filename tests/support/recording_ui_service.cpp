@@ -1,0 +1,78 @@
+// Recording user-interface service for tests; see recording_ui_service.h.
+#include "tests/support/recording_ui_service.h"
+
+namespace morvex::test {
+
+namespace {
+template <class T, class D>
+T takeFront(std::deque<T>& queue, D fallback)
+{
+    if (queue.empty())
+        return fallback;
+    T value = std::move(queue.front());
+    queue.pop_front();
+    return value;
+}
+} // namespace
+
+QStringList RecordingUiService::messageTexts() const
+{
+    QStringList texts;
+    for (const auto& m : messages)
+        texts << m.text;
+    return texts;
+}
+
+MessageButton RecordingUiService::message(const MessageRequest& request)
+{
+    messages.push_back(request);
+    return takeFront(messageAnswers, defaultMessageAnswer);
+}
+
+std::optional<QString> RecordingUiService::inputText(const QString& caption, const QString& prompt,
+                                                     const QString& initialText)
+{
+    inputs.push_back({caption, prompt, initialText});
+    return takeFront(inputAnswers, std::optional<QString>());
+}
+
+std::optional<FileDialogResult> RecordingUiService::fileDialog(const FileDialogRequest& request)
+{
+    fileDialogs.push_back(request);
+    return takeFront(fileAnswers, std::optional<FileDialogResult>());
+}
+
+std::optional<QString> RecordingUiService::folderDialog(const QString& caption, const QString&)
+{
+    folderDialogs.push_back(caption);
+    return takeFront(folderAnswers, std::optional<QString>());
+}
+
+int RecordingUiService::execModal(QDialog& dialog)
+{
+    modalDialogs.push_back(dialog.objectName().isEmpty()
+                               ? QString::fromUtf8(dialog.metaObject()->className())
+                               : dialog.objectName());
+    return modalHandler ? modalHandler(dialog) : int(QDialog::Rejected);
+}
+
+bool RecordingUiService::openLocalPath(const QString& path)
+{
+    openedPaths.push_back(path);
+    return desktopOpenSucceeds;
+}
+
+bool RecordingUiService::openWebAddress(const QString& address)
+{
+    openedAddresses.push_back(address);
+    return desktopOpenSucceeds;
+}
+
+UiRecorder::UiRecorder()
+{
+    auto service = std::make_unique<RecordingUiService>();
+    m_service = service.get();
+    m_scope = std::make_unique<ScopedUiService>(std::move(service));
+}
+
+} // namespace morvex::test
