@@ -5,9 +5,7 @@
 #include "engine/bass_engine_report_texts.h"
 
 #include "core/ui_service.h"
-#include <QFile>
 #include "platform/bass/bass.h"
-#include "platform/bass/cd_drives.h"
 
 namespace morvex {
 
@@ -30,13 +28,6 @@ void ShowReport(const QString& caption, const QString& text)
 }
 
 } // namespace
-
-int32_t CDDriveIndexOfPath(const QString& DrivePath)
-{
-    if (DrivePath.isEmpty())
-        return -1;
-    return bass::cd::DriveForFolder(QFile::encodeName(DrivePath).toStdString());
-}
 
 void ParseCDTrackFileName(const QString& Path, int32_t& Drive, int32_t& Track)
 {

@@ -14,8 +14,6 @@ namespace morvex {
 struct BassEngineStreamHooks {
     // Prepares the fade ramp for a newly opened channel.
     void (*PrepareFade)(uint32_t Channel) = nullptr;
-    // Moves the fade ramp to a byte position (seeks).
-    void (*SetFadePosition)(uint64_t Bytes) = nullptr;
     // Reads an internet stream's tags and sets its title callbacks (on the opening thread).
     void (*ReadStreamTags)(uint32_t Channel) = nullptr;
     // The download callback handed to the library with the status-text flag.

@@ -9,6 +9,7 @@
 #include "engine/bass_engine_state.h"
 #include "engine/bass_engine_url_opener.h"
 #include "engine/engine_registry.h"
+#include "engine/equalizer_filter.h"
 #include "engine/media_type.h"
 #include "engine/supported_file_types.h"
 
@@ -23,9 +24,6 @@ namespace morvex {
 namespace {
 
 constexpr uint32_t kNetworkTimeoutMs = 10000;
-
-// Centre frequencies of the equalizer's ten bands (Hz).
-constexpr double kBandFrequencies[10] = {31, 62, 125, 250, 500, 1000, 2000, 4000, 8000, 16000};
 
 void FillSlots()
 {
@@ -169,7 +167,7 @@ QString VersionNumberText(uint32_t Version)
 void RegisterBassEngine()
 {
     for (size_t i = 0; i < MORVEX_AUDIOVIDEO_API_BandFrequencies.size(); ++i)
-        MORVEX_AUDIOVIDEO_API_BandFrequencies[i] = RoundHalfEven(kBandFrequencies[i]);
+        MORVEX_AUDIOVIDEO_API_BandFrequencies[i] = RoundHalfEven(EQBandsFrequencies[i]);
     BASSAPI_VersionNumber = BASS_GetVersion();
     BASSAPI_VersionText = VersionNumberText(BASSAPI_VersionNumber);
     auto& entry = MORVEX_AUDIOVIDEO_API_AudioAPIRegistry[1];

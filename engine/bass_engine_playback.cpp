@@ -3,6 +3,7 @@
 #include "engine/bass_engine.h"
 #include "engine/bass_engine_error.h"
 #include "engine/bass_engine_hooks.h"
+#include "engine/fade.h"
 #include "engine/bass_engine_readouts.h"
 #include "engine/bass_engine_slider_texts.h"
 #include "engine/bass_engine_state.h"
@@ -84,8 +85,7 @@ void BASSAPI_Play()
         const uint32_t channel = BASSAPI_StreamHandle;
         if (HasMarks() && MORVEX_AUDIOVIDEO_API_StartPosition > 0) {
             const uint64_t bytes = BASS_ChannelSeconds2Bytes(channel, MORVEX_AUDIOVIDEO_API_StartPosition);
-            if (BassStreamHooks.SetFadePosition)
-                BassStreamHooks.SetFadePosition(bytes);
+            SetFadePosition(static_cast<int64_t>(bytes));
             BASS_ChannelSetPosition(channel, bytes, BASS_POS_BYTE);
         }
         PlayChannel(channel, "Can't play stream");

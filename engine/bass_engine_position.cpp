@@ -1,6 +1,7 @@
 // Playing position with the item's start and end marks, seeking, and the end-of-song check.
 #include "engine/bass_engine.h"
 #include "engine/bass_engine_hooks.h"
+#include "engine/fade.h"
 #include "engine/bass_engine_state.h"
 
 #include "core/rounding.h"
@@ -24,8 +25,8 @@ bool StartMarkApplies()
 void SeekChannel(uint32_t channel, int64_t seconds, bool moveFade)
 {
     const uint64_t bytes = BASS_ChannelSeconds2Bytes(channel, static_cast<double>(seconds));
-    if (moveFade && BassStreamHooks.SetFadePosition)
-        BassStreamHooks.SetFadePosition(bytes);
+    if (moveFade)
+        SetFadePosition(static_cast<int64_t>(bytes));
     BASS_ChannelSetPosition(channel, bytes, BASS_POS_BYTE);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/bass_engine_readouts.h"
 #include "engine/bass_engine_report_texts.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace morvex {
