@@ -61,6 +61,8 @@ TEST(ProgramBody, StartsInOrderRunsFirstShowAndQuitsWhenTheMainWindowCloses)
     TempProgramFolder folder;
     UiRecorder ui;
     InitialiseProgramModules();
+    // This test follows the start without an engine (the engine's own tests start it).
+    ClearAudioAPIRegistry();
     SetDragFullWindows(false);
     StartProgram({"/music/a.mp3"});
 
