@@ -1,0 +1,81 @@
+// Media-type detection and archive-path splitting; see media_type.h.
+#include "engine/media_type.h"
+
+#include "core/internet_address.h"
+#include "core/pascal_string.h"
+#include "engine/supported_file_types.h"
+
+namespace morvex {
+
+QString ExtractFileExt(const QString& FileName)
+{
+    const qsizetype dot = FileName.lastIndexOf(u'.');
+    if (dot < 0 || dot < FileName.lastIndexOf(u'/'))
+        return {};
+    return FileName.mid(dot);
+}
+
+MORVEX_AUDIOVIDEO_API_MediaFileType IsInsideCompressedFile(const QString& FileName)
+{
+    for (const auto& row : MORVEX_AUDIOVIDEO_API_SupportedFileTypes) {
+        if (!row || row->MediaType != MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES || row->Extension.isEmpty())
+            continue;
+        if (FileName.contains(row->Extension, Qt::CaseInsensitive))
+            return MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES;
+    }
+    return MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE;
+}
+
+MORVEX_AUDIOVIDEO_API_MediaFileType GetMediaFileType(const QString& FileName)
+{
+    if (IsURL(FileName))
+        return MORVEX_AUDIOVIDEO_API_mtShoutcastStream;
+    if (IsInsideCompressedFile(FileName) == MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES)
+        return MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES;
+
+    QString ext = ExtractFileExt(FileName).toUpper();
+    if (ext == QLatin1String(".TEMP"))
+        ext = ExtractFileExt(FileName.left(FileName.size() - ext.size())).toUpper();
+
+    auto& table = MORVEX_AUDIOVIDEO_API_SupportedFileTypes;
+    if (!table.empty() && table[0])
+        table[0]->MediaType = MORVEX_AUDIOVIDEO_API_CDPlaybackMethod == 1 ? MORVEX_AUDIOVIDEO_API_mtCDAnalogTrack
+                                                                          : MORVEX_AUDIOVIDEO_API_mtCDTrack;
+    if (!ext.isEmpty()) {
+        for (const auto& row : table)
+            if (row && row->Extension.compare(ext, Qt::CaseInsensitive) == 0)
+                return row->MediaType;
+    }
+    if (MORVEX_AUDIOVIDEO_API_IsVideoFile(FileName))
+        return MORVEX_AUDIOVIDEO_API_mtVIDEOStream;
+    return MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE;
+}
+
+// The positions follow the 1-based formulas the archive helpers were written against: when the
+// extension occurs without a separator after it, the place found is 0 and the same formulas
+// still give the outputs.
+void SplitCompressedFilePath(const QString& Path, QString& ArchivePath, QString& MemberPath,
+                             QString& ArchiveExtension)
+{
+    ArchivePath.clear();
+    MemberPath.clear();
+    ArchiveExtension.clear();
+    const QString upperPath = Path.toUpper();
+    for (const auto& row : MORVEX_AUDIOVIDEO_API_SupportedFileTypes) {
+        if (!ArchiveExtension.isEmpty())
+            break;
+        if (!row || row->MediaType != MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES || row->Extension.isEmpty())
+            continue;
+        if (!upperPath.contains(row->Extension.toUpper()))
+            continue;
+        ArchiveExtension = row->Extension;
+        const QString d = row->Extension + u'/';
+        const int64_t p = pascal::Pos(d.toUpper(), upperPath);
+        ArchivePath = pascal::Copy(Path, 1, p + d.size() - 2);
+        if (ArchivePath.endsWith(u'/'))
+            ArchivePath.chop(1);
+        MemberPath = pascal::Copy(Path, p + d.size(), Path.size());
+    }
+}
+
+} // namespace morvex

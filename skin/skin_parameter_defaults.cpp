@@ -1,0 +1,52 @@
+// The 43 skin parameters with their reader defaults, in the order they are written.
+#include "skin/skin_parameter_defaults.h"
+
+namespace morvex {
+
+const std::array<SkinParameterDefault, SkinParameterCount> SkinParameterDefaults = {{
+    {"SongCurrectPlayingTimeWindowDrawingMode", SkinParameterKind::Integer, "0"},
+    {"SongTotalTimeWindowDrawingMode", SkinParameterKind::Integer, "0"},
+    {"KbpsTextWindowDrawingMode", SkinParameterKind::Integer, "0"},
+    {"KHzTextWindowDrawingMode", SkinParameterKind::Integer, "0"},
+    {"SongArtistWindowDrawingMode", SkinParameterKind::Integer, "0"},
+    {"SongTitleWindowDrawingMode", SkinParameterKind::Integer, "0"},
+    {"PlayerStatusWindowDrawingMode", SkinParameterKind::Integer, "0"},
+    {"PLTextWindow1DrawingMode", SkinParameterKind::Integer, "0"},
+    {"PLTextWindow2DrawingMode", SkinParameterKind::Integer, "0"},
+    {"VisExTextWindowDrawingMode", SkinParameterKind::Integer, "0"},
+    {"DBTextWindowDrawingMode", SkinParameterKind::Integer, "0"},
+    {"DeckForm_SongCurrectPlayingTimeWindowMaxChars", SkinParameterKind::Integer, "6"},
+    {"DeckForm_SongTotalTimeWindowMaxChars", SkinParameterKind::Integer, "6"},
+    {"DeckForm_KbpsTextWindowMaxChars", SkinParameterKind::Integer, "3"},
+    {"DeckForm_KHzTextWindowMaxChars", SkinParameterKind::Integer, "5"},
+    {"DeckForm_SongArtistWindowMaxChars", SkinParameterKind::Integer, "24"},
+    {"DeckForm_SongTitleWindowMaxChars", SkinParameterKind::Integer, "24"},
+    {"DeckForm_PlayerStatusWindowMaxChars", SkinParameterKind::Integer, "7"},
+    {"PlayListEditorForm_PLTextWindow1MaxChars", SkinParameterKind::Integer, "5"},
+    {"PlayListEditorForm_PLTextWindow2MaxChars", SkinParameterKind::Integer, "5"},
+    {"VisualsScreenForm_VisExTextWindowMaxChars", SkinParameterKind::Integer, "12"},
+    {"CDDatabaseForm_DBTextWindowMaxChars", SkinParameterKind::Integer, "12"},
+    {"DeckForm_ResizingEnabled", SkinParameterKind::Integer, "0"},
+    {"DeckForm_DeckFontTopOffset", SkinParameterKind::Integer, "-1"},
+    {"EqualizerForm_ResizingEnabled", SkinParameterKind::Integer, "0"},
+    {"PlaylistEditorForm_ResizingEnabled", SkinParameterKind::Integer, "1"},
+    {"PlaylistEditorForm_PlayListBoxFontTopOffset1", SkinParameterKind::Integer, "0"},
+    {"PlaylistEditorForm_PlayListBoxTopOffset", SkinParameterKind::Integer, "0"},
+    {"VisualsScreenForm_ResizingEnabled", SkinParameterKind::Integer, "1"},
+    {"CDDatabaseForm_ResizingEnabled", SkinParameterKind::Integer, "1"},
+    {"FullScreenForm_FSResizingEnabled", SkinParameterKind::Integer, "0"},
+    {"MORVEXSKIN_DisableSomeInternalVisualEffects", SkinParameterKind::Integer, "0"},
+    {"DeckForm_SongArtistWindowFormattingString", SkinParameterKind::Text, "%02"},
+    {"DeckForm_SongTitleWindowFormattingString", SkinParameterKind::Text, "%01"},
+    {"DeckForm_CurrectPlayingTimeProsimoPlusString", SkinParameterKind::Text, " "},
+    {"DeckForm_CurrectPlayingTimeProsimoMinusString", SkinParameterKind::Text, "-"},
+    {"PlayListEditorForm_PLTextWindowString1", SkinParameterKind::Text, ""},
+    {"PlayListEditorForm_PLTextWindowString2", SkinParameterKind::Text, "/"},
+    {"MORVEXSkin_UseMaskedSliderControls", SkinParameterKind::Integer, "0"},
+    {"MORVEXSkin_Sliders_TransparentColor", SkinParameterKind::Colour, "0"},
+    {"MORVEXSkin_PlaylistBoxBKColor", SkinParameterKind::Colour, "0"},
+    {"MORVEXSkin_FontSmallTransparentColor", SkinParameterKind::Colour, "0"},
+    {"MORVEXSkin_NumbersFontTransparentColor", SkinParameterKind::Colour, "0"},
+}};
+
+} // namespace morvex
