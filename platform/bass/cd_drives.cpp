@@ -1,6 +1,8 @@
 // CD drive list, disc access through libcdio and the drives' analog playback commands.
 #include "platform/bass/cd_drives.h"
 
+#include "platform/bass/bass.h"
+
 #include <cdio/audio.h>
 #include <cdio/device.h>
 #include <cdio/mmc.h>
@@ -10,10 +12,6 @@
 namespace morvex::bass::cd {
 
 namespace {
-
-// Error codes of the layer's table.
-constexpr int kErrorNoCd = 12;
-constexpr int kErrorDevice = 23;
 
 struct Drive {
     std::string path;
@@ -186,7 +184,7 @@ CdioPtr Open(int drive, int& error)
         std::lock_guard lock(g_mutex);
         ScanLocked();
         if (drive < 0 || drive >= static_cast<int>(g_drives.size())) {
-            error = kErrorDevice;
+            error = BASS_ERROR_DEVICE;
             return nullptr;
         }
         path = g_drives[static_cast<size_t>(drive)].path;
@@ -194,12 +192,12 @@ CdioPtr Open(int drive, int& error)
     }
     CdioPtr cdio(cdio_open(path.c_str(), image ? DRIVER_BINCUE : DRIVER_DEVICE));
     if (!cdio) {
-        error = kErrorNoCd;
+        error = BASS_ERROR_NOCD;
         return nullptr;
     }
     const track_t count = cdio_get_num_tracks(cdio.get());
     if (count == CDIO_INVALID_TRACK || count == 0) {
-        error = kErrorNoCd;
+        error = BASS_ERROR_NOCD;
         return nullptr;
     }
     error = 0;

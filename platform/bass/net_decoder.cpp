@@ -186,7 +186,8 @@ bool NetDecoder::convert(AVFrame* frame)
     if (outCount <= 0)
         return true;
     const size_t keep = m_pending.size() - m_pendingAt;
-    std::memmove(m_pending.data(), m_pending.data() + m_pendingAt, keep * sizeof(float));
+    if (keep > 0 && m_pendingAt > 0)
+        std::memmove(m_pending.data(), m_pending.data() + m_pendingAt, keep * sizeof(float));
     m_pending.resize(keep + static_cast<size_t>(outCount) * m_channels);
     m_pendingAt = 0;
     uint8_t* out = reinterpret_cast<uint8_t*>(m_pending.data() + keep);

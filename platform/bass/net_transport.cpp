@@ -7,6 +7,7 @@
 //   3. map the outcome to the layer's error codes and wake the reader.
 #include "platform/bass/net_transport.h"
 
+#include "platform/bass/bass.h"
 #include "platform/bass/net_icy_meta.h"
 
 #include <curl/curl.h>
@@ -17,11 +18,6 @@
 namespace morvex::bass {
 
 namespace {
-
-constexpr int kErrorFileOpen = 2;
-constexpr int kErrorNoNet = 32;
-constexpr int kErrorTimeout = 40;
-constexpr int kErrorFileForm = 41;
 
 int64_t NowMs()
 {
@@ -64,13 +60,13 @@ int MapCurlError(CURLcode code)
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
     case CURLE_SSL_CONNECT_ERROR:
-        return kErrorNoNet;
+        return BASS_ERROR_NONET;
     case CURLE_OPERATION_TIMEDOUT:
-        return kErrorTimeout;
+        return BASS_ERROR_TIMEOUT;
     case CURLE_WEIRD_SERVER_REPLY:
-        return kErrorFileForm;
+        return BASS_ERROR_FILEFORM;
     default:
-        return kErrorFileOpen;
+        return BASS_ERROR_FILEOPEN;
     }
 }
 
@@ -120,7 +116,7 @@ int NetTransport::waitForHeaders()
     m_changed.wait(lock, [this] { return m_headersDone || m_finished; });
     if (m_headersDone)
         return 0;
-    return m_error ? m_error : kErrorFileForm;
+    return m_error ? m_error : BASS_ERROR_FILEFORM;
 }
 
 bool NetTransport::ended() const
@@ -177,7 +173,7 @@ size_t NetTransport::onHeader(char* data, size_t size, size_t count, void* user)
     const std::string_view line(data, bytes);
     const bool wasStatus = !self->m_headers.statusLine().empty();
     if (!self->m_headers.addLine(line)) {
-        self->finish(kErrorFileForm);
+        self->finish(BASS_ERROR_FILEFORM);
         return 0;
     }
     if (self->m_headers.statusLine().empty() && !wasStatus)
@@ -199,7 +195,7 @@ size_t NetTransport::onHeader(char* data, size_t size, size_t count, void* user)
         return bytes;  // curl fails the transfer itself
     self->m_metaInterval = self->m_headers.metaInterval();
     if (self->m_metaInterval < 0) {
-        self->finish(kErrorFileForm);
+        self->finish(BASS_ERROR_FILEFORM);
         return 0;
     }
     self->m_splitter = std::make_unique<IcyMetaSplitter>(
@@ -240,7 +236,7 @@ void NetTransport::run()
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
     if (!easy || !multi) {
-        finish(kErrorNoNet);
+        finish(BASS_ERROR_NONET);
         return;
     }
     ListPtr aliases(curl_slist_append(nullptr, "ICY 200 OK"));
@@ -275,7 +271,7 @@ void NetTransport::run()
         if (!running || m_cancel)
             break;
         if (NowMs() - m_lastActivityMs.load() > m_timeoutMs) {
-            stallError = kErrorTimeout;
+            stallError = BASS_ERROR_TIMEOUT;
             break;
         }
         curl_multi_poll(multi.get(), nullptr, 0, 50, nullptr);
