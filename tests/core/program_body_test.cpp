@@ -61,6 +61,7 @@ TEST(ProgramBody, StartsInOrderRunsFirstShowAndQuitsWhenTheMainWindowCloses)
     TempProgramFolder folder;
     UiRecorder ui;
     InitialiseProgramModules();
+    ClearAudioAPIRegistry(); // whatever engine registered itself: here none is there to load
     SetDragFullWindows(false);
     StartProgram({"/music/a.mp3"});
 
@@ -85,7 +86,7 @@ TEST(ProgramBody, StartsInOrderRunsFirstShowAndQuitsWhenTheMainWindowCloses)
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "Default");
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ProgramFolder, folder.path());
     EXPECT_EQ(SplashScreenForm, nullptr); // closed at the end of the first show
-    // No engine is registered here: the first show says so and the program goes on.
+    // No engine to select: the first show says so and the program goes on.
     EXPECT_EQ(ui->messageTexts(), QStringList{"Error Loading Audio API"});
     EXPECT_EQ(ui->messages.at(0).caption, "Audio API Message");
 
