@@ -9,55 +9,15 @@ using morvex::bass::Fail;
 using morvex::bass::FailWith;
 using morvex::bass::kFailed32;
 
-bool BASS_CD_GetInfo(uint32_t, BASS_CD_INFO*)
-{
-    return Fail(BASS_ERROR_DEVICE);
-}
 
-bool BASS_CD_IsReady(uint32_t)
-{
-    return Fail(BASS_ERROR_DEVICE);
-}
 
-uint32_t BASS_CD_GetTracks(uint32_t)
-{
-    return FailWith(BASS_ERROR_DEVICE, kFailed32);
-}
 
-uint32_t BASS_CD_GetTrackLength(uint32_t, uint32_t)
-{
-    return FailWith(BASS_ERROR_DEVICE, kFailed32);
-}
 
-HSTREAM BASS_CD_StreamCreate(uint32_t, uint32_t, uint32_t)
-{
-    return FailWith<HSTREAM>(BASS_ERROR_DEVICE, 0);
-}
 
-const char* BASS_CD_GetID(uint32_t, uint32_t)
-{
-    return FailWith<const char*>(BASS_ERROR_DEVICE, nullptr);
-}
 
-bool BASS_CD_Analog_Play(uint32_t, uint32_t, uint32_t)
-{
-    return Fail(BASS_ERROR_DEVICE);
-}
 
-bool BASS_CD_Analog_Stop(uint32_t)
-{
-    return Fail(BASS_ERROR_DEVICE);
-}
 
-uint32_t BASS_CD_Analog_IsActive(uint32_t)
-{
-    return FailWith<uint32_t>(BASS_ERROR_DEVICE, BASS_ACTIVE_STOPPED);
-}
 
-uint32_t BASS_CD_Analog_GetPosition(uint32_t)
-{
-    return FailWith(BASS_ERROR_DEVICE, kFailed32);
-}
 
 bool BASS_RecordInit(int)
 {
