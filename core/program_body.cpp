@@ -1,19 +1,165 @@
-// Start-up and shut-down of the player.
-// (Placeholder body until the start-up sequence is written: it opens an empty main window.)
+// The program body. The order of the start-up is fixed, and other parts rely on it: the
+// settings have their defaults before any window exists, the main window is created first (so
+// it is the program's main window), the file-type table exists before the command-line files
+// reach the playlist, and the audio engine is loaded only at the main window's first show.
+//
+//   1. module start (skin resources, engine interface defaults, engine registration)
+//   2. program globals; 3. the application object
+//   4. title; 5. drag-full-windows on; 6. settings defaults
+//   7. main window; 8. splash window when the settings ask for it; 9. the other nineteen windows
+//  10. working folders; 11. default playlist; 12. file-type table; 13. command-line files
+//  14. event loop (first show, running, close query); 15. drag-full-windows restored
 #include "core/program_body.h"
 
 #include "core/application.h"
+#include "core/drag_full_windows.h"
+#include "core/program_globals.h"
+#include "core/program_identity.h"
+#include "core/program_startup_calls.h"
+#include "core/program_title.h"
+#include "core/program_windows.h"
+#include "core/settings_store.h"
+#include "cddb/freedb_interface_form.h"
+#include "engine/audio_engine_interface.h"
+#include "library/database_form.h"
+#include "library/library_display_items_form.h"
+#include "library/sort_dialog_form.h"
+#include "library/tag_dialog_form.h"
+#include "playlist/find_dialog_form1.h"
+#include "playlist/open_url_dialog_form.h"
+#include "playlist/playlist_editor_form.h"
+#include "playlist/playlist_find_dialog_form.h"
+#include "plugins/velmoraplayerapi.h"
+#include "prefs/preferences_dialog_form.h"
+#include "prefs/record_dialog_form.h"
+#include "prefs/recording_dialog_form.h"
+#include "skin/skin_unit_template_form.h"
+#include "windows/deck_form.h"
+#include "windows/equalizer_form.h"
+#include "windows/equalizer_presets_form.h"
+#include "windows/full_screen_controls_form.h"
+#include "windows/program_folders.h"
+#include "windows/splash_screen_form.h"
+#include "windows/system_info_form.h"
+#include "windows/visuals_screen_form.h"
 
-#include <QWidget>
+#include <QCoreApplication>
+#include <cstring>
 
 namespace morvex {
 
+namespace {
+
+// Windows that place themselves need X11: Wayland does not let a program move its windows.
+// An explicit choice (environment or -platform) is kept.
+void ChooseDefaultPlatform(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace
+
+void InitialiseProgramModules()
+{
+    RegisterDefaultSkinResources();
+    SetAudioAPIDefaults();
+    RegisterBassEngine();
+    DeckFirstShowPending = true;
+}
+
+bool ReadShowSplashScreenSetting()
+{
+    std::unique_ptr<IniFile> ini;
+    OpenIniFile(ini, SettingsFileName());
+    ReadBooleanSetting(ini.get(), Options_ShowSplashScreen);
+    CloseIniFile(ini);
+    return Options_ShowSplashScreen.Value;
+}
+
+void ForwardCommandLineFiles(const QStringList& arguments)
+{
+    try {
+        for (const QString& argument : arguments)
+            OpenCommandLineFile(argument);
+    } catch (...) {
+        // The remaining arguments are dropped without a message.
+    }
+}
+
+void StartProgram(const QStringList& arguments)
+{
+    ProgramTitleText = QString::fromLatin1(ProgramProductName) + QStringLiteral(" v")
+        + QString::fromLatin1(ProgramVersion) + QStringLiteral("     ");
+    SetProgramTitle(ProgramTitleText);
+
+    SavedDragFullWindows = GetDragFullWindows();
+    SetDragFullWindows(true);
+
+    SetDefaultSettings();
+
+    ProgramWindowOwner& windows = ProgramWindows();
+    windows.CreateForm(DeckForm);
+    if (ReadShowSplashScreenSetting()) {
+        windows.CreateForm(SplashScreenForm);
+        SplashScreenForm->show();
+        SplashScreenForm->repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    windows.CreateForm(PreferencesDialogForm);
+    windows.CreateForm(EqualizerForm);
+    windows.CreateForm(PlaylistEditorForm);
+    windows.CreateForm(VisualsScreenForm);
+    windows.CreateForm(MORVEX_DatabaseForm);
+    windows.CreateForm(FullScreenControlsForm);
+    windows.CreateForm(SkinUnitTemplateForm);
+    windows.CreateForm(SortDialogForm);
+    windows.CreateForm(LibraryDisplayItemsForm);
+    windows.CreateForm(TAGDialogForm);
+    windows.CreateForm(SystemInfoForm);
+    windows.CreateForm(EqualizerPresetsForm);
+    windows.CreateForm(RecordDialogForm);
+    windows.CreateForm(FreeDBInterfaceForm);
+    windows.CreateForm(velmoraplayerapi);
+    windows.CreateForm(PlaylistFindDialogForm);
+    windows.CreateForm(FindDialogForm1);
+    windows.CreateForm(OpenURLDialogForm);
+    windows.CreateForm(RecordingDialogForm);
+
+    CreateProgramFolders();
+    LoadDefaultPlaylistAtStart();
+    MORVEX_AUDIOVIDEO_API_ScanPlugins();
+    ForwardCommandLineFiles(arguments);
+}
+
+int RunProgram()
+{
+    DeckForm->show();
+    return QCoreApplication::exec();
+}
+
+void FinishProgram()
+{
+    SetDragFullWindows(SavedDragFullWindows);
+    ProgramWindows().DestroyAll();
+}
+
 int MainProgramBody(int argc, char** argv)
 {
+    InitialiseProgramModules();
+    FirstSkinLoadPending = true;
+    RestoreDefaultsAtExit = false;
+
+    ChooseDefaultPlatform(argc, argv);
     Application app(argc, argv);
-    QWidget window;
-    window.show();
-    return app.exec();
+    StartProgram(app.arguments().mid(1));
+    const int result = RunProgram();
+    FinishProgram();
+    return result;
 }
 
 } // namespace morvex

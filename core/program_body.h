@@ -1,8 +1,29 @@
 // The program body: start-up in its fixed order, the event loop, and what runs after it.
 #pragma once
 
+#include <QStringList>
+
 namespace morvex {
 
+// The program's entry.
 int MainProgramBody(int argc, char** argv);
+
+// The pieces of the program body, in the order it runs them (tests run them one by one).
+// Module start: the built-in skin, the engine interface's defaults, the engine's registration,
+// the main window's first show marked pending.
+void InitialiseProgramModules();
+// After the application object exists: title, settings defaults, the twenty windows, working
+// folders, default playlist, file-type table and the command-line files (arguments without
+// the program's own name).
+void StartProgram(const QStringList& arguments);
+// Shows the main window and runs the event loop until the main window closes.
+int RunProgram();
+// After the event loop: the window system's parameter restored, the windows destroyed.
+void FinishProgram();
+
+// Whether the settings file asks for the splash window (read alone, before the settings are).
+bool ReadShowSplashScreenSetting();
+// Each argument goes to the playlist in order; a fault ends the loop silently.
+void ForwardCommandLineFiles(const QStringList& arguments);
 
 } // namespace morvex

@@ -1,0 +1,98 @@
+// Archive, list and picture helpers on input plug-ins; see archive_helpers.h.
+#include "core/archive_helpers.h"
+
+#include "core/input_plugin_calls.h"
+#include "core/length_prefixed_strings.h"
+#include "engine/media_type.h"
+
+#include <QBuffer>
+
+namespace morvex {
+
+namespace {
+
+// The plug-in for a file's extension when it is of the wanted kind.
+Tvxinput_plugin_structure* PluginOfKind(const QString& fileName, uint32_t kind)
+{
+    Tvxinput_plugin_structure* plugin = InputPluginForExtension(ExtractFileExt(fileName).toUpper());
+    return InputPluginKind(plugin) == kind ? plugin : nullptr;
+}
+
+// The strings of an item record after its file name.
+constexpr int kFurtherStrings = 5;
+
+} // namespace
+
+QStringList ItemStreamFileNames(const QByteArray& stream)
+{
+    QStringList names;
+    QBuffer buffer;
+    buffer.setData(stream);
+    buffer.open(QIODevice::ReadOnly);
+    while (buffer.pos() < buffer.size()) {
+        QString name;
+        if (!ReadStreamString(buffer, name))
+            break;
+        names.append(name);
+        QByteArray skipped;
+        for (int i = 0; i < kFurtherStrings; ++i)
+            if (!ReadStreamBytes(buffer, skipped))
+                return names;
+        if (buffer.skip(vxinput_ItemRecordFixedBytes) != vxinput_ItemRecordFixedBytes)
+            break;
+    }
+    return names;
+}
+
+bool ReadListViaInputPlugin(const QString& FileName, QStringList& List)
+{
+    Tvxinput_plugin_structure* plugin = PluginOfKind(FileName, vxinput_KindArchive);
+    if (!plugin)
+        return false;
+    InputPluginSession session(plugin);
+    List.clear();
+    if (session.open(FileName) != 0)
+        return false;
+    QByteArray bytes;
+    if (!ReadInputPluginStream(static_cast<const Tvxinput_stream*>(session.data()), bytes))
+        return false;
+    List = ItemStreamFileNames(bytes);
+    return true;
+}
+
+bool ExtractFromArchive(const QString& Archive, const QString& Member, const QString& TargetFolder)
+{
+    Tvxinput_plugin_structure* plugin = PluginOfKind(Archive, vxinput_KindArchive);
+    if (!plugin)
+        return false;
+    QString path = Archive;
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    QString member = Member;
+    if (member.endsWith(u'/'))
+        member.chop(1);
+    InputPluginSession session(plugin);
+    return session.save(path + member, TargetFolder) == 0;
+}
+
+bool ExtractAllFromArchive(const QString& Archive, const QString& TargetFolder)
+{
+    return ExtractFromArchive(Archive, QStringLiteral("*"), TargetFolder);
+}
+
+bool LoadPictureViaInputPlugin(const QString& FileName, QImage& Bitmap)
+{
+    Tvxinput_plugin_structure* plugin = PluginOfKind(FileName, vxinput_KindImage);
+    if (!plugin)
+        return false;
+    InputPluginSession session(plugin);
+    if (session.open(FileName) != 0)
+        return false;
+    QImage copy = CopyInputPluginImage(static_cast<const Tvxinput_image*>(session.data()));
+    if (copy.isNull())
+        return false;
+    Bitmap = std::move(copy);
+    return true;
+}
+
+} // namespace morvex

@@ -1,0 +1,32 @@
+// Reading archives, foreign playlists and pictures through input plug-ins: the plug-in
+// responsible for a file's extension is found through the seam of input_plugin_calls.h and
+// used for one session. None of these show anything; they report failure as false.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace morvex {
+
+// The member names of an archive (or the entries of a list) that an archive plug-in
+// (kind 2) reads: List is cleared and receives the file name of every record of the
+// plug-in's item stream. False without a plug-in of that kind or when Open fails.
+bool ReadListViaInputPlugin(const QString& FileName, QStringList& List);
+
+// Extracts the member (a path inside the archive) into TargetFolder through the archive
+// plug-in of the archive's extension; true when the plug-in reports success.
+bool ExtractFromArchive(const QString& Archive, const QString& Member, const QString& TargetFolder);
+// The same for every member.
+bool ExtractAllFromArchive(const QString& Archive, const QString& TargetFolder);
+
+// Loads a picture through the image plug-in (kind 3) of its extension; Bitmap receives a
+// copy of the plug-in's pixels. False without such a plug-in or when it cannot read the file.
+bool LoadPictureViaInputPlugin(const QString& FileName, QImage& Bitmap);
+
+// The file names of the records of a playlist item stream, in order. A damaged record (a
+// string length below 0 or beyond the bytes left) ends the list; a record cut short after
+// its file name still gives that name.
+QStringList ItemStreamFileNames(const QByteArray& stream);
+
+} // namespace morvex

@@ -1,0 +1,49 @@
+// Length-prefixed string I/O; see length_prefixed_strings.h.
+#include "core/length_prefixed_strings.h"
+
+#include <QtEndian>
+#include <limits>
+
+namespace morvex {
+
+bool WriteStreamBytes(QIODevice& stream, const QByteArray& bytes)
+{
+    if (bytes.size() > std::numeric_limits<qint32>::max())
+        return false;
+    char length[4];
+    qToLittleEndian<qint32>(qint32(bytes.size()), length);
+    return stream.write(length, 4) == 4 && stream.write(bytes) == bytes.size();
+}
+
+bool WriteStreamString(QIODevice& stream, const QString& S)
+{
+    return WriteStreamBytes(stream, S.toUtf8());
+}
+
+bool ReadStreamBytes(QIODevice& stream, QByteArray& bytes)
+{
+    char length[4];
+    if (stream.read(length, 4) != 4)
+        return false;
+    const qint32 n = qFromLittleEndian<qint32>(length);
+    // Bytes left: exact for files and buffers; for a sequential device what it has buffered.
+    const qint64 left = stream.isSequential() ? stream.bytesAvailable() : stream.size() - stream.pos();
+    if (n < 0 || n > left)
+        return false;
+    QByteArray result = stream.read(n);
+    if (result.size() != n)
+        return false;
+    bytes = std::move(result);
+    return true;
+}
+
+bool ReadStreamString(QIODevice& stream, QString& S)
+{
+    QByteArray bytes;
+    if (!ReadStreamBytes(stream, bytes))
+        return false;
+    S = QString::fromUtf8(bytes);
+    return true;
+}
+
+} // namespace morvex

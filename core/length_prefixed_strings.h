@@ -1,0 +1,22 @@
+// Strings in the player's binary files (playlists, the item stream of input plug-ins, the
+// media library): a 32-bit signed little-endian byte length followed by exactly that many
+// UTF-8 bytes, no terminator. "" is the four bytes 00 00 00 00.
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+namespace morvex {
+
+// Writes the length and the bytes at the device's position; false when it comes short.
+bool WriteStreamString(QIODevice& stream, const QString& S);
+bool WriteStreamBytes(QIODevice& stream, const QByteArray& bytes);
+
+// Reads one string at the device's position. A missing or short length, a length below 0 or
+// one beyond the bytes left is a damaged file: the result is false, S is left as it was and
+// nothing of that length is allocated.
+bool ReadStreamString(QIODevice& stream, QString& S);
+bool ReadStreamBytes(QIODevice& stream, QByteArray& bytes);
+
+} // namespace morvex

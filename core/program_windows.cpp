@@ -1,0 +1,46 @@
+// Ownership of the program's windows; see program_windows.h.
+#include "core/program_windows.h"
+
+#include <algorithm>
+
+namespace morvex {
+
+void ProgramWindowOwner::Destroy(QWidget* window)
+{
+    const auto it = std::find_if(m_windows.begin(), m_windows.end(),
+                                 [window](const Entry& e) { return e.window.get() == window; });
+    if (it == m_windows.end())
+        return;
+    Entry entry = std::move(*it);
+    m_windows.erase(it);
+    entry.clearGlobal();
+    entry.window.reset();
+}
+
+void ProgramWindowOwner::DestroyAll()
+{
+    while (!m_windows.empty())
+        Destroy(m_windows.back().window.get());
+}
+
+std::vector<QWidget*> ProgramWindowOwner::Windows() const
+{
+    std::vector<QWidget*> result;
+    for (const auto& e : m_windows)
+        result.push_back(e.window.get());
+    return result;
+}
+
+ProgramWindowOwner& ProgramWindows()
+{
+    static ProgramWindowOwner owner;
+    return owner;
+}
+
+void PrepareProgramWindow(QWidget& window, const QString& objectName)
+{
+    window.setObjectName(objectName);
+    window.setWindowFlag(Qt::FramelessWindowHint, true);
+}
+
+} // namespace morvex

@@ -1,0 +1,87 @@
+// A channel's DSP callbacks and effects, run on every block in priority order (higher first,
+// equal priorities in the order they were set).
+//
+// The mixing thread reads the chain without ever waiting: the chain keeps two fixed-size
+// entry tables and an index of the live one. A change (on any other thread) writes the idle
+// table, publishes it, and then waits until no reader is left on the old one before it frees
+// anything. Changes made from inside a DSP callback (on the mixing thread itself) do not wait;
+// what they remove is freed by a later change or with the chain.
+#pragma once
+
+#include "platform/bass/bass.h"
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace morvex::bass {
+
+class Channel;
+
+// A built-in effect (BASS_ChannelSetFX). process() runs on the mixing thread; parameter calls
+// come from other threads and must be safe against it.
+class Effect {
+public:
+    virtual ~Effect() = default;
+    virtual void process(float* samples, size_t frames, uint32_t channels, uint32_t rate) = 0;
+    virtual bool setParameters(const void* params) = 0;
+    virtual bool getParameters(void* params) const = 0;
+};
+
+// Makes the effect of a BASS_FX_* type, or null when the type is unknown.
+std::unique_ptr<Effect> MakeEffect(uint32_t type);
+
+class DspChain {
+public:
+    static constexpr size_t kMaxEntries = 64;
+
+    DspChain();
+    ~DspChain();
+    DspChain(const DspChain&) = delete;
+    DspChain& operator=(const DspChain&) = delete;
+
+    // Adds a callback; returns its handle (unique in the layer), 0 when the chain is full.
+    HDSP addDsp(DSPPROC* proc, void* user, int priority);
+    // Adds an effect; returns its handle, 0 when the chain is full.
+    HFX addEffect(std::unique_ptr<Effect> effect, int priority);
+    // Removes a callback or an effect by handle; false when it is not in the chain.
+    bool remove(uint32_t handle);
+    // The effect of a handle (for BASS_FXSetParameters), or null. The caller must hold a
+    // reference to the owning channel while it uses the effect.
+    Effect* findEffect(uint32_t handle);
+    bool empty() const;
+
+    // Runs the chain on `frames` interleaved float frames of `channel`. DSP callbacks get the
+    // float samples when BASS_CONFIG_FLOATDSP is set or the channel is a float channel, else
+    // 16-bit samples converted there and back.
+    void process(Channel& channel, float* samples, size_t frames);
+
+private:
+    struct Entry {
+        uint32_t handle = 0;
+        int priority = 0;
+        DSPPROC* proc = nullptr;
+        void* user = nullptr;
+        Effect* effect = nullptr; // owned through m_effects
+    };
+    struct Table {
+        std::array<Entry, kMaxEntries> entries;
+        size_t count = 0;
+    };
+
+    uint32_t insert(Entry entry);
+    void publish(Table& next);
+
+    std::array<Table, 2> m_tables;
+    std::atomic<int> m_live{0};
+    std::array<std::atomic<int>, 2> m_readers{};
+    std::mutex m_writeMutex;                        // serialises changes
+    std::vector<std::unique_ptr<Effect>> m_effects; // owned effects, live and retired
+    std::vector<std::unique_ptr<Effect>> m_retired; // removed while a reader could see them
+};
+
+} // namespace morvex::bass

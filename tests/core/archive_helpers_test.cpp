@@ -1,0 +1,214 @@
+// Archives, lists and pictures through input plug-ins: the test plug-ins are loaded with dlopen
+// and found through the same lookup the player's host fills.
+#include "core/archive_helpers.h"
+#include "core/input_plugin_calls.h"
+#include "tests/support/test_input_plugins.h"
+#include "tests/support/zip_writer.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace morvex;
+using namespace morvex::test;
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                  QDir::Name);
+}
+
+class ArchiveHelpers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(plugins.loaded());
+        ASSERT_TRUE(QDir(dir.path()).mkpath("target"));
+        target = dir.filePath("target");
+        archive = dir.filePath("songs.ZIP");
+        ASSERT_TRUE(WriteZip(archive, {ZipFile("a.mp3", "first"),
+                                       ZipFolder("sub/"),
+                                       ZipFile("sub/readme.txt", "hello"),
+                                       ZipLink("link.mp3", "/etc/passwd"),
+                                       ZipFile("../escape.txt", "bad"),
+                                       ZipFile("/tmp/absolute.txt", "bad"),
+                                       ZipFile("sub/../../up.txt", "bad"),
+                                       ZipFile("b.ogg", "second")}));
+    }
+
+    TestInputPlugins plugins{{"testzip", "testppm", "testzipskin"}};
+    QTemporaryDir dir;
+    QString target, archive;
+};
+
+} // namespace
+
+TEST_F(ArchiveHelpers, ListsRegularMembersInArchiveOrder)
+{
+    QStringList list{"stale entry"};
+    ASSERT_TRUE(ReadListViaInputPlugin(archive, list));
+    EXPECT_EQ(list, QStringList({"a.mp3", "sub/readme.txt", "../escape.txt", "/tmp/absolute.txt",
+                                 "sub/../../up.txt", "b.ogg"}));
+}
+
+TEST_F(ArchiveHelpers, ExtractsOneMemberUnderItsBaseName)
+{
+    EXPECT_TRUE(ExtractFromArchive(archive, "sub/readme.txt", target));
+    EXPECT_EQ(Entries(target), QStringList({"readme.txt"}));
+    EXPECT_EQ(ReadAll(target + "/readme.txt"), "hello");
+    // A trailing delimiter on the member is dropped.
+    EXPECT_TRUE(ExtractFromArchive(archive, "a.mp3/", target));
+    EXPECT_EQ(ReadAll(target + "/a.mp3"), "first");
+    EXPECT_FALSE(ExtractFromArchive(archive, "missing.mp3", target));
+}
+
+TEST_F(ArchiveHelpers, HostileMembersWriteNothingOutsideTheTarget)
+{
+    const QStringList before = Entries(dir.path());
+    for (const char* member : {"../escape.txt", "/tmp/absolute.txt", "sub/../../up.txt", "link.mp3"})
+        EXPECT_FALSE(ExtractFromArchive(archive, member, target)) << member;
+    EXPECT_TRUE(Entries(target).isEmpty());
+
+    EXPECT_TRUE(ExtractAllFromArchive(archive, target));
+    EXPECT_EQ(Entries(target), QStringList({"a.mp3", "b.ogg", "readme.txt"}));
+    EXPECT_EQ(Entries(dir.path()), before);
+    EXPECT_FALSE(QFile::exists("/tmp/absolute.txt"));
+    EXPECT_FALSE(QFileInfo(target + "/link.mp3").exists());
+}
+
+TEST_F(ArchiveHelpers, ExistingLinkAtTheTargetIsNotFollowed)
+{
+    const QString outside = dir.filePath("outside.txt");
+    ASSERT_TRUE(QFile::link(outside, target + "/a.mp3"));
+    EXPECT_FALSE(ExtractFromArchive(archive, "a.mp3", target));
+    EXPECT_FALSE(QFile::exists(outside));
+}
+
+TEST_F(ArchiveHelpers, PicturesComeFromTheImagePlugin)
+{
+    const QString ppm = dir.filePath("cover.PPM");
+    QFile f(ppm);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("P6\n# two pixels\n2 1\n255\n") + QByteArray("\xff\x00\x00\x00\x80\xff", 6));
+    f.close();
+
+    QImage picture;
+    ASSERT_TRUE(LoadPictureViaInputPlugin(ppm, picture));
+    ASSERT_EQ(picture.size(), QSize(2, 1));
+    EXPECT_EQ(picture.pixel(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(picture.pixel(1, 0), 0xFF0080FFu);
+
+    QImage untouched(1, 1, QImage::Format_ARGB32);
+    EXPECT_FALSE(LoadPictureViaInputPlugin(dir.filePath("missing.ppm"), untouched));
+    EXPECT_EQ(untouched.size(), QSize(1, 1));
+}
+
+TEST_F(ArchiveHelpers, WrongKindOrNoPluginFails)
+{
+    QStringList list{"kept"};
+    QImage picture;
+    EXPECT_FALSE(LoadPictureViaInputPlugin(archive, picture));         // .zip is an archive plug-in
+    EXPECT_FALSE(ExtractFromArchive(dir.filePath("x.ppm"), "*", target)); // .ppm is an image plug-in
+    EXPECT_FALSE(ReadListViaInputPlugin(dir.filePath("list.m3u"), list)); // nobody reads .m3u
+    EXPECT_EQ(list, QStringList({"kept"}));
+    EXPECT_FALSE(ReadListViaInputPlugin(dir.filePath("missing.zip"), list));
+}
+
+TEST_F(ArchiveHelpers, SkinArchivePluginUnpacksTheOpenedArchive)
+{
+    Tvxinput_plugin_structure* skins = plugins.plugin("testzipskin");
+    ASSERT_EQ(InputPluginKind(skins), uint32_t(vxinput_KindSkinArchive));
+    InputPluginSession session(skins);
+    ASSERT_EQ(session.open(archive), 0);
+    EXPECT_EQ(session.save(target + "/songs.ZIP", target), 0);
+    EXPECT_EQ(Entries(target), QStringList({"a.mp3", "b.ogg", "readme.txt"}));
+}
+
+TEST(InputPluginCalls, MissingOrThrowingProceduresGiveNotSupported)
+{
+    Tvxinput_plugin_structure empty{};
+    EXPECT_EQ(CallInputPluginStartSession(nullptr), vxinput_NotSupported);
+    EXPECT_EQ(CallInputPluginStartSession(&empty), vxinput_NotSupported);
+    EXPECT_EQ(CallInputPluginOpen(&empty, "x"), vxinput_NotSupported);
+    EXPECT_EQ(CallInputPluginSave(&empty, "x", ""), vxinput_NotSupported);
+    CallInputPluginEndSession(&empty);
+    EXPECT_EQ(InputPluginKind(&empty), uint32_t(vxinput_NotSupported));
+
+    static QByteArray seenFolder;
+    Tvxinput_plugin_structure throwing{};
+    throwing.Open = [](const char*) -> int32_t { throw std::runtime_error("broken plug-in"); };
+    throwing.Save = [](const char*, const char* folder) -> int32_t {
+        seenFolder = folder;
+        return 7;
+    };
+    throwing.EndSession = [] { throw 1; };
+    EXPECT_EQ(CallInputPluginOpen(&throwing, "x"), vxinput_NotSupported);
+    seenFolder = "not called";
+    EXPECT_EQ(CallInputPluginSave(&throwing, "x", ""), 7);
+    EXPECT_EQ(seenFolder, "");   // an empty text, never a null pointer
+    CallInputPluginEndSession(&throwing);
+}
+
+TEST(InputPluginCalls, StreamSizeIsBoundedAndShortReadsFail)
+{
+    struct Fake {
+        int64_t size;
+        int64_t delivers;
+    };
+    auto make = [](Fake& fake) {
+        Tvxinput_stream s{};
+        s.Context = &fake;
+        s.Size = [](void* c) { return static_cast<Fake*>(c)->size; };
+        s.Seek = [](void*, int64_t offset, int32_t) { return offset; };
+        s.Read = [](void* c, void* buffer, int64_t count) -> int64_t {
+            auto* f = static_cast<Fake*>(c);
+            const int64_t n = std::min(count, f->delivers);
+            std::memset(buffer, 'x', size_t(n));
+            f->delivers -= n;
+            return n;
+        };
+        return s;
+    };
+    QByteArray bytes;
+    Fake exact{3, 3}, huge{int64_t(1) << 40, 10}, liar{1 << 20, 5}, negative{-1, 0};
+    Tvxinput_stream s = make(exact);
+    EXPECT_TRUE(ReadInputPluginStream(&s, bytes));
+    EXPECT_EQ(bytes, "xxx");
+    s = make(huge);
+    EXPECT_FALSE(ReadInputPluginStream(&s, bytes));
+    s = make(liar);
+    EXPECT_FALSE(ReadInputPluginStream(&s, bytes));
+    s = make(negative);
+    EXPECT_FALSE(ReadInputPluginStream(&s, bytes));
+    EXPECT_FALSE(ReadInputPluginStream(nullptr, bytes));
+}
+
+TEST(InputPluginCalls, ItemStreamNamesStopAtADamagedRecord)
+{
+    auto record = [](const QByteArray& name) {
+        QByteArray r;
+        const qint32 n = qint32(name.size());
+        r.append(reinterpret_cast<const char*>(&n), 4).append(name);
+        r.append(QByteArray(5 * 4, '\0')).append(QByteArray(vxinput_ItemRecordFixedBytes, '\0'));
+        return r;
+    };
+    const QByteArray two = record("one.mp3") + record("two.mp3");
+    EXPECT_EQ(ItemStreamFileNames(two), QStringList({"one.mp3", "two.mp3"}));
+    // Cut inside the second record's fixed part: its name still counts.
+    EXPECT_EQ(ItemStreamFileNames(two.left(two.size() - 10)), QStringList({"one.mp3", "two.mp3"}));
+    // A length far beyond the bytes left ends the list.
+    EXPECT_EQ(ItemStreamFileNames(record("one.mp3") + QByteArray("\xff\xff\xff\x7f", 4) + "abc"),
+              QStringList({"one.mp3"}));
+    EXPECT_TRUE(ItemStreamFileNames({}).isEmpty());
+}

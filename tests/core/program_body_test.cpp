@@ -1,0 +1,157 @@
+// The program's start-up order, its windows, the main window's first show and the shut-down,
+// run in the test process against a temporary program folder.
+#include "core/drag_full_windows.h"
+#include "core/program_body.h"
+#include "core/program_globals.h"
+#include "core/program_title.h"
+#include "core/program_windows.h"
+#include "core/settings_store.h"
+#include "engine/audio_engine_interface.h"
+#include "engine/engine_registry.h"
+#include "tests/support/recording_ui_service.h"
+#include "tests/support/temp_program_folder.h"
+#include "windows/deck_form.h"
+#include "windows/program_folders.h"
+#include "windows/splash_screen_form.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace morvex;
+using morvex::test::TempProgramFolder;
+using morvex::test::UiRecorder;
+
+namespace {
+
+QStringList WindowNames()
+{
+    QStringList names;
+    for (QWidget* w : ProgramWindows().Windows())
+        names << w->objectName();
+    return names;
+}
+
+const QStringList kOtherWindows = {
+    "PreferencesDialogForm", "EqualizerForm", "PlaylistEditorForm", "VisualsScreenForm",
+    "MORVEX_DatabaseForm", "FullScreenControlsForm", "SkinUnitTemplateForm", "SortDialogForm",
+    "LibraryDisplayItemsForm", "TAGDialogForm", "SystemInfoForm", "EqualizerPresetsForm",
+    "RecordDialogForm", "FreeDBInterfaceForm", "velmoraplayerapi", "PlaylistFindDialogForm",
+    "FindDialogForm1", "OpenURLDialogForm", "RecordingDialogForm"};
+
+// Closes the main window as soon as the event loop runs.
+int RunUntilMainWindowCloses()
+{
+    QTimer::singleShot(0, DeckForm, [] { DeckForm->close(); });
+    return RunProgram();
+}
+
+void WriteSettings(const TempProgramFolder& folder, const QByteArray& text)
+{
+    QFile f(folder.file("morvex4.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+} // namespace
+
+TEST(ProgramBody, StartsInOrderRunsFirstShowAndQuitsWhenTheMainWindowCloses)
+{
+    TempProgramFolder folder;
+    UiRecorder ui;
+    InitialiseProgramModules();
+    SetDragFullWindows(false);
+    StartProgram({"/music/a.mp3"});
+
+    EXPECT_EQ(ProgramTitleText, "Velmora Audio Player v4.0     ");
+    EXPECT_EQ(ProgramTitle(), ProgramTitleText);
+    EXPECT_TRUE(GetDragFullWindows());
+    EXPECT_FALSE(SavedDragFullWindows);
+    // No settings file: the splash window is made, right after the main window.
+    EXPECT_EQ(WindowNames(), QStringList({"DeckForm", "SplashScreenForm"}) + kOtherWindows);
+    ASSERT_NE(DeckForm, nullptr);
+    EXPECT_FALSE(DeckForm->isVisible());
+    EXPECT_TRUE(SplashScreenForm->isVisible());
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MainWindowHandle, DeckForm);
+    for (const QString& name : ProgramFolderNames())
+        EXPECT_TRUE(QDir(folder.file(name)).exists()) << name.toStdString();
+    EXPECT_TRUE(DeckFirstShowPending);
+    // The settings are at their defaults until the first show reads the file.
+    EXPECT_EQ(Options_SkinToBeLoaded.Value, "");
+
+    EXPECT_EQ(RunUntilMainWindowCloses(), 0);
+    EXPECT_FALSE(DeckFirstShowPending);
+    EXPECT_EQ(Options_SkinToBeLoaded.Value, "Default");
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ProgramFolder, folder.path());
+    EXPECT_EQ(SplashScreenForm, nullptr); // closed at the end of the first show
+    // No engine is registered here: the first show says so and the program goes on.
+    EXPECT_EQ(ui->messageTexts(), QStringList{"Error Loading Audio API"});
+    EXPECT_EQ(ui->messages.at(0).caption, "Audio API Message");
+
+    FinishProgram();
+    EXPECT_FALSE(GetDragFullWindows());
+    EXPECT_EQ(DeckForm, nullptr);
+    EXPECT_TRUE(ProgramWindows().Windows().empty());
+}
+
+TEST(ProgramBody, SplashWindowOnlyWhenTheSettingsAskForIt)
+{
+    TempProgramFolder folder;
+    UiRecorder ui;
+    WriteSettings(folder, "[Settings]\nOptions_ShowSplashScreen=0\n");
+    InitialiseProgramModules();
+    StartProgram({});
+    EXPECT_EQ(SplashScreenForm, nullptr);
+    EXPECT_EQ(WindowNames(), QStringList{"DeckForm"} + kOtherWindows);
+    FinishProgram();
+}
+
+namespace {
+bool g_loadResult = true;
+int g_loads = 0, g_frees = 0;
+bool FakeLoad()
+{
+    ++g_loads;
+    MORVEX_AUDIOVIDEO_API_FreeAudioAPI = [] { ++g_frees; };
+    return g_loadResult;
+}
+} // namespace
+
+TEST(ProgramBody, FirstShowLoadsTheRegisteredEngineWithTheSettingsAndTheCloseQueryFreesIt)
+{
+    for (bool loadResult : {true, false}) {
+        TempProgramFolder folder;
+        UiRecorder ui;
+        WriteSettings(folder, "[Settings]\nOptions_DSPSamplingRate=22050\nOptions_BufferLength=1200\n"
+                              "Options_MODPanSeperationLevel=80\nOptions_CDPlaybackMethod=1\n");
+        InitialiseProgramModules();
+        MORVEX_AUDIOVIDEO_API_AudioAPIRegistry[1] = {&FakeLoad, "d", "n", "v", "libbass.so"};
+        g_loadResult = loadResult;
+        g_loads = g_frees = 0;
+        StartProgram({});
+        RestoreDefaultsAtExit = true;
+        EXPECT_EQ(RunUntilMainWindowCloses(), 0);
+        RestoreDefaultsAtExit = false;
+
+        EXPECT_EQ(g_loads, 1);
+        EXPECT_EQ(g_frees, 1);
+        EXPECT_EQ(MORVEX_AUDIOVIDEO_API_DSPOutputInfo.Frequency, 22050u);
+        EXPECT_EQ(MORVEX_AUDIOVIDEO_API_BufferLength, 1200);
+        EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MODPanSeparation, 80);
+        EXPECT_EQ(MORVEX_AUDIOVIDEO_API_CDPlaybackMethod, 1);
+        // Restoring the defaults leaves no settings file behind.
+        EXPECT_FALSE(QFile::exists(folder.file("morvex4.ini")));
+        if (loadResult) {
+            EXPECT_TRUE(ui->messages.empty());
+        } else {
+            ASSERT_EQ(ui->messages.size(), 1u);
+            EXPECT_EQ(ui->messages[0].text,
+                      "Error : BASS Version Conflict (bass.dll)." + QString(39, ' ') + "\r        "
+                      "There is NO guarantee that Velmora Audio Player will work normally with \r        "
+                      "this version of BASS. It is suggested to use the DEFAULT bass.dll which \r        "
+                      "is included in the Velmora Audio Player package." + QString(24, ' '));
+        }
+        FinishProgram();
+    }
+}

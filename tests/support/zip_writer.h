@@ -1,0 +1,25 @@
+// Writes small zip files for tests (archives, compressed skins), including the hostile kinds
+// of member an extractor must refuse: links, absolute names and names with "..".
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace morvex::test {
+
+struct ZipMember {
+    QString name;
+    QByteArray content;
+    QString symlinkTarget;   // not empty: the member is a symbolic link to this
+    bool directory = false;
+};
+
+inline ZipMember ZipFile(const QString& name, const QByteArray& content) { return {name, content, {}, false}; }
+inline ZipMember ZipLink(const QString& name, const QString& target) { return {name, {}, target, false}; }
+inline ZipMember ZipFolder(const QString& name) { return {name, {}, {}, true}; }
+
+// Writes the members in order; false when the file cannot be written.
+bool WriteZip(const QString& path, const std::vector<ZipMember>& members);
+
+} // namespace morvex::test

@@ -1,0 +1,55 @@
+// The main window's first show (the tail of the program's start-up) and its close query (the
+// program's shut-down). Steps whose owners are not in the program yet are marked where they go.
+#include "windows/deck_form.h"
+
+#include "core/program_body.h"
+#include "core/program_globals.h"
+#include "core/program_paths.h"
+#include "core/program_windows.h"
+#include "core/settings_store.h"
+#include "engine/audio_engine_interface.h"
+#include "playlist/open_url_dialog_form.h"
+#include "prefs/record_dialog_form.h"
+#include "windows/audio_engine_start.h"
+#include "windows/splash_screen_form.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace morvex {
+
+void TDeckForm::FormShow()
+{
+    if (!DeckFirstShowPending)
+        return;
+    MORVEX_AUDIOVIDEO_API_ProgramFolder = ProgramFolder();
+    LoadDefaultSettingsFile();
+    StartAudioEngine();
+    // Next, as their parts arrive: the skin named in the settings, the click procedures, the
+    // freedb server and encoder lists, the playlist dialogs' filters, the DSP and general
+    // plug-ins, the window timers, the pop-up menus and the recording input.
+    if (ReadShowSplashScreenSetting())
+        ProgramWindows().DestroyForm(SplashScreenForm);
+    DeckFirstShowPending = false;
+}
+
+void TDeckForm::FormCloseQuery(bool& CanClose)
+{
+    CanClose = true;
+    // Settings and window layout are collected and saved here once the skinned windows exist.
+    if (RestoreDefaultsAtExit)
+        QFile::remove(SettingsFileName());
+    // Window timers stop here.
+    MORVEX_AUDIOVIDEO_API_DetachWaveWriter();
+    MORVEX_AUDIOVIDEO_API_CloseWaveWriter();
+    if (RecordDialogForm)
+        RecordDialogForm->hide();
+    QCoreApplication::processEvents();
+    // The DSP and general plug-ins stop and the freedb server and encoder lists are written here.
+    if (OpenURLDialogForm && OpenURLDialogForm->isVisible())
+        OpenURLDialogForm->hide();
+    FreeAudioEngine();
+    // Then the default playlist is saved and the temporary folders are emptied.
+}
+
+} // namespace morvex
