@@ -10,14 +10,23 @@
 #include <QByteArray>
 #include <QString>
 #include <stdexcept>
+#include <vector>
 
 namespace morvex {
+
+struct BuiltInResourceEntry {
+    QString name;
+    QString type;
+    QByteArray bytes;
+};
 
 void RegisterBuiltInResource(const QString& name, const QString& type, const QByteArray& bytes);
 // The bytes of the named resource (letter case counts), or nullptr when none is registered.
 const QByteArray* FindBuiltInResource(const QString& name);
-// Removes every resource (tests).
-void ClearBuiltInResources();
+// Every resource in the order of registration.
+std::vector<BuiltInResourceEntry> BuiltInResources();
+// Replaces the whole registry (tests put their own skin in place and the real one back).
+void ReplaceBuiltInResources(std::vector<BuiltInResourceEntry> entries);
 
 // Raised when the skin loader asks for a resource that is not registered; its text is
 // "Resource" + name + "is missing", the message the loader has always given.
