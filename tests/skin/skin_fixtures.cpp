@@ -5,6 +5,7 @@
 #include "core/ini_file.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_description_file.h"
+#include "skin/skin_parameters.h"
 #include "skin/skin_picture_cuts.h"
 
 #include <QBuffer>
@@ -50,12 +51,17 @@ QByteArray BmpBytes(const QImage& image)
 
 QByteArray DefaultSkinIniBytes()
 {
-    // Reading an empty file gives the parameters their reader defaults.
+    // Reading an empty file gives the parameters their reader defaults. The live table and
+    // parameters are put back afterwards.
+    const MultimediaSkinStructure table = SkinControlTable;
+    const SkinParametersRecord parameters = SkinParameters;
     FillDefaultSkinControls();
     ReadSkinParameters(IniFile::fromBytes(QByteArray()));
     FillDefaultSkinControls();
     IniFile ini = IniFile::fromBytes(QByteArray());
     WriteSkinParameters(ini);
+    SkinControlTable = table;
+    SkinParameters = parameters;
     return ini.toBytes();
 }
 
