@@ -9,11 +9,6 @@ using morvex::bass::Fail;
 using morvex::bass::FailWith;
 using morvex::bass::kFailed32;
 
-HSTREAM BASS_StreamCreateURL(const char*, uint32_t, uint32_t, DOWNLOADPROC*, void*)
-{
-    return FailWith<HSTREAM>(BASS_ERROR_NONET, 0);
-}
-
 bool BASS_CD_GetInfo(uint32_t, BASS_CD_INFO*)
 {
     return Fail(BASS_ERROR_DEVICE);
