@@ -2,6 +2,7 @@
 // the initialisation of the audio library (with the fall-back to the silent device), the float
 // and tempo-stream decisions, and the release of everything at exit.
 #include "engine/bass_engine.h"
+#include "engine/bass_engine_effects.h"
 #include "engine/bass_engine_error.h"
 #include "engine/bass_engine_hooks.h"
 #include "engine/bass_engine_recording_inputs.h"
@@ -61,6 +62,7 @@ void FillSlots()
           &MORVEX_AUDIOVIDEO_API_Reserved4, &MORVEX_AUDIOVIDEO_API_Reserved5, &MORVEX_AUDIOVIDEO_API_Reserved6,
           &MORVEX_AUDIOVIDEO_API_Reserved7})
         *reserved = &BASSAPI_NoOperation;
+    InstallBassEngineEffectSlots();
 }
 
 void ResetEngineState()
