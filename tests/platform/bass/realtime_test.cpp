@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
 #include <chrono>
 #include <thread>
 
@@ -44,7 +46,13 @@ TEST(BassRealTime, NullDevicePlaysAFileToItsEnd)
 
 TEST(BassRealTime, DefaultOutputOpensThroughSdl)
 {
-    // The tests run with SDL's dummy driver: a real SDL device without a sound card.
+    // SDL's dummy driver: a real SDL device without a sound card.
+    const QByteArray previous = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    struct Restore {
+        QByteArray value;
+        ~Restore() { value.isNull() ? qunsetenv("SDL_AUDIODRIVER") : qputenv("SDL_AUDIODRIVER", value); }
+    } restore{previous};
     ASSERT_TRUE(BASS_Init(-1, 48000, BASS_DEVICE_LATENCY, nullptr, nullptr)) << BASS_ErrorGetCode();
     BASS_INFO info{};
     ASSERT_TRUE(BASS_GetInfo(&info));
