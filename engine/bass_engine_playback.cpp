@@ -5,10 +5,10 @@
 #include "engine/bass_engine_hooks.h"
 #include "engine/fade.h"
 #include "engine/bass_engine_readouts.h"
-#include "engine/bass_engine_slider_texts.h"
 #include "engine/bass_engine_state.h"
 #include "engine/bass_engine_url_opener.h"
 
+#include "core/slider_value_texts.h"
 #include "platform/bass/bass.h"
 
 namespace morvex {
@@ -181,28 +181,28 @@ void BASSAPI_CloseFile()
 void BASSAPI_SetVolume()
 {
     const float factor = VolumeToFactor(MORVEX_AUDIOVIDEO_API_VolumeValue);
-    SetSliderReadOut(0, VolumeReadOut(factor));
+    SliderValueTexts[svtVolume] = VolumeReadOut(factor);
     SetAttribute(BASS_ATTRIB_VOL, factor, false);
 }
 
 void BASSAPI_SetBalance()
 {
     const float pan = BalanceToPan(MORVEX_AUDIOVIDEO_API_BalanceValue);
-    SetSliderReadOut(1, BalanceReadOut(pan));
+    SliderValueTexts[svtBalance] = BalanceReadOut(pan);
     SetAttribute(BASS_ATTRIB_PAN, pan, false);
 }
 
 void BASSAPI_SetPitch()
 {
     const float semitones = PitchToSemitones(MORVEX_AUDIOVIDEO_API_PitchValue);
-    SetSliderReadOut(2, PitchReadOut(semitones));
+    SliderValueTexts[svtPitch] = PitchReadOut(semitones);
     SetAttribute(BASS_ATTRIB_TEMPO_PITCH, semitones, true);
 }
 
 void BASSAPI_SetTempo()
 {
     const float percent = TempoToPercent(MORVEX_AUDIOVIDEO_API_TempoValue);
-    SetSliderReadOut(4, TempoReadOut(percent));
+    SliderValueTexts[svtTempo] = TempoReadOut(percent);
     SetAttribute(BASS_ATTRIB_TEMPO, percent, true);
 }
 
@@ -210,7 +210,7 @@ void BASSAPI_SetSampleRate()
 {
     const MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord info = MORVEX_AUDIOVIDEO_API_ChannelsInfo;
     const float hz = SampleRateToHz(MORVEX_AUDIOVIDEO_API_SampleRateValue, info.Frequency);
-    SetSliderReadOut(5, SampleRateReadOut(hz));
+    SliderValueTexts[svtSampleRate] = SampleRateReadOut(hz);
     SetAttribute(BASS_ATTRIB_TEMPO_FREQ, hz, true);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/bass_engine_state.h"
 
 #include "core/rounding.h"
+#include "core/text_utils.h"
 #include "platform/bass/bass.h"
 
 #include <algorithm>
@@ -93,9 +94,7 @@ void BASSAPI_GetPosition()
         return; // no channel: every value stays as it is
     }
     const int64_t position = MORVEX_AUDIOVIDEO_API_Position;
-    // Minutes and seconds of the position (a negative position shows as 0:00).
-    MORVEX_AUDIOVIDEO_API_PositionMinutes = position < 0 ? 0 : static_cast<int32_t>(position / 60);
-    MORVEX_AUDIOVIDEO_API_PositionSeconds = position < 0 ? 0 : static_cast<int32_t>(position % 60);
+    SecondsToMinSec(MORVEX_AUDIOVIDEO_API_PositionMinutes, MORVEX_AUDIOVIDEO_API_PositionSeconds, position);
     MORVEX_AUDIOVIDEO_API_PositionValue =
         static_cast<int32_t>(position * 100 / std::max<int64_t>(MORVEX_AUDIOVIDEO_API_Length, 1));
 }

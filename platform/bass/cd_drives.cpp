@@ -176,6 +176,12 @@ int DriveForFolder(const std::string& folder)
     return EndsWithCue(path) ? RegisterImage(path) : -1;
 }
 
+int DriveForTrackPath(const std::string& trackPath)
+{
+    const size_t slash = trackPath.rfind('/');
+    return slash == std::string::npos ? -1 : DriveForFolder(trackPath.substr(0, slash));
+}
+
 CdioPtr Open(int drive, int& error)
 {
     std::string path;

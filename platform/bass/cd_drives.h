@@ -67,6 +67,9 @@ int RegisterImage(const std::string& cuePath);
 // is registered. -1 when none.
 int DriveForFolder(const std::string& folder);
 
+// The drive of a track path "<drive path>/TrackNN.CDA"; -1 when none.
+int DriveForTrackPath(const std::string& trackPath);
+
 // Opens the drive; null with a layer error code in `error` (23 no such drive, 12 no disc).
 CdioPtr Open(int drive, int& error);
 // The table of contents of an open disc; false when it cannot be read.

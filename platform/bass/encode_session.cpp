@@ -37,14 +37,14 @@ std::unique_ptr<EncoderSession> EncoderSession::StartWavFile(const std::string& 
 
 EncoderSession::~EncoderSession() { stop(); }
 
-void EncoderSession::feed(const void* data, size_t bytes)
+void EncoderSession::feed(const void* data, size_t bytes, SampleType type)
 {
     std::lock_guard lock(m_mutex);
     if (m_stopped || bytes == 0)
         return;
-    const size_t samples = bytes / static_cast<size_t>(BytesPerSample(m_setup.source.type));
+    const size_t samples = bytes / static_cast<size_t>(BytesPerSample(type));
     m_scratch.clear();
-    AppendConvertedSamples(data, samples, m_setup.source.type, m_setup.target, m_scratch);
+    AppendConvertedSamples(data, samples, type, m_setup.target, m_scratch);
     if (m_process) {
         m_process->write(m_scratch.data(), m_scratch.size());
     } else if (m_file) {

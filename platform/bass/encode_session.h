@@ -29,8 +29,10 @@ public:
     static std::unique_ptr<EncoderSession> StartWavFile(const std::string& path, const Setup& setup);
     ~EncoderSession();
 
-    // Converts and hands over a block of the channel's samples; thread-safe.
-    void feed(const void* data, size_t bytes);
+    // Converts and hands over a block of the channel's samples, which are of `type`;
+    // thread-safe.
+    void feed(const void* data, size_t bytes, SampleType type);
+    void feed(const void* data, size_t bytes) { feed(data, bytes, m_setup.source.type); }
     bool active();
     // Ends the encoder: completes the file, or closes the pipe and waits for the program.
     void stop();

@@ -125,6 +125,58 @@ TEST_F(BassEngineTest, InputPluginRowsFollowThePlaylistRow)
         << plugins[0] << " / " << plugins[1];
 }
 
+TEST_F(BassEngineTest, LoadFallsBackToSilentOutputWithItsMessage)
+{
+    ASSERT_TRUE(Load());
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].caption, "Error");
+    EXPECT_EQ(ui->messages[0].text, "Can't initialize digital sound system\rStarting with NO sound");
+    EXPECT_EQ(ui->messages[0].icon, MessageIcon::Error);
+
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psStopped);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_RecordingState, MORVEX_AUDIOVIDEO_API_rsRecordingStopped);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastNotActivated);
+    EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_UseTempoStream);
+    EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_SongEnded);
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_FloatSupported);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_OpenFile, &BASSAPI_OpenFile);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_Reserved4, &BASSAPI_NoOperation);
+
+    MORVEX_AUDIOVIDEO_API_FreeAudioAPI();
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_SupportedFileTypesCount(), 0);
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_RecordingInputs.isEmpty());
+    SetAudioAPIDefaults();
+}
+
+TEST_F(BassEngineTest, ErrorRuleForAMissingFile)
+{
+    ASSERT_TRUE(Load());
+    ui->messages.clear();
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = folder.file("missing.wav");
+
+    MORVEX_AUDIOVIDEO_API_ShowEngineErrors = false;
+    EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_OpenFile());
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
+
+    MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
+    MORVEX_AUDIOVIDEO_API_PlayerState = MORVEX_AUDIOVIDEO_API_psPlaying;
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].caption, "Error");
+    EXPECT_EQ(ui->messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(ui->messages[0].text, "Can't create stream\r\n(Error Message: can't open the file)\r\n(Error code: 2)");
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psStopped);
+
+    // Nothing open: playing shows nothing when the library has no error to show.
+    ui->messages.clear();
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = folder.file("notes.txt");
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
 TEST_F(BassEngineTest, FailedAnalogCDOpenIsAFailureEvenWithoutALibraryCode)
 {
     ASSERT_TRUE(Load());

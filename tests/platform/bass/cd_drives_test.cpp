@@ -1,8 +1,10 @@
 // CD access on a generated disc image registered as a drive: table of contents, the freedb
 // id, the samples of a track, and analog playback through a fake drive.
 #include "cd_image_fixture.h"
+#include "platform/bass/bass.h"
 #include "platform/bass/cd_disc_id.h"
 #include "platform/bass/cd_drives.h"
+#include "platform/bass/cd_source.h"
 #include "platform/bass/cd_track_reader.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +76,113 @@ TEST(CdDrives, ImageGivesTocAndSamples)
 
     EXPECT_EQ(cd::Open(cd::DriveCount(), error), nullptr);
     EXPECT_EQ(error, 23);
+}
+
+} // namespace
+} // namespace morvex::bass
+
+namespace morvex::bass {
+namespace {
+
+using test::CdImageFixture;
+
+class FakeAnalogDrive : public CdAnalogDrive {
+public:
+    bool play(const CdToc& toc, int track, uint32_t frame) override
+    {
+        m_track = track;
+        m_frame = frame;
+        m_playing = true;
+        return true;
+    }
+    bool stop() override
+    {
+        m_playing = false;
+        return true;
+    }
+    uint32_t status() override { return m_playing ? 1 : 0; }
+    bool position(const CdToc&, uint32_t& packed) override
+    {
+        packed = static_cast<uint32_t>(m_track) << 16 | (m_frame + 75);  // a second later
+        return true;
+    }
+
+private:
+    int m_track = -1;
+    uint32_t m_frame = 0;
+    bool m_playing = false;
+};
+
+TEST(CdApi, ImageDriveThroughTheLayerFunctions)
+{
+    CdImageFixture image;
+    const std::string cue = image.cuePath().toStdString();
+    const int drive = cd::DriveForTrackPath(cue + "/Track02.CDA");
+    ASSERT_GE(drive, 0);
+    const auto d = static_cast<uint32_t>(drive);
+
+    BASS_CD_INFO info{};
+    ASSERT_TRUE(BASS_CD_GetInfo(d, &info));
+    EXPECT_EQ(info.letter, -1);
+    EXPECT_TRUE(info.rwflags & BASS_CD_RWFLAG_READCDDA);
+    EXPECT_TRUE(BASS_CD_IsReady(d));
+    EXPECT_EQ(BASS_CD_GetTracks(d), 3u);
+    EXPECT_EQ(BASS_CD_GetTrackLength(d, 0), 150u * 2352);
+    EXPECT_EQ(BASS_CD_GetTrackLength(d, 1), 225u * 2352);
+    EXPECT_EQ(BASS_CD_GetTrackLength(d, 2), 0xFFFFFFFFu);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_NOTAUDIO);
+    EXPECT_EQ(BASS_CD_GetTrackLength(d, 3), 0xFFFFFFFFu);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_CDTRACK);
+    EXPECT_EQ(BASS_CD_StreamCreate(d, 2, BASS_STREAM_DECODE), 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_NOTAUDIO);
+
+    // Offsets 150, 300 and 525 frames with the lead-in, lead-out at 600 frames (8 s).
+    ASSERT_TRUE(BASS_CD_GetID(d, BASS_CDID_CDDB));
+    EXPECT_STREQ(BASS_CD_GetID(d, BASS_CDID_CDDB), "0d000603 3 150 300 525 8");
+
+    const auto none = static_cast<uint32_t>(cd::DriveCount());
+    EXPECT_FALSE(BASS_CD_IsReady(none));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_DEVICE);
+    EXPECT_FALSE(BASS_CD_GetInfo(none, &info));
+    EXPECT_EQ(BASS_CD_GetTracks(none), 0xFFFFFFFFu);
+
+    // The image has no audio output of its own; a fake drive stands in for the commands.
+    EXPECT_FALSE(BASS_CD_Analog_Play(d, 0, 0));
+    cd::ReplaceAnalog(drive, std::make_unique<FakeAnalogDrive>());
+    EXPECT_EQ(BASS_CD_Analog_IsActive(d), BASS_ACTIVE_STOPPED);
+    EXPECT_FALSE(BASS_CD_Analog_Play(d, 2, 0));  // the data track
+    EXPECT_FALSE(BASS_CD_Analog_Play(d, 1, 225));  // past the track's end
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_POSITION);
+    ASSERT_TRUE(BASS_CD_Analog_Play(d, 1, 100));
+    EXPECT_EQ(BASS_CD_Analog_IsActive(d), BASS_ACTIVE_PLAYING);
+    EXPECT_EQ(BASS_CD_Analog_GetPosition(d), (1u << 16) | 175u);
+    EXPECT_TRUE(BASS_CD_Analog_Stop(d));
+    EXPECT_EQ(BASS_CD_Analog_IsActive(d), BASS_ACTIVE_STOPPED);
+}
+
+TEST(CdApi, CdSourceGivesTheTrackAsFloats)
+{
+    CdImageFixture image;
+    const int drive = cd::RegisterImage(image.cuePath().toStdString());
+    int error = 0;
+    CdioPtr cdio = cd::Open(drive, error);
+    ASSERT_TRUE(cdio);
+    CdToc toc;
+    ASSERT_TRUE(cd::ReadToc(cdio.get(), toc));
+    CdSource source(CdTrackReader(std::move(cdio), toc.tracks[0]));
+    EXPECT_EQ(source.lengthFrames(), 150 * 588);
+    EXPECT_EQ(source.format().rate, 44100u);
+    ASSERT_TRUE(source.seek(1000, error));
+    std::vector<float> frames(2 * 3000);
+    ASSERT_EQ(source.read(frames.data(), 3000), 3000u);
+    for (size_t i = 0; i < frames.size(); ++i)
+        ASSERT_EQ(frames[i], CdImageFixture::SampleAt(4000 + static_cast<int64_t>(i) * 2) / 32768.0f) << i;
+    EXPECT_EQ(source.positionFrames(), 4000);
+    EXPECT_FALSE(source.seek(150 * 588 + 1, error));
+    EXPECT_EQ(error, BASS_ERROR_POSITION);
+    ASSERT_TRUE(source.seek(150 * 588 - 10, error));
+    EXPECT_EQ(source.read(frames.data(), 3000), 10u);
+    EXPECT_TRUE(source.ended());
 }
 
 } // namespace
