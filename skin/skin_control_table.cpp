@@ -1,13 +1,15 @@
 // The live skin control table and its built-in defaults.
 #include "skin/skin_control_table.h"
 
+#include "core/program_identity.h"
+
 namespace morvex {
 
 MultimediaSkinStructure SkinControlTable;
 
 QString SkinWelcomeText()
 {
-    return QStringLiteral("Welcome to Velmora Audio Player v4.0");
+    return QStringLiteral("Welcome to %1 v%2").arg(QLatin1String(ProgramProductName), QLatin1String(ProgramVersion));
 }
 
 void SetSkinElementRecord(MORVEXSkinControls_IDs Id, const QString& Name, bool Visible, bool Vertical,

@@ -5,6 +5,8 @@
 #include "skin/skin_description_file.h"
 #include "skin/skin_files.h"
 #include "skin/skin_text_settings.h"
+#include "skin/skin_control_table.h"
+#include "skin/skin_window_layout.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QPainter>
@@ -108,6 +110,45 @@ TEST(SkinBitmapCopy, CopiesAreClippedToThePictureAndCanLeaveOutOneColour)
     EXPECT_EQ(canvas.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(canvas.pixel(1, 1), qRgb(255, 255, 255)); // left out
     EXPECT_EQ(canvas.pixel(4, 4), qRgb(255, 255, 255));
+}
+
+} // namespace
+} // namespace morvex
+
+namespace morvex {
+namespace {
+
+TEST(SkinWindowLayout, SizesStepsAndInnerAreas)
+{
+    FillDefaultSkinControls();
+    ReadSkinParameters(IniFile::fromBytes(QByteArray()));
+    FillDefaultSkinControls();
+
+    const SkinWindowLayout deck = SkinLayoutOfWindow(swDeck);
+    EXPECT_EQ(QSize(deck.clientWidth, deck.clientHeight), QSize(300, 130));
+    EXPECT_EQ(deck.titleBar, DeckForm_TitleBarImage);
+    EXPECT_FALSE(deck.resizeEnabled);
+    EXPECT_FALSE(deck.stepsFromSkin);
+
+    const SkinWindowLayout playlist = SkinLayoutOfWindow(swPlaylist);
+    EXPECT_EQ(playlist.titleBar, PlayListEditorForm_PLTitleBarMainImage);
+    EXPECT_TRUE(playlist.resizeEnabled);
+    EXPECT_EQ(QSize(playlist.stepX, playlist.stepY), QSize(25, 24));
+    // Inside the 12-pixel left side, the 20-pixel right side, the 20-pixel title and the
+    // 38-pixel bottom pieces.
+    EXPECT_EQ(SkinInnerArea(swPlaylist, 300, 130), QRect(12, 20, 268, 72));
+    EXPECT_EQ(SkinInnerArea(swVisualsScreen, 300, 130), QRect(12, 20, 276, 72));
+    EXPECT_TRUE(SkinInnerArea(swFullScreen, 484, 44).isNull());
+    EXPECT_EQ(SkinLayoutOfWindow(swFullScreen).clientWidth, 484);
+}
+
+TEST(SkinWindowLayout, SizesSnapToWholeStepsWithHalvesToEven)
+{
+    const SkinResizeRules rules{300, 130, 10, 10};
+    EXPECT_EQ(SnapSkinWindowSize(305, 130, rules), QSize(300, 130));   // 30.5 -> 30
+    EXPECT_EQ(SnapSkinWindowSize(315, 145, rules), QSize(320, 140));   // 31.5 -> 32, 14.5 -> 14
+    EXPECT_EQ(SnapSkinWindowSize(200, 20, rules), QSize(300, 130));    // never below the minimum
+    EXPECT_EQ(SnapSkinWindowSize(333, 201, {300, 130, 0, 0}), QSize(333, 201)); // no steps: as asked
 }
 
 } // namespace
