@@ -100,12 +100,7 @@ TEST_F(BassEngineCD, DigitalTrackPlaysPausesSeeksAndEnds)
     Advance(0.2);
     MORVEX_AUDIOVIDEO_API_GetPosition();
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_Position, 2);
-    double played = 0;
-    for (; played < 5 && !MORVEX_AUDIOVIDEO_API_SongEnded; played += 0.1) {
-        MORVEX_AUDIOVIDEO_API_CheckPlaybackEnd();
-        Advance(0.1);
-    }
-    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_SongEnded);
+    const double played = PlayUntilEnd(5);
     EXPECT_GE(played, 0.5);
     EXPECT_LE(played, 1.6);
     MORVEX_AUDIOVIDEO_API_Stop();
