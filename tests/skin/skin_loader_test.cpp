@@ -58,10 +58,11 @@ protected:
         return bytes;
     }
     QString skinFolder(const QString& name) const { return program.file("skins/" + name); }
-    // The fixture folder skin packed into skins/<name>.
+    // The fixture folder skin packed into skins/<name>, with a member that tries to leave the
+    // unpack folder.
     bool writeSkinArchive(const QString& name) const
     {
-        std::vector<test::ZipMember> members;
+        std::vector<test::ZipMember> members{test::ZipFile("../escaped.txt", "outside")};
         for (const auto& [file, bytes] : test::FixtureSkinContents())
             members.push_back(test::ZipFile(file, bytes));
         QDir().mkpath(skinFolder(""));
@@ -248,6 +249,7 @@ TEST_F(SkinLoading, CompressedSkinUnpacksThroughItsPluginIntoAnEmptiedFolder)
     EXPECT_EQ(CutPixel(DeckForm_PitchImage, 3), test::FolderCutColour(DeckForm_PitchImage, 3));
     EXPECT_EQ(DeckTextSettings.Normal, 0xFF0000); // the reader's default, not the stale file's
     EXPECT_TRUE(unpacked().isEmpty());
+    EXPECT_FALSE(QFile::exists(program.file("tempunzipped/escaped.txt")));
 }
 
 TEST_F(SkinLoading, CompressedSkinThatCannotBeUnpackedFallsBack)
