@@ -102,14 +102,15 @@ void PaintState(PixelCanvas& c, State s)
     above(EqualizerForm_EQRightVolLevelCanvas, QStringLiteral("R"));
 }
 
-// One bar of the 10-band spectrum at `f` of `frames - 1`, in segments from the bottom.
+// One bar of the 10-band spectrum at `f` of `frames - 1`: a column as high as the level, its
+// colour rising from green through amber to red, with a darker line every third row.
 void PaintSpectrumBar(PixelCanvas& c, const QRect& r, int f, int frames)
 {
-    const int segments = (r.height() + 1) / 3;
-    const int lit = frames > 1 ? (f * segments + (frames - 1) / 2) / (frames - 1) : 0;
-    for (int s = 0; s < lit; ++s) {
-        const int y = r.bottom() - s * 3;
-        c.fill(QRect(r.left() + 1, y - 1, r.width() - 2, 2), LevelColour(s, segments));
+    const int rows = frames > 1 ? (f * r.height() + (frames - 1) / 2) / (frames - 1) : 0;
+    for (int i = 0; i < rows; ++i) {
+        const int y = r.bottom() - i;
+        const QRgb col = LevelColour(i, r.height());
+        c.hline(r.left() + 1, r.right() - 1, y, i % 3 == 2 ? Mix(col, palette::Lcd, 1, 2) : col);
     }
 }
 

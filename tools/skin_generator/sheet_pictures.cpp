@@ -124,10 +124,10 @@ void PaintRightSide(PixelCanvas& c, const QRect& r, bool groove)
     c.fill(g, GrooveInside);
     c.vline(g.left(), g.top(), g.bottom(), SunkDark);
     c.vline(g.right(), g.top(), g.bottom(), SunkLight);
-    // Faint marks every six pixels (the piece's height is a multiple of them in this skin; other
-    // heights simply repeat the marks with the piece).
-    for (int y = r.top() + 2; y <= r.bottom(); y += 6)
-        c.hline(g.left() + 2, g.right() - 2, y, 0xFF1B1F18);
+    // Faint marks about six pixels apart, spaced so that they repeat with the piece.
+    const int marks = std::max(1, (r.height() + 3) / 6);
+    for (int i = 0; i < marks; ++i)
+        c.hline(g.left() + 2, g.right() - 2, r.top() + 2 + i * r.height() / marks, 0xFF1B1F18);
 }
 
 // The bottom pieces: the list frame's lower edge across the top, the window's edge below.

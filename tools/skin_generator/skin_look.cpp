@@ -287,13 +287,19 @@ QRgb LevelColour(int level, int levels)
 void DrawMeter(PixelCanvas& c, const QRect& r, int lit, int count)
 {
     c.fill(r, palette::Lcd);
-    // Segments of three pixels with one pixel between them, from the bottom.
+    // Segments of three pixels with one pixel between them, from the bottom. The level is
+    // counted in half segments, so that every step of the meter shows: the top segment of an
+    // odd level glows at half strength.
     const int segments = (r.height() - 1) / 4;
+    const int halves = lit * 2 * segments / std::max(1, count);
     for (int s = 0; s < segments; ++s) {
         const int y1 = r.bottom() - 1 - s * 4;
         const QRgb col = LevelColour(s, segments);
-        const bool on = s < lit * segments / std::max(1, count);
-        const QRgb ink = on ? col : Mix(palette::Lcd, col, 1, 6);
+        QRgb ink = Mix(palette::Lcd, col, 1, 6);
+        if (2 * s + 2 <= halves)
+            ink = col;
+        else if (2 * s + 1 == halves)
+            ink = Mix(palette::Lcd, col, 1, 2);
         c.fill(QRect(r.left() + 2, y1 - 2, r.width() - 4, 3), ink);
     }
 }
