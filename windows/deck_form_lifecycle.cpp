@@ -2,6 +2,7 @@
 // program's shut-down). Steps whose owners are not in the program yet are marked where they go.
 #include "windows/deck_form.h"
 
+#include "core/file_deletion.h"
 #include "core/program_body.h"
 #include "core/program_globals.h"
 #include "core/program_paths.h"
@@ -49,7 +50,12 @@ void TDeckForm::FormCloseQuery(bool& CanClose)
     if (OpenURLDialogForm && OpenURLDialogForm->isVisible())
         OpenURLDialogForm->hide();
     FreeAudioEngine();
-    // Then the default playlist is saved and the temporary folders are emptied.
+    // The default playlist is saved here.
+    // Files unpacked or downloaded for the moment go; "tempunzipped/extracted" stays.
+    const QString temp = ProgramFolder() + QStringLiteral("tempunzipped");
+    DeleteFolderFiles(temp);
+    DeleteFolderFiles(temp + QStringLiteral("/info"));
+    DeleteFolderFiles(temp + QStringLiteral("/skins"));
 }
 
 } // namespace morvex

@@ -6,6 +6,7 @@
 #include "platform/bass/channel.h"
 #include "platform/bass/config.h"
 #include "platform/bass/handle_table.h"
+#include "platform/bass/sample_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,12 +21,6 @@ namespace {
 thread_local int t_processing = 0;
 
 constexpr size_t kScratchSamples = 4096;
-
-int16_t ToInt16(float v)
-{
-    float s = std::nearbyint(v * 32768.0f);
-    return static_cast<int16_t>(std::clamp(s, -32768.0f, 32767.0f));
-}
 
 } // namespace
 
@@ -162,11 +157,9 @@ void DspChain::process(Channel& channel, float* samples, size_t frames)
             const size_t step = kScratchSamples / chans * chans;
             for (size_t done = 0; done < total; done += step) {
                 size_t n = std::min(step, total - done);
-                for (size_t k = 0; k < n; ++k)
-                    scratch[k] = ToInt16(samples[done + k]);
+                StoreSamples(samples + done, n, scratch, false);
                 e.proc(e.handle, channel.handle(), scratch, static_cast<uint32_t>(n * 2), e.user);
-                for (size_t k = 0; k < n; ++k)
-                    samples[done + k] = scratch[k] / 32768.0f;
+                LoadSamples(scratch, n, samples + done, false);
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "tests/support/zip_writer.h"
 
 #include <QBuffer>
+#include <cstddef>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -212,3 +213,12 @@ TEST(InputPluginCalls, ItemStreamNamesStopAtADamagedRecord)
               QStringList({"one.mp3"}));
     EXPECT_TRUE(ItemStreamFileNames({}).isEmpty());
 }
+
+// Outside plug-ins are compiled against the header on their own: its layout is an ABI.
+static_assert(sizeof(void*) != 8
+              || (offsetof(Tvxinput_plugin_structure, Data) == 16 && offsetof(Tvxinput_plugin_structure, Info) == 24
+                  && offsetof(Tvxinput_plugin_structure, EndSession) == 56 && sizeof(Tvxinput_plugin_structure) == 64
+                  && offsetof(Tvxinput_plugin_INFO, PluginType) == 16 && offsetof(Tvxinput_plugin_INFO, Formats) == 40
+                  && sizeof(Tvxinput_plugin_Format_Record) == 16 && sizeof(Tvxinput_stream) == 40
+                  && sizeof(Tvxinput_image) == 16),
+              "the input plug-in records keep their native x86-64 layout");

@@ -47,11 +47,16 @@ int RunUntilMainWindowCloses()
     return RunProgram();
 }
 
-void WriteSettings(const TempProgramFolder& folder, const QByteArray& text)
+void WriteFile(const QString& path, const QByteArray& text = "x")
 {
-    QFile f(folder.file("morvex4.ini"));
+    QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(text);
+}
+
+void WriteSettings(const TempProgramFolder& folder, const QByteArray& text)
+{
+    WriteFile(folder.file("morvex4.ini"), text);
 }
 
 } // namespace
@@ -61,6 +66,7 @@ TEST(ProgramBody, StartsInOrderRunsFirstShowAndQuitsWhenTheMainWindowCloses)
     TempProgramFolder folder;
     UiRecorder ui;
     InitialiseProgramModules();
+    ClearAudioAPIRegistry(); // whatever engine registered itself: here none is there to load
     SetDragFullWindows(false);
     StartProgram({"/music/a.mp3"});
 
@@ -80,12 +86,22 @@ TEST(ProgramBody, StartsInOrderRunsFirstShowAndQuitsWhenTheMainWindowCloses)
     // The settings are at their defaults until the first show reads the file.
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "");
 
+    for (const char* name : {"tempunzipped/member.mp3", "tempunzipped/info/a.ogg", "tempunzipped/skins/morvexskin.ini",
+                             "tempunzipped/extracted/keep.wav"})
+        WriteFile(folder.file(name));
+
     EXPECT_EQ(RunUntilMainWindowCloses(), 0);
     EXPECT_FALSE(DeckFirstShowPending);
+    // The close query empties the temporary folders but leaves the extracted files.
+    EXPECT_FALSE(QFile::exists(folder.file("tempunzipped/member.mp3")));
+    EXPECT_FALSE(QFile::exists(folder.file("tempunzipped/info/a.ogg")));
+    EXPECT_FALSE(QFile::exists(folder.file("tempunzipped/skins/morvexskin.ini")));
+    EXPECT_TRUE(QFile::exists(folder.file("tempunzipped/extracted/keep.wav")));
+    EXPECT_TRUE(QDir(folder.file("tempunzipped/info")).exists());
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "Default");
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ProgramFolder, folder.path());
     EXPECT_EQ(SplashScreenForm, nullptr); // closed at the end of the first show
-    // No engine is registered here: the first show says so and the program goes on.
+    // No engine to select: the first show says so and the program goes on.
     EXPECT_EQ(ui->messageTexts(), QStringList{"Error Loading Audio API"});
     EXPECT_EQ(ui->messages.at(0).caption, "Audio API Message");
 

@@ -1,0 +1,171 @@
+// String grid view; see string_grid.h.
+#include "core/string_grid.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QScopedValueRollback>
+
+namespace morvex {
+
+StringGrid::StringGrid(QWidget* parent)
+    : QTableView(parent)
+    , m_model(this)
+{
+    setModel(&m_model);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setStretchLastSection(false);
+    setDefaultRowHeight(m_rowHeight);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &StringGrid::headerClicked);
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, &StringGrid::sectionMovedByUser);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &StringGrid::sectionResizedByUser);
+    connect(&m_model, &StringGridModel::colWidthChanged, this, [this](int col) {
+        if (col >= 0) {
+            applyWidth(col);
+            return;
+        }
+        for (int c = 0; c < m_model.cols(); ++c)
+            applyWidth(c);
+    });
+    connect(&m_model, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int first, int last) {
+        for (int c = first; c <= last; ++c)
+            applyWidth(c);
+    });
+    for (int c = 0; c < m_model.cols(); ++c)
+        applyWidth(c);
+}
+
+void StringGrid::setDefaultRowHeight(int height)
+{
+    m_rowHeight = std::max(height, 1);
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(m_rowHeight);
+    horizontalHeader()->setFixedHeight(m_rowHeight);
+}
+
+void StringGrid::setColumnMoving(bool allowed)
+{
+    horizontalHeader()->setSectionsMovable(allowed);
+}
+
+void StringGrid::setRowSelect(bool rowSelect)
+{
+    setSelectionBehavior(rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+void StringGrid::setEditable(bool editable)
+{
+    m_model.setEditable(editable);
+    setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                   | QAbstractItemView::AnyKeyPressed
+                             : QAbstractItemView::NoEditTriggers);
+}
+
+void StringGrid::applyWidth(int col)
+{
+    QScopedValueRollback guard(m_syncing, true);
+    const int width = m_model.colWidth(col);
+    setColumnHidden(col, width == 0);
+    if (width > 0)
+        setColumnWidth(col, width);
+}
+
+void StringGrid::sectionMovedByUser(int logical, int oldVisual, int newVisual)
+{
+    if (m_syncing)
+        return;
+    {
+        // Put the header back in data order; the model does the real move.
+        QScopedValueRollback guard(m_syncing, true);
+        horizontalHeader()->moveSection(newVisual, oldVisual);
+    }
+    Q_UNUSED(logical);
+    const int from = oldVisual, to = newVisual;
+    if (from < StringGridModel::FixedCols || to < StringGridModel::FixedCols)
+        return;
+    m_model.moveColumn(from, to);
+    Q_EMIT columnMoved(from, to);
+}
+
+void StringGrid::sectionResizedByUser(int logical, int oldSize, int newSize)
+{
+    Q_UNUSED(oldSize);
+    if (m_syncing || isColumnHidden(logical))
+        return;
+    QScopedValueRollback guard(m_syncing, true);
+    m_model.setColWidth(logical, newSize);
+}
+
+int StringGrid::currentCol() const
+{
+    const QModelIndex at = currentIndex();
+    return at.isValid() ? at.column() : -1;
+}
+
+int StringGrid::currentRow() const
+{
+    const QModelIndex at = currentIndex();
+    return at.isValid() ? at.row() + StringGridModel::FixedRows : -1;
+}
+
+void StringGrid::setCurrentCell(int col, int row)
+{
+    setCurrentIndex(m_model.index(row - StringGridModel::FixedRows, col));
+}
+
+int StringGrid::selectionTop() const
+{
+    int top = -1;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        if (top < 0 || range.top() < top)
+            top = range.top();
+    return top < 0 ? currentRow() : top + StringGridModel::FixedRows;
+}
+
+int StringGrid::selectionBottom() const
+{
+    int bottom = -1;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        bottom = std::max(bottom, range.bottom());
+    return bottom < 0 ? currentRow() : bottom + StringGridModel::FixedRows;
+}
+
+QRect StringGrid::cellRect(int col, int row) const
+{
+    if (col < 0 || col >= m_model.cols() || row < 0 || row >= m_model.rows() || isColumnHidden(col))
+        return {};
+    const QHeaderView* header = horizontalHeader();
+    const int left = viewport()->x() + header->sectionViewportPosition(col);
+    const int width = header->sectionSize(col);
+    if (row < StringGridModel::FixedRows)
+        return QRect(left, header->y(), width, header->height());
+    const int dataRow = row - StringGridModel::FixedRows;
+    return QRect(left, viewport()->y() + rowViewportPosition(dataRow), width, rowHeight(dataRow));
+}
+
+bool StringGrid::mouseToCell(QPoint point, int& col, int& row) const
+{
+    col = row = -1;
+    const QHeaderView* header = horizontalHeader();
+    if (header->isVisible() && header->geometry().contains(point)) {
+        col = header->logicalIndexAt(point.x() - header->x());
+        row = col >= 0 ? 0 : -1;
+        return col >= 0;
+    }
+    if (!viewport()->geometry().contains(point))
+        return false;
+    const QModelIndex at = indexAt(point - viewport()->pos());
+    if (!at.isValid())
+        return false;
+    col = at.column();
+    row = at.row() + StringGridModel::FixedRows;
+    return true;
+}
+
+} // namespace morvex

@@ -1,0 +1,59 @@
+// A string grid on screen: a Qt table view over a StringGridModel that it owns. Row 0 of the
+// model is the header, as high as a data row; column 0 is an ordinary, non-movable column.
+// Dragging a header section moves the column in the data (the view never keeps a visual
+// order of its own), and widths set by the user go back into the model. Coordinates are
+// those of the grid widget itself, header included, as the grid helpers expect.
+#pragma once
+
+#include "core/string_grid_model.h"
+
+#include <QRect>
+#include <QTableView>
+
+namespace morvex {
+
+class StringGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit StringGrid(QWidget* parent = nullptr);
+
+    StringGridModel& cells() { return m_model; }
+    const StringGridModel& cells() const { return m_model; }
+
+    int defaultRowHeight() const { return m_rowHeight; }
+    void setDefaultRowHeight(int height);
+
+    void setColumnMoving(bool allowed);
+    void setRowSelect(bool rowSelect);
+    void setEditable(bool editable);
+
+    // The cursor cell in grid coordinates (row 1 is the first data row); -1 when none.
+    int currentCol() const;
+    int currentRow() const;
+    void setCurrentCell(int col, int row);
+    // First and last data row of the selection; the cursor row when nothing is selected.
+    int selectionTop() const;
+    int selectionBottom() const;
+
+    // The rectangle of a cell in grid coordinates; empty for a cell outside the grid.
+    QRect cellRect(int col, int row) const;
+    // The cell under a point in grid coordinates; false (and -1, -1) when there is none.
+    bool mouseToCell(QPoint point, int& col, int& row) const;
+
+Q_SIGNALS:
+    // A column header was clicked.
+    void headerClicked(int col);
+    // The user moved a column; the model has already moved it.
+    void columnMoved(int from, int to);
+
+private:
+    void applyWidth(int col);
+    void sectionMovedByUser(int logical, int oldVisual, int newVisual);
+    void sectionResizedByUser(int logical, int oldSize, int newSize);
+
+    StringGridModel m_model;
+    int m_rowHeight = 24;
+    bool m_syncing = false;
+};
+
+} // namespace morvex

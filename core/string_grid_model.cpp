@@ -1,0 +1,192 @@
+// String grid cells; see string_grid_model.h.
+#include "core/string_grid_model.h"
+
+#include <algorithm>
+
+namespace morvex {
+
+StringGridModel::StringGridModel(QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_cells(1, std::vector<QString>(1))
+    , m_widths(1, DefaultColWidth)
+{
+}
+
+void StringGridModel::setRows(int rows)
+{
+    rows = std::max(rows, FixedRows);
+    const int old = this->rows();
+    if (rows > old) {
+        beginInsertRows({}, old - FixedRows, rows - FixedRows - 1);
+        m_cells.resize(size_t(rows), std::vector<QString>(size_t(m_cols)));
+        endInsertRows();
+    } else if (rows < old) {
+        beginRemoveRows({}, rows - FixedRows, old - FixedRows - 1);
+        m_cells.resize(size_t(rows));
+        endRemoveRows();
+    }
+}
+
+void StringGridModel::setCols(int cols)
+{
+    cols = std::max(cols, 1);
+    const int old = m_cols;
+    if (cols == old)
+        return;
+    if (cols > old)
+        beginInsertColumns({}, old, cols - 1);
+    else
+        beginRemoveColumns({}, cols, old - 1);
+    for (auto& row : m_cells)
+        row.resize(size_t(cols));
+    m_widths.resize(size_t(cols), DefaultColWidth);
+    m_cols = cols;
+    if (cols > old)
+        endInsertColumns();
+    else
+        endRemoveColumns();
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, cols - 1);
+}
+
+QString StringGridModel::cell(int col, int row) const
+{
+    if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
+        return {};
+    return m_cells[size_t(row)][size_t(col)];
+}
+
+void StringGridModel::setCell(int col, int row, const QString& text)
+{
+    if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
+        return;
+    QString& target = m_cells[size_t(row)][size_t(col)];
+    if (target == text)
+        return;
+    target = text;
+    cellChanged(col, row);
+}
+
+void StringGridModel::cellChanged(int col, int row)
+{
+    if (row < FixedRows) {
+        Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
+    } else {
+        const QModelIndex at = index(row - FixedRows, col);
+        Q_EMIT dataChanged(at, at);
+    }
+}
+
+void StringGridModel::clearRow(int row)
+{
+    if (row < 0 || row >= rows())
+        return;
+    for (int col = 0; col < m_cols; ++col)
+        setCell(col, row, QString());
+}
+
+void StringGridModel::removeGridRow(int row)
+{
+    if (row < FixedRows || row >= rows())
+        return;
+    beginRemoveRows({}, row - FixedRows, row - FixedRows);
+    m_cells.erase(m_cells.begin() + row);
+    endRemoveRows();
+}
+
+void StringGridModel::reorderDataRows(const std::vector<int>& order)
+{
+    if (int(order.size()) != rows() - FixedRows)
+        return;
+    std::vector<std::vector<QString>> reordered;
+    reordered.reserve(order.size());
+    std::vector<bool> used(m_cells.size(), false);
+    for (int old : order) {
+        if (old < FixedRows || old >= rows() || used[size_t(old)])
+            return;
+        used[size_t(old)] = true;
+        reordered.push_back(m_cells[size_t(old)]);
+    }
+    std::move(reordered.begin(), reordered.end(), m_cells.begin() + FixedRows);
+    if (rows() > FixedRows)
+        Q_EMIT dataChanged(index(0, 0), index(rows() - FixedRows - 1, m_cols - 1));
+}
+
+void StringGridModel::moveColumn(int from, int to)
+{
+    if (from == to || from < 0 || to < 0 || from >= m_cols || to >= m_cols)
+        return;
+    // Qt names the destination as the column before which the moved one lands.
+    beginMoveColumns({}, from, from, {}, to > from ? to + 1 : to);
+    auto move = [&](auto& items) {
+        if (from < to)
+            std::rotate(items.begin() + from, items.begin() + from + 1, items.begin() + to + 1);
+        else
+            std::rotate(items.begin() + to, items.begin() + from, items.begin() + from + 1);
+    };
+    for (auto& row : m_cells)
+        move(row);
+    move(m_widths);
+    endMoveColumns();
+    Q_EMIT headerDataChanged(Qt::Horizontal, std::min(from, to), std::max(from, to));
+    Q_EMIT colWidthChanged(-1);
+}
+
+int StringGridModel::colWidth(int col) const
+{
+    return col >= 0 && col < m_cols ? m_widths[size_t(col)] : 0;
+}
+
+void StringGridModel::setColWidth(int col, int width)
+{
+    if (col < 0 || col >= m_cols || m_widths[size_t(col)] == std::max(width, 0))
+        return;
+    m_widths[size_t(col)] = std::max(width, 0);
+    Q_EMIT colWidthChanged(col);
+}
+
+int StringGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows() - FixedRows;
+}
+
+int StringGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_cols;
+}
+
+QVariant StringGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return cell(index.column(), index.row() + FixedRows);
+}
+
+bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || !m_editable)
+        return false;
+    const int row = index.row() + FixedRows;
+    const QString text = value.toString();
+    setCell(index.column(), row, text);
+    Q_EMIT cellEdited(index.column(), row, text);
+    return true;
+}
+
+QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    return cell(section, 0);
+}
+
+Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (m_editable && index.column() >= FixedCols)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+} // namespace morvex

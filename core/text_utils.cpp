@@ -1,0 +1,82 @@
+// Text rules; see text_utils.h.
+#include "core/text_utils.h"
+
+#include "core/pascal_string.h"
+
+#include <limits>
+
+namespace morvex {
+
+void ReplaceAllText(QString& Text, const QString& Find, const QString& Replace, bool CaseSensitive)
+{
+    if (Find.isEmpty())
+        return;
+    // Case-insensitive search folds letter by letter, so positions stay those of Text even
+    // where upper-casing would change a text's length.
+    const Qt::CaseSensitivity cs = CaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const bool replaceOnce = Replace.contains(Find, cs);
+    for (qsizetype at = Text.indexOf(Find, 0, cs); at >= 0; at = Text.indexOf(Find, 0, cs)) {
+        Text.replace(at, Find.size(), Replace);
+        if (replaceOnce)
+            break;
+    }
+}
+
+void SecondsToMinSec(int32_t& Minutes, int32_t& Seconds, int64_t Total)
+{
+    if (Total < 0) {
+        Minutes = 0;
+        Seconds = 0;
+        return;
+    }
+    const int64_t minutes = Total / 60;
+    Minutes = int32_t(std::min<int64_t>(minutes, std::numeric_limits<int32_t>::max()));
+    Seconds = int32_t(Total - 60 * minutes);
+}
+
+void MinSecToSeconds(int32_t Minutes, int32_t Seconds, int64_t& Total)
+{
+    Total = (Minutes < 0 || Seconds < 0) ? 0 : int64_t(60) * Minutes + Seconds;
+}
+
+bool GetKeyValueFromLine(QString& Line, const QString& Key, const QString& Terminator, QString& Value)
+{
+    Value.clear();
+    if (Line.left(Key.size()).compare(Key, Qt::CaseInsensitive) != 0)
+        return false;
+    const int p = pascal::Pos(Terminator, Line);
+    if (p == 0)
+        return true;
+    Value = pascal::Copy(Line, Key.size() + 1, p - Key.size() - 1);
+    pascal::Delete(Line, 1, p - 1 + Terminator.size());
+    return true;
+}
+
+namespace {
+
+QString Capitalised(const QString& part)
+{
+    QString s = pascal::Trim(part);
+    if (!s.isEmpty() && s[0] >= u'a' && s[0] <= u'z')
+        s[0] = QChar(s[0].unicode() - 'a' + 'A');
+    return s;
+}
+
+} // namespace
+
+void MakeDisplayTitle(const QString& FileName, QString& Artist, QString& Title)
+{
+    QString name = FileName.mid(FileName.lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot >= 0)
+        name.truncate(dot);
+    const qsizetype dash = name.indexOf(u'-');
+    const QString artist = dash >= 0 ? name.left(dash) : QString();
+    const QString title = dash >= 0 ? name.mid(dash + 1) : name;
+    Artist = artist.isEmpty() ? QStringLiteral("Unknown Artist") : Capitalised(artist);
+    Title = title.isEmpty() ? QStringLiteral("Untitled") : Capitalised(title);
+}
+
+void NoOperationHook() {}
+
+} // namespace morvex

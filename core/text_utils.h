@@ -1,0 +1,35 @@
+// Small text rules used across the player: replacing placeholders, minutes and seconds,
+// key=value; pairs in list files, and a display title made from a file name.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace morvex {
+
+// Replaces occurrences of Find in Text, left to right, every search starting again at the
+// beginning. When Replace itself contains Find (compared the same way), only the first
+// occurrence is replaced, so the replacement cannot feed itself. An empty Find changes nothing.
+void ReplaceAllText(QString& Text, const QString& Find, const QString& Replace, bool CaseSensitive);
+
+// Total < 0 gives 0:0; otherwise whole minutes (not limited to 59 or 99) and the rest.
+void SecondsToMinSec(int32_t& Minutes, int32_t& Seconds, int64_t Total);
+// A negative part gives 0; otherwise 60 * Minutes + Seconds.
+void MinSecToSeconds(int32_t Minutes, int32_t Seconds, int64_t& Total);
+
+// When Line begins with Key (ignoring case): Value is the text after Key up to the first
+// Terminator, Line loses everything up to and including that Terminator, and the result is
+// true. Without a Terminator Value is empty and Line keeps its text. When Line does not begin
+// with Key: Value is empty, Line is unchanged, false.
+bool GetKeyValueFromLine(QString& Line, const QString& Key, const QString& Terminator, QString& Value);
+
+// Artist and title from a file name: the name without folder and extension split at its
+// first "-"; each non-empty part trimmed with its first letter upper-cased (ASCII only); an
+// empty part becomes "Unknown Artist" / "Untitled".
+void MakeDisplayTitle(const QString& FileName, QString& Artist, QString& Title);
+
+// Does nothing: the settings-to-controls routine and the preferences dialog call it where
+// other platforms needed a step.
+void NoOperationHook();
+
+} // namespace morvex

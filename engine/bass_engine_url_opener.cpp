@@ -1,0 +1,198 @@
+// The internet stream opening thread; see bass_engine_url_opener.h.
+//
+// Thread outline (one job):
+//   1. the station's name is cleared; the download text says "Connecting to" the address;
+//   2. the library connects and buffers (BASS_StreamCreateURL blocks this thread);
+//   3. on success the station record starts afresh with the address, the tags and title
+//      callbacks are read and set, and length and format are measured into the job;
+//   4. the job is marked ended; a job cancelled meanwhile frees its channel instead.
+#include "engine/bass_engine_url_opener.h"
+
+#include "core/rounding.h"
+#include "engine/bass_engine_hooks.h"
+#include "platform/bass/bass.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <algorithm>
+#include <chrono>
+
+namespace morvex {
+
+struct UrlStreamOpener::Job {
+    QString address;
+    uint32_t flags = 0;
+    std::atomic<bool> cancelled{false};
+
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    bool ended = false;
+    Result result; // written by the thread before `ended`, read by the main thread after it
+};
+
+UrlStreamOpener::~UrlStreamOpener()
+{
+    shutdown();
+}
+
+bool UrlStreamOpener::start(const QString& Address, uint32_t Flags)
+{
+    cancel();
+    reapFinished();
+    auto job = std::make_shared<Job>();
+    job->address = Address;
+    job->flags = Flags;
+    try {
+        std::thread thread(&UrlStreamOpener::run, job);
+        m_running.push_back({job, std::move(thread)});
+    } catch (const std::system_error&) {
+        return false;
+    }
+    m_current = job;
+    return true;
+}
+
+void UrlStreamOpener::run(std::shared_ptr<Job> job)
+{
+    Result result;
+    if (BassStreamHooks.ClearStationName)
+        BassStreamHooks.ClearStationName();
+    MORVEX_AUDIOVIDEO_API_StreamDownloadText.store(QStringLiteral("Connecting to ") + job->address);
+
+    const QByteArray address = job->address.toUtf8();
+    const HSTREAM handle =
+        BASS_StreamCreateURL(address.constData(), 0, job->flags, BassStreamHooks.DownloadProc, nullptr);
+    if (handle == 0) {
+        result.outcome = Result::Outcome::Failed;
+        result.errorCode = BASS_ErrorGetCode();
+    } else if (!job->cancelled) {
+        ShoutcastStationNameType station;
+        station.StationAddress = job->address;
+        MORVEX_AUDIOVIDEO_API_ShoutcastStation.store(station);
+        MORVEX_AUDIOVIDEO_API_StreamDownloadText.store(job->address);
+        if (BassStreamHooks.ReadStreamTags)
+            BassStreamHooks.ReadStreamTags(handle);
+
+        // A live stream has no length; it counts as one second.
+        const uint64_t bytes = BASS_ChannelGetLength(handle, BASS_POS_BYTE);
+        int64_t seconds = 0;
+        if (bytes != static_cast<uint64_t>(-1))
+            seconds = RoundHalfEven64(BASS_ChannelBytes2Seconds(handle, bytes));
+        result.length = std::max<int64_t>(seconds, 1);
+        BASS_CHANNELINFO info{};
+        if (BASS_ChannelGetInfo(handle, &info)) {
+            result.info.Frequency = info.freq;
+            result.info.Channels = static_cast<uint8_t>(info.chans);
+            result.info.Bits = (info.flags & BASS_SAMPLE_8BITS) ? 8 : 16;
+            result.info.BytesPerSample = result.info.Bits / 8;
+            result.infoValid = true;
+        }
+        result.handle = handle;
+        result.outcome = Result::Outcome::Opened;
+    } else {
+        BASS_StreamFree(handle); // superseded before it was ever used
+        result.outcome = Result::Outcome::Cancelled;
+    }
+
+    std::lock_guard lock(job->mutex);
+    if (job->cancelled && result.handle != 0) { // cancelled while it connected or read tags
+        BASS_StreamFree(result.handle);
+        result.handle = 0;
+        result.outcome = Result::Outcome::Cancelled;
+    }
+    job->result = result;
+    job->ended = true;
+    job->changed.notify_all();
+}
+
+UrlStreamOpener::Result UrlStreamOpener::waitProcessingEvents()
+{
+    const std::shared_ptr<Job> job = m_current;
+    Result cancelled;
+    cancelled.outcome = Result::Outcome::Cancelled;
+    if (!job)
+        return cancelled;
+    for (;;) {
+        {
+            std::unique_lock lock(job->mutex);
+            job->changed.wait_for(lock, std::chrono::milliseconds(10),
+                                  [&] { return job->ended || job->cancelled.load(); });
+            if (job->cancelled)
+                return cancelled;
+            if (job->ended) {
+                Result result = job->result;
+                // The channel now belongs to the engine; the job only reports it.
+                job->result.handle = 0;
+                job->cancelled = true; // nothing of it may be taken twice
+                if (m_current == job)
+                    m_current.reset();
+                return result;
+            }
+        }
+        // Window events may run other user actions, even a new opening or a close.
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+bool UrlStreamOpener::busy() const
+{
+    if (!m_current)
+        return false;
+    std::lock_guard lock(m_current->mutex);
+    return !m_current->ended && !m_current->cancelled;
+}
+
+void UrlStreamOpener::cancel()
+{
+    for (auto& running : m_running) {
+        Job& job = *running.job;
+        std::lock_guard lock(job.mutex);
+        if (job.cancelled)
+            continue;
+        job.cancelled = true;
+        // A channel that was opened but not yet taken by the engine is freed here.
+        if (job.ended && job.result.outcome == Result::Outcome::Opened && job.result.handle != 0) {
+            BASS_StreamFree(job.result.handle);
+            job.result.handle = 0;
+            job.result.outcome = Result::Outcome::Cancelled;
+        }
+        job.changed.notify_all();
+    }
+    m_current.reset();
+}
+
+void UrlStreamOpener::reapFinished()
+{
+    for (auto it = m_running.begin(); it != m_running.end();) {
+        bool ended;
+        {
+            std::lock_guard lock(it->job->mutex);
+            ended = it->job->ended;
+        }
+        if (ended) {
+            it->thread.join();
+            it = m_running.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void UrlStreamOpener::shutdown()
+{
+    cancel();
+    for (auto& running : m_running)
+        if (running.thread.joinable())
+            running.thread.join();
+    m_running.clear();
+    m_current.reset();
+}
+
+UrlStreamOpener& BassUrlStreamOpener()
+{
+    static UrlStreamOpener opener;
+    return opener;
+}
+
+} // namespace morvex

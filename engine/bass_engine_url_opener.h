@@ -1,0 +1,69 @@
+// Opens internet streams on a thread of their own, so the main thread keeps handling window
+// events while the library connects and buffers (which may take up to the network time-out).
+//
+// Each opening is a job shared between its thread and the engine. The thread writes only into
+// its job (plus the station texts, which are shared values); the main thread publishes the
+// job's results into the interface once the job has ended. A newer opening, a close or the
+// engine's release cancels a job: its channel is freed as soon as the library hands it over,
+// and nothing of it reaches the interface. Release joins every thread, so nothing outlives the
+// engine.
+#pragma once
+
+#include "engine/audio_engine_interface.h"
+
+#include <QString>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace morvex {
+
+class UrlStreamOpener {
+public:
+    struct Result {
+        enum class Outcome { Opened, Failed, Cancelled };
+        Outcome outcome = Outcome::Failed;
+        int errorCode = 0; // the opening thread's library error code
+        uint32_t handle = 0;
+        int64_t length = 1;
+        MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord info{};
+        bool infoValid = false;
+    };
+
+    UrlStreamOpener() = default;
+    ~UrlStreamOpener();
+    UrlStreamOpener(const UrlStreamOpener&) = delete;
+    UrlStreamOpener& operator=(const UrlStreamOpener&) = delete;
+
+    // Cancels any opening still running and starts one for Address with the library flags.
+    // False when no thread could be started.
+    bool start(const QString& Address, uint32_t Flags);
+    // Handles window events until the opening started last has ended or was cancelled.
+    Result waitProcessingEvents();
+    // True while an opening has neither ended nor been cancelled.
+    bool busy() const;
+    // Cancels every opening still running.
+    void cancel();
+    // Cancels and joins every thread (engine release; tests).
+    void shutdown();
+
+private:
+    struct Job;
+    static void run(std::shared_ptr<Job> job);
+    void reapFinished();
+
+    struct Running {
+        std::shared_ptr<Job> job;
+        std::thread thread;
+    };
+    std::vector<Running> m_running;
+    std::shared_ptr<Job> m_current;
+};
+
+// The engine's one opener.
+UrlStreamOpener& BassUrlStreamOpener();
+
+} // namespace morvex

@@ -1,0 +1,53 @@
+/* The C interface of an audio add-on: a shared library named lib<something>.so in the player's
+ * folder that adds file formats. It exports one function, morvex_bass_addon, returning a
+ * description that stays valid while the library is loaded: its version, its formats and a
+ * small stream factory. Samples are interleaved 32-bit floats, nominally -1..+1.
+ *
+ * The player calls the stream functions of one stream from one thread at a time, and may use
+ * several streams of the add-on at once on different threads. */
+#ifndef MORVEX_ADDON_ABI_H
+#define MORVEX_ADDON_ABI_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define MORVEX_ADDON_ABI_VERSION 1u
+#define MORVEX_ADDON_ENTRY "morvex_bass_addon"
+
+typedef struct MorvexAddonFormat {
+    uint32_t ctype;   /* channel type reported for its streams */
+    const char* name; /* format description, e.g. "Test tones" */
+    const char* exts; /* extension list, e.g. "*.tone;*.tn" */
+} MorvexAddonFormat;
+
+typedef struct MorvexAddonStreamInfo {
+    uint32_t rate;         /* samples per second */
+    uint32_t channels;     /* 1 .. 32 */
+    int64_t length_frames; /* -1 when unknown */
+} MorvexAddonStreamInfo;
+
+typedef struct MorvexAddon {
+    uint32_t abi_version;             /* MORVEX_ADDON_ABI_VERSION */
+    uint32_t version;                 /* the add-on's version, bytes most significant first */
+    uint32_t format_count;
+    const MorvexAddonFormat* formats;
+    /* Opens a file (UTF-8 path); NULL when the add-on does not play it. */
+    void* (*open)(const char* path, MorvexAddonStreamInfo* info);
+    /* Reads up to `frames` frames; returns the frames read, 0 at the end. */
+    size_t (*read)(void* stream, float* out, size_t frames);
+    /* Moves to a frame; 0 on success. May be NULL when the add-on cannot seek. */
+    int (*seek)(void* stream, uint64_t frame);
+    void (*close)(void* stream);
+} MorvexAddon;
+
+typedef const MorvexAddon* (*MorvexAddonEntry)(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,161 @@
+// History ring, FFT (KissFFT, real input) and peak level.
+#include "platform/bass/analysis.h"
+
+#include "platform/bass/bass.h"
+
+#include <kiss_fftr.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <vector>
+
+namespace morvex::bass {
+
+SampleHistory::SampleHistory(uint32_t channels)
+    : m_channels(channels), m_samples(new std::atomic<float>[kFrames * channels])
+{
+    clear();
+}
+
+void SampleHistory::append(const float* frames, size_t count)
+{
+    uint64_t w = m_written.load(std::memory_order_relaxed);
+    if (count > kFrames) {
+        frames += (count - kFrames) * m_channels;
+        w += count - kFrames;
+        count = kFrames;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        size_t at = size_t((w + i) % kFrames) * m_channels;
+        for (uint32_t c = 0; c < m_channels; ++c)
+            m_samples[at + c].store(frames[i * m_channels + c], std::memory_order_relaxed);
+    }
+    m_written.store(w + count, std::memory_order_release);
+}
+
+void SampleHistory::clear()
+{
+    for (size_t i = 0; i < kFrames * m_channels; ++i)
+        m_samples[i].store(0.0f, std::memory_order_relaxed);
+}
+
+void SampleHistory::copyLast(float* out, size_t count) const
+{
+    count = std::min(count, kFrames);
+    uint64_t w = m_written.load(std::memory_order_acquire);
+    uint64_t start = w + kFrames - count; // modulo kFrames below
+    for (size_t i = 0; i < count; ++i) {
+        size_t at = size_t((start + i) % kFrames) * m_channels;
+        for (uint32_t c = 0; c < m_channels; ++c)
+            out[i * m_channels + c] = m_samples[at + c].load(std::memory_order_relaxed);
+    }
+}
+
+size_t FftPoints(uint32_t length)
+{
+    if ((length & 0x80000000u) == 0)
+        return 0;
+    uint32_t size = length & 0xf;
+    if (size > 4) // 256 .. 4096 points
+        return 0;
+    return size_t(256) << size;
+}
+
+size_t FftResultFloats(uint32_t length, uint32_t channels)
+{
+    size_t bins = FftPoints(length) / 2;
+    return (length & BASS_DATA_FFT_INDIVIDUAL) ? bins * channels : bins;
+}
+
+namespace {
+
+struct FftPlan {
+    kiss_fftr_cfg cfg = nullptr;
+    std::vector<float> window;
+    float windowSum = 0;
+    explicit FftPlan(size_t points)
+    {
+        cfg = kiss_fftr_alloc(int(points), 0, nullptr, nullptr);
+        window.resize(points);
+        for (size_t i = 0; i < points; ++i) {
+            window[i] = 0.5f - 0.5f * float(std::cos(2 * std::numbers::pi * double(i) / double(points - 1)));
+            windowSum += window[i];
+        }
+    }
+    ~FftPlan() { kiss_fftr_free(cfg); }
+    FftPlan(const FftPlan&) = delete;
+    FftPlan& operator=(const FftPlan&) = delete;
+};
+
+// KissFFT plans keep scratch memory inside, so each thread has its own.
+FftPlan& PlanFor(size_t points)
+{
+    thread_local std::map<size_t, std::unique_ptr<FftPlan>> plans;
+    auto& plan = plans[points];
+    if (!plan)
+        plan = std::make_unique<FftPlan>(points);
+    return *plan;
+}
+
+void Transform(FftPlan& plan, const float* signal, size_t points, bool window, float* bins,
+               size_t stride)
+{
+    std::vector<kiss_fft_scalar> in(points);
+    std::vector<kiss_fft_cpx> out(points / 2 + 1);
+    for (size_t i = 0; i < points; ++i)
+        in[i] = window ? signal[i] * plan.window[i] : signal[i];
+    kiss_fftr(plan.cfg, in.data(), out.data());
+    // A sine of amplitude A gives |X| = A * sum(window) / 2 in its bin.
+    const float scale = 2.0f / (window ? plan.windowSum : float(points));
+    for (size_t k = 0; k < points / 2; ++k)
+        bins[k * stride] = std::hypot(out[k].r, out[k].i) * scale;
+}
+
+} // namespace
+
+uint32_t ComputeFft(const float* frames, uint32_t channels, uint32_t length, float* out)
+{
+    const size_t points = FftPoints(length);
+    const size_t bins = points / 2;
+    const bool window = (length & BASS_DATA_FFT_NOWINDOW) == 0;
+    FftPlan& plan = PlanFor(points);
+    std::vector<float> signal(points);
+    if ((length & BASS_DATA_FFT_INDIVIDUAL) && channels > 1) {
+        for (uint32_t c = 0; c < channels; ++c) {
+            for (size_t i = 0; i < points; ++i)
+                signal[i] = frames[i * channels + c];
+            Transform(plan, signal.data(), points, window, out + c, channels);
+        }
+        return uint32_t(bins * channels * sizeof(float));
+    }
+    for (size_t i = 0; i < points; ++i) {
+        float sum = 0;
+        for (uint32_t c = 0; c < channels; ++c)
+            sum += frames[i * channels + c];
+        signal[i] = sum / float(channels);
+    }
+    Transform(plan, signal.data(), points, window, out, 1);
+    return uint32_t(bins * sizeof(float));
+}
+
+uint32_t PeakLevel(const float* frames, size_t count, uint32_t channels)
+{
+    float left = 0, right = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const float* f = frames + i * channels;
+        if (channels == 1) {
+            left = std::max(left, std::fabs(f[0]));
+        } else {
+            for (uint32_t c = 0; c < channels; ++c)
+                (c % 2 == 0 ? left : right) = std::max(c % 2 == 0 ? left : right, std::fabs(f[c]));
+        }
+    }
+    if (channels == 1)
+        right = left;
+    auto scale = [](float v) { return uint32_t(std::min(32768.0f, std::nearbyint(v * 32768.0f))); };
+    return scale(left) | (scale(right) << 16);
+}
+
+} // namespace morvex::bass

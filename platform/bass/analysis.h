@@ -1,0 +1,48 @@
+// Analysis data of a channel: the recent processed samples (what is being heard) kept for
+// BASS_ChannelGetData and BASS_ChannelGetLevel, and the FFT and level computations.
+//
+// The history is written by the mixing thread and copied out by any number of other threads
+// at the same time (GUI timer, visualisation thread): samples are relaxed atomics, so a reader
+// racing the writer sees old or new samples but never tears or blocks it.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace morvex::bass {
+
+class SampleHistory {
+public:
+    static constexpr size_t kFrames = 8192;
+
+    explicit SampleHistory(uint32_t channels);
+    uint32_t channels() const { return m_channels; }
+    // Writer (mixing thread).
+    void append(const float* frames, size_t count);
+    void clear();
+    // Copies the last `count` frames (count <= kFrames); frames never written read as 0.
+    void copyLast(float* out, size_t count) const;
+
+private:
+    uint32_t m_channels;
+    std::unique_ptr<std::atomic<float>[]> m_samples;
+    std::atomic<uint64_t> m_written{0};
+};
+
+// FFT request of BASS_ChannelGetData: the number of points (0 when `length` is not an FFT
+// request) and the floats it returns for `channels` channels.
+size_t FftPoints(uint32_t length);
+size_t FftResultFloats(uint32_t length, uint32_t channels);
+
+// Magnitudes of `points` frames: Hann window unless BASS_DATA_FFT_NOWINDOW, scaled so that a
+// full-scale sine gives about 1.0 in its bin; bins 0 .. points/2-1. Channels are averaged, or
+// with BASS_DATA_FFT_INDIVIDUAL given interleaved. Returns the bytes written.
+uint32_t ComputeFft(const float* frames, uint32_t channels, uint32_t length, float* out);
+
+// Peak level of the frames: left in the low word, right in the high word, 0..32768; a mono
+// channel gives the same value on both sides.
+uint32_t PeakLevel(const float* frames, size_t count, uint32_t channels);
+
+} // namespace morvex::bass

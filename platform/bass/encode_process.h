@@ -1,0 +1,46 @@
+// An external encoder program fed through its standard input. Started with posix_spawn from an
+// argument vector (never through a shell); output and error output go to /dev/null so that a
+// chatty encoder cannot fill a pipe nobody reads. Writes are bounded: an encoder that stops
+// reading for longer than the stall limit, or exits, is treated as finished and never blocks or
+// kills the player (SIGPIPE is ignored process-wide once an encoder has been started).
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace morvex::bass {
+
+class EncoderProcess {
+public:
+    // Starts args[0] with the arguments. A bare program name is looked for beside the program
+    // first, then on PATH. Null when the program cannot be started.
+    static std::unique_ptr<EncoderProcess> Start(const std::vector<std::string>& args);
+    ~EncoderProcess();
+    EncoderProcess(const EncoderProcess&) = delete;
+    EncoderProcess& operator=(const EncoderProcess&) = delete;
+
+    // Writes all bytes; false (and the pipe closed) once the encoder is gone or stalled.
+    bool write(const void* data, size_t bytes);
+    // True while the program runs and its input is open.
+    bool running();
+    // Closes the input and waits for the program to end (killing it after the stall limit).
+    void finish();
+
+    // How long a write may wait for the encoder to take data, and how long finish() waits.
+    static void SetStallLimitMs(int ms);
+
+private:
+    EncoderProcess(pid_t pid, int fd) : m_pid(pid), m_fd(fd) {}
+    void closeInput();
+    bool reap(bool wait);
+
+    pid_t m_pid;
+    int m_fd;
+    bool m_exited = false;
+};
+
+} // namespace morvex::bass

@@ -1,0 +1,54 @@
+// One encoder attached to a channel: either an external program that receives a WAV header and
+// then the channel's samples on its standard input, or (the PCM flag) a WAV file the layer
+// writes itself and completes with the right sizes when the encoder stops.
+#pragma once
+
+#include "platform/bass/encode_pcm.h"
+#include "platform/bass/encode_process.h"
+
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace morvex::bass {
+
+class EncoderSession {
+public:
+    struct Setup {
+        PcmFormat source;              // the channel's own samples
+        SampleType target = SampleType::Float;
+        bool writeHeader = true;       // false: samples only
+        bool autoFree = false;         // ends when its channel is freed
+    };
+
+    // An external program (args already split and filled).
+    static std::unique_ptr<EncoderSession> StartProgram(const std::vector<std::string>& args, const Setup& setup);
+    // A WAV file written by the layer.
+    static std::unique_ptr<EncoderSession> StartWavFile(const std::string& path, const Setup& setup);
+    ~EncoderSession();
+
+    // Converts and hands over a block of the channel's samples, which are of `type`;
+    // thread-safe.
+    void feed(const void* data, size_t bytes, SampleType type);
+    void feed(const void* data, size_t bytes) { feed(data, bytes, m_setup.source.type); }
+    bool active();
+    // Ends the encoder: completes the file, or closes the pipe and waits for the program.
+    void stop();
+    bool autoFree() const { return m_setup.autoFree; }
+
+private:
+    explicit EncoderSession(const Setup& setup) : m_setup(setup) {}
+    void stopLocked();
+
+    Setup m_setup;
+    std::mutex m_mutex;
+    std::unique_ptr<EncoderProcess> m_process;
+    std::FILE* m_file = nullptr;
+    uint64_t m_dataBytes = 0;
+    bool m_stopped = false;
+    std::vector<uint8_t> m_scratch;
+};
+
+} // namespace morvex::bass

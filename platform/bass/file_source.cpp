@@ -1,0 +1,351 @@
+// FFmpeg file decoding. Local files only: the protocol whitelist is "file" and the demuxers
+// are limited to single-file audio formats, so a file cannot make FFmpeg open other files or
+// addresses (playlist-like demuxers such as hls or concat are not allowed).
+//
+// Decoding: packets of the chosen audio stream go to the decoder; frames are converted by
+// libswresample to interleaved float with the stream's first channel layout and rate (a layout
+// change in mid-stream is remixed into the first one). Damaged data is skipped; too many
+// errors in a row end the stream instead of looping.
+#include "platform/bass/file_source.h"
+
+#include "platform/bass/bass.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+}
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace morvex::bass {
+
+namespace {
+
+// Demuxers of single-file audio formats.
+constexpr const char* kFormatWhitelist =
+    "mp3,ogg,wav,w64,flac,aiff,au,caf,aac,ac3,eac3,mov,matroska,webm,asf,ape,wv,tta,mpc,mpc8,"
+    "dts,truehd,amr,voc,xwma,wsaud,gsm,mp2,mpeg";
+constexpr int kMaxErrorsInARow = 500;
+
+struct FormatCloser {
+    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+};
+struct CodecFreer {
+    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct SwrFreer {
+    void operator()(SwrContext* c) const { swr_free(&c); }
+};
+struct PacketFreer {
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct FrameFreer {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+
+uint32_t CTypeOf(const AVFormatContext* fmt, const AVCodecParameters* par)
+{
+    switch (par->codec_id) {
+    case AV_CODEC_ID_MP3:
+        return BASS_CTYPE_STREAM_MP3;
+    case AV_CODEC_ID_MP2:
+        return BASS_CTYPE_STREAM_MP2;
+    case AV_CODEC_ID_MP1:
+        return BASS_CTYPE_STREAM_MP1;
+    case AV_CODEC_ID_VORBIS:
+        return BASS_CTYPE_STREAM_OGG;
+    default:
+        break;
+    }
+    if (std::strcmp(fmt->iformat->name, "wav") == 0)
+        return BASS_CTYPE_STREAM_WAV | (par->codec_id == AV_CODEC_ID_PCM_F32LE ? 3 : 1);
+    return BASS_CTYPE_STREAM;
+}
+
+class FileSource : public ChannelSource {
+public:
+    int open(const std::string& path, bool prescan)
+    {
+        m_path = path;
+        // FFmpeg's own "cannot open" and "unknown format" look alike; tell them apart first.
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            return BASS_ERROR_FILEOPEN;
+        if (FILE* f = std::fopen(path.c_str(), "rb"))
+            std::fclose(f);
+        else
+            return BASS_ERROR_FILEOPEN;
+
+        AVFormatContext* raw = avformat_alloc_context();
+        if (!raw)
+            return BASS_ERROR_MEM;
+        raw->format_whitelist = av_strdup(kFormatWhitelist);
+        raw->protocol_whitelist = av_strdup("file");
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "protocol_whitelist", "file", 0);
+        std::string url = "file:" + path;
+        int rc = avformat_open_input(&raw, url.c_str(), nullptr, &options);
+        av_dict_free(&options);
+        if (rc < 0)
+            return BASS_ERROR_FILEFORM; // avformat_open_input frees the context on failure
+        m_format.reset(raw);
+        if (avformat_find_stream_info(raw, nullptr) < 0)
+            return BASS_ERROR_FILEFORM;
+        const AVCodec* codec = nullptr;
+        m_stream = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+        if (m_stream < 0)
+            return m_stream == AVERROR_DECODER_NOT_FOUND ? BASS_ERROR_CODEC : BASS_ERROR_FILEFORM;
+        AVStream* stream = raw->streams[m_stream];
+        for (unsigned i = 0; i < raw->nb_streams; ++i)
+            if (int(i) != m_stream)
+                raw->streams[i]->discard = AVDISCARD_ALL;
+        const AVCodecParameters* par = stream->codecpar;
+        if (par->sample_rate <= 0 || par->sample_rate > 384000 || par->ch_layout.nb_channels <= 0 ||
+            par->ch_layout.nb_channels > 32)
+            return BASS_ERROR_FILEFORM;
+        m_codec.reset(avcodec_alloc_context3(codec));
+        if (!m_codec || avcodec_parameters_to_context(m_codec.get(), par) < 0)
+            return BASS_ERROR_MEM;
+        m_codec->pkt_timebase = stream->time_base;
+        if (avcodec_open2(m_codec.get(), codec, nullptr) < 0)
+            return BASS_ERROR_CODEC;
+
+        m_info.rate = uint32_t(par->sample_rate);
+        m_info.channels = uint32_t(par->ch_layout.nb_channels);
+        m_info.ctype = CTypeOf(raw, par);
+        m_info.origres = uint32_t(par->bits_per_raw_sample ? par->bits_per_raw_sample
+                                                            : par->bits_per_coded_sample);
+        av_channel_layout_default(&m_outLayout, par->ch_layout.nb_channels);
+        m_packet.reset(av_packet_alloc());
+        m_frame.reset(av_frame_alloc());
+        if (!m_packet || !m_frame)
+            return BASS_ERROR_MEM;
+
+        m_length = -1;
+        if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+            m_length = av_rescale_q(stream->duration, stream->time_base, AVRational{1, par->sample_rate});
+        else if (raw->duration != AV_NOPTS_VALUE && raw->duration > 0)
+            m_length = av_rescale(raw->duration, par->sample_rate, AV_TIME_BASE);
+        if (prescan || m_length < 0)
+            m_length = scanLength();
+        return BASS_OK;
+    }
+
+    SourceFormat format() const override { return m_info; }
+    std::string fileName() const override { return m_path; }
+    bool ended() const override { return m_ended; }
+    int64_t lengthFrames() const override { return m_length; }
+    int64_t positionFrames() const override { return m_position; }
+
+    size_t read(float* out, size_t frames) override
+    {
+        size_t done = 0;
+        const uint32_t ch = m_info.channels;
+        while (done < frames) {
+            if (m_pendingAt < m_pendingFrames) {
+                size_t n = std::min(frames - done, m_pendingFrames - m_pendingAt);
+                std::memcpy(out + done * ch, m_pending.data() + m_pendingAt * ch, n * ch * sizeof(float));
+                m_pendingAt += n;
+                done += n;
+                continue;
+            }
+            if (m_ended || !decodeNext())
+                break;
+        }
+        m_position += int64_t(done);
+        return done;
+    }
+
+    bool seek(uint64_t frame, int& error) override
+    {
+        AVStream* stream = m_format->streams[m_stream];
+        int64_t start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
+        int64_t ts = start + av_rescale_q(int64_t(frame), AVRational{1, int(m_info.rate)}, stream->time_base);
+        if (av_seek_frame(m_format.get(), m_stream, ts, AVSEEK_FLAG_BACKWARD) < 0 &&
+            avformat_seek_file(m_format.get(), m_stream, INT64_MIN, ts, INT64_MAX, 0) < 0) {
+            error = BASS_ERROR_POSITION;
+            return false;
+        }
+        avcodec_flush_buffers(m_codec.get());
+        m_pendingAt = m_pendingFrames = 0;
+        m_ended = false;
+        m_draining = false;
+        m_errors = 0;
+        // Decode up to the exact frame: the demuxer lands on a packet at or before it.
+        m_seekTarget = int64_t(frame);
+        m_position = int64_t(frame);
+        return true;
+    }
+
+private:
+    // Reads packets without decoding and adds up their durations.
+    int64_t scanLength()
+    {
+        AVStream* stream = m_format->streams[m_stream];
+        int64_t total = 0;
+        int errors = 0;
+        for (;;) {
+            int rc = av_read_frame(m_format.get(), m_packet.get());
+            if (rc == AVERROR_EOF)
+                break;
+            if (rc < 0) {
+                if (++errors > kMaxErrorsInARow)
+                    break;
+                continue;
+            }
+            if (m_packet->stream_index == m_stream && m_packet->duration > 0)
+                total += m_packet->duration;
+            av_packet_unref(m_packet.get());
+        }
+        av_seek_frame(m_format.get(), m_stream, stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time,
+                      AVSEEK_FLAG_BACKWARD);
+        avcodec_flush_buffers(m_codec.get());
+        return av_rescale_q(total, stream->time_base, AVRational{1, int(m_info.rate)});
+    }
+
+    // Decodes the next frame into m_pending; false at the end.
+    bool decodeNext()
+    {
+        for (;;) {
+            int rc = avcodec_receive_frame(m_codec.get(), m_frame.get());
+            if (rc == 0) {
+                m_errors = 0;
+                bool ok = convert();
+                av_frame_unref(m_frame.get());
+                if (ok)
+                    return true;
+                continue;
+            }
+            if (rc == AVERROR_EOF) {
+                m_ended = true;
+                return false;
+            }
+            if (rc != AVERROR(EAGAIN) && ++m_errors > kMaxErrorsInARow) {
+                m_ended = true;
+                return false;
+            }
+            if (m_draining) {
+                if (rc != AVERROR(EAGAIN))
+                    continue;
+                m_ended = true;
+                return false;
+            }
+            // The decoder wants input.
+            rc = av_read_frame(m_format.get(), m_packet.get());
+            if (rc == AVERROR_EOF || (rc < 0 && ++m_errors > kMaxErrorsInARow)) {
+                m_draining = true;
+                avcodec_send_packet(m_codec.get(), nullptr);
+                continue;
+            }
+            if (rc < 0)
+                continue;
+            if (m_packet->stream_index == m_stream) {
+                if (avcodec_send_packet(m_codec.get(), m_packet.get()) < 0 && ++m_errors > kMaxErrorsInARow) {
+                    av_packet_unref(m_packet.get());
+                    m_ended = true;
+                    return false;
+                }
+            }
+            av_packet_unref(m_packet.get());
+        }
+    }
+
+    bool convert()
+    {
+        AVFrame* f = m_frame.get();
+        if (f->nb_samples <= 0 || f->sample_rate <= 0 || f->ch_layout.nb_channels <= 0)
+            return false;
+        if (!m_swr || f->format != m_swrFormat || f->sample_rate != m_swrRate ||
+            av_channel_layout_compare(&f->ch_layout, &m_swrLayout) != 0) {
+            SwrContext* raw = nullptr;
+            if (swr_alloc_set_opts2(&raw, &m_outLayout, AV_SAMPLE_FMT_FLT, int(m_info.rate), &f->ch_layout,
+                                    AVSampleFormat(f->format), f->sample_rate, 0, nullptr) < 0 ||
+                swr_init(raw) < 0) {
+                swr_free(&raw);
+                m_swr.reset();
+                return false;
+            }
+            m_swr.reset(raw);
+            m_swrFormat = f->format;
+            m_swrRate = f->sample_rate;
+            av_channel_layout_uninit(&m_swrLayout);
+            av_channel_layout_copy(&m_swrLayout, &f->ch_layout);
+        }
+        int capacity = swr_get_out_samples(m_swr.get(), f->nb_samples);
+        if (capacity <= 0)
+            return false;
+        m_pending.resize(size_t(capacity) * m_info.channels);
+        uint8_t* outPlanes[1] = {reinterpret_cast<uint8_t*>(m_pending.data())};
+        int got = swr_convert(m_swr.get(), outPlanes, capacity, const_cast<const uint8_t**>(f->extended_data),
+                              f->nb_samples);
+        if (got <= 0)
+            return false;
+        m_pendingAt = 0;
+        m_pendingFrames = size_t(got);
+        // After a seek, drop what lies before the target.
+        if (m_seekTarget >= 0) {
+            int64_t pts = f->best_effort_timestamp;
+            if (pts != AV_NOPTS_VALUE) {
+                AVStream* stream = m_format->streams[m_stream];
+                int64_t start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
+                int64_t at = av_rescale_q(pts - start, stream->time_base, AVRational{1, int(m_info.rate)});
+                if (at + int64_t(m_pendingFrames) <= m_seekTarget)
+                    return false; // entirely before the target
+                if (at < m_seekTarget)
+                    m_pendingAt = size_t(m_seekTarget - at);
+            }
+            m_seekTarget = -1;
+        }
+        return m_pendingAt < m_pendingFrames;
+    }
+
+    std::string m_path;
+    SourceFormat m_info;
+    std::unique_ptr<AVFormatContext, FormatCloser> m_format;
+    std::unique_ptr<AVCodecContext, CodecFreer> m_codec;
+    std::unique_ptr<SwrContext, SwrFreer> m_swr;
+    std::unique_ptr<AVPacket, PacketFreer> m_packet;
+    std::unique_ptr<AVFrame, FrameFreer> m_frame;
+    AVChannelLayout m_outLayout{};
+    AVChannelLayout m_swrLayout{};
+    int m_swrFormat = -1;
+    int m_swrRate = 0;
+    int m_stream = -1;
+    int64_t m_length = -1;
+    int64_t m_position = 0;
+    int64_t m_seekTarget = -1;
+    std::vector<float> m_pending;
+    size_t m_pendingAt = 0;
+    size_t m_pendingFrames = 0;
+    bool m_ended = false;
+    bool m_draining = false;
+    int m_errors = 0;
+
+public:
+    ~FileSource() override
+    {
+        av_channel_layout_uninit(&m_outLayout);
+        av_channel_layout_uninit(&m_swrLayout);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<ChannelSource> OpenFileSource(const std::string& path, bool prescan, int& error)
+{
+    av_log_set_level(AV_LOG_QUIET);
+    auto source = std::make_unique<FileSource>();
+    error = source->open(path, prescan);
+    if (error != BASS_OK)
+        return nullptr;
+    return source;
+}
+
+} // namespace morvex::bass

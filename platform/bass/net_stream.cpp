@@ -1,0 +1,217 @@
+// Opening internet streams and answering their tags.
+//
+// Outline of BASS_StreamCreateURL (on the caller's thread, which the engine keeps off the GUI):
+//   1. http/https/ftp: start the transport and wait for the response headers (bounded by the
+//      network time-out); mms: let FFmpeg connect;
+//   2. open the decoder on the transport's bytes (the demuxer probes the first kilobytes);
+//   3. start the read-ahead thread and wait until the first audio is there;
+//   4. hand the source to the layer, which gives it a handle, its buffer and its syncs.
+#include "platform/bass/net_stream.h"
+
+#include "platform/bass/config.h"
+#include "platform/bass/errors.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace morvex::bass {
+
+namespace {
+
+constexpr int kReadWaitMs = 100;
+
+std::string Lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+bool HasScheme(const std::string& lowerUrl, const char* scheme) { return lowerUrl.rfind(scheme, 0) == 0; }
+
+// The demuxer to use for a Content-Type; empty lets FFmpeg probe.
+std::string FormatForContentType(const std::string& contentType)
+{
+    std::string type = Lower(contentType.substr(0, contentType.find(';')));
+    while (!type.empty() && type.back() == ' ')
+        type.pop_back();
+    if (type == "audio/mpeg" || type == "audio/mp3")
+        return "mp3";
+    if (type == "audio/aac" || type == "audio/aacp" || type == "audio/x-aac")
+        return "aac";
+    if (type == "application/ogg" || type == "audio/ogg" || type == "audio/x-ogg" || type == "audio/vorbis")
+        return "ogg";
+    if (type == "audio/wav" || type == "audio/x-wav" || type == "audio/wave")
+        return "wav";
+    if (type == "audio/flac" || type == "audio/x-flac")
+        return "flac";
+    return {};
+}
+
+} // namespace
+
+std::unique_ptr<NetSource> NetSource::Open(const std::string& url, uint32_t flags, DOWNLOADPROC* proc, void* user,
+                                           int& error)
+{
+    const std::string lower = Lower(url);
+    const int timeoutMs = static_cast<int>(std::max<uint32_t>(config::NetTimeoutMs(), 1));
+    std::unique_ptr<NetSource> source(new NetSource());
+    NetSource* self = source.get();
+
+    if (HasScheme(lower, "http://") || HasScheme(lower, "https://") || HasScheme(lower, "ftp://")) {
+        NetTransport::Callbacks callbacks;
+        if (proc)
+            callbacks.download = [proc, user](const void* buffer, uint32_t length) { proc(buffer, length, user); };
+        callbacks.statusTexts = (flags & BASS_STREAM_STATUS) != 0;
+        callbacks.meta = [self](const std::string& text) { self->onMeta(text); };
+        source->m_transport = std::make_unique<NetTransport>(url, timeoutMs, std::move(callbacks));
+        error = source->m_transport->waitForHeaders();
+        if (error)
+            return nullptr;
+        const NetHeaders& headers = source->m_transport->headers();
+        std::string contentType;
+        headers.value("content-type", contentType);
+        {
+            std::lock_guard lock(source->m_tagMutex);
+            source->m_icy = headers.isIcy();
+            if (!headers.statusLine().empty())
+                source->m_headerBlock = headers.tagBlock();
+        }
+        NetTransport* transport = source->m_transport.get();
+        source->m_decoder = NetDecoder::OpenBytes(
+            [transport](uint8_t* out, size_t bytes) { return transport->read(out, bytes); },
+            FormatForContentType(contentType), source->m_cancel, error);
+        if (!source->m_decoder) {
+            // A transfer that broke off (time-out, refused reply) explains the failure best.
+            if (const int transportError = source->m_transport->error())
+                error = transportError;
+            return nullptr;
+        }
+    } else if (HasScheme(lower, "mms://") || HasScheme(lower, "mmsh://") || HasScheme(lower, "mmst://")) {
+        source->m_decoder = NetDecoder::OpenMms(url, timeoutMs, source->m_cancel, error);
+        if (!source->m_decoder)
+            return nullptr;
+    } else {
+        error = BASS_ERROR_FILEOPEN;
+        return nullptr;
+    }
+
+    if (source->m_decoder->isOgg()) {
+        source->m_ctype = BASS_CTYPE_STREAM_OGG;
+        std::lock_guard lock(source->m_tagMutex);
+        source->m_comments = source->m_decoder->commentBlock();
+    }
+    const size_t frameBytes = source->m_decoder->channels() * sizeof(float);
+    const uint32_t rate = source->m_decoder->rate();
+    // About two seconds ahead, filled in blocks of 1024 frames.
+    source->m_ahead = std::make_unique<ReadAhead>(
+        frameBytes * rate * 2, frameBytes * 1024,
+        [self](uint8_t* out, size_t bytes, const std::atomic<bool>&) { return self->produce(out, bytes); });
+    source->m_ahead->start();
+    source->m_ahead->waitFor(frameBytes * (rate / 10));
+    if (source->m_ahead->drained() && source->m_ahead->failed()) {
+        error = BASS_ERROR_FILEFORM;
+        return nullptr;
+    }
+    error = 0;
+    return source;
+}
+
+NetSource::~NetSource()
+{
+    // Wake every wait on the network first, so the threads end at once.
+    m_cancel = true;
+    if (m_transport)
+        m_transport->cancel();
+    m_ahead.reset();
+    m_decoder.reset();
+    m_transport.reset();
+}
+
+SourceFormat NetSource::format() const
+{
+    SourceFormat f;
+    f.rate = m_decoder->rate();
+    f.channels = m_decoder->channels();
+    f.ctype = m_ctype;
+    return f;
+}
+
+// On the read-ahead thread: decodes the next block of whole frames.
+ptrdiff_t NetSource::produce(uint8_t* out, size_t bytes)
+{
+    const size_t frameBytes = m_decoder->channels() * sizeof(float);
+    const size_t frames = m_decoder->decode(reinterpret_cast<float*>(out), bytes / frameBytes);
+    if (m_decoder->takeCommentsChanged()) {
+        {
+            std::lock_guard lock(m_tagMutex);
+            m_comments = m_decoder->commentBlock();
+        }
+        if (ChannelEvents* events = m_events.load())
+            events->raiseSync(BASS_SYNC_OGG_CHANGE, 0);
+    }
+    return static_cast<ptrdiff_t>(frames * frameBytes);
+}
+
+size_t NetSource::read(float* out, size_t frames)
+{
+    const size_t frameBytes = m_decoder->channels() * sizeof(float);
+    const size_t got = m_ahead->read(reinterpret_cast<uint8_t*>(out), frames * frameBytes, kReadWaitMs) / frameBytes;
+    m_framesRead += static_cast<int64_t>(got);
+    return got;
+}
+
+bool NetSource::ended() const { return m_ahead->drained(); }
+
+// On the transport thread: a metadata block arrived. Servers repeat the same title; the sync
+// fires only when the text changes.
+void NetSource::onMeta(const std::string& text)
+{
+    {
+        std::lock_guard lock(m_tagMutex);
+        if (m_hasMeta && text == m_meta)
+            return;
+        m_meta = text;
+        m_hasMeta = true;
+    }
+    if (ChannelEvents* events = m_events.load())
+        events->raiseSync(BASS_SYNC_META, 0);
+}
+
+const char* NetSource::keep(const std::string& text)
+{
+    // Earlier answers stay valid: a caller on another thread may still read one.
+    if (m_kept.empty() || m_kept.back() != text)
+        m_kept.push_back(text);
+    return m_kept.back().c_str();
+}
+
+const char* NetSource::tags(uint32_t type)
+{
+    std::lock_guard lock(m_tagMutex);
+    switch (type) {
+    case BASS_TAG_HTTP:
+        return !m_icy && !m_headerBlock.empty() ? keep(m_headerBlock) : nullptr;
+    case BASS_TAG_ICY:
+        return m_icy && !m_headerBlock.empty() ? keep(m_headerBlock) : nullptr;
+    case BASS_TAG_META:
+        return m_hasMeta ? keep(m_meta) : nullptr;
+    case BASS_TAG_OGG:
+        return !m_comments.empty() ? keep(m_comments) : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace morvex::bass
+
+HSTREAM BASS_StreamCreateURL(const char* url, uint32_t offset, uint32_t flags, DOWNLOADPROC* proc, void* user)
+{
+    using namespace morvex::bass;
+    if (!url || !*url)
+        return FailWith<HSTREAM>(BASS_ERROR_FILEOPEN, 0);
+    int error = 0;
+    auto source = NetSource::Open(url, flags, proc, user, error);
+    if (!source)
+        return FailWith<HSTREAM>(error ? error : BASS_ERROR_FILEOPEN, 0);
+    return CreateSourceStream(std::move(source), flags);
+}

@@ -1,0 +1,420 @@
+// Output devices and the mixer. Device -1/1 is SDL2's default output, opened for stereo
+// float at the requested rate (SDL converts to what the hardware takes); its callback thread
+// is the mixing thread. Device 0 is the null device: a thread that mixes in real time by the
+// steady clock and throws the result away, or, with the manual clock, nothing until a test
+// advances it (null_device_clock.h).
+//
+// Played streams sit in a fixed table of slots that the mixing thread reads without locks.
+// A mix cycle counter (odd while mixing) lets Detach wait until the mixing thread is done
+// with a stream before it goes away.
+#include "platform/bass/output.h"
+
+#include "platform/bass/channel.h"
+#include "platform/bass/errors.h"
+#include "platform/bass/null_device_clock.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <ctime>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace morvex::bass {
+
+namespace {
+
+constexpr size_t kSlots = 64;
+constexpr uint32_t kMaxCycle = 2048;    // frames mixed in one go
+constexpr uint32_t kSdlFrames = 1024;   // SDL device period
+constexpr auto kNullPeriod = std::chrono::milliseconds(10);
+
+thread_local bool t_mixing = false;
+
+struct OutputState {
+    std::mutex apiMutex; // serialises Init/Free/Start/Pause
+    std::atomic<bool> initialised{false};
+    std::atomic<bool> paused{false};
+    std::atomic<bool> manual{false};
+    bool manualRequested = false;
+    int device = -1;
+    uint32_t rate = 44100;
+    uint32_t initFlags = 0;
+    SDL_AudioDeviceID sdlDevice = 0;
+    uint32_t sdlFrames = 0;
+    std::array<std::atomic<MixSource*>, kSlots> slots{};
+    std::atomic<uint64_t> cycle{0};
+    std::atomic<uint64_t> played{0};
+
+    // Null device thread.
+    std::thread nullThread;
+    std::mutex nullMutex;
+    std::condition_variable nullWake;
+    bool nullQuit = false;
+
+    // CPU accounting.
+    std::atomic<int64_t> workNs{0};
+    std::mutex cpuMutex;
+    std::chrono::steady_clock::time_point cpuSince = std::chrono::steady_clock::now();
+    int64_t cpuWorkSince = 0;
+    float cpuLast = 0;
+};
+
+OutputState& S()
+{
+    static OutputState s;
+    return s;
+}
+
+// One mix cycle of at most kMaxCycle frames into `out` (stereo floats).
+void MixCycle(float* out, uint32_t frames)
+{
+    OutputState& s = S();
+    int64_t start = output::ThreadCpuNow();
+    t_mixing = true;
+    s.cycle.fetch_add(1, std::memory_order_acq_rel); // odd: mixing
+    std::memset(out, 0, size_t(frames) * 2 * sizeof(float));
+    if (!s.paused.load(std::memory_order_acquire)) {
+        for (auto& slot : s.slots)
+            if (MixSource* source = slot.load(std::memory_order_acquire))
+                source->mixInto(out, frames, s.rate);
+        for (uint32_t i = 0; i < frames * 2; ++i)
+            out[i] = std::clamp(out[i], -1.0f, 1.0f);
+        s.played.fetch_add(frames, std::memory_order_relaxed);
+    }
+    s.cycle.fetch_add(1, std::memory_order_acq_rel); // even: done
+    t_mixing = false;
+    output::AddWorkTime(output::ThreadCpuNow() - start);
+}
+
+void SdlCallback(void*, Uint8* stream, int len)
+{
+    auto* out = reinterpret_cast<float*>(stream);
+    uint32_t frames = uint32_t(len) / (2 * sizeof(float));
+    while (frames > 0) {
+        uint32_t n = std::min(frames, kMaxCycle);
+        MixCycle(out, n);
+        out += n * 2;
+        frames -= n;
+    }
+}
+
+void NullThread()
+{
+    OutputState& s = S();
+    std::vector<float> scratch(size_t(kMaxCycle) * 2);
+    auto last = std::chrono::steady_clock::now();
+    double due = 0;
+    std::unique_lock lock(s.nullMutex);
+    while (!s.nullQuit) {
+        s.nullWake.wait_for(lock, kNullPeriod);
+        if (s.nullQuit)
+            break;
+        auto now = std::chrono::steady_clock::now();
+        double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (s.paused.load())
+            continue; // a paused device plays nothing and does not catch up later
+        // Never catch up more than a quarter second after a stall of the machine.
+        due = std::min(due + elapsed * s.rate, s.rate / 4.0);
+        lock.unlock();
+        while (due >= 1) {
+            uint32_t n = uint32_t(std::min<double>(due, kMaxCycle));
+            MixCycle(scratch.data(), n);
+            due -= n;
+        }
+        lock.lock();
+    }
+}
+
+bool OpenSdl(OutputState& s)
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    SDL_AudioSpec want{};
+    want.freq = int(s.rate);
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = kSdlFrames;
+    want.callback = SdlCallback;
+    SDL_AudioSpec have{};
+    s.sdlDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (s.sdlDevice == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    s.sdlFrames = have.samples;
+    return true;
+}
+
+} // namespace
+
+namespace output {
+
+bool IsInitialised()
+{
+    return S().initialised.load(std::memory_order_acquire);
+}
+
+bool ManualClock()
+{
+    return S().manual.load(std::memory_order_acquire);
+}
+
+uint32_t Rate()
+{
+    return S().rate;
+}
+
+bool Paused()
+{
+    return S().paused.load(std::memory_order_acquire);
+}
+
+bool Attach(MixSource* source)
+{
+    OutputState& s = S();
+    for (auto& slot : s.slots)
+        if (slot.load() == source)
+            return true;
+    for (auto& slot : s.slots) {
+        MixSource* expected = nullptr;
+        if (slot.compare_exchange_strong(expected, source))
+            return true;
+    }
+    return false;
+}
+
+void Detach(MixSource* source)
+{
+    OutputState& s = S();
+    bool found = false;
+    for (auto& slot : s.slots) {
+        MixSource* expected = source;
+        if (slot.compare_exchange_strong(expected, nullptr))
+            found = true;
+    }
+    if (!found || t_mixing)
+        return;
+    uint64_t c = s.cycle.load(std::memory_order_acquire);
+    if (c % 2 == 1)
+        while (s.cycle.load(std::memory_order_acquire) == c)
+            std::this_thread::yield();
+}
+
+void Resume()
+{
+    BASS_Start();
+}
+
+void AddWorkTime(int64_t nanoseconds)
+{
+    S().workNs.fetch_add(nanoseconds, std::memory_order_relaxed);
+}
+
+int64_t ThreadCpuNow()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+} // namespace output
+
+void SetNullDeviceManualClock(bool manual)
+{
+    std::lock_guard lock(S().apiMutex);
+    S().manualRequested = manual;
+}
+
+bool NullDeviceManualClock()
+{
+    return output::ManualClock();
+}
+
+bool AdvanceNullDeviceClock(uint32_t frames, float* out)
+{
+    OutputState& s = S();
+    if (!s.initialised.load() || !s.manual.load())
+        return false;
+    std::vector<float> scratch(size_t(kMaxCycle) * 2);
+    while (frames > 0) {
+        uint32_t n = std::min(frames, kMaxCycle);
+        if (!s.paused.load())
+            for (auto& slot : s.slots)
+                if (MixSource* source = slot.load())
+                    source->prepare(n, s.rate);
+        MixCycle(scratch.data(), n);
+        if (out) {
+            std::memcpy(out, scratch.data(), size_t(n) * 2 * sizeof(float));
+            out += n * 2;
+        }
+        frames -= n;
+    }
+    return true;
+}
+
+uint64_t NullDevicePlayedFrames()
+{
+    return S().played.load();
+}
+
+} // namespace morvex::bass
+
+using namespace morvex::bass;
+
+bool BASS_Init(int device, uint32_t freq, uint32_t flags, void*, const void*)
+{
+    OutputState& s = S();
+    std::lock_guard lock(s.apiMutex);
+    if (s.initialised.load())
+        return Fail(BASS_ERROR_ALREADY);
+    if (device < -1 || device > 1)
+        return Fail(BASS_ERROR_DEVICE);
+    if (freq == 0)
+        freq = 44100;
+    if (freq < 1000 || freq > 384000)
+        return Fail(BASS_ERROR_FREQ);
+    s.rate = freq;
+    s.initFlags = flags;
+    s.device = device;
+    s.paused = false;
+    s.played = 0;
+    s.manual = false;
+    if (device == 0) {
+        s.manual = s.manualRequested;
+        if (!s.manual) {
+            s.nullQuit = false;
+            s.nullThread = std::thread(NullThread);
+        }
+    } else {
+        if (!OpenSdl(s))
+            return Fail(BASS_ERROR_DRIVER);
+        SDL_PauseAudioDevice(s.sdlDevice, 0);
+    }
+    s.initialised = true;
+    return Succeed();
+}
+
+bool BASS_Free(void)
+{
+    OutputState& s = S();
+    if (!s.initialised.load())
+        return Fail(BASS_ERROR_INIT);
+    FreeAllChannels();
+    std::lock_guard lock(s.apiMutex);
+    if (s.sdlDevice) {
+        SDL_CloseAudioDevice(s.sdlDevice);
+        s.sdlDevice = 0;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (s.nullThread.joinable()) {
+        {
+            std::lock_guard nullLock(s.nullMutex);
+            s.nullQuit = true;
+        }
+        s.nullWake.notify_all();
+        s.nullThread.join();
+    }
+    for (auto& slot : s.slots)
+        slot.store(nullptr);
+    s.initialised = false;
+    s.manual = false;
+    return Succeed();
+}
+
+bool BASS_Start(void)
+{
+    OutputState& s = S();
+    std::lock_guard lock(s.apiMutex);
+    if (!s.initialised.load())
+        return Fail(BASS_ERROR_INIT);
+    s.paused = false;
+    if (s.sdlDevice)
+        SDL_PauseAudioDevice(s.sdlDevice, 0);
+    return Succeed();
+}
+
+bool BASS_Pause(void)
+{
+    OutputState& s = S();
+    std::lock_guard lock(s.apiMutex);
+    if (!s.initialised.load())
+        return Fail(BASS_ERROR_INIT);
+    s.paused = true;
+    if (s.sdlDevice)
+        SDL_PauseAudioDevice(s.sdlDevice, 1);
+    return Succeed();
+}
+
+bool BASS_Stop(void)
+{
+    return BASS_Pause();
+}
+
+float BASS_GetCPU(void)
+{
+    OutputState& s = S();
+    std::lock_guard lock(s.cpuMutex);
+    auto now = std::chrono::steady_clock::now();
+    double wall = std::chrono::duration<double>(now - s.cpuSince).count();
+    if (wall >= 0.1) {
+        int64_t work = s.workNs.load();
+        s.cpuLast = float(double(work - s.cpuWorkSince) / 1e9 / wall * 100.0);
+        s.cpuSince = now;
+        s.cpuWorkSince = work;
+    }
+    return SucceedWith(s.cpuLast);
+}
+
+bool BASS_GetInfo(BASS_INFO* info)
+{
+    OutputState& s = S();
+    if (!s.initialised.load())
+        return Fail(BASS_ERROR_INIT);
+    if (!info)
+        return Fail(BASS_ERROR_ILLPARAM);
+    *info = BASS_INFO{};
+    info->freq = s.rate;
+    info->speakers = 2;
+    info->initflags = s.initFlags;
+    if (s.sdlDevice) {
+        info->latency = s.sdlFrames * 1000 / s.rate;
+        info->minbuf = info->latency + 10;
+    } else {
+        info->minbuf = uint32_t(kNullPeriod.count());
+    }
+    return Succeed();
+}
+
+bool BASS_GetDeviceInfo(uint32_t device, BASS_DEVICEINFO* info)
+{
+    if (!info)
+        return Fail(BASS_ERROR_ILLPARAM);
+    OutputState& s = S();
+    if (device == 0) {
+        info->name = "No sound";
+        info->driver = "";
+        info->flags = BASS_DEVICE_ENABLED | (s.initialised && s.device == 0 ? BASS_DEVICE_INIT : 0);
+        return Succeed();
+    }
+    if (device == 1) {
+        // SDL knows the driver once its audio part runs; before that the name is generic.
+        static std::string driver;
+        const char* current = SDL_GetCurrentAudioDriver();
+        driver = current ? current : "";
+        info->name = "Default";
+        info->driver = driver.c_str();
+        info->flags = BASS_DEVICE_ENABLED | BASS_DEVICE_ISDEFAULT |
+                      (s.initialised && s.device != 0 ? BASS_DEVICE_INIT : 0);
+        return Succeed();
+    }
+    return Fail(BASS_ERROR_DEVICE);
+}

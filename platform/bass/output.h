@@ -1,0 +1,43 @@
+// The output: one device (SDL2's default output or the null device) with one mixer. Played
+// streams join the mixer; on every device period the mixing thread asks each of them to add
+// its processed samples to the stereo float mix.
+#pragma once
+
+#include "platform/bass/bass.h"
+
+#include <cstdint>
+
+namespace morvex::bass {
+
+// What the mixer needs of a played channel. mixInto runs on the mixing thread: it must not
+// allocate, do I/O or wait on a lock another thread can hold.
+class MixSource {
+public:
+    virtual ~MixSource() = default;
+    // Adds `frames` stereo frames at `rate` to `out`.
+    virtual void mixInto(float* out, uint32_t frames, uint32_t rate) = 0;
+    // Manual clock only, before mixInto on the same thread: decode what mixInto will need.
+    virtual void prepare(uint32_t frames, uint32_t rate) = 0;
+};
+
+namespace output {
+
+bool IsInitialised();
+bool ManualClock();
+uint32_t Rate();
+bool Paused();
+
+// Joins the mix; false (BASS_ERROR_NOCHAN) when every slot is taken.
+bool Attach(MixSource* source);
+// Leaves the mix; when it returns the mixing thread no longer uses `source`.
+void Detach(MixSource* source);
+
+// Resumes paused output (BASS_ChannelPlay starts a paused output again).
+void Resume();
+
+// CPU time spent by the layer's threads, for BASS_GetCPU.
+void AddWorkTime(int64_t nanoseconds);
+int64_t ThreadCpuNow();
+
+} // namespace output
+} // namespace morvex::bass

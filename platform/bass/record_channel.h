@@ -1,0 +1,43 @@
+// A recording channel (HRECORD): captured blocks go through the channel's DSP chain (and so to
+// its encoders), then to the recording procedure in the channel's sample format (32-bit float
+// with BASS_SAMPLE_FLOAT, else 16-bit). All of it runs on the capture thread. The procedure's
+// false ends the recording; stopping the channel frees it.
+#pragma once
+
+#include "platform/bass/channel.h"
+#include "platform/bass/record_devices.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace morvex::bass {
+
+class RecordChannel final : public Channel {
+public:
+    RecordChannel(uint32_t rate, uint32_t channels, uint32_t flags, RECORDPROC* proc, void* user);
+    ~RecordChannel() override;
+
+    // Opens the capture input; false when it cannot be opened.
+    bool open(int input);
+
+    bool play(bool restart) override;
+    bool stop() override;
+    bool pause() override;
+    uint32_t isActive() override;
+    void release() override;
+
+private:
+    void onCaptured(const float* frames, size_t count);
+
+    RECORDPROC* m_proc;
+    void* m_user;
+    std::unique_ptr<CaptureDevice> m_device;
+    std::mutex m_deviceMutex;
+    std::atomic<uint32_t> m_state{BASS_ACTIVE_PAUSED};
+    std::vector<float> m_block;
+    std::vector<int16_t> m_pcm;
+};
+
+} // namespace morvex::bass

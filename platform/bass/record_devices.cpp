@@ -1,0 +1,192 @@
+// SDL2 capture devices and the null capture device.
+#include "platform/bass/record_devices.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <mutex>
+#include <thread>
+
+namespace morvex::bass::capture {
+
+namespace {
+
+std::atomic<bool> g_useNull{false};
+std::atomic<bool> g_manual{false};
+
+class NullCapture;
+std::mutex g_nullMutex;
+std::vector<NullCapture*> g_nullDevices;
+
+class NullCapture final : public CaptureDevice {
+public:
+    NullCapture(uint32_t rate, uint32_t channels, CaptureSink sink, bool manual)
+        : m_rate(rate), m_channels(channels), m_sink(std::move(sink)), m_manual(manual)
+    {
+        std::lock_guard lock(g_nullMutex);
+        g_nullDevices.push_back(this);
+        if (!m_manual)
+            m_thread = std::thread([this] { runRealTime(); });
+    }
+    ~NullCapture() override
+    {
+        m_quit = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        std::lock_guard lock(g_nullMutex);
+        g_nullDevices.erase(std::remove(g_nullDevices.begin(), g_nullDevices.end(), this), g_nullDevices.end());
+    }
+    void setRunning(bool running) override { m_running = running; }
+
+    // Delivers `frames` frames of the tone when running.
+    void deliver(size_t frames)
+    {
+        if (!m_running)
+            return;
+        m_block.resize(frames * m_channels);
+        for (size_t f = 0; f < frames; ++f) {
+            const float v = NullToneSample(m_frame + f, m_rate);
+            std::fill_n(m_block.begin() + static_cast<ptrdiff_t>(f * m_channels), m_channels, v);
+        }
+        m_frame += frames;
+        m_sink(m_block.data(), frames);
+    }
+    bool manual() const { return m_manual; }
+
+private:
+    void runRealTime()
+    {
+        const size_t block = std::max<uint32_t>(m_rate / 50, 1);  // 20 ms
+        auto next = std::chrono::steady_clock::now();
+        while (!m_quit) {
+            next += std::chrono::milliseconds(20);
+            std::this_thread::sleep_until(next);
+            deliver(block);
+        }
+    }
+
+    uint32_t m_rate;
+    uint32_t m_channels;
+    CaptureSink m_sink;
+    bool m_manual;
+    uint64_t m_frame = 0;
+    std::vector<float> m_block;
+    std::atomic<bool> m_running{false};
+    std::atomic<bool> m_quit{false};
+    std::thread m_thread;
+};
+
+class SdlCapture final : public CaptureDevice {
+public:
+    static std::unique_ptr<SdlCapture> Open(const char* name, uint32_t rate, uint32_t channels, CaptureSink sink)
+    {
+        std::unique_ptr<SdlCapture> device(new SdlCapture(std::move(sink), channels));
+        SDL_AudioSpec want{};
+        want.freq = static_cast<int>(rate);
+        want.format = AUDIO_F32SYS;
+        want.channels = static_cast<Uint8>(channels);
+        want.samples = 1024;
+        want.callback = &SdlCapture::Callback;
+        want.userdata = device.get();
+        SDL_AudioSpec have{};
+        device->m_id = SDL_OpenAudioDevice(name, 1, &want, &have, 0);
+        if (device->m_id == 0)
+            return nullptr;
+        return device;
+    }
+    ~SdlCapture() override
+    {
+        if (m_id)
+            SDL_CloseAudioDevice(m_id);
+    }
+    void setRunning(bool running) override
+    {
+        if (m_id)
+            SDL_PauseAudioDevice(m_id, running ? 0 : 1);
+    }
+
+private:
+    SdlCapture(CaptureSink sink, uint32_t channels) : m_sink(std::move(sink)), m_channels(channels) {}
+    static void Callback(void* user, Uint8* stream, int len)
+    {
+        auto* self = static_cast<SdlCapture*>(user);
+        self->m_sink(reinterpret_cast<const float*>(stream),
+                     static_cast<size_t>(len) / sizeof(float) / self->m_channels);
+    }
+
+    CaptureSink m_sink;
+    uint32_t m_channels;
+    SDL_AudioDeviceID m_id = 0;
+};
+
+bool EnsureSdlAudio()
+{
+    return SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+} // namespace
+
+float NullToneSample(uint64_t frame, uint32_t rate)
+{
+    const double phase = static_cast<double>(frame % rate) * 1000.0 / rate;
+    return static_cast<float>(0.5 * std::sin(2.0 * M_PI * phase));
+}
+
+void UseNullDevice(bool use, bool manual)
+{
+    g_useNull = use;
+    g_manual = manual;
+}
+
+bool UsingNullDevice() { return g_useNull; }
+
+void AdvanceNullClock(size_t frames)
+{
+    // Delivered outside the lock: a recording procedure may call back into the layer. The
+    // manual clock belongs to the one test thread, which also frees the recordings.
+    std::vector<NullCapture*> devices;
+    {
+        std::lock_guard lock(g_nullMutex);
+        devices = g_nullDevices;
+    }
+    for (NullCapture* device : devices) {
+        if (device->manual())
+            device->deliver(frames);
+    }
+}
+
+std::vector<std::string> InputNames()
+{
+    if (g_useNull)
+        return {"Null capture (test tone)"};
+    std::vector<std::string> names;
+    if (!EnsureSdlAudio())
+        return names;
+    const int count = SDL_GetNumAudioDevices(1);
+    for (int i = 0; i < count; ++i) {
+        const char* name = SDL_GetAudioDeviceName(i, 1);
+        names.emplace_back(name ? name : "");
+    }
+    return names;
+}
+
+std::unique_ptr<CaptureDevice> Open(int input, uint32_t rate, uint32_t channels, CaptureSink sink)
+{
+    if (g_useNull)
+        return std::make_unique<NullCapture>(rate, channels, std::move(sink), g_manual.load());
+    if (!EnsureSdlAudio())
+        return nullptr;
+    std::string name;
+    if (input >= 0) {
+        const char* n = SDL_GetAudioDeviceName(input, 1);
+        if (!n)
+            return nullptr;
+        name = n;
+    }
+    return SdlCapture::Open(input >= 0 ? name.c_str() : nullptr, rate, channels, std::move(sink));
+}
+
+} // namespace morvex::bass::capture

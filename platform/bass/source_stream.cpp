@@ -1,0 +1,453 @@
+// Stream channel on a ChannelSource: decode-ahead, mixing, positions, analysis data.
+#include "platform/bass/source_stream.h"
+
+#include "platform/bass/config.h"
+#include "platform/bass/errors.h"
+#include "platform/bass/sample_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace morvex::bass {
+
+namespace {
+
+constexpr size_t kMixBlock = 2048;  // frames taken from the ring at once by the mixer
+constexpr size_t kFillChunk = 4096; // frames read from the source at once
+constexpr auto kFeederIdle = std::chrono::milliseconds(20);
+
+} // namespace
+
+SourceStream::SourceStream(std::unique_ptr<ChannelSource> source, uint32_t flags)
+    : Channel(source->format().rate, source->format().channels, flags, source->format().ctype),
+      m_source(std::move(source)), m_history(m_channels)
+{
+    m_fileName = m_source->fileName();
+    m_mixScratch.resize(kMixBlock * m_channels);
+    m_resamplePrev.assign(m_channels, 0.0f);
+    m_srcPos = m_source->positionFrames();
+}
+
+SourceStream::~SourceStream()
+{
+    release();
+}
+
+void SourceStream::release()
+{
+    m_state = Stopped;
+    if (m_feeder.joinable()) {
+        {
+            std::lock_guard lock(m_feederMutex);
+            m_feederQuit = true;
+        }
+        m_feederWake.notify_all();
+        m_feeder.join();
+    }
+    if (m_attached.exchange(false))
+        output::Detach(this);
+}
+
+// ---- source access -----------------------------------------------------------------------
+
+size_t SourceStream::readSource(float* out, size_t frames)
+{
+    size_t done = 0;
+    // A source may return less than asked; ask again until it has nothing more right now.
+    while (done < frames) {
+        size_t n = m_source->read(out + done * m_channels, frames - done);
+        if (n == 0)
+            break;
+        done += std::min(n, frames - done);
+    }
+    m_srcPos.store(m_source->positionFrames(), std::memory_order_release);
+    m_scale.store(m_source->timeScale(), std::memory_order_relaxed);
+    return done;
+}
+
+bool SourceStream::fillOnce(size_t maxFrames)
+{
+    if (m_sourceDone.load(std::memory_order_acquire))
+        return false;
+    std::lock_guard lock(m_sourceMutex);
+    size_t want = std::min({m_ring.space(), maxFrames, kFillChunk});
+    if (want == 0)
+        return false;
+    if (m_fillScratch.size() < kFillChunk * m_channels)
+        m_fillScratch.resize(kFillChunk * m_channels);
+    size_t n = 0;
+    while (n < want) {
+        size_t got = m_source->read(m_fillScratch.data() + n * m_channels, want - n);
+        if (got == 0)
+            break;
+        n += std::min(got, want - n);
+    }
+    m_ring.write(m_fillScratch.data(), n);
+    m_srcPos.store(m_source->positionFrames(), std::memory_order_release);
+    m_scale.store(m_source->timeScale(), std::memory_order_relaxed);
+    if (n == 0 && m_source->ended())
+        m_sourceDone.store(true, std::memory_order_release);
+    return n > 0;
+}
+
+void SourceStream::feederLoop()
+{
+    std::unique_lock lock(m_feederMutex);
+    while (!m_feederQuit) {
+        lock.unlock();
+        int64_t start = output::ThreadCpuNow();
+        bool more = fillOnce(kFillChunk);
+        output::AddWorkTime(output::ThreadCpuNow() - start);
+        lock.lock();
+        if (!more && !m_feederQuit)
+            m_feederWake.wait_for(lock, kFeederIdle);
+    }
+}
+
+// ---- playback control --------------------------------------------------------------------
+
+void SourceStream::startPlayback()
+{
+    if (m_ring.capacity() == 0) {
+        size_t frames = std::max<size_t>(size_t(config::BufferMs()) * m_rate / 1000, kMixBlock * 2);
+        m_ring.allocate(frames, m_channels);
+    }
+    if (!output::ManualClock() && !m_feeder.joinable())
+        m_feeder = std::thread([this] { feederLoop(); });
+    if (!m_attached.exchange(true))
+        output::Attach(this);
+}
+
+bool SourceStream::play(bool restart)
+{
+    if (isDecoding())
+        return Fail(BASS_ERROR_DECODE);
+    if (!output::IsInitialised())
+        return Fail(BASS_ERROR_INIT);
+    if (restart && !setPosition(0))
+        return false;
+    {
+        std::lock_guard lock(m_stateMutex);
+        startPlayback();
+        m_state = Playing;
+    }
+    if (output::Paused())
+        output::Resume();
+    m_feederWake.notify_all();
+    return Succeed();
+}
+
+bool SourceStream::stop()
+{
+    std::lock_guard lock(m_stateMutex);
+    m_state = Stopped;
+    return Succeed();
+}
+
+bool SourceStream::pause()
+{
+    if (isDecoding())
+        return Fail(BASS_ERROR_DECODE);
+    std::lock_guard lock(m_stateMutex);
+    if (m_state != Playing)
+        return Fail(BASS_ERROR_NOPLAY);
+    m_state = Paused;
+    return Succeed();
+}
+
+bool SourceStream::decodeEnded()
+{
+    std::lock_guard lock(m_sourceMutex);
+    return m_source->ended();
+}
+
+uint32_t SourceStream::isActive()
+{
+    SetError(BASS_OK);
+    if (isDecoding())
+        return decodeEnded() ? BASS_ACTIVE_STOPPED : BASS_ACTIVE_PLAYING;
+    switch (m_state.load()) {
+    case Playing:
+        return m_stalled.load() ? BASS_ACTIVE_STALLED : BASS_ACTIVE_PLAYING;
+    case Paused:
+        return BASS_ACTIVE_PAUSED;
+    default:
+        return BASS_ACTIVE_STOPPED;
+    }
+}
+
+// ---- lengths and positions ---------------------------------------------------------------
+
+void SourceStream::info(BASS_CHANNELINFO& info)
+{
+    Channel::info(info);
+    SourceFormat f = m_source->format();
+    info.origres = f.origres;
+    info.plugin = m_source->plugin();
+    info.filename = m_fileName.empty() ? nullptr : m_fileName.c_str();
+}
+
+uint64_t SourceStream::length()
+{
+    int64_t frames;
+    {
+        std::lock_guard lock(m_sourceMutex);
+        frames = m_source->lengthFrames();
+    }
+    if (frames < 0)
+        return FailWith(BASS_ERROR_NOTAVAIL, kFailed64);
+    return SucceedWith(uint64_t(frames) * bytesPerFrame());
+}
+
+uint64_t SourceStream::positionFrames()
+{
+    if (isDecoding())
+        return uint64_t(std::max<int64_t>(0, m_srcPos.load(std::memory_order_acquire)));
+    // The read position and the buffered amount change on two threads; read until both
+    // belong together.
+    for (;;) {
+        int64_t src = m_srcPos.load(std::memory_order_acquire);
+        size_t buffered = m_ring.capacity() ? m_ring.fill() : 0;
+        if (m_srcPos.load(std::memory_order_acquire) != src)
+            continue;
+        double pos = double(src) - double(buffered) * m_scale.load(std::memory_order_relaxed);
+        return uint64_t(std::max(0.0, std::nearbyint(pos)));
+    }
+}
+
+uint64_t SourceStream::position()
+{
+    return SucceedWith(positionFrames() * bytesPerFrame());
+}
+
+bool SourceStream::setPosition(uint64_t bytes)
+{
+    uint64_t frame = bytes / bytesPerFrame();
+    std::lock_guard sourceLock(m_sourceMutex);
+    int64_t length = m_source->lengthFrames();
+    if (length >= 0 && frame > uint64_t(length))
+        return Fail(BASS_ERROR_POSITION);
+    int error = BASS_OK;
+    if (!m_source->seek(frame, error))
+        return Fail(error ? error : BASS_ERROR_POSITION);
+    std::lock_guard stateLock(m_stateMutex);
+    m_ring.reset();
+    m_sourceDone = false;
+    m_stalled = false;
+    m_srcPos = m_source->positionFrames();
+    m_scale = m_source->timeScale();
+    m_resamplePos = 0;
+    std::fill(m_resamplePrev.begin(), m_resamplePrev.end(), 0.0f);
+    m_feederWake.notify_all();
+    return Succeed();
+}
+
+// ---- mixing ------------------------------------------------------------------------------
+
+void SourceStream::prepare(uint32_t frames, uint32_t rate)
+{
+    if (m_state.load() != Playing)
+        return;
+    size_t need = inputNeeded(frames, rate) + 1;
+    while (m_ring.fill() < need && m_ring.space() > 0)
+        if (!fillOnce(need - m_ring.fill()))
+            break;
+}
+
+size_t SourceStream::inputNeeded(uint32_t outFrames, uint32_t rate) const
+{
+    if (rate == m_rate)
+        return outFrames;
+    double step = double(m_rate) / rate;
+    return size_t(std::floor(m_resamplePos + outFrames * step)) + 1;
+}
+
+// Linear interpolation from the channel's rate to the output's, with volume and pan, added
+// to `out`. At equal rates the samples pass unchanged (bit for bit at volume 1 and pan 0).
+size_t SourceStream::resampleMix(const float* in, size_t n, float* out, uint32_t maxOut, uint32_t rate)
+{
+    const float vol = volume();
+    const float p = pan();
+    const float gl = vol * (p > 0 ? 1.0f - p : 1.0f);
+    const float gr = vol * (p < 0 ? 1.0f + p : 1.0f);
+    const uint32_t ch = m_channels;
+    auto stereo = [&](const float* f, float& l, float& r) {
+        if (ch == 1) {
+            l = r = f[0];
+        } else if (ch == 2) {
+            l = f[0];
+            r = f[1];
+        } else {
+            // More than two channels: even ones to the left, odd ones to the right.
+            l = r = 0;
+            for (uint32_t c = 0; c < ch; ++c)
+                (c % 2 ? r : l) += f[c];
+            l /= float((ch + 1) / 2);
+            r /= float(ch / 2);
+        }
+    };
+    if (rate == m_rate) {
+        size_t count = std::min<size_t>(n, maxOut);
+        for (size_t i = 0; i < count; ++i) {
+            float l, r;
+            stereo(in + i * ch, l, r);
+            out[2 * i] += l * gl;
+            out[2 * i + 1] += r * gr;
+        }
+        return count;
+    }
+    const double step = double(m_rate) / rate;
+    double t = m_resamplePos; // output time in input frames; -1 .. 0 lies between prev and in[0]
+    size_t produced = 0;
+    while (t < double(n) - 1 && produced < maxOut) {
+        double fl = std::floor(t);
+        long i = long(fl);
+        float f = float(t - fl);
+        const float* a = i < 0 ? m_resamplePrev.data() : in + size_t(i) * ch;
+        const float* b = in + size_t(i + 1) * ch;
+        float la, ra, lb, rb;
+        stereo(a, la, ra);
+        stereo(b, lb, rb);
+        out[2 * produced] += (la + (lb - la) * f) * gl;
+        out[2 * produced + 1] += (ra + (rb - ra) * f) * gr;
+        ++produced;
+        t += step;
+    }
+    m_resamplePos = t - double(n);
+    if (n > 0)
+        std::memcpy(m_resamplePrev.data(), in + (n - 1) * ch, ch * sizeof(float));
+    return produced;
+}
+
+void SourceStream::mixInto(float* out, uint32_t frames, uint32_t rate)
+{
+    if (m_state.load(std::memory_order_acquire) != Playing)
+        return;
+    std::unique_lock lock(m_stateMutex, std::try_to_lock);
+    if (!lock.owns_lock() || m_state.load() != Playing)
+        return; // a seek or stop is under way: sit this cycle out
+    uint32_t produced = 0;
+    while (produced < frames) {
+        size_t want = std::min(inputNeeded(frames - produced, rate), kMixBlock);
+        size_t n = m_ring.read(m_mixScratch.data(), want);
+        if (n == 0) {
+            if (m_sourceDone.load(std::memory_order_acquire) && m_ring.fill() == 0)
+                m_state = Stopped; // the tail has been played
+            else
+                m_stalled = true;
+            break;
+        }
+        m_stalled = false;
+        runDsp(m_mixScratch.data(), n);
+        m_history.append(m_mixScratch.data(), n);
+        produced += uint32_t(resampleMix(m_mixScratch.data(), n, out + size_t(produced) * 2,
+                                         frames - produced, rate));
+    }
+    if (!output::ManualClock() && m_ring.fill() < m_ring.capacity() / 2)
+        m_feederWake.notify_one();
+}
+
+// ---- data --------------------------------------------------------------------------------
+
+size_t SourceStream::decode(float* out, size_t frames)
+{
+    size_t n;
+    {
+        std::lock_guard lock(m_sourceMutex);
+        n = readSource(out, frames);
+    }
+    if (n > 0)
+        runDsp(out, n);
+    return n;
+}
+
+uint32_t SourceStream::getData(void* buffer, uint32_t length)
+{
+    const size_t fftPoints = FftPoints(length);
+    if ((length & 0x80000000u) && fftPoints == 0)
+        return FailWith(BASS_ERROR_ILLPARAM, kFailed32);
+    if (length == BASS_DATA_AVAILABLE)
+        return SucceedWith(uint32_t(isDecoding() ? 0 : m_ring.fill() * bytesPerFrame()));
+    if (!buffer)
+        return FailWith(BASS_ERROR_ILLPARAM, kFailed32);
+
+    const bool asFloat = isFloat() || (length & BASS_DATA_FLOAT);
+    const size_t bytesPerSample = asFloat ? 4 : 2;
+    size_t frames = fftPoints ? fftPoints : (length & 0x0fffffffu) / (bytesPerSample * m_channels);
+
+    if (isDecoding()) {
+        if (m_decodeScratch.size() < frames * m_channels)
+            m_decodeScratch.resize(frames * m_channels);
+        size_t n = decode(m_decodeScratch.data(), frames);
+        if (n == 0 && frames > 0)
+            return FailWith(BASS_ERROR_ENDED, kFailed32);
+        if (fftPoints) {
+            std::fill(m_decodeScratch.begin() + long(n * m_channels), m_decodeScratch.begin() + long(frames * m_channels), 0.0f);
+            return SucceedWith(ComputeFft(m_decodeScratch.data(), m_channels, length, static_cast<float*>(buffer)));
+        }
+        return SucceedWith(uint32_t(StoreSamples(m_decodeScratch.data(), n * m_channels, buffer, asFloat)));
+    }
+
+    frames = std::min(frames, SampleHistory::kFrames);
+    std::vector<float> recent(frames * m_channels);
+    m_history.copyLast(recent.data(), frames);
+    if (fftPoints)
+        return SucceedWith(ComputeFft(recent.data(), m_channels, length, static_cast<float*>(buffer)));
+    return SucceedWith(uint32_t(StoreSamples(recent.data(), recent.size(), buffer, asFloat)));
+}
+
+uint32_t SourceStream::getLevel()
+{
+    const size_t frames = std::max<size_t>(1, m_rate / 50); // about 20 ms
+    std::vector<float> recent(frames * m_channels);
+    if (isDecoding()) {
+        size_t n = decode(recent.data(), frames);
+        if (n == 0)
+            return FailWith(BASS_ERROR_ENDED, kFailed32);
+        return SucceedWith(PeakLevel(recent.data(), n, m_channels));
+    }
+    if (m_state.load() == Stopped)
+        return SucceedWith<uint32_t>(0);
+    m_history.copyLast(recent.data(), std::min(frames, SampleHistory::kFrames));
+    return SucceedWith(PeakLevel(recent.data(), std::min(frames, SampleHistory::kFrames), m_channels));
+}
+
+const char* SourceStream::tags(uint32_t type)
+{
+    const char* text = m_source->tags(type);
+    return text ? SucceedWith(text) : FailWith<const char*>(BASS_ERROR_NOTAVAIL, nullptr);
+}
+
+bool SourceStream::setAttribute(uint32_t attrib, float value)
+{
+    if (attrib == BASS_ATTRIB_VOL || attrib == BASS_ATTRIB_PAN)
+        return Channel::setAttribute(attrib, value);
+    return m_source->setAttribute(attrib, value) ? Succeed() : Fail(BASS_ERROR_ILLTYPE);
+}
+
+bool SourceStream::getAttribute(uint32_t attrib, float* value)
+{
+    if (attrib == BASS_ATTRIB_VOL || attrib == BASS_ATTRIB_PAN)
+        return Channel::getAttribute(attrib, value);
+    return m_source->getAttribute(attrib, *value) ? Succeed() : Fail(BASS_ERROR_ILLTYPE);
+}
+
+// ---- creation ----------------------------------------------------------------------------
+
+HSTREAM CreateSourceStream(std::unique_ptr<ChannelSource> source, uint32_t flags)
+{
+    if (!source)
+        return FailWith<HSTREAM>(BASS_ERROR_ILLPARAM, 0);
+    if (!(flags & BASS_STREAM_DECODE) && !output::IsInitialised())
+        return FailWith<HSTREAM>(BASS_ERROR_INIT, 0);
+    SourceFormat f = source->format();
+    if (f.rate == 0 || f.channels == 0 || f.channels > 32)
+        return FailWith<HSTREAM>(BASS_ERROR_FORMAT, 0);
+    auto stream = std::make_shared<SourceStream>(std::move(source), flags);
+    HSTREAM handle = RegisterChannel(stream);
+    stream->source().attach(stream.get());
+    return SucceedWith(handle);
+}
+
+} // namespace morvex::bass

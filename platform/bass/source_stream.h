@@ -1,0 +1,105 @@
+// A stream channel fed by a ChannelSource (channel_source.h).
+//
+// Played streams: a decode-ahead thread reads the source into a ring of the configured buffer
+// length; the mixing thread takes frames from the ring, runs the DSP chain, keeps them in the
+// analysis history and mixes them (resampled to the output rate, with volume and pan). The
+// position is what has been mixed, in song time: the source's read position minus what is
+// still buffered. With the null device's manual clock there is no decode-ahead thread: the
+// ring is filled on the clock's thread just before each mix, so tests are deterministic.
+//
+// Decoding streams (BASS_STREAM_DECODE): BASS_ChannelGetData reads the source directly on the
+// caller's thread and runs the DSP chain.
+//
+// Locks: m_sourceMutex guards the source (decode-ahead thread, seeks, decoding calls);
+// m_stateMutex guards the ring and mixing state against seeks and stops. The mixing thread
+// only ever try-locks m_stateMutex: when a seek holds it, the stream sits out that cycle.
+#pragma once
+
+#include "platform/bass/analysis.h"
+#include "platform/bass/channel.h"
+#include "platform/bass/channel_source.h"
+#include "platform/bass/output.h"
+#include "platform/bass/sample_ring.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace morvex::bass {
+
+class SourceStream : public Channel, public MixSource, public ChannelEvents {
+public:
+    SourceStream(std::unique_ptr<ChannelSource> source, uint32_t flags);
+    ~SourceStream() override;
+
+    // Channel
+    bool play(bool restart) override;
+    bool stop() override;
+    bool pause() override;
+    uint32_t isActive() override;
+    void info(BASS_CHANNELINFO& info) override;
+    uint64_t length() override;
+    uint64_t position() override;
+    bool setPosition(uint64_t bytes) override;
+    uint32_t getData(void* buffer, uint32_t length) override;
+    uint32_t getLevel() override;
+    const char* tags(uint32_t type) override;
+    bool setAttribute(uint32_t attrib, float value) override;
+    bool getAttribute(uint32_t attrib, float* value) override;
+    void release() override;
+
+    // MixSource
+    void mixInto(float* out, uint32_t frames, uint32_t rate) override;
+    void prepare(uint32_t frames, uint32_t rate) override;
+
+    // ChannelEvents
+    void raiseSync(uint32_t type, uint32_t data) override { Channel::raiseSync(type, data); }
+    HSTREAM handle() const override { return Channel::handle(); }
+
+    // Decoding path: up to `frames` processed frames (DSP applied) into `out`; fewer only at
+    // the end (or when a live source has nothing yet). Used by GetData and by tempo streams.
+    size_t decode(float* out, size_t frames);
+    bool decodeEnded();
+
+    ChannelSource& source() { return *m_source; }
+
+private:
+    enum State { Stopped, Playing, Paused };
+
+    size_t readSource(float* out, size_t frames); // m_sourceMutex held
+    bool fillOnce(size_t maxFrames);
+    void feederLoop();
+    void startPlayback();
+    size_t inputNeeded(uint32_t outFrames, uint32_t rate) const;
+    size_t resampleMix(const float* in, size_t n, float* out, uint32_t maxOut, uint32_t rate);
+    uint64_t positionFrames();
+
+    std::unique_ptr<ChannelSource> m_source;
+    std::string m_fileName;
+    std::mutex m_sourceMutex;
+    std::mutex m_stateMutex;
+    std::atomic<int> m_state{Stopped};
+    std::atomic<bool> m_sourceDone{false};
+    std::atomic<bool> m_stalled{false};
+    std::atomic<int64_t> m_srcPos{0};
+    std::atomic<double> m_scale{1.0};
+    std::atomic<bool> m_attached{false};
+
+    SampleRing m_ring;
+    SampleHistory m_history;
+    std::vector<float> m_mixScratch;    // mixing thread
+    std::vector<float> m_fillScratch;   // decode-ahead
+    std::vector<float> m_decodeScratch; // decoding calls
+    double m_resamplePos = 0;
+    std::vector<float> m_resamplePrev;
+
+    std::thread m_feeder;
+    std::mutex m_feederMutex;
+    std::condition_variable m_feederWake;
+    bool m_feederQuit = false;
+};
+
+} // namespace morvex::bass

@@ -1,0 +1,192 @@
+// Tempo streams (BASS_FX_TempoCreate): a decoding channel run through SoundTouch, which
+// changes tempo (percent), pitch (semitones) and playback rate (Hz) independently. Lengths,
+// positions and seeks are in the source's song time: each frame produced advances song time
+// by the current time scale, (1 + tempo / 100) * rate / nominal rate.
+#include "platform/bass/bass.h"
+#include "platform/bass/channel_source.h"
+#include "platform/bass/errors.h"
+#include "platform/bass/source_stream.h"
+
+#include <soundtouch/SoundTouch.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <vector>
+
+namespace morvex::bass {
+
+namespace {
+
+constexpr size_t kInputChunk = 1024;
+
+class TempoSource : public ChannelSource {
+public:
+    explicit TempoSource(std::shared_ptr<SourceStream> source) : m_source(std::move(source))
+    {
+        m_format.rate = m_source->rate();
+        m_format.channels = m_source->channels();
+        m_format.ctype = BASS_CTYPE_STREAM_TEMPO;
+        m_freq = float(m_format.rate);
+        m_touch.setSampleRate(m_format.rate);
+        m_touch.setChannels(m_format.channels);
+        m_touch.setSetting(SETTING_USE_QUICKSEEK, 1);
+        m_input.resize(kInputChunk * m_format.channels);
+        BASS_CHANNELINFO info{};
+        m_source->info(info);
+        if (info.filename)
+            m_fileName = info.filename;
+        m_songPos = double(m_source->position() / m_source->bytesPerFrame());
+    }
+
+    SourceFormat format() const override { return m_format; }
+    std::string fileName() const override { return m_fileName; }
+
+    size_t read(float* out, size_t frames) override
+    {
+        applyParameters();
+        const uint32_t ch = m_format.channels;
+        size_t done = 0;
+        while (done < frames) {
+            done += m_touch.receiveSamples(out + done * ch, uint32_t(frames - done));
+            if (done == frames)
+                break;
+            if (m_sourceEnded) {
+                if (m_flushed)
+                    break;
+                m_touch.flush();
+                m_flushed = true;
+                continue;
+            }
+            size_t n = m_source->decode(m_input.data(), kInputChunk);
+            if (n == 0) {
+                if (!m_source->decodeEnded())
+                    break; // a live source has nothing yet
+                m_sourceEnded = true;
+                continue;
+            }
+            m_touch.putSamples(m_input.data(), uint32_t(n));
+        }
+        m_songPos += double(done) * m_scale;
+        int64_t length = lengthFrames();
+        if (length >= 0)
+            m_songPos = std::min(m_songPos, double(length));
+        return done;
+    }
+
+    bool ended() const override { return m_sourceEnded && m_flushed && m_touch.numSamples() == 0; }
+    int64_t lengthFrames() const override
+    {
+        uint64_t bytes = m_source->length();
+        return bytes == ~uint64_t(0) ? -1 : int64_t(bytes / m_source->bytesPerFrame());
+    }
+    int64_t positionFrames() const override { return int64_t(std::nearbyint(m_songPos)); }
+    double timeScale() const override { return m_scale; }
+
+    bool seek(uint64_t frame, int& error) override
+    {
+        if (!m_source->setPosition(frame * m_source->bytesPerFrame())) {
+            error = BASS_ErrorGetCode();
+            return false;
+        }
+        m_touch.clear();
+        m_sourceEnded = m_flushed = false;
+        m_songPos = double(frame);
+        return true;
+    }
+
+    bool setAttribute(uint32_t attrib, float value) override
+    {
+        switch (attrib) {
+        case BASS_ATTRIB_TEMPO:
+            m_tempo.store(std::clamp(value, -95.0f, 5000.0f));
+            return true;
+        case BASS_ATTRIB_TEMPO_PITCH:
+            m_pitch.store(std::clamp(value, -60.0f, 60.0f));
+            return true;
+        case BASS_ATTRIB_TEMPO_FREQ:
+            if (!(value > 0))
+                return false;
+            m_freq.store(std::clamp(value, m_format.rate / 20.0f, m_format.rate * 20.0f));
+            return true;
+        default:
+            return m_source->setAttribute(attrib, value);
+        }
+    }
+
+    bool getAttribute(uint32_t attrib, float& value) const override
+    {
+        switch (attrib) {
+        case BASS_ATTRIB_TEMPO:
+            value = m_tempo.load();
+            return true;
+        case BASS_ATTRIB_TEMPO_PITCH:
+            value = m_pitch.load();
+            return true;
+        case BASS_ATTRIB_TEMPO_FREQ:
+            value = m_freq.load();
+            return true;
+        default:
+            return m_source->getAttribute(attrib, &value);
+        }
+    }
+
+    const char* tags(uint32_t type) override
+    {
+        return m_source->source().tags(type);
+    }
+
+private:
+    // SoundTouch is driven from the reading thread only; attribute changes arrive as atomics.
+    void applyParameters()
+    {
+        float tempo = m_tempo.load(), pitch = m_pitch.load(), freq = m_freq.load();
+        if (tempo == m_appliedTempo && pitch == m_appliedPitch && freq == m_appliedFreq)
+            return;
+        m_touch.setTempoChange(tempo);
+        m_touch.setPitchSemiTones(pitch);
+        m_touch.setRate(double(freq) / m_format.rate);
+        m_appliedTempo = tempo;
+        m_appliedPitch = pitch;
+        m_appliedFreq = freq;
+        m_scale = (1.0 + double(tempo) / 100.0) * double(freq) / m_format.rate;
+    }
+
+    std::shared_ptr<SourceStream> m_source;
+    SourceFormat m_format;
+    std::string m_fileName;
+    soundtouch::SoundTouch m_touch;
+    std::vector<float> m_input;
+    std::atomic<float> m_tempo{0}, m_pitch{0}, m_freq{0};
+    float m_appliedTempo = 0, m_appliedPitch = 0, m_appliedFreq = -1;
+    double m_scale = 1.0;
+    double m_songPos = 0;
+    bool m_sourceEnded = false;
+    bool m_flushed = false;
+};
+
+} // namespace
+
+} // namespace morvex::bass
+
+using namespace morvex::bass;
+
+HSTREAM BASS_FX_TempoCreate(HCHANNEL channel, uint32_t flags)
+{
+    auto found = FindChannel(channel);
+    if (!found)
+        return 0;
+    auto source = std::dynamic_pointer_cast<SourceStream>(found);
+    if (!source || !source->isDecoding())
+        return FailWith<HSTREAM>(BASS_ERROR_DECODE, 0);
+    if (source->channels() > 16)
+        return FailWith<HSTREAM>(BASS_ERROR_FORMAT, 0);
+    uint32_t streamFlags = (flags & (uint32_t(BASS_STREAM_DECODE) | uint32_t(BASS_FX_FREESOURCE))) | (source->flags() & BASS_SAMPLE_FLOAT);
+    HSTREAM tempo = CreateSourceStream(std::make_unique<TempoSource>(source), streamFlags);
+    if (tempo && (flags & BASS_FX_FREESOURCE)) {
+        if (auto created = FindChannel(tempo))
+            created->addFreeHook([channel] { FreeChannel(channel); });
+        SetError(BASS_OK);
+    }
+    return tempo;
+}

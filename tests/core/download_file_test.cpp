@@ -1,0 +1,92 @@
+// Downloads against a loopback HTTP server running inside the test.
+#include "core/download_file.h"
+#include "tests/support/loopback_http_server.h"
+#include "tests/support/recording_ui_service.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace morvex;
+using namespace morvex::test;
+
+namespace {
+
+class Download : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.listening());
+        target = dir.filePath("morvex.xml");
+    }
+    QByteArray saved() const
+    {
+        QFile f(target);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+    }
+    void writeOld()
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+
+    UiRecorder ui;
+    LoopbackHttpServer server;
+    QTemporaryDir dir;
+    QString target;
+};
+
+} // namespace
+
+TEST_F(Download, SavesTheBody)
+{
+    writeOld();
+    server.serve("/version.xml", {200, "<Program_Version>4.1</Program_Version>", {}});
+    EXPECT_TRUE(DownloadFile(server.url("/version.xml"), target));
+    EXPECT_EQ(saved(), "<Program_Version>4.1</Program_Version>");
+    EXPECT_TRUE(ui->messages.empty());
+
+    server.serve("/empty", {200, "", {}});
+    EXPECT_TRUE(DownloadFile(server.url("/empty"), target));
+    EXPECT_EQ(saved(), "");
+}
+
+TEST_F(Download, FollowsRedirectsWithinWebProtocolsOnly)
+{
+    server.serve("/moved", {302, "", "Location: /list.pls\r\n"});
+    server.serve("/list.pls", {200, "[playlist]", {}});
+    EXPECT_TRUE(DownloadFile(server.url("/moved"), target));
+    EXPECT_EQ(saved(), "[playlist]");
+
+    server.serve("/sneaky", {302, "", "Location: file:///etc/hostname\r\n"});
+    EXPECT_FALSE(DownloadFile(server.url("/sneaky"), dir.filePath("other")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("other")));
+}
+
+TEST_F(Download, NotAnAddressDoesNothing)
+{
+    EXPECT_FALSE(DownloadFile("/home/me/list.pls", target));
+    EXPECT_FALSE(DownloadFile("https://example.invalid/x", target));   // not an address by IsURL
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_TRUE(server.requestedPaths().empty());
+}
+
+TEST_F(Download, FailuresShowTheMessageAndKeepTheOldFile)
+{
+    writeOld();
+    const QString refused = LoopbackHttpServer::refusedUrl("/x.pls");
+    server.serve("/big", {200, QByteArray(100, 'b'), {}});
+    server.serve("/broken", {500, "error page", {}});
+    const QString urls[] = {refused, server.url("/missing.pls"), server.url("/broken")};
+    for (const QString& url : urls) {
+        EXPECT_FALSE(DownloadFile(url, target)) << url.toStdString();
+        EXPECT_EQ(saved(), "old") << url.toStdString();   // an error page is never saved
+    }
+    EXPECT_FALSE(DownloadFile(server.url("/big"), target, DownloadLimits{15, 120, 10}));
+    EXPECT_EQ(saved(), "old");
+    EXPECT_EQ(ui->messageTexts(), QStringList({"Failed to get file from " + urls[0], "Failed to get file from " + urls[1],
+                                               "Failed to get file from " + urls[2],
+                                               "Failed to get file from " + server.url("/big")}));
+}

@@ -1,0 +1,90 @@
+// Internet streams through the interface slots: opened on the engine's own thread while the
+// main thread keeps handling events, the failure path with the opening thread's error code,
+// and cancelling an opening.
+#include "tests/engine/bass_engine_fixture.h"
+
+#include "engine/bass_engine_state.h"
+#include "engine/bass_engine_url_opener.h"
+#include "tests/support/loopback_http_server.h"
+
+#include "engine/bass_engine_hooks.h"
+
+#include <QTimer>
+#include <future>
+#include <thread>
+
+namespace morvex::test {
+namespace {
+
+std::thread::id g_mainThread;
+
+class BassEngineInternet : public BassEngineTest {
+protected:
+    void SetUp() override
+    {
+        BassEngineTest::SetUp();
+        ASSERT_TRUE(Load());
+        ui->messages.clear();
+    }
+};
+
+TEST_F(BassEngineInternet, RefusedConnectionReportsTheOpeningThreadsCode)
+{
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = LoopbackHttpServer::refusedUrl("/radio");
+
+    MORVEX_AUDIOVIDEO_API_ShowEngineErrors = false;
+    EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_OpenFile());
+    EXPECT_TRUE(ui->messages.empty());
+
+    MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
+    ASSERT_EQ(ui->messages.size(), 1u);
+    // This thread's last library call succeeded; the code shown is the opening thread's.
+    EXPECT_EQ(ui->messages[0].text,
+              "Can't create Internet stream\r\n(Error Message: no internet connection could be opened)\r\n"
+              "(Error code: 32)");
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastNotActivated);
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_StreamDownloadText.load().isEmpty());
+    EXPECT_EQ(BASSAPI_URLStreamHandle, 0u);
+}
+
+// The opening thread's first step waits here until the test lets it go on.
+std::promise<void> g_releaseOpening;
+std::shared_future<void> g_openingReleased;
+
+void HoldOpening()
+{
+    if (g_openingReleased.valid() && std::this_thread::get_id() != g_mainThread)
+        g_openingReleased.wait();
+}
+
+TEST_F(BassEngineInternet, CloseDuringTheOpeningCancelsIt)
+{
+    // A close arriving through the event loop while the stream connects (the play routine
+    // runs Stop and CloseFile before its next opening) ends the wait at once; the first
+    // opening then changes nothing, whatever its thread finds later.
+    g_mainThread = std::this_thread::get_id();
+    g_releaseOpening = std::promise<void>();
+    g_openingReleased = g_releaseOpening.get_future().share();
+    BassStreamHooks.ClearStationName = &HoldOpening;
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = LoopbackHttpServer::refusedUrl("/radio");
+    MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
+    bool busyWhenClosed = false;
+    QTimer::singleShot(0, [&] {
+        busyWhenClosed = BassUrlStreamOpener().busy();
+        MORVEX_AUDIOVIDEO_API_CloseFile();
+        g_releaseOpening.set_value();
+    });
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
+    EXPECT_TRUE(busyWhenClosed);
+    EXPECT_FALSE(BassUrlStreamOpener().busy());
+    BassUrlStreamOpener().shutdown(); // joins the thread
+    BassStreamHooks = {};
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastNotActivated);
+    EXPECT_EQ(BASSAPI_URLStreamHandle, 0u);
+}
+
+} // namespace
+} // namespace morvex::test

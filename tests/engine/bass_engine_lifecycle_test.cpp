@@ -1,0 +1,208 @@
+// Registration, the supported file-type table after a scan, start-up and release of the BASS
+// engine.
+#include "tests/engine/bass_engine_fixture.h"
+
+#include "engine/bass_engine_hooks.h"
+#include "engine/bass_engine_state.h"
+#include "engine/supported_file_types.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace morvex::test {
+namespace {
+
+struct Row {
+    QString extension;
+    int type;
+    QString library;
+    QString version;
+    QString description;
+    bool operator==(const Row&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Row& row)
+{
+    return out << row.extension.toStdString() << " " << row.type << " " << row.library.toStdString() << " '"
+               << row.version.toStdString() << "' " << row.description.toStdString();
+}
+
+std::vector<Row> TableRows()
+{
+    std::vector<Row> rows;
+    for (const auto& row : MORVEX_AUDIOVIDEO_API_SupportedFileTypes)
+        rows.push_back({row->Extension, row->MediaType, row->Library, row->Version, row->Description});
+    return rows;
+}
+
+std::vector<Row> BuiltInRowsBeforeModules()
+{
+    const QString v = BASSAPI_VersionText;
+    return {
+        {".cda", 3, "libbasscd.so", " ", "CDDA Audio Tracks (*.cda)"},
+        {".mp3", 0, "libbass.so", v, "MPEG Audio Files Layer III (*.mp3)"},
+        {".mp2", 0, "libbass.so", v, "MPEG Audio Files Layer II (*.mp2)"},
+        {".mp1", 0, "libbass.so", v, "MPEG Audio Files Layer I (*.mp1)"},
+        {".ogg", 0, "libbass.so", v, "Ogg Vorbis Files (*.ogg)"},
+        {".wav", 0, "libbass.so", v, "Windows Audio Files (*.wav)"},
+    };
+}
+
+std::vector<Row> ModuleAndPlaylistRows()
+{
+    const QString v = BASSAPI_VersionText;
+    return {
+        {".xm", 2, "libbass.so", v, "Fast Tracker Modules (*.xm)"},
+        {".mod", 2, "libbass.so", v, "Protracker Modules (*.mod)"},
+        {".s3m", 2, "libbass.so", v, "Scream Tracker Modules (*.s3m)"},
+        {".it", 2, "libbass.so", v, "Impulse Tracker Modules (*.it)"},
+        {".mo3", 2, "libbass.so", v, "MO3 Encoder Files (*.mo3)"},
+        {".mtm", 2, "libbass.so", v, "Multi Tracker Modules (*.mtm)"},
+        {".umx", 2, "libbass.so", v, "Unreal music Files (*.umx)"},
+        {".vxl", 7, "Built-in plugin ", " ", "Velmora Audio Player PlayList (*.vxl)"},
+    };
+}
+
+TEST_F(BassEngineTest, RegistersAsEngineOne)
+{
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_AudioAPICount, 1);
+    const auto& entry = MORVEX_AUDIOVIDEO_API_AudioAPIRegistry[1];
+    EXPECT_EQ(entry.Library, "libbass.so");
+    EXPECT_TRUE(BASSAPI_VersionText.startsWith("2.4."));
+    EXPECT_EQ(entry.Name, "BASS " + BASSAPI_VersionText);
+    EXPECT_EQ(entry.Version, BASSAPI_VersionText);
+    EXPECT_TRUE(entry.Description.startsWith("BASS " + BASSAPI_VersionText));
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_EngineLibrary, "libbass.so");
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_BandFrequencies,
+              (std::array<int32_t, 10>{31, 62, 125, 250, 500, 1000, 2000, 4000, 8000, 16000}));
+    EXPECT_EQ(VersionNumberText(0x02040A00), "2.4.10.0");
+}
+
+TEST_F(BassEngineTest, ScanWithoutAddOnsGivesTheBuiltInRowsInOrder)
+{
+    std::vector<Row> expected = BuiltInRowsBeforeModules();
+    for (const Row& row : ModuleAndPlaylistRows())
+        expected.push_back(row);
+    EXPECT_EQ(TableRows(), expected);
+}
+
+TEST_F(BassEngineTest, InputPluginRowsFollowThePlaylistRow)
+{
+    // The input plug-in host reads the formats; the scan only turns them into rows.
+    QDir().mkpath(folder.file("inputplugins"));
+    for (const char* name : {"libvxinput_a.so", "libvxinput_b.so", "libvxinput_c.so", "other.so"}) {
+        QFile file(folder.file(QStringLiteral("inputplugins/") + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    InputPluginHost.ReadFormats = [](const QString& path, InputPluginScanInfo& info) {
+        if (path.endsWith("libvxinput_a.so")) {
+            info.Version = 3;
+            info.PluginType = 2;
+            info.Formats = {{".zip", "Zip archives"}, {".MP3", "Again MP3"}, {"", "No extension"}};
+        } else if (path.endsWith("libvxinput_b.so")) {
+            info.PluginType = 3; // an image reader adds no rows
+            info.Formats = {{".png", "Pictures"}};
+        } else if (path.endsWith("libvxinput_c.so")) {
+            info.Version = 12;
+            info.PluginType = 1;
+            info.Formats = {{".m3u", "M3U playlists"}, {".zip", "Second zip"}};
+        } else {
+            ADD_FAILURE() << "not an input plug-in: " << path.toStdString();
+        }
+        return true;
+    };
+    MORVEX_AUDIOVIDEO_API_ScanPlugins();
+    InputPluginHost = {};
+
+    const std::vector<Row> rows = TableRows();
+    const size_t builtIn = BuiltInRowsBeforeModules().size() + ModuleAndPlaylistRows().size();
+    ASSERT_EQ(rows.size(), builtIn + 2);
+    // The directory order decides which plug-in comes first; both rows are there once.
+    const std::vector<Row> plugins(rows.begin() + static_cast<long>(builtIn), rows.end());
+    const Row zip{".zip", 8, "libvxinput_a.so", "3", "Zip archives (*.zip)"};
+    const Row m3u{".m3u", 7, "libvxinput_c.so", "12", "M3U playlists (*.m3u)"};
+    EXPECT_TRUE((plugins == std::vector<Row>{zip, m3u}) || (plugins == std::vector<Row>{m3u, Row{".zip", 7, "libvxinput_c.so", "12", "Second zip (*.zip)"}}))
+        << plugins[0] << " / " << plugins[1];
+}
+
+TEST_F(BassEngineTest, LoadFallsBackToSilentOutputWithItsMessage)
+{
+    ASSERT_TRUE(Load());
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].caption, "Error");
+    EXPECT_EQ(ui->messages[0].text, "Can't initialize digital sound system\rStarting with NO sound");
+    EXPECT_EQ(ui->messages[0].icon, MessageIcon::Error);
+
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psStopped);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_RecordingState, MORVEX_AUDIOVIDEO_API_rsRecordingStopped);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastNotActivated);
+    EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_UseTempoStream);
+    EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_SongEnded);
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_FloatSupported);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_OpenFile, &BASSAPI_OpenFile);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_Reserved4, &BASSAPI_NoOperation);
+
+    MORVEX_AUDIOVIDEO_API_FreeAudioAPI();
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_SupportedFileTypesCount(), 0);
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_RecordingInputs.isEmpty());
+    SetAudioAPIDefaults();
+}
+
+TEST_F(BassEngineTest, ErrorRuleForAMissingFile)
+{
+    ASSERT_TRUE(Load());
+    ui->messages.clear();
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = folder.file("missing.wav");
+
+    MORVEX_AUDIOVIDEO_API_ShowEngineErrors = false;
+    EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_OpenFile());
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
+
+    MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
+    MORVEX_AUDIOVIDEO_API_PlayerState = MORVEX_AUDIOVIDEO_API_psPlaying;
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].caption, "Error");
+    EXPECT_EQ(ui->messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(ui->messages[0].text, "Can't create stream\r\n(Error Message: can't open the file)\r\n(Error code: 2)");
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psStopped);
+
+    // Nothing open: playing shows nothing when the library has no error to show.
+    ui->messages.clear();
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = folder.file("notes.txt");
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(BassEngineTest, FailedAnalogCDOpenIsAFailureEvenWithoutALibraryCode)
+{
+    ASSERT_TRUE(Load());
+    ui->messages.clear();
+    MORVEX_AUDIOVIDEO_API_CDPlaybackMethod = 1;
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = "/no/such/drive/Track01.CDA";
+    MORVEX_AUDIOVIDEO_API_ShowEngineErrors = false;
+    EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_OpenFile());
+    EXPECT_TRUE(ui->messages.empty());
+    MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.startsWith("Can't Create CD Track\r\n")) << ui->messages[0].text.toStdString();
+}
+
+TEST_F(BassEngineTest, DeviceReportShowsTheLayersDevice)
+{
+    ASSERT_TRUE(Load());
+    ui->messages.clear();
+    MORVEX_AUDIOVIDEO_API_GetDeviceReport();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].caption, "BASS INFO");
+    EXPECT_EQ(ui->messages[0].text, MORVEX_AUDIOVIDEO_API_DeviceReport);
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_DeviceReport.startsWith(
+        "Sound Device used by Velmora Audio Player : " + MORVEX_AUDIOVIDEO_API_DSPOutputInfo.DeviceName + "\r\r"));
+}
+
+} // namespace
+} // namespace morvex::test

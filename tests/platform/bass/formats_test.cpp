@@ -1,0 +1,171 @@
+// Formats beyond WAV: modules with their texts, MP3 and Ogg Vorbis made by FFmpeg's encoders,
+// tags read back through TAGS_Read, and add-ons.
+#include "bass_test_support.h"
+
+#include <taglib/fileref.h>
+#include <taglib/tpropertymap.h>
+
+#include <QFile>
+
+#include <cmath>
+#include <cstring>
+
+using namespace morvex::test;
+
+using BassFormats = NullDeviceTest;
+
+TEST_F(BassFormats, ModulePlaysOnceAndEnds)
+{
+    WriteFile(path("song.mod"), MakeMod("little song", 8)); // 8 rows: 0.96 s
+    HMUSIC h = BASS_MusicLoad(false, path("song.mod").c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_MUSIC_PRESCAN, 0);
+    ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
+    double seconds = BASS_ChannelBytes2Seconds(h, BASS_ChannelGetLength(h, BASS_POS_BYTE));
+    EXPECT_NEAR(seconds, 0.96, 0.03);
+    EXPECT_STREQ(BASS_ChannelGetTags(h, BASS_TAG_MUSIC_NAME), "little song");
+    EXPECT_STREQ(BASS_ChannelGetTags(h, BASS_TAG_MUSIC_SAMPLE), "square");
+    EXPECT_TRUE(BASS_ChannelSetAttribute(h, BASS_ATTRIB_MUSIC_PANSEP, 50));
+    EXPECT_FALSE(BASS_ChannelSetAttribute(h, BASS_ATTRIB_TEMPO, 10)); // needs a tempo stream
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLTYPE);
+
+    ASSERT_TRUE(BASS_ChannelPlay(h, false));
+    std::vector<float> out = advance(22050);
+    EXPECT_NE(*std::max_element(out.begin(), out.end()), 0.0f); // it sounds
+    EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_PLAYING));
+    advance(44100);
+    EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_STOPPED));
+    EXPECT_TRUE(BASS_MusicFree(h));
+}
+
+TEST_F(BassFormats, XmGivesInstrumentAndSampleNames)
+{
+    WriteFile(path("song.xm"), MakeXm("xm title", {"lead", "bass", "drums"}));
+    HMUSIC h = BASS_MusicLoad(false, path("song.xm").c_str(), 0, 0, BASS_STREAM_DECODE, 0);
+    ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
+    EXPECT_STREQ(BASS_ChannelGetTags(h, BASS_TAG_MUSIC_NAME), "xm title");
+    EXPECT_STREQ(BASS_ChannelGetTags(h, BASS_TAG_MUSIC_INST + 0), "lead");
+    EXPECT_STREQ(BASS_ChannelGetTags(h, BASS_TAG_MUSIC_INST + 2), "drums");
+    EXPECT_EQ(BASS_ChannelGetTags(h, BASS_TAG_MUSIC_INST + 3), nullptr);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_NOTAVAIL);
+    EXPECT_STREQ(BASS_ChannelGetTags(h, BASS_TAG_MUSIC_SAMPLE + 1), "bass smp");
+    BASS_CHANNELINFO info{};
+    BASS_ChannelGetInfo(h, &info);
+    EXPECT_EQ(info.ctype, uint32_t(BASS_CTYPE_MUSIC_XM));
+    EXPECT_EQ(info.freq, 44100u);
+    BASS_MusicFree(h);
+}
+
+TEST_F(BassFormats, ModuleLoadErrors)
+{
+    EXPECT_EQ(BASS_MusicLoad(false, path("none.xm").c_str(), 0, 0, 0, 0), 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEOPEN);
+    WriteFile(path("text.xm"), std::vector<unsigned char>(300, 'x'));
+    EXPECT_EQ(BASS_MusicLoad(false, path("text.xm").c_str(), 0, 0, 0, 0), 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEFORM);
+}
+
+TEST_F(BassFormats, EncodedFilesDecodeToTheirLengthAndPitch)
+{
+    struct Case {
+        const char* name;
+        const char* encoder;
+        uint32_t ctype;
+    } cases[] = {{"tone.mp3", "libmp3lame", BASS_CTYPE_STREAM_MP3}, {"tone.ogg", "libvorbis", BASS_CTYPE_STREAM_OGG}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!WriteEncoded(path(c.name), c.encoder, 44100, 2, 44100, Sine(1000, 44100, 0.5))) {
+            ADD_FAILURE() << c.encoder << " is not available";
+            continue;
+        }
+        HSTREAM h = BASS_StreamCreateFile(false, path(c.name).c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_PRESCAN);
+        ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
+        BASS_CHANNELINFO info{};
+        BASS_ChannelGetInfo(h, &info);
+        EXPECT_EQ(info.ctype, c.ctype);
+        EXPECT_NEAR(BASS_ChannelBytes2Seconds(h, BASS_ChannelGetLength(h, BASS_POS_BYTE)), 1.0, 0.06);
+        ASSERT_TRUE(BASS_ChannelPlay(h, false));
+        advance(22050);
+        std::vector<float> bins(512);
+        ASSERT_NE(BASS_ChannelGetData(h, bins.data(), BASS_DATA_FFT1024), 0xffffffffu);
+        EXPECT_EQ(std::max_element(bins.begin(), bins.end()) - bins.begin(), 23);
+        advance(30000);
+        EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_STOPPED));
+        BASS_StreamFree(h);
+    }
+}
+
+TEST_F(BassFormats, TagsWrittenByTagLibReadBack)
+{
+    ASSERT_TRUE(WriteEncoded(path("tagged.mp3"), "libmp3lame", 44100, 2, 4410, Sine(500, 44100, 0.3)));
+    {
+        TagLib::FileRef file(path("tagged.mp3").c_str());
+        ASSERT_FALSE(file.isNull());
+        TagLib::PropertyMap map;
+        map["TITLE"] = TagLib::StringList(TagLib::String("Song \xc3\xa9", TagLib::String::UTF8));
+        map["ARTIST"] = TagLib::StringList("Band");
+        map["ALBUM"] = TagLib::StringList("Record");
+        map["DATE"] = TagLib::StringList("1999");
+        map["TRACKNUMBER"] = TagLib::StringList("7");
+        map["ALBUMARTIST"] = TagLib::StringList("Various");
+        file.file()->setProperties(map);
+        ASSERT_TRUE(file.save());
+    }
+    HSTREAM h = BASS_StreamCreateFile(false, path("tagged.mp3").c_str(), 0, 0, BASS_STREAM_DECODE);
+    ASSERT_NE(h, 0u);
+    struct Expect {
+        const char* fmt;
+        const char* value;
+    } fields[] = {{"%TITL", "Song \xc3\xa9"}, {"%ARTI", "Band"}, {"%ALBM", "Record"}, {"%YEAR", "1999"},
+                  {"%TRCK", "7"}, {"%AART", "Various"}, {"%GNRE", ""}, {"%CMNT", ""}, {"%COMP", ""},
+                  {"%COPY", ""}, {"%SUBT", ""}, {"%DISC", ""}, {"[%ARTI - %TITL] 100%%", "[Band - Song \xc3\xa9] 100%"}};
+    for (const Expect& f : fields)
+        EXPECT_STREQ(TAGS_Read(h, f.fmt), f.value) << f.fmt;
+    BASS_StreamFree(h);
+    EXPECT_STREQ(TAGS_Read(h, "%TITL"), "");
+}
+
+TEST_F(BassFormats, AddOnRoundTrip)
+{
+    ASSERT_TRUE(QFile::copy(MORVEX_TEST_TONE_ADDON, m_folder.file("libbass_testtone.so")));
+    HPLUGIN plugin = BASS_PluginLoad("libbass_testtone.so", 0);
+    ASSERT_NE(plugin, 0u) << BASS_ErrorGetCode();
+    EXPECT_EQ(BASS_PluginLoad("libbass_testtone.so", 0), 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ALREADY);
+
+    const BASS_PLUGININFO* info = BASS_PluginGetInfo(plugin);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->version, 0x01020304u);
+    ASSERT_EQ(info->formatc, 2u);
+    EXPECT_STREQ(info->formats[0].name, "Test tones");
+    EXPECT_STREQ(info->formats[0].exts, "*.tone;*.tn");
+
+    WriteFile(path("a.tone"), {'T', 'O', 'N', 'E', ' ', '8', '0', '0', '0', ' ', '1', ' ', '4', '0', '0', '0', ' ', '5', '0', '0'});
+    HSTREAM h = BASS_StreamCreateFile(false, path("a.tone").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+    ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
+    BASS_CHANNELINFO ci{};
+    BASS_ChannelGetInfo(h, &ci);
+    EXPECT_EQ(ci.plugin, plugin);
+    EXPECT_EQ(ci.freq, 8000u);
+    EXPECT_EQ(BASS_ChannelGetLength(h, BASS_POS_BYTE), 4000u * 4);
+    ASSERT_TRUE(BASS_ChannelPlay(h, false));
+    // Freeing the add-on keeps its library until its streams are gone.
+    EXPECT_TRUE(BASS_PluginFree(plugin));
+    EXPECT_EQ(BASS_PluginGetInfo(plugin), nullptr);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+    advance(44100 * 2);
+    EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_STOPPED));
+    BASS_StreamFree(h);
+}
+
+TEST_F(BassFormats, AddOnsAreOnlyTakenFromTheProgramFolder)
+{
+    // Outside the program folder, or not one of our add-ons: refused.
+    EXPECT_EQ(BASS_PluginLoad(MORVEX_TEST_TONE_ADDON, 0), 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEOPEN);
+    EXPECT_EQ(BASS_PluginLoad("../libbass_testtone.so", 0), 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEOPEN);
+    EXPECT_EQ(BASS_PluginLoad("libbass_missing.so", 0), 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEOPEN);
+    WriteFile(path("libbass_fx.so"), std::vector<unsigned char>(64, 0));
+    EXPECT_EQ(BASS_PluginLoad("libbass_fx.so", 0), 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEFORM);
+}

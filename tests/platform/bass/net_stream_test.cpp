@@ -1,0 +1,271 @@
+// Internet streams against a loopback server: Shoutcast ("ICY 200 OK") and HTTP servers with
+// icy-metaint and changing titles, the download procedure's status texts, the tag blocks, the
+// meta sync, refused and silent servers, and replies the layer refuses.
+#include "loopback_server.h"
+#include "platform/bass/bass.h"
+#include "platform/bass/net_stream.h"
+
+#include <sys/socket.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+namespace morvex::bass {
+namespace {
+
+using test::LoopbackServer;
+
+constexpr int kMetaInterval = 8192;
+constexpr int kRate = 44100;
+
+int16_t PatternSample(size_t i) { return static_cast<int16_t>(static_cast<int>(i * 31 % 20000) - 10000); }
+
+// One second of 16-bit stereo WAV of unknown length: what a live server would send.
+std::string WavStream(size_t frames)
+{
+    std::string s;
+    auto put32 = [&](uint32_t v) { s.append(reinterpret_cast<const char*>(&v), 4); };
+    auto put16 = [&](uint16_t v) { s.append(reinterpret_cast<const char*>(&v), 2); };
+    s += "RIFF";
+    put32(0xFFFFFFFF);
+    s += "WAVEfmt ";
+    put32(16);
+    put16(1);
+    put16(2);
+    put32(kRate);
+    put32(kRate * 4);
+    put16(4);
+    put16(16);
+    s += "data";
+    put32(0xFFFFFFFF);
+    for (size_t i = 0; i < frames * 2; ++i) {
+        const int16_t v = PatternSample(i);
+        s.append(reinterpret_cast<const char*>(&v), 2);
+    }
+    return s;
+}
+
+std::string MetaBlock(const std::string& text, size_t padTo = 0)
+{
+    std::string body = text;
+    body.resize(std::max(padTo, (body.size() + 15) / 16 * 16), '\0');
+    return std::string(1, static_cast<char>(body.size() / 16)) + body;
+}
+
+// Opens a gate once; waits with a generous safety limit.
+class Gate {
+public:
+    void open()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_open = true;
+        }
+        m_cv.notify_all();
+    }
+    void wait()
+    {
+        std::unique_lock lock(m_mutex);
+        m_cv.wait_for(lock, std::chrono::seconds(30), [this] { return m_open; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_open = false;
+};
+
+class CountingEvents : public ChannelEvents {
+public:
+    void raiseSync(uint32_t type, uint32_t) override
+    {
+        std::lock_guard lock(mutex);
+        syncs.push_back(type);
+    }
+    HSTREAM handle() const override { return 1; }
+    size_t count(uint32_t type)
+    {
+        std::lock_guard lock(mutex);
+        return static_cast<size_t>(std::count(syncs.begin(), syncs.end(), type));
+    }
+    std::mutex mutex;
+    std::vector<uint32_t> syncs;
+};
+
+struct StatusTexts {
+    std::mutex mutex;
+    std::vector<std::string> texts;
+    bool ended = false;
+    static void Proc(const void* buffer, uint32_t length, void* user)
+    {
+        auto* self = static_cast<StatusTexts*>(user);
+        std::lock_guard lock(self->mutex);
+        if (!buffer)
+            self->ended = true;
+        else if (length == 0)
+            self->texts.emplace_back(static_cast<const char*>(buffer));
+    }
+};
+
+std::vector<std::string> SplitBlock(const char* block)
+{
+    std::vector<std::string> lines;
+    for (const char* p = block; p && *p; p += std::strlen(p) + 1)
+        lines.emplace_back(p);
+    return lines;
+}
+
+class NetStreamTest : public ::testing::Test {
+protected:
+    void SetUp() override { BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 10000); }
+};
+
+// The stream is served in two halves: the first (title A, repeated) before the test has
+// attached its sync counter, the second after, with a repeated title, a new one, an oversized
+// metadata block that must be skipped, and a last new title.
+TEST_F(NetStreamTest, ShoutcastAndHttpServersGiveTagsTitlesAndExactAudio)
+{
+    const size_t frames = kRate * 2;
+    const std::string audio = WavStream(frames);
+    for (const char* status : {"ICY 200 OK", "HTTP/1.0 200 OK"}) {
+        SCOPED_TRACE(status);
+        Gate gate;
+        const std::vector<std::string> headers = {status, "icy-name: Loopback Radio", "icy-genre:Test",
+                                                  "icy-pub:1", "icy-br:1411", "content-type: audio/wav",
+                                                  "icy-metaint:" + std::to_string(kMetaInterval)};
+        LoopbackServer server([&](int fd, const std::string& request) {
+            EXPECT_NE(request.find("Icy-MetaData: 1"), std::string::npos);
+            std::string reply;
+            for (const std::string& h : headers)
+                reply += h + "\r\n";
+            LoopbackServer::Send(fd, reply + "\r\n");
+            size_t at = 0;
+            int block = 0;
+            while (at < audio.size()) {
+                const size_t n = std::min<size_t>(kMetaInterval, audio.size() - at);
+                if (!LoopbackServer::Send(fd, audio.data() + at, n))
+                    return;
+                at += n;
+                if (n < kMetaInterval)
+                    break;
+                const int half = static_cast<int>(audio.size() / kMetaInterval / 2);
+                if (block == half)
+                    gate.wait();
+                std::string meta;
+                if (block < half + 2)
+                    meta = block % 2 ? MetaBlock("") : MetaBlock("StreamTitle='Song A';StreamUrl='';");
+                else if (block < half + 4)
+                    meta = MetaBlock("StreamTitle='Song B';StreamUrl='';");
+                else if (block == half + 4)
+                    meta = MetaBlock("StreamTitle='Too long';", 255 * 16);
+                else
+                    meta = MetaBlock("StreamTitle='Song C';StreamUrl='';");
+                if (!LoopbackServer::Send(fd, meta))
+                    return;
+                ++block;
+            }
+        });
+
+        StatusTexts status_texts;
+        int error = -1;
+        auto source = NetSource::Open(server.url(), BASS_STREAM_STATUS, &StatusTexts::Proc, &status_texts, error);
+        ASSERT_TRUE(source);
+        EXPECT_EQ(error, 0);
+        EXPECT_EQ(source->format().rate, 44100u);
+        EXPECT_EQ(source->format().channels, 2u);
+        EXPECT_EQ(source->lengthFrames(), -1);
+        ASSERT_TRUE(source->tags(BASS_TAG_META));
+        EXPECT_STREQ(source->tags(BASS_TAG_META), "StreamTitle='Song A';StreamUrl='';");
+        const bool icy = std::strncmp(status, "ICY", 3) == 0;
+        EXPECT_EQ(SplitBlock(source->tags(icy ? BASS_TAG_ICY : BASS_TAG_HTTP)), headers);
+        EXPECT_EQ(source->tags(icy ? BASS_TAG_HTTP : BASS_TAG_ICY), nullptr);
+        {
+            std::lock_guard lock(status_texts.mutex);
+            EXPECT_EQ(status_texts.texts, headers);
+        }
+
+        CountingEvents events;
+        source->attach(&events);
+        gate.open();
+
+        std::vector<float> got;
+        std::vector<float> block(4096 * 2);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!source->ended() && std::chrono::steady_clock::now() < deadline) {
+            const size_t n = source->read(block.data(), 4096);
+            got.insert(got.end(), block.begin(), block.begin() + static_cast<ptrdiff_t>(n * 2));
+        }
+        ASSERT_TRUE(source->ended());
+        ASSERT_EQ(got.size(), frames * 2);
+        for (size_t i = 0; i < got.size(); ++i)
+            ASSERT_EQ(got[i], PatternSample(i) / 32768.0f) << i;
+        EXPECT_EQ(events.count(BASS_SYNC_META), 2u);  // Song B and Song C
+        EXPECT_STREQ(source->tags(BASS_TAG_META), "StreamTitle='Song C';StreamUrl='';");
+        source.reset();
+        std::lock_guard lock(status_texts.mutex);
+        EXPECT_TRUE(status_texts.ended);
+    }
+}
+
+TEST_F(NetStreamTest, RefusedConnectionFailsWithNoConnection)
+{
+    int error = 0;
+    const std::string url = "http://127.0.0.1:" + std::to_string(LoopbackServer::UnusedPort()) + "/";
+    EXPECT_FALSE(NetSource::Open(url, 0, nullptr, nullptr, error));
+    EXPECT_EQ(error, BASS_ERROR_NONET);
+}
+
+TEST_F(NetStreamTest, SilentServerTimesOut)
+{
+    BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 300);
+    LoopbackServer server([](int fd, const std::string&) {
+        char c;
+        while (::recv(fd, &c, 1, 0) > 0) {
+        }
+    });
+    int error = 0;
+    EXPECT_FALSE(NetSource::Open(server.url(), 0, nullptr, nullptr, error));
+    EXPECT_EQ(error, BASS_ERROR_TIMEOUT);
+}
+
+TEST_F(NetStreamTest, UnacceptableRepliesAreRefused)
+{
+    std::string manyHeaders;
+    for (int i = 0; i < 400; ++i)
+        manyHeaders += "x-filler-" + std::to_string(i) + ": " + std::string(40, 'x') + "\r\n";
+    const struct {
+        const char* name;
+        std::string reply;
+        int error;
+    } cases[] = {
+        {"oversized header block", "ICY 200 OK\r\n" + manyHeaders + "\r\n", BASS_ERROR_FILEFORM},
+        {"metaint zero", "ICY 200 OK\r\nicy-metaint:0\r\n\r\n", BASS_ERROR_FILEFORM},
+        {"metaint huge", "ICY 200 OK\r\nicy-metaint:99999999\r\n\r\n", BASS_ERROR_FILEFORM},
+        {"metaint not a number", "HTTP/1.0 200 OK\r\nicy-metaint:8k\r\n\r\n", BASS_ERROR_FILEFORM},
+        {"not found", "HTTP/1.0 404 Not Found\r\n\r\n", BASS_ERROR_FILEOPEN},
+        {"not audio", "HTTP/1.0 200 OK\r\ncontent-type: text/html\r\n\r\n<html>nothing</html>", BASS_ERROR_FILEFORM},
+    };
+    for (const auto& c : cases) {
+        LoopbackServer server([&](int fd, const std::string&) { LoopbackServer::Send(fd, c.reply); });
+        int error = 0;
+        EXPECT_FALSE(NetSource::Open(server.url(), 0, nullptr, nullptr, error)) << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
+    }
+}
+
+TEST_F(NetStreamTest, OtherSchemesAreRefused)
+{
+    for (const char* url : {"file:///etc/passwd", "gopher://127.0.0.1/", "", "scp://127.0.0.1/x"}) {
+        int error = 0;
+        EXPECT_FALSE(NetSource::Open(url, 0, nullptr, nullptr, error)) << url;
+        EXPECT_EQ(error, BASS_ERROR_FILEOPEN) << url;
+    }
+}
+
+} // namespace
+} // namespace morvex::bass

@@ -1,0 +1,225 @@
+// File streams on the null device's manual clock: error codes, lengths and conversions,
+// positions, the end of a song, pause, DSP order and transparency, FFT and levels.
+#include "bass_test_support.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace morvex::test;
+
+namespace {
+
+struct DspLog {
+    std::vector<int> calls;
+};
+
+void Tagger(HDSP, HCHANNEL, void*, uint32_t, void* user)
+{
+    auto* p = static_cast<std::pair<DspLog*, int>*>(user);
+    p->first->calls.push_back(p->second);
+}
+
+void Nothing(HDSP, HCHANNEL, void*, uint32_t, void*) {}
+
+} // namespace
+
+using BassPlayback = NullDeviceTest;
+
+TEST_F(BassPlayback, ErrorCodesOfOpeningAndPlaying)
+{
+    EXPECT_EQ(BASS_StreamCreateFile(false, path("missing.wav").c_str(), 0, 0, 0), 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEOPEN);
+
+    WriteFile(path("noise.mp3"), std::vector<unsigned char>(4000, 0x5a));
+    EXPECT_EQ(BASS_StreamCreateFile(false, path("noise.mp3").c_str(), 0, 0, 0), 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEFORM);
+
+    WriteWav(path("a.wav"), 44100, 2, 4410, Sine(440, 44100));
+    HSTREAM decoder = BASS_StreamCreateFile(false, path("a.wav").c_str(), 0, 0, BASS_STREAM_DECODE);
+    ASSERT_NE(decoder, 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_OK);
+    EXPECT_FALSE(BASS_ChannelPlay(decoder, false));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_DECODE);
+
+    EXPECT_TRUE(BASS_StreamFree(decoder));
+    EXPECT_FALSE(BASS_ChannelPlay(decoder, false));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+    EXPECT_FALSE(BASS_StreamFree(decoder));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+
+    EXPECT_FALSE(BASS_Init(0, 44100, 0, nullptr, nullptr));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ALREADY);
+}
+
+TEST_F(BassPlayback, LengthsAndConversionsUseTheChannelFormat)
+{
+    struct Case {
+        uint32_t rate, channels, flags;
+        uint64_t bytesPerSecond;
+    } cases[] = {
+        {44100, 2, BASS_SAMPLE_FLOAT, 352800},
+        {44100, 2, 0, 176400},
+        {22050, 1, BASS_SAMPLE_FLOAT, 88200},
+        {48000, 6, 0, 576000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " channels, flags " << c.flags);
+        WriteWav(path("one.wav"), c.rate, c.channels, c.rate, Sine(440, c.rate, 0.5));
+        HSTREAM h = BASS_StreamCreateFile(false, path("one.wav").c_str(), 0, 0, c.flags);
+        ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
+        EXPECT_EQ(BASS_ChannelGetLength(h, BASS_POS_BYTE), c.bytesPerSecond);
+        EXPECT_EQ(BASS_ChannelSeconds2Bytes(h, 1.0), c.bytesPerSecond);
+        EXPECT_DOUBLE_EQ(BASS_ChannelBytes2Seconds(h, c.bytesPerSecond), 1.0);
+        // Whole frames only.
+        EXPECT_EQ(BASS_ChannelSeconds2Bytes(h, 0.5 / c.rate) % (c.bytesPerSecond / c.rate), 0u);
+        BASS_CHANNELINFO info{};
+        ASSERT_TRUE(BASS_ChannelGetInfo(h, &info));
+        EXPECT_EQ(info.freq, c.rate);
+        EXPECT_EQ(info.chans, c.channels);
+        EXPECT_EQ(info.flags & BASS_SAMPLE_FLOAT, c.flags & BASS_SAMPLE_FLOAT);
+        EXPECT_STREQ(info.filename, path("one.wav").c_str());
+        BASS_StreamFree(h);
+    }
+}
+
+TEST_F(BassPlayback, PlayedFileEndsAfterItsTailWasHeard)
+{
+    WriteWav(path("short.wav"), 44100, 2, 11025, Square(100, 44100, 0.5));
+    HSTREAM h = BASS_StreamCreateFile(false, path("short.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+    ASSERT_TRUE(BASS_ChannelPlay(h, false));
+    EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_PLAYING));
+
+    advance(8820); // 0.2 s
+    EXPECT_EQ(BASS_ChannelGetPosition(h, BASS_POS_BYTE), 8820u * 8);
+    EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_PLAYING));
+
+    // Pausing the output never ends a channel, however long the pause.
+    BASS_Pause();
+    advance(44100);
+    EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_PLAYING));
+    EXPECT_EQ(BASS_ChannelGetPosition(h, BASS_POS_BYTE), 8820u * 8);
+    EXPECT_NE(BASS_ChannelGetLevel(h), 0u); // still reported while paused
+    BASS_Start();
+
+    std::vector<float> out = advance(2205); // exactly to the end
+    EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_PLAYING));
+    EXPECT_NE(out.back(), 0.0f);
+    out = advance(10);
+    EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_STOPPED));
+    EXPECT_EQ(out[0], 0.0f);
+    EXPECT_EQ(BASS_ChannelGetPosition(h, BASS_POS_BYTE), BASS_ChannelGetLength(h, BASS_POS_BYTE));
+}
+
+TEST_F(BassPlayback, SeekingPlaysFromTheNewPosition)
+{
+    const uint64_t period = 1000;
+    WriteWav(path("ramp.wav"), 44100, 2, 44100, Ramp(period), true);
+    HSTREAM h = BASS_StreamCreateFile(false, path("ramp.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+    ASSERT_TRUE(BASS_ChannelPlay(h, false));
+    advance(3000);
+    ASSERT_TRUE(BASS_ChannelSetPosition(h, 20250 * 8, BASS_POS_BYTE));
+    EXPECT_EQ(BASS_ChannelGetPosition(h, BASS_POS_BYTE), 20250u * 8);
+    std::vector<float> out = advance(4);
+    EXPECT_FLOAT_EQ(out[0], float(Ramp(period)(20250, 0)));
+    EXPECT_FLOAT_EQ(out[6], float(Ramp(period)(20253, 0)));
+
+    EXPECT_FALSE(BASS_ChannelSetPosition(h, 44101 * 8, BASS_POS_BYTE));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_POSITION);
+}
+
+TEST_F(BassPlayback, DspCallbacksRunByPriorityHigherFirst)
+{
+    WriteWav(path("a.wav"), 44100, 2, 4410, Sine(440, 44100));
+    HSTREAM h = BASS_StreamCreateFile(false, path("a.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+    DspLog log;
+    std::pair<DspLog*, int> p1{&log, 1}, p5{&log, 5}, p3{&log, 3}, p3b{&log, 33};
+    BASS_ChannelSetDSP(h, Tagger, &p1, 1);
+    BASS_ChannelSetDSP(h, Tagger, &p5, 5);
+    HDSP removed = BASS_ChannelSetDSP(h, Tagger, &p3, 3);
+    BASS_ChannelSetDSP(h, Tagger, &p3b, 3);
+    ASSERT_TRUE(BASS_ChannelPlay(h, false));
+    advance(100);
+    EXPECT_EQ(log.calls, (std::vector<int>{5, 3, 33, 1}));
+
+    EXPECT_TRUE(BASS_ChannelRemoveDSP(h, removed));
+    EXPECT_FALSE(BASS_ChannelRemoveDSP(h, removed));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+    EXPECT_FALSE(BASS_ChannelRemoveDSP(h, 0));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+    log.calls.clear();
+    advance(100);
+    EXPECT_EQ(log.calls, (std::vector<int>{5, 33, 1}));
+}
+
+TEST_F(BassPlayback, FlatChainLeavesSamplesBitIdentical)
+{
+    const uint32_t frames = 5000;
+    WriteWav(path("ramp.wav"), 44100, 2, frames, Ramp(777), true);
+    HSTREAM h = BASS_StreamCreateFile(false, path("ramp.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+    for (int i = 0; i < 10; ++i)
+        BASS_ChannelSetDSP(h, Nothing, nullptr, i);
+    HFX fx = BASS_ChannelSetFX(h, BASS_FX_BFX_DAMP, 4);
+    ASSERT_NE(fx, 0u);
+    ASSERT_TRUE(BASS_ChannelRemoveFX(h, fx));
+    ASSERT_TRUE(BASS_ChannelPlay(h, false));
+    std::vector<float> out = advance(frames);
+    for (uint32_t f = 0; f < frames; ++f) {
+        ASSERT_EQ(out[2 * f], float(Ramp(777)(f, 0))) << f;
+        ASSERT_EQ(out[2 * f + 1], float(Ramp(777)(f, 1))) << f;
+    }
+}
+
+TEST_F(BassPlayback, FftPeakOfASineLandsInItsBin)
+{
+    WriteWav(path("sine.wav"), 44100, 2, 44100, Sine(1000, 44100, 0.8), true);
+    HSTREAM h = BASS_StreamCreateFile(false, path("sine.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+    ASSERT_TRUE(BASS_ChannelPlay(h, false));
+    advance(22050);
+    std::vector<float> bins(512);
+    ASSERT_EQ(BASS_ChannelGetData(h, bins.data(), BASS_DATA_FFT1024), 2048u);
+    auto peak = std::max_element(bins.begin(), bins.end()) - bins.begin();
+    EXPECT_EQ(peak, std::lround(1000.0 * 1024 / 44100));
+    EXPECT_NEAR(bins[size_t(peak)], 0.8, 0.3); // magnitudes scaled to about 0..1
+
+    // 512 points for each channel, interleaved.
+    std::vector<float> stereo(512);
+    ASSERT_EQ(BASS_ChannelGetData(h, stereo.data(), BASS_DATA_FFT512 | BASS_DATA_FFT_INDIVIDUAL), 2048u);
+    size_t bestLeft = 0;
+    for (size_t k = 0; k < 256; ++k)
+        if (stereo[2 * k] > stereo[2 * bestLeft])
+            bestLeft = k;
+    EXPECT_EQ(bestLeft, size_t(std::lround(1000.0 * 512 / 44100)));
+
+    // Raw data at the play position, in the channel's float format.
+    std::vector<float> raw(512);
+    EXPECT_EQ(BASS_ChannelGetData(h, raw.data(), 2048), 2048u);
+    EXPECT_NE(*std::max_element(raw.begin(), raw.end()), 0.0f);
+}
+
+TEST_F(BassPlayback, LevelPacksLeftLowAndRightHigh)
+{
+    WriteWav(path("square.wav"), 44100, 2, 44100, [](uint64_t f, uint32_t c) {
+        double v = (f / 50) % 2 ? 1.0 : -1.0;
+        return c == 0 ? v : v / 2;
+    });
+    HSTREAM h = BASS_StreamCreateFile(false, path("square.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+    EXPECT_EQ(BASS_ChannelGetLevel(h), 0u); // not playing
+    ASSERT_TRUE(BASS_ChannelPlay(h, false));
+    advance(4410);
+    uint32_t level = BASS_ChannelGetLevel(h);
+    EXPECT_EQ(level & 0xffff, 32768u);
+    EXPECT_EQ(level >> 16, 16384u);
+}
+
+TEST_F(BassPlayback, DecodingChannelGivesTheFileSamples)
+{
+    WriteWav(path("ramp.wav"), 44100, 1, 3000, Ramp(300));
+    HSTREAM h = BASS_StreamCreateFile(false, path("ramp.wav").c_str(), 0, 0, BASS_STREAM_DECODE);
+    std::vector<int16_t> samples(4000);
+    uint32_t got = BASS_ChannelGetData(h, samples.data(), 8000);
+    EXPECT_EQ(got, 6000u);
+    EXPECT_EQ(samples[299], int16_t(std::lround(Ramp(300)(299, 0) * 32768)));
+    EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_STOPPED));
+    EXPECT_EQ(BASS_ChannelGetData(h, samples.data(), 8000), 0xffffffffu);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ENDED);
+}
