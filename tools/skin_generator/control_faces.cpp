@@ -3,6 +3,7 @@
 
 #include "tools/skin_generator/artwork.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -106,13 +107,16 @@ QString WindowCaption(int root)
     }
 }
 
-void EngraveLabel(PixelCanvas& c, int root, const QString& text, const std::vector<QPoint>& candidates)
+void EngraveLabel(PixelCanvas& c, int root, const QString& text, const std::vector<QPoint>& candidates,
+                  const std::vector<QRect>& avoid)
 {
     const int w = PixelCanvas::tinyTextWidth(text);
     const QRect window = OwnRect(root).adjusted(2, 2, -2, -2);
     for (const QPoint& p : candidates) {
         const QRect r(p.x(), p.y(), w, 5);
         if (!window.contains(r) || !IsFreeArea(root, r.adjusted(-1, 0, 1, 0)))
+            continue;
+        if (std::any_of(avoid.begin(), avoid.end(), [&](const QRect& a) { return a.intersects(r.adjusted(-3, -2, 3, 2)); }))
             continue;
         c.tinyText(p.x() + 1, p.y() + 1, text, 0xFF17181A); // engraved: shadow under the letters
         c.tinyText(p.x(), p.y(), text, palette::Label);

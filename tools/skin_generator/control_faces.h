@@ -15,9 +15,10 @@ QString ToggleLabel(int id);
 // Caption of a window's title bar.
 QString WindowCaption(int root);
 
-// A label engraved on a plate at the first of the candidate places that is free of controls;
-// nothing when none is.
-void EngraveLabel(PixelCanvas& c, int root, const QString& text, const std::vector<QPoint>& candidates);
+// A label engraved on a plate at the first of the candidate places that keeps clear of the
+// window's controls and of the given areas (wells drawn on the plate); nothing when none does.
+void EngraveLabel(PixelCanvas& c, int root, const QString& text, const std::vector<QPoint>& candidates,
+                  const std::vector<QRect>& avoid = {});
 // Candidate places around a control: left of it, right of it, above, below (centred).
 std::vector<QPoint> AroundCandidates(const QRect& control, const QString& text);
 

@@ -70,7 +70,8 @@ void PaintState(PixelCanvas& c, State s)
     for (const Named& n : {Named{DeckForm_VolumeImage, "VOL"}, Named{DeckForm_BalanceImage, "BAL"},
                            Named{DeckForm_PitchImage, "PITCH"}})
         if (Ctl(n.id).visible)
-            EngraveLabel(c, root, QString::fromLatin1(n.text), AroundCandidates(WindowRect(n.id), QString::fromLatin1(n.text)));
+            EngraveLabel(c, root, QString::fromLatin1(n.text), AroundCandidates(WindowRect(n.id), QString::fromLatin1(n.text)),
+                         {DisplayArea()});
 }
 
 // The play-state strip: playing, paused, stopped and idle glyphs, then the lit companion.

@@ -84,7 +84,9 @@ void PixelCanvas::glyph(int x, int y, const Glyph& g, QRgb c, bool bold)
         for (int gx = 0; gx < g.width(); ++gx)
             if (g.ink(gx, gy)) {
                 set(x + gx, y + gy, c);
-                if (bold)
+                // Bold widens each stroke to the right, but never closes a one-pixel gap, so
+                // letters like "M", "W" and "#" keep their shape.
+                if (bold && !g.ink(gx + 2, gy))
                     set(x + gx + 1, y + gy, c);
             }
 }

@@ -333,6 +333,16 @@ bool WritePreviews(Artwork& art, const QString& folder)
          Stack({Resizable(art, CDDatabaseForm_DBMainImage, P::DB_BackgroundImage, minW, minH, false, false),
                 Resizable(art, CDDatabaseForm_DBMainImage, P::DB_BackgroundImage, db.width(), db.height(), true, false)}, 2)},
         {"preview_full_screen_bar.png", Stack({FullScreen(art, false), FullScreen(art, true)}, 2)},
+        // The pictures the windows are cut from, as they are stored.
+        {"pictures_fonts_and_strips.png",
+         Stack({art[P::Deck_FontSmall].image(), art[P::Deck_Numbers].image(), art[P::Deck_PlayerState].image(),
+                art[P::Equalizer_FFTVisuals].image()}, 3)},
+        {"pictures_sheets.png",
+         Stack({art[P::Playlist_BackgroundImage].image(), art[P::VisualsScreen_BackgroundImage].image(),
+                art[P::DB_BackgroundImage].image()}, 2)},
+        {"pictures_slider_strips.png",
+         Stack({art[P::Deck_VolumeBar].image(), art[P::Equalizer_BandBar].image(),
+                art[P::Equalizer_VolLevelVisuals].image(), art[P::FullScreen_PositionBar].image()}, 2)},
     };
     bool ok = true;
     for (const Out& o : outs)
