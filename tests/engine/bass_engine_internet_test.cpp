@@ -5,6 +5,7 @@
 
 #include "engine/bass_engine_state.h"
 #include "engine/bass_engine_url_opener.h"
+#include "tests/platform/bass/audio_fixtures.h"
 #include "tests/support/loopback_http_server.h"
 
 #include "engine/bass_engine_hooks.h"
@@ -27,6 +28,60 @@ protected:
         ui->messages.clear();
     }
 };
+
+TEST_F(BassEngineInternet, StreamOpensPlaysPausesAndEnds)
+{
+    const std::string mp3 = folder.file("radio.mp3").toStdString();
+    ASSERT_TRUE(WriteEncoded(mp3, "libmp3lame", 44100, 2, 4 * 44100, Sine(440, 44100, 0.5)));
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.listening());
+    const std::vector<unsigned char> body = ReadFile(mp3);
+    server.serve("/radio.mp3", {200, QByteArray(reinterpret_cast<const char*>(body.data()), body.size()),
+                                "Content-Type: audio/mpeg\r\nicy-name: Test Radio\r\n"});
+
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = server.url("/radio.mp3");
+    MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
+    ASSERT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_mtShoutcastStream);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastData_Available);
+    EXPECT_NE(BASSAPI_URLStreamHandle, 0u);
+    EXPECT_GE(MORVEX_AUDIOVIDEO_API_Length, 1);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastStation.load().StationAddress, server.url("/radio.mp3"));
+    const MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord info = MORVEX_AUDIOVIDEO_API_ChannelsInfo;
+    EXPECT_EQ(info.Frequency, 44100u);
+    EXPECT_EQ(info.Channels, 2);
+
+    MORVEX_AUDIOVIDEO_API_Play();
+    Advance(1.0);
+    MORVEX_AUDIOVIDEO_API_GetPosition();
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_Position, 1);
+    MORVEX_AUDIOVIDEO_API_Pause();
+    Advance(1.0);
+    MORVEX_AUDIOVIDEO_API_GetPosition();
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_Position, 1);
+    MORVEX_AUDIOVIDEO_API_Resume();
+    // Internet streams cannot be sought: the position bar changes nothing.
+    MORVEX_AUDIOVIDEO_API_PositionValue = 90;
+    MORVEX_AUDIOVIDEO_API_SetPosition();
+    Advance(0.4);
+    MORVEX_AUDIOVIDEO_API_GetPosition();
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_Position, 1);
+
+    double played = 0;
+    for (; played < 8 && !MORVEX_AUDIOVIDEO_API_SongEnded; played += 0.1) {
+        MORVEX_AUDIOVIDEO_API_CheckPlaybackEnd();
+        Advance(0.1);
+    }
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_SongEnded);
+    EXPECT_GE(played, 2.2);
+    EXPECT_LE(played, 3.6);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psEndOfAudioFile);
+    MORVEX_AUDIOVIDEO_API_Stop();
+    MORVEX_AUDIOVIDEO_API_CloseFile();
+    EXPECT_EQ(BASSAPI_URLStreamHandle, 0u);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastNotActivated);
+}
 
 TEST_F(BassEngineInternet, RefusedConnectionReportsTheOpeningThreadsCode)
 {

@@ -86,6 +86,29 @@ TEST_F(BassEngineTest, ScanWithoutAddOnsGivesTheBuiltInRowsInOrder)
     EXPECT_EQ(TableRows(), expected);
 }
 
+TEST_F(BassEngineTest, AddOnFormatsJoinBeforeTheModuleRows)
+{
+    ASSERT_TRUE(QFile::copy(MORVEX_TEST_TONE_ADDON, folder.file("libbass_testtone.so")));
+    // The library itself, the CD library and libraries that are no add-on add nothing.
+    for (const char* name : {"libbass.so", "libbasscd.so", "libbass_fx.so"}) {
+        QFile file(folder.file(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    MORVEX_AUDIOVIDEO_API_ScanPlugins();
+
+    std::vector<Row> expected = BuiltInRowsBeforeModules();
+    // "*.tone;*.tn" and "*.tone2;;*.mp3": the empty entry and the known .mp3 add no row.
+    for (const Row& row : std::vector<Row>{
+             {".tone", 0, "libbass_testtone.so", "1.2.3.4", "Test tones (*.tone)"},
+             {".tn", 0, "libbass_testtone.so", "1.2.3.4", "Test tones (*.tn)"},
+             {".tone2", 0, "libbass_testtone.so", "1.2.3.4", "More test tones (*.tone2)"},
+         })
+        expected.push_back(row);
+    for (const Row& row : ModuleAndPlaylistRows())
+        expected.push_back(row);
+    EXPECT_EQ(TableRows(), expected);
+}
+
 TEST_F(BassEngineTest, InputPluginRowsFollowThePlaylistRow)
 {
     // The input plug-in host reads the formats; the scan only turns them into rows.

@@ -7,7 +7,12 @@
 #include "platform/bass/cd_source.h"
 #include "platform/bass/cd_track_reader.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace morvex::bass {
 namespace {
@@ -183,6 +188,54 @@ TEST(CdApi, CdSourceGivesTheTrackAsFloats)
     ASSERT_TRUE(source.seek(150 * 588 - 10, error));
     EXPECT_EQ(source.read(frames.data(), 3000), 10u);
     EXPECT_TRUE(source.ended());
+}
+
+} // namespace
+} // namespace morvex::bass
+
+namespace morvex::bass {
+namespace {
+
+// The conversion path: a decoding CD stream pulled block by block into the layer's WAV writer.
+TEST(CdApi, DecodingCdStreamConvertsThroughTheWavWriter)
+{
+    CdImageFixture image;
+    const auto drive = static_cast<uint32_t>(cd::RegisterImage(image.cuePath().toStdString()));
+    const HSTREAM stream = BASS_CD_StreamCreate(drive, 1, BASS_STREAM_DECODE);
+    ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
+    EXPECT_EQ(BASS_ChannelGetLength(stream, BASS_POS_BYTE), 225u * 2352);
+    BASS_CHANNELINFO info{};
+    ASSERT_TRUE(BASS_ChannelGetInfo(stream, &info));
+    EXPECT_EQ(info.freq, 44100u);
+    EXPECT_EQ(info.chans, 2u);
+    EXPECT_EQ(info.ctype, static_cast<uint32_t>(BASS_CTYPE_STREAM_CD));
+
+    QTemporaryDir dir;
+    const QString wav = dir.filePath("track.wav");
+    ASSERT_NE(BASS_Encode_Start(stream, wav.toUtf8().constData(),
+                                BASS_ENCODE_PCM | BASS_ENCODE_AUTOFREE | BASS_ENCODE_FP_16BIT, nullptr, nullptr),
+              0u);
+    std::vector<uint8_t> pcm;
+    std::vector<uint8_t> block(8192);
+    while (BASS_ChannelIsActive(stream) != BASS_ACTIVE_STOPPED) {
+        const uint32_t n = BASS_ChannelGetData(stream, block.data(), static_cast<uint32_t>(block.size()));
+        if (n == 0xFFFFFFFFu)
+            break;
+        pcm.insert(pcm.end(), block.begin(), block.begin() + n);
+        ASSERT_EQ(BASS_Encode_IsActive(stream), BASS_ENCODE_ACTIVE);
+    }
+    ASSERT_TRUE(BASS_StreamFree(stream));  // the encoder is freed with it
+
+    ASSERT_EQ(pcm.size(), 225u * 2352);
+    QFile file(wav);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    ASSERT_EQ(static_cast<size_t>(written.size()), 44 + pcm.size());
+    EXPECT_EQ(std::memcmp(written.constData() + 44, pcm.data(), pcm.size()), 0);
+    for (size_t i = 0; i < pcm.size(); i += 2) {
+        const int16_t v = static_cast<int16_t>(pcm[i] | pcm[i + 1] << 8);
+        ASSERT_EQ(v, CdImageFixture::SampleAt(150 * 2352 + static_cast<int64_t>(i))) << i;
+    }
 }
 
 } // namespace

@@ -212,6 +212,63 @@ TEST_F(NetStreamTest, ShoutcastAndHttpServersGiveTagsTitlesAndExactAudio)
     }
 }
 
+void CountSync(HSYNC, HCHANNEL, uint32_t, void* user) { static_cast<std::atomic<int>*>(user)->fetch_add(1); }
+
+// Through the layer's functions: a decoding internet stream with its tags and the meta sync.
+TEST_F(NetStreamTest, StreamCreateUrlGivesAChannelWithTagsAndSyncs)
+{
+    const std::string audio = WavStream(kRate * 2);
+    Gate gate;
+    LoopbackServer server([&](int fd, const std::string&) {
+        LoopbackServer::Send(fd, "ICY 200 OK\r\nicy-name:Loop\r\nicy-metaint:" + std::to_string(kMetaInterval) +
+                                     "\r\n\r\n");
+        size_t at = 0;
+        for (int block = 0; at < audio.size(); ++block) {
+            const size_t n = std::min<size_t>(kMetaInterval, audio.size() - at);
+            if (!LoopbackServer::Send(fd, audio.data() + at, n) || n < kMetaInterval)
+                return;
+            at += n;
+            // Enough before the gate for the demuxer's probe and the first buffer.
+            if (block == 24)
+                gate.wait();
+            const char* title = block < 24 ? "StreamTitle='A';" : "StreamTitle='B';";
+            if (!LoopbackServer::Send(fd, MetaBlock(title)))
+                return;
+        }
+    });
+    StatusTexts texts;
+    const HSTREAM stream = BASS_StreamCreateURL(server.url().c_str(), 0,
+                                                BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT | BASS_STREAM_STATUS,
+                                                &StatusTexts::Proc, &texts);
+    ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
+    EXPECT_EQ(BASS_ChannelGetLength(stream, BASS_POS_BYTE), ~uint64_t(0));  // live: no length
+    EXPECT_EQ(SplitBlock(BASS_ChannelGetTags(stream, BASS_TAG_ICY)),
+              (std::vector<std::string>{"ICY 200 OK", "icy-name:Loop", "icy-metaint:8192"}));
+    EXPECT_EQ(BASS_ChannelGetTags(stream, BASS_TAG_HTTP), nullptr);
+    ASSERT_TRUE(BASS_ChannelGetTags(stream, BASS_TAG_META));
+    EXPECT_STREQ(BASS_ChannelGetTags(stream, BASS_TAG_META), "StreamTitle='A';");
+    std::atomic<int> syncs{0};
+    ASSERT_NE(BASS_ChannelSetSync(stream, BASS_SYNC_META, 0, &CountSync, &syncs), 0u);
+    gate.open();
+
+    std::vector<float> block(4096);
+    size_t floats = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (BASS_ChannelIsActive(stream) != BASS_ACTIVE_STOPPED && std::chrono::steady_clock::now() < deadline) {
+        const uint32_t n = BASS_ChannelGetData(stream, block.data(), static_cast<uint32_t>(block.size() * 4));
+        if (n != 0xFFFFFFFFu)
+            floats += n / 4;
+    }
+    EXPECT_EQ(floats, static_cast<size_t>(kRate) * 4);
+    EXPECT_EQ(syncs.load(), 1);
+    EXPECT_STREQ(BASS_ChannelGetTags(stream, BASS_TAG_META), "StreamTitle='B';");
+    EXPECT_TRUE(BASS_StreamFree(stream));
+
+    BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 300);
+    EXPECT_EQ(BASS_StreamCreateURL("http://127.0.0.1:1/", 0, 0, nullptr, nullptr), 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_NONET);
+}
+
 TEST_F(NetStreamTest, RefusedConnectionFailsWithNoConnection)
 {
     int error = 0;

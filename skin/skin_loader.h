@@ -1,0 +1,64 @@
+// Loading a whole skin: the control table, the text settings, the pictures and the readme, from a
+// skin folder, a compressed ".VXS" skin unpacked through its input plug-in, another archive
+// unpacked by a skin-archive input plug-in, or the built-in skin "Default"; then the windows are
+// laid out and the settings put back on them.
+//
+// What the windows do with a new skin (laying themselves out, their snapping magnets, the
+// playlist's and library's fonts and colours, putting the settings back on their controls) is
+// theirs: the loader calls it through SkinLoaderHooks(), which the windows fill in when they are
+// created. An unset hook is skipped.
+#pragma once
+
+#include "skin/skin_files.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace morvex {
+
+// False while a load runs and after a failed one; nothing is painted or hit meanwhile.
+extern bool SkinLoaded;
+// The kind of the skin last loaded (the main window's timer reads it).
+extern SkinType CurrentSkinType;
+// The folder the skin's files were read from, with a trailing "/", or "Default".
+extern QString SkinFolder;
+// The lines of the skin's readme.txt.
+extern QStringList ReadmeLines;
+
+struct SkinLoadHooks {
+    // Collects the settings from the windows and controls and saves them. Called only while the
+    // previous skin is fully loaded, so a skin that failed never overwrites the saved settings.
+    std::function<void()> saveAllSettings;
+    // Puts the text settings on the playlist list and the library grid (PutPlaylistTextSettings,
+    // PutDatabaseTextSettings with the windows' own controls).
+    std::function<void()> putTextSettings;
+    // Clears the main window's scrolling positions, pause blink and player-state flags.
+    std::function<void()> resetDeckDisplayState;
+    // Sizes and lays out the six windows from their root controls, with their magnets' minimum
+    // sizes, resize steps and resize switches, the window id sets and the list placements.
+    std::function<void()> layoutWindows;
+    // Puts the settings (just read again) on the windows and controls.
+    std::function<void()> applySettingsToWindows;
+    // Repaints all six windows.
+    std::function<void()> invalidateWindows;
+    // Unpacks an archive of another format with the skin-archive input plug-in of its
+    // extension; unset, the plug-in of the extension is used directly.
+    std::function<bool(const QString& fileName, const QString& folder)> extractWithInputPlugin;
+};
+SkinLoadHooks& SkinLoaderHooks();
+
+// Where compressed skins are unpacked: ProgramFolder() + "tempunzipped/skins/".
+QString SkinUnpackFolder();
+
+// Loads the skin. LoadedName receives the name stored in Options_SkinToBeLoaded: the skin's path
+// relative to the program folder, or "Default" when the built-in skin's files were used. A value
+// of the skin that does not convert, or a missing built-in resource, raises; SkinLoaded then
+// stays False.
+void LoadSkin(const QString& SkinName, QString& LoadedName);
+
+// LoadSkin, and when it raises, the built-in skin without a message; when that fails too, gives
+// up silently. True when some skin was loaded.
+bool LoadSkinOrDefault(const QString& SkinName);
+
+} // namespace morvex

@@ -1,0 +1,54 @@
+// What a skin says about each of the six windows' geometry: the root and title-bar controls, the
+// client size, whether and in which steps the window may be resized, and where the playlist's
+// list, the visuals screen's drawing panel and the library's grid lie inside the border pieces.
+// The windows apply it in the loader's layout hook; the numbers are computed here so that every
+// window lays itself out by the same rules.
+#pragma once
+
+#include "skin/skin_control_defaults.h"
+#include "skin/skin_control_sets.h"
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace morvex {
+
+// The resize values of a window's snapping magnet.
+struct SkinResizeRules {
+    int MinWidth = 0;
+    int MinHeight = 0;
+    int StepX = 1;
+    int StepY = 1;
+};
+
+struct SkinWindowLayout {
+    MORVEXSkinControls_IDs root = Form_NullControl;
+    MORVEXSkinControls_IDs titleBar = Form_NullControl;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    bool resizeEnabled = false;
+    // The resizable windows take their resize steps from their bottom-extra and left side
+    // pieces; the others keep the steps their magnets have.
+    bool stepsFromSkin = false;
+    int stepX = 1;
+    int stepY = 1;
+};
+
+// The layout of one of the six windows (not swNoWindow) by the current table and parameters.
+SkinWindowLayout SkinLayoutOfWindow(SkinWindowIndex window);
+
+// Where the playlist's scroll box, the visuals screen's drawing panel or the library's scroll
+// box lies for the given client size: inside the left, right, title and bottom pieces. Empty for
+// the other windows.
+QRect SkinInnerArea(SkinWindowIndex window, int clientWidth, int clientHeight);
+
+// The size a window takes: at most the minimum, otherwise the nearest whole number of steps
+// (halves to the even neighbour). A step below one pixel snaps nothing.
+QSize SnapSkinWindowSize(int Width, int Height, const SkinResizeRules& Rules);
+
+// Moves the window to (Left, Top) and gives it the snapped size.
+void SetFormSizeBySkin(QWidget& Window, int Left, int Top, int Width, int Height, const SkinResizeRules& Rules);
+
+} // namespace morvex
