@@ -74,6 +74,14 @@ QRect SkinInnerArea(SkinWindowIndex window, int clientWidth, int clientHeight)
                  clientHeight - top - Control(p.bottom).Height);
 }
 
+QRect SkinListRect(SkinWindowIndex window, const QRect& innerArea)
+{
+    if (window != swPlaylist && window != swDatabase)
+        return {};
+    const int top = window == swPlaylist ? SkinParameters.PlaylistEditorForm_PlayListBoxTopOffset : 0;
+    return QRect(0, top, innerArea.width() + 20, innerArea.height());
+}
+
 QSize SnapSkinWindowSize(int Width, int Height, const SkinResizeRules& Rules)
 {
     return QSize(SnapLength(Width, Rules.MinWidth, Rules.StepX), SnapLength(Height, Rules.MinHeight, Rules.StepY));

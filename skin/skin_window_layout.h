@@ -44,6 +44,12 @@ SkinWindowLayout SkinLayoutOfWindow(SkinWindowIndex window);
 // the other windows.
 QRect SkinInnerArea(SkinWindowIndex window, int clientWidth, int clientHeight);
 
+// Where the playlist's list box or the library's grid lies inside its scroll box (the inner
+// area): 20 pixels wider than the box, so that its own scroll bar lies outside the visible part;
+// the playlist's list starts PlaylistEditorForm_PlayListBoxTopOffset pixels down. Empty for the
+// other windows.
+QRect SkinListRect(SkinWindowIndex window, const QRect& innerArea);
+
 // The size a window takes: at most the minimum, otherwise the nearest whole number of steps
 // (halves to the even neighbour). A step below one pixel snaps nothing.
 QSize SnapSkinWindowSize(int Width, int Height, const SkinResizeRules& Rules);

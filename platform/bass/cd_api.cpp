@@ -105,7 +105,8 @@ HSTREAM BASS_CD_StreamCreate(uint32_t drive, uint32_t track, uint32_t flags)
     const CdTrack* t = AudioTrack(toc, track);
     if (!t)
         return 0;
-    return CreateSourceStream(std::make_unique<CdSource>(CdTrackReader(std::move(cdio), *t)), flags);
+    const bool verified = !cd::IsImage(static_cast<int>(drive));
+    return CreateSourceStream(std::make_unique<CdSource>(CdTrackReader(std::move(cdio), *t, verified)), flags);
 }
 
 const char* BASS_CD_GetID(uint32_t drive, uint32_t id)

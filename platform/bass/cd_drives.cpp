@@ -120,6 +120,18 @@ bool EndsWithCue(const std::string& path)
     return ext == ".cue";
 }
 
+// The path of a listed drive and whether it is a disc image; false for an index outside.
+bool Lookup(int drive, std::string& path, bool& image)
+{
+    std::lock_guard lock(g_mutex);
+    ScanLocked();
+    if (drive < 0 || drive >= static_cast<int>(g_drives.size()))
+        return false;
+    path = g_drives[static_cast<size_t>(drive)].path;
+    image = g_drives[static_cast<size_t>(drive)].image;
+    return true;
+}
+
 } // namespace
 
 int DriveCount()
@@ -131,11 +143,16 @@ int DriveCount()
 
 std::string DrivePath(int drive)
 {
-    std::lock_guard lock(g_mutex);
-    ScanLocked();
-    if (drive < 0 || drive >= static_cast<int>(g_drives.size()))
-        return {};
-    return g_drives[static_cast<size_t>(drive)].path;
+    std::string path;
+    bool image = false;
+    return Lookup(drive, path, image) ? path : std::string();
+}
+
+bool IsImage(int drive)
+{
+    std::string path;
+    bool image = false;
+    return Lookup(drive, path, image) && image;
 }
 
 int RegisterImage(const std::string& cuePath)
@@ -186,15 +203,9 @@ CdioPtr Open(int drive, int& error)
 {
     std::string path;
     bool image = false;
-    {
-        std::lock_guard lock(g_mutex);
-        ScanLocked();
-        if (drive < 0 || drive >= static_cast<int>(g_drives.size())) {
-            error = BASS_ERROR_DEVICE;
-            return nullptr;
-        }
-        path = g_drives[static_cast<size_t>(drive)].path;
-        image = g_drives[static_cast<size_t>(drive)].image;
+    if (!Lookup(drive, path, image)) {
+        error = BASS_ERROR_DEVICE;
+        return nullptr;
     }
     CdioPtr cdio(cdio_open(path.c_str(), image ? DRIVER_BINCUE : DRIVER_DEVICE));
     if (!cdio) {
@@ -240,14 +251,8 @@ bool Details(int drive, CdDriveDetails& details)
     details = {};
     std::string path;
     bool image = false;
-    {
-        std::lock_guard lock(g_mutex);
-        ScanLocked();
-        if (drive < 0 || drive >= static_cast<int>(g_drives.size()))
-            return false;
-        path = g_drives[static_cast<size_t>(drive)].path;
-        image = g_drives[static_cast<size_t>(drive)].image;
-    }
+    if (!Lookup(drive, path, image))
+        return false;
     if (image) {
         // A disc image reads like a drive that holds an audio CD and nothing else.
         details.product = "Disc image";

@@ -60,6 +60,8 @@ namespace cd {
 int DriveCount();
 // Empty for an index outside the list.
 std::string DrivePath(int drive);
+// True for a registered disc image.
+bool IsImage(int drive);
 // Adds a disc image (its .cue file) as a drive and returns its index; an image registered
 // before keeps its index. -1 when the file cannot be opened as a disc image.
 int RegisterImage(const std::string& cuePath);

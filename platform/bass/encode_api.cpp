@@ -9,6 +9,7 @@
 #include "platform/bass/config.h"
 #include "platform/bass/encode_command_line.h"
 #include "platform/bass/encode_session.h"
+#include "platform/bass/encode_start.h"
 #include "platform/bass/errors.h"
 #include "platform/bass/handle_table.h"
 #include "platform/bass/record_channel.h"
@@ -79,14 +80,18 @@ SampleType TargetType(uint32_t flags, bool floatChannel)
 
 } // namespace
 
-HENCODE BASS_Encode_Start(HCHANNEL handle, const char* cmdline, uint32_t flags, ENCODEPROC*, void*)
+namespace {
+
+// Shared by both ways of starting: `args` is the program and its arguments, or for the PCM
+// flag the one output file name.
+HENCODE StartEncoder(HCHANNEL handle, const std::vector<std::string>& args, uint32_t flags)
 {
     std::shared_ptr<Channel> channel = FindChannel(handle);
     if (!channel)
         return 0;
     if (!channel->isDecoding() && !dynamic_cast<RecordChannel*>(channel.get()))
         return FailWith<HENCODE>(BASS_ERROR_NOTAVAIL, 0);
-    if (!cmdline || !*cmdline)
+    if (args.empty() || args[0].empty())
         return FailWith<HENCODE>(BASS_ERROR_ILLPARAM, 0);
 
     auto encoder = std::make_shared<Encoder>();
@@ -99,8 +104,8 @@ HENCODE BASS_Encode_Start(HCHANNEL handle, const char* cmdline, uint32_t flags, 
     setup.writeHeader = !(flags & BASS_ENCODE_NOHEAD);
     setup.autoFree = (flags & BASS_ENCODE_AUTOFREE) != 0;
     std::unique_ptr<EncoderSession> session = (flags & BASS_ENCODE_PCM)
-                                                  ? EncoderSession::StartWavFile(cmdline, setup)
-                                                  : EncoderSession::StartProgram(SplitCommandLine(cmdline), setup);
+                                                  ? EncoderSession::StartWavFile(args[0], setup)
+                                                  : EncoderSession::StartProgram(args, setup);
     if (!session)
         return FailWith<HENCODE>(BASS_ERROR_CREATE, 0);
     encoder->session = std::move(session);
@@ -119,6 +124,30 @@ HENCODE BASS_Encode_Start(HCHANNEL handle, const char* cmdline, uint32_t flags, 
         channel->addFreeHook([id] { StopEncoders(TakeEncoders(id), false); });
     return SucceedWith(id);
 }
+
+} // namespace
+
+HENCODE BASS_Encode_Start(HCHANNEL handle, const char* cmdline, uint32_t flags, ENCODEPROC*, void*)
+{
+    if (!cmdline)
+        return FailWith<HENCODE>(BASS_ERROR_ILLPARAM, 0);
+    if (flags & BASS_ENCODE_PCM)
+        return StartEncoder(handle, {cmdline}, flags);
+    return StartEncoder(handle, SplitCommandLine(cmdline), flags);
+}
+
+namespace morvex::bass {
+
+HENCODE EncodeStartTemplate(HCHANNEL handle, const std::string& commandTemplate, const PlaceholderValues& values,
+                            uint32_t flags)
+{
+    std::vector<std::string> args =
+        (flags & BASS_ENCODE_PCM) ? std::vector<std::string>{commandTemplate} : SplitCommandLine(commandTemplate);
+    FillPlaceholders(args, values);
+    return StartEncoder(handle, args, flags);
+}
+
+} // namespace morvex::bass
 
 uint32_t BASS_Encode_IsActive(uint32_t handle)
 {

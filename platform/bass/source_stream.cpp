@@ -377,6 +377,13 @@ uint32_t SourceStream::getData(void* buffer, uint32_t length)
     size_t frames = fftPoints ? fftPoints : (length & 0x0fffffffu) / (bytesPerSample * m_channels);
 
     if (isDecoding()) {
+        // Float data goes straight into the caller's buffer.
+        if (asFloat && !fftPoints && reinterpret_cast<uintptr_t>(buffer) % alignof(float) == 0) {
+            size_t n = decode(static_cast<float*>(buffer), frames);
+            if (n == 0 && frames > 0)
+                return FailWith(BASS_ERROR_ENDED, kFailed32);
+            return SucceedWith(uint32_t(n * m_channels * sizeof(float)));
+        }
         if (m_decodeScratch.size() < frames * m_channels)
             m_decodeScratch.resize(frames * m_channels);
         size_t n = decode(m_decodeScratch.data(), frames);

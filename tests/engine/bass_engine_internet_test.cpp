@@ -68,12 +68,7 @@ TEST_F(BassEngineInternet, StreamOpensPlaysPausesAndEnds)
     MORVEX_AUDIOVIDEO_API_GetPosition();
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_Position, 1);
 
-    double played = 0;
-    for (; played < 8 && !MORVEX_AUDIOVIDEO_API_SongEnded; played += 0.1) {
-        MORVEX_AUDIOVIDEO_API_CheckPlaybackEnd();
-        Advance(0.1);
-    }
-    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_SongEnded);
+    const double played = PlayUntilEnd(8);
     EXPECT_GE(played, 2.2);
     EXPECT_LE(played, 3.6);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psEndOfAudioFile);

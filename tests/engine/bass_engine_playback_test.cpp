@@ -48,20 +48,6 @@ protected:
         return MORVEX_AUDIOVIDEO_API_Position;
     }
 
-    // Runs the main window's timer order (end check, then position) every 100 ms until the song
-    // ends; the seconds played until then, or -1 after `limit` seconds.
-    static double PlayUntilEnd(double limit)
-    {
-        for (double played = 0; played <= limit; played += 0.1) {
-            MORVEX_AUDIOVIDEO_API_CheckPlaybackEnd();
-            if (MORVEX_AUDIOVIDEO_API_SongEnded)
-                return played;
-            MORVEX_AUDIOVIDEO_API_GetPosition();
-            Advance(0.1);
-        }
-        return -1;
-    }
-
     void CloseItem()
     {
         MORVEX_AUDIOVIDEO_API_Stop();

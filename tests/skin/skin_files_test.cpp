@@ -6,6 +6,7 @@
 #include "skin/skin_files.h"
 #include "skin/skin_text_settings.h"
 #include "skin/skin_control_table.h"
+#include "skin/skin_parameters.h"
 #include "skin/skin_window_layout.h"
 #include "tests/support/temp_program_folder.h"
 
@@ -139,6 +140,10 @@ TEST(SkinWindowLayout, SizesStepsAndInnerAreas)
     EXPECT_EQ(SkinInnerArea(swPlaylist, 300, 130), QRect(12, 20, 268, 78));
     EXPECT_EQ(SkinInnerArea(swVisualsScreen, 300, 130), QRect(12, 20, 276, 78));
     EXPECT_TRUE(SkinInnerArea(swFullScreen, 484, 44).isNull());
+    SkinParameters.PlaylistEditorForm_PlayListBoxTopOffset = 3;
+    EXPECT_EQ(SkinListRect(swPlaylist, QRect(12, 20, 268, 72)), QRect(0, 3, 288, 72));
+    EXPECT_EQ(SkinListRect(swDatabase, QRect(12, 20, 268, 72)), QRect(0, 0, 288, 72));
+    EXPECT_TRUE(SkinListRect(swVisualsScreen, QRect(12, 20, 276, 72)).isNull());
     EXPECT_EQ(SkinLayoutOfWindow(swFullScreen).clientWidth, 484);
 }
 

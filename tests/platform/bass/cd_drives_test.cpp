@@ -64,20 +64,25 @@ TEST(CdDrives, ImageGivesTocAndSamples)
     }
     EXPECT_EQ(toc.leadoutLsn, 450);
 
-    // Track 2 from an odd place in a sector, across sector boundaries.
-    CdTrackReader reader(std::move(cdio), toc.tracks[1]);
-    EXPECT_EQ(reader.length(), 225 * 2352);
-    reader.seek(2352 * 10 + 100);
-    std::vector<uint8_t> bytes(2352 * 20);
-    ASSERT_EQ(reader.read(bytes.data(), bytes.size()), bytes.size());
-    const int64_t base = 150 * 2352 + 2352 * 10 + 100;
-    for (size_t i = 0; i < bytes.size(); i += 2) {
-        const int16_t v = static_cast<int16_t>(bytes[i] | bytes[i + 1] << 8);
-        ASSERT_EQ(v, CdImageFixture::SampleAt(base + static_cast<int64_t>(i))) << i;
+    // Track 2 from an odd place in a sector, across sector boundaries, read directly and
+    // through paranoia's verified reads (which physical drives use).
+    for (bool verified : {false, true}) {
+        SCOPED_TRACE(verified);
+        CdTrackReader reader(cd::Open(drive, error), toc.tracks[1], verified);
+        EXPECT_EQ(reader.length(), 225 * 2352);
+        reader.seek(2352 * 10 + 100);
+        std::vector<uint8_t> bytes(2352 * 20);
+        ASSERT_EQ(reader.read(bytes.data(), bytes.size()), bytes.size());
+        const int64_t base = 150 * 2352 + 2352 * 10 + 100;
+        for (size_t i = 0; i < bytes.size(); i += 2) {
+            const int16_t v = static_cast<int16_t>(bytes[i] | bytes[i + 1] << 8);
+            ASSERT_EQ(v, CdImageFixture::SampleAt(base + static_cast<int64_t>(i))) << i;
+        }
+        reader.seek(reader.length() - 10);
+        EXPECT_EQ(reader.read(bytes.data(), bytes.size()), 10u);
+        EXPECT_EQ(reader.read(bytes.data(), bytes.size()), 0u);
     }
-    reader.seek(reader.length() - 10);
-    EXPECT_EQ(reader.read(bytes.data(), bytes.size()), 10u);
-    EXPECT_EQ(reader.read(bytes.data(), bytes.size()), 0u);
+    cdio.reset();
 
     EXPECT_EQ(cd::Open(cd::DriveCount(), error), nullptr);
     EXPECT_EQ(error, 23);

@@ -1,8 +1,10 @@
 // Recording from the null capture device on its manual clock: inputs, the paused start, the
 // layer's own WAV writer, an external encoder program, and an encoder that exits at once.
 #include "platform/bass/bass.h"
+#include "platform/bass/encode_start.h"
 #include "platform/bass/record_devices.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -124,10 +126,11 @@ TEST_F(RecordingTest, ExternalEncoderReceivesHeaderAndSamples)
     std::atomic<uint32_t> delivered{0};
     const HRECORD handle = BASS_RecordStart(44100, 2, uint32_t{BASS_SAMPLE_FLOAT} | BASS_RECORD_PAUSE, &WhileEncoding, &delivered);
     ASSERT_NE(handle, 0u);
-    const QString out = m_dir.filePath("out file 'x' $(y).raw");
-    const std::string cmdline = std::string(MORVEX_FAKE_ENCODER) + " copy \"" + out.toStdString() + "\"";
-    const HENCODE encoder =
-        BASS_Encode_Start(handle, cmdline.c_str(), BASS_ENCODE_AUTOFREE | BASS_ENCODE_FP_16BIT, nullptr, nullptr);
+    // The output name holds blanks, both quotes and shell syntax: it stays one argument.
+    const QString out = m_dir.filePath("out \"file\" 'x' $(touch y).raw");
+    const HENCODE encoder = EncodeStartTemplate(handle, std::string(MORVEX_FAKE_ENCODER) + " copy %outputfile%",
+                                                {{"%outputfile%", out.toStdString()}},
+                                                BASS_ENCODE_AUTOFREE | BASS_ENCODE_FP_16BIT);
     ASSERT_NE(encoder, 0u);
     EXPECT_EQ(BASS_Encode_IsActive(encoder), BASS_ENCODE_ACTIVE);
     EXPECT_EQ(BASS_Encode_IsActive(handle), BASS_ENCODE_ACTIVE);
@@ -138,6 +141,8 @@ TEST_F(RecordingTest, ExternalEncoderReceivesHeaderAndSamples)
     EXPECT_EQ(BASS_Encode_IsActive(encoder), BASS_ENCODE_STOPPED);
     BASS_ChannelStop(handle);
 
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("y")));
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath("y")));
     const QByteArray wav = ReadAll(out);
     ASSERT_GE(wav.size(), 44);
     EXPECT_EQ(wav.left(4), "RIFF");
