@@ -36,9 +36,23 @@ bool DspChain::empty() const
     return m_tables[m_live.load(std::memory_order_acquire)].count == 0;
 }
 
-uint32_t DspChain::insert(Entry entry)
+std::unique_lock<std::mutex> DspChain::lockForChange()
 {
-    std::lock_guard lock(m_writeMutex);
+    // A callback that changes a chain while a change on another thread waits for the mixing
+    // thread to leave the chain would wait forever; it is refused instead.
+    std::unique_lock lock(m_writeMutex, std::defer_lock);
+    if (t_processing)
+        (void)lock.try_lock();
+    else
+        lock.lock();
+    return lock;
+}
+
+uint32_t DspChain::insert(Entry entry, std::unique_ptr<Effect> effect)
+{
+    auto lock = lockForChange();
+    if (!lock.owns_lock())
+        return 0;
     int live = m_live.load(std::memory_order_relaxed);
     Table next = m_tables[live];
     if (next.count == kMaxEntries)
@@ -52,6 +66,8 @@ uint32_t DspChain::insert(Entry entry)
         next.entries[i] = next.entries[i - 1];
     next.entries[at] = entry;
     ++next.count;
+    if (effect)
+        m_effects.push_back(std::move(effect));
     publish(next);
     return entry.handle;
 }
@@ -86,19 +102,16 @@ HFX DspChain::addEffect(std::unique_ptr<Effect> effect, int priority)
     Entry entry;
     entry.effect = effect.get();
     entry.priority = priority;
-    uint32_t handle = insert(entry);
-    if (handle) {
-        std::lock_guard lock(m_writeMutex);
-        m_effects.push_back(std::move(effect));
-    }
-    return handle;
+    return insert(entry, std::move(effect));
 }
 
 bool DspChain::remove(uint32_t handle)
 {
     if (handle == 0)
         return false;
-    std::lock_guard lock(m_writeMutex);
+    auto lock = lockForChange();
+    if (!lock.owns_lock())
+        return false;
     Table next = m_tables[m_live.load(std::memory_order_relaxed)];
     auto end = next.entries.begin() + next.count;
     auto it = std::find_if(next.entries.begin(), end, [&](const Entry& e) { return e.handle == handle; });
@@ -121,7 +134,9 @@ bool DspChain::remove(uint32_t handle)
 
 Effect* DspChain::findEffect(uint32_t handle)
 {
-    std::lock_guard lock(m_writeMutex);
+    auto lock = lockForChange();
+    if (!lock.owns_lock())
+        return nullptr;
     const Table& live = m_tables[m_live.load(std::memory_order_relaxed)];
     for (size_t i = 0; i < live.count; ++i)
         if (live.entries[i].handle == handle)

@@ -4,8 +4,9 @@
 // The mixing thread reads the chain without ever waiting: the chain keeps two fixed-size
 // entry tables and an index of the live one. A change (on any other thread) writes the idle
 // table, publishes it, and then waits until no reader is left on the old one before it frees
-// anything. Changes made from inside a DSP callback (on the mixing thread itself) do not wait;
-// what they remove is freed by a later change or with the chain.
+// anything. Changes made from inside a DSP callback (on the mixing thread itself) do not wait
+// (what they remove is freed by a later change or with the chain), and they fail while a change
+// on another thread is under way.
 #pragma once
 
 #include "platform/bass/bass.h"
@@ -73,7 +74,8 @@ private:
         size_t count = 0;
     };
 
-    uint32_t insert(Entry entry);
+    std::unique_lock<std::mutex> lockForChange();
+    uint32_t insert(Entry entry, std::unique_ptr<Effect> effect = nullptr);
     void publish(Table& next);
 
     std::array<Table, 2> m_tables;

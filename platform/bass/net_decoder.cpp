@@ -170,6 +170,9 @@ std::unique_ptr<NetDecoder> NetDecoder::Finish(std::unique_ptr<NetDecoder> d, in
         return nullptr;
     }
     d->m_isOgg = std::strcmp(d->m_format->iformat->name, "ogg") == 0;
+    // The comments read while opening are the stream's first ones, not a change.
+    stream->event_flags &= ~AVSTREAM_EVENT_FLAG_METADATA_UPDATED;
+    d->m_format->event_flags &= ~AVFMT_EVENT_FLAG_METADATA_UPDATED;
     d->m_packet = av_packet_alloc();
     d->m_frame = av_frame_alloc();
     if (!d->m_packet || !d->m_frame) {

@@ -406,11 +406,14 @@ bool BASS_GetDeviceInfo(uint32_t device, BASS_DEVICEINFO* info)
         return Succeed();
     }
     if (device == 1) {
-        // SDL knows the driver once its audio part runs; before that the name is generic.
-        static std::string driver;
+        // SDL knows the device names and the driver once its audio part runs; before that
+        // the name is generic.
+        static std::string name, driver;
         const char* current = SDL_GetCurrentAudioDriver();
+        const char* first = current && SDL_GetNumAudioDevices(0) > 0 ? SDL_GetAudioDeviceName(0, 0) : nullptr;
+        name = first ? first : "Default";
         driver = current ? current : "";
-        info->name = "Default";
+        info->name = name.c_str();
         info->driver = driver.c_str();
         info->flags = BASS_DEVICE_ENABLED | BASS_DEVICE_ISDEFAULT |
                       (s.initialised && s.device != 0 ? BASS_DEVICE_INIT : 0);

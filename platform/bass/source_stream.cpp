@@ -101,7 +101,7 @@ void SourceStream::feederLoop()
         output::AddWorkTime(output::ThreadCpuNow() - start);
         lock.lock();
         if (!more && !m_feederQuit)
-            m_feederWake.wait_for(lock, kFeederIdle);
+            m_feederWake.wait_for(lock, m_sourceDone ? kFeederIdle * 10 : kFeederIdle);
     }
 }
 

@@ -1,7 +1,9 @@
 // Internet streams against a loopback server: Shoutcast ("ICY 200 OK") and HTTP servers with
 // icy-metaint and changing titles, the download procedure's status texts, the tag blocks, the
 // meta sync, refused and silent servers, and replies the layer refuses.
+#include "audio_fixtures.h"
 #include "loopback_server.h"
+#include "tests/support/temp_program_folder.h"
 #include "platform/bass/bass.h"
 #include "platform/bass/net_stream.h"
 
@@ -269,12 +271,56 @@ TEST_F(NetStreamTest, StreamCreateUrlGivesAChannelWithTagsAndSyncs)
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_NONET);
 }
 
+// A chained Ogg stream (one logical bitstream after another, as Ogg radio stations send a new
+// song): the comments are there from the start and the Ogg sync fires once per new bitstream.
+TEST_F(NetStreamTest, ChainedOggRaisesTheOggSync)
+{
+    test::TempProgramFolder folder;
+    const std::string first = folder.file("a.ogg").toStdString();
+    const std::string second = folder.file("b.ogg").toStdString();
+    if (!test::WriteEncoded(first, "libvorbis", kRate, 2, kRate, test::Sine(440, kRate, 0.5)) ||
+        !test::WriteEncoded(second, "libvorbis", kRate, 2, kRate, test::Sine(880, kRate, 0.5)))
+        GTEST_SKIP() << "no Vorbis encoder";
+    std::vector<unsigned char> chained = test::ReadFile(first);
+    const std::vector<unsigned char> next = test::ReadFile(second);
+    chained.insert(chained.end(), next.begin(), next.end());
+    Gate gate;
+    LoopbackServer server([&](int fd, const std::string&) {
+        LoopbackServer::Send(fd, "HTTP/1.0 200 OK\r\ncontent-type: application/ogg\r\n\r\n");
+        const size_t half = test::ReadFile(first).size();
+        LoopbackServer::Send(fd, chained.data(), half);
+        gate.wait();
+        LoopbackServer::Send(fd, chained.data() + half, chained.size() - half);
+    });
+    int error = 0;
+    auto source = NetSource::Open(server.url(), 0, nullptr, nullptr, error);
+    ASSERT_TRUE(source) << error;
+    EXPECT_EQ(source->format().ctype, static_cast<uint32_t>(BASS_CTYPE_STREAM_OGG));
+    ASSERT_TRUE(source->tags(BASS_TAG_OGG));
+    const std::vector<std::string> comments = SplitBlock(source->tags(BASS_TAG_OGG));
+    EXPECT_TRUE(std::any_of(comments.begin(), comments.end(),
+                            [](const std::string& c) { return c.rfind("encoder=", 0) == 0 || c.rfind("ENCODER=", 0) == 0; }));
+    CountingEvents events;
+    source->attach(&events);
+    gate.open();
+    std::vector<float> block(4096 * 2);
+    size_t frames = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!source->ended() && std::chrono::steady_clock::now() < deadline)
+        frames += source->read(block.data(), 4096);
+    EXPECT_NEAR(static_cast<double>(frames), 2.0 * kRate, kRate * 0.05);
+    EXPECT_EQ(events.count(BASS_SYNC_OGG_CHANGE), 1u);
+}
+
 TEST_F(NetStreamTest, RefusedConnectionFailsWithNoConnection)
 {
-    int error = 0;
-    const std::string url = "http://127.0.0.1:" + std::to_string(LoopbackServer::UnusedPort()) + "/";
-    EXPECT_FALSE(NetSource::Open(url, 0, nullptr, nullptr, error));
-    EXPECT_EQ(error, BASS_ERROR_NONET);
+    const std::string port = std::to_string(LoopbackServer::UnusedPort());
+    for (const char* scheme : {"http", "mms"}) {
+        int error = 0;
+        const std::string url = std::string(scheme) + "://127.0.0.1:" + port + "/";
+        EXPECT_FALSE(NetSource::Open(url, 0, nullptr, nullptr, error)) << url;
+        EXPECT_EQ(error, BASS_ERROR_NONET) << url;
+    }
 }
 
 TEST_F(NetStreamTest, SilentServerTimesOut)

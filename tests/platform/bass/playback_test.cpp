@@ -223,3 +223,34 @@ TEST_F(BassPlayback, DecodingChannelGivesTheFileSamples)
     EXPECT_EQ(BASS_ChannelGetData(h, samples.data(), 8000), 0xffffffffu);
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ENDED);
 }
+
+namespace {
+struct Seen {
+    uint32_t bytes = 0;
+    int16_t first = 0;
+};
+void HalveInt16(HDSP, HCHANNEL, void* buffer, uint32_t length, void* user)
+{
+    auto* seen = static_cast<Seen*>(user);
+    auto* samples = static_cast<int16_t*>(buffer);
+    if (seen->bytes == 0)
+        seen->first = samples[0];
+    seen->bytes += length;
+    for (uint32_t i = 0; i < length / 2; ++i)
+        samples[i] = int16_t(samples[i] / 2);
+}
+} // namespace
+
+TEST_F(BassPlayback, WithoutFloatDspA16BitChannelGivesItsOwnFormat)
+{
+    BASS_SetConfig(BASS_CONFIG_FLOATDSP, 0);
+    WriteWav(path("dc.wav"), 44100, 2, 1000, [](uint64_t, uint32_t) { return 0.5; });
+    HSTREAM h = BASS_StreamCreateFile(false, path("dc.wav").c_str(), 0, 0, BASS_STREAM_DECODE);
+    Seen seen;
+    BASS_ChannelSetDSP(h, HalveInt16, &seen, 0);
+    std::vector<int16_t> out(2000);
+    EXPECT_EQ(BASS_ChannelGetData(h, out.data(), 4000), 4000u);
+    EXPECT_EQ(seen.bytes, 4000u);
+    EXPECT_EQ(seen.first, 16384);
+    EXPECT_EQ(out[1999], 8192);
+}
