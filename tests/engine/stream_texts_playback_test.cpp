@@ -7,9 +7,6 @@
 #include <QCoreApplication>
 
 #include <chrono>
-#include <condition_variable>
-#include <cstring>
-#include <mutex>
 #include <thread>
 
 namespace morvex::test {
@@ -34,35 +31,6 @@ std::string LiveWav(size_t frames)
     s.append(frames * 4, '\0');
     return s;
 }
-
-std::string MetaBlock(const std::string& text)
-{
-    std::string body = text;
-    body.resize((body.size() + 15) / 16 * 16, '\0');
-    return std::string(1, static_cast<char>(body.size() / 16)) + body;
-}
-
-class Gate {
-public:
-    void open()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_open = true;
-        }
-        m_cv.notify_all();
-    }
-    void wait()
-    {
-        std::unique_lock lock(m_mutex);
-        m_cv.wait_for(lock, std::chrono::seconds(30), [this] { return m_open; });
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    bool m_open = false;
-};
 
 class StreamTextsPlayback : public BassEngineTest {
 protected:
