@@ -209,11 +209,6 @@ void Detach(MixSource* source)
             std::this_thread::yield();
 }
 
-void Resume()
-{
-    BASS_Start();
-}
-
 void AddWorkTime(int64_t nanoseconds)
 {
     S().workNs.fetch_add(nanoseconds, std::memory_order_relaxed);

@@ -125,6 +125,9 @@ bool SourceStream::play(bool restart)
         return Fail(BASS_ERROR_DECODE);
     if (!output::IsInitialised())
         return Fail(BASS_ERROR_INIT);
+    // A paused output is started again only by BASS_Start.
+    if (output::Paused())
+        return Fail(BASS_ERROR_START);
     if (restart && !setPosition(0))
         return false;
     {
@@ -132,8 +135,6 @@ bool SourceStream::play(bool restart)
         startPlayback();
         m_state = Playing;
     }
-    if (output::Paused())
-        output::Resume();
     m_feederWake.notify_all();
     return Succeed();
 }

@@ -99,6 +99,8 @@ TEST_F(BassPlayback, PlayedFileEndsAfterItsTailWasHeard)
     EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_PLAYING));
     EXPECT_EQ(BASS_ChannelGetPosition(h, BASS_POS_BYTE), 8820u * 8);
     EXPECT_NE(BASS_ChannelGetLevel(h), 0u); // still reported while paused
+    EXPECT_FALSE(BASS_ChannelPlay(h, false)); // the output must be started first
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_START);
     BASS_Start();
 
     std::vector<float> out = advance(2205); // exactly to the end
