@@ -81,7 +81,7 @@ TEST(SkinPictureCuts, SliderAndSheetRulesGiveTheExpectedPositions)
     // The third cell of panel 1 lies right under the menu-button row.
     auto addUrl = SkinControlCuts(SkinControlDefaults, PlayListEditorForm_PLAddUrlButton);
     ASSERT_EQ(addUrl.size(), 2u);
-    EXPECT_EQ(addUrl[0].y, 2 * 20 + 24 + 38 + 4 + 16 + 1);
+    EXPECT_EQ(addUrl[0].y, 2 * 20 + 26 + 32 + 4 + 16 + 1);
 
     // A layout that widens the knob of the volume slider reads outside its picture.
     SkinGeometryTable wide = SkinControlDefaults;
