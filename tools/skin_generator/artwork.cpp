@@ -71,8 +71,7 @@ bool IsFreeArea(int root, const QRect& r)
         const SkinControlDefault& c = Ctl(id);
         if (!c.visible || id == root || RootOf(id) != root)
             continue;
-        if (c.kind == MORVEXSkinTitleBarControl || c.kind == MORVEXSkinAssistantControl ||
-            c.kind == MORVEXSkinPanelControl)
+        if (c.kind == MORVEXSkinAssistantControl || c.kind == MORVEXSkinPanelControl)
             continue;
         if (WindowRect(id).intersects(r))
             return false;

@@ -31,7 +31,7 @@ QRect WindowRect(int id);    // placed in its window: plus the parent's Left/Top
 std::vector<SkinCut> Cuts(int id);
 QRect CutRect(const SkinCut& cut);
 // Whether `r` overlaps no visible control of the window with root `root` other than the window's
-// background and title bar (used before engraving a label on a plate).
+// background (used before engraving a label on a plate).
 bool IsFreeArea(int root, const QRect& r);
 
 void PaintDeckPictures(Artwork& art);
