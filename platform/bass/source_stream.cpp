@@ -4,6 +4,7 @@
 #include "platform/bass/config.h"
 #include "platform/bass/errors.h"
 #include "platform/bass/sample_format.h"
+#include "platform/bass/stereo_fold.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,8 @@ SourceStream::SourceStream(std::unique_ptr<ChannelSource> source, uint32_t flags
 {
     m_fileName = m_source->fileName();
     m_mixScratch.resize(kMixBlock * m_channels);
-    m_resamplePrev.assign(m_channels, 0.0f);
+    m_resampleHistory.assign(2 * size_t(m_channels), 0.0f);
+    StereoFoldGains(m_channels, m_foldLeft, m_foldRight);
     m_srcPos = m_source->positionFrames();
 }
 
@@ -244,7 +246,7 @@ bool SourceStream::setPosition(uint64_t bytes)
     m_srcPos = m_source->positionFrames();
     m_scale = m_source->timeScale();
     m_resamplePos = 0;
-    std::fill(m_resamplePrev.begin(), m_resamplePrev.end(), 0.0f);
+    std::fill(m_resampleHistory.begin(), m_resampleHistory.end(), 0.0f);
     m_feederWake.notify_all();
     return Succeed();
 }
@@ -265,12 +267,19 @@ size_t SourceStream::inputNeeded(uint32_t outFrames, uint32_t rate) const
 {
     if (rate == m_rate)
         return outFrames;
+    if (outFrames == 0)
+        return 0;
+    // The last output frame lies at t = pos + (out - 1) * step and interpolates between the
+    // input frames floor(t) and floor(t) + 1; frames before the block come from the history.
     double step = double(m_rate) / rate;
-    return size_t(std::floor(m_resamplePos + outFrames * step)) + 1;
+    double last = std::floor(m_resamplePos + double(outFrames - 1) * step);
+    return size_t(std::max(0.0, last + 2));
 }
 
 // Linear interpolation from the channel's rate to the output's, with volume and pan, added
 // to `out`. At equal rates the samples pass unchanged (bit for bit at volume 1 and pan 0).
+// The last two input frames of the previous block stay in m_resampleHistory: when upsampling,
+// the next output frame may still lie between them.
 size_t SourceStream::resampleMix(const float* in, size_t n, float* out, uint32_t maxOut, uint32_t rate)
 {
     const float vol = volume();
@@ -285,12 +294,11 @@ size_t SourceStream::resampleMix(const float* in, size_t n, float* out, uint32_t
             l = f[0];
             r = f[1];
         } else {
-            // More than two channels: even ones to the left, odd ones to the right.
             l = r = 0;
-            for (uint32_t c = 0; c < ch; ++c)
-                (c % 2 ? r : l) += f[c];
-            l /= float((ch + 1) / 2);
-            r /= float(ch / 2);
+            for (uint32_t c = 0; c < ch; ++c) {
+                l += f[c] * m_foldLeft[c];
+                r += f[c] * m_foldRight[c];
+            }
         }
     };
     if (rate == m_rate) {
@@ -304,25 +312,30 @@ size_t SourceStream::resampleMix(const float* in, size_t n, float* out, uint32_t
         return count;
     }
     const double step = double(m_rate) / rate;
-    double t = m_resamplePos; // output time in input frames; -1 .. 0 lies between prev and in[0]
+    // Output time in input frames of this block: -2 .. 0 lies within the history.
+    double t = m_resamplePos;
+    auto frameAt = [&](long i) { return i < 0 ? m_resampleHistory.data() + size_t(i + 2) * ch : in + size_t(i) * ch; };
     size_t produced = 0;
     while (t < double(n) - 1 && produced < maxOut) {
         double fl = std::floor(t);
         long i = long(fl);
         float f = float(t - fl);
-        const float* a = i < 0 ? m_resamplePrev.data() : in + size_t(i) * ch;
-        const float* b = in + size_t(i + 1) * ch;
         float la, ra, lb, rb;
-        stereo(a, la, ra);
-        stereo(b, lb, rb);
+        stereo(frameAt(i), la, ra);
+        stereo(frameAt(i + 1), lb, rb);
         out[2 * produced] += (la + (lb - la) * f) * gl;
         out[2 * produced + 1] += (ra + (rb - ra) * f) * gr;
         ++produced;
         t += step;
     }
     m_resamplePos = t - double(n);
-    if (n > 0)
-        std::memcpy(m_resamplePrev.data(), in + (n - 1) * ch, ch * sizeof(float));
+    float* history = m_resampleHistory.data();
+    if (n >= 2) {
+        std::memcpy(history, in + (n - 2) * ch, 2 * ch * sizeof(float));
+    } else if (n == 1) {
+        std::memmove(history, history + ch, ch * sizeof(float));
+        std::memcpy(history + ch, in, ch * sizeof(float));
+    }
     return produced;
 }
 
@@ -337,7 +350,7 @@ void SourceStream::mixInto(float* out, uint32_t frames, uint32_t rate)
     while (produced < frames) {
         size_t want = std::min(inputNeeded(frames - produced, rate), kMixBlock);
         size_t n = m_ring.read(m_mixScratch.data(), want);
-        if (n == 0) {
+        if (n == 0 && want > 0) {
             if (m_sourceDone.load(std::memory_order_acquire) && m_ring.fill() == 0)
                 m_state = Stopped; // the tail has been played
             else
@@ -345,8 +358,10 @@ void SourceStream::mixInto(float* out, uint32_t frames, uint32_t rate)
             break;
         }
         m_stalled = false;
-        runDsp(m_mixScratch.data(), n);
-        m_history.append(m_mixScratch.data(), n);
+        if (n > 0) {
+            runDsp(m_mixScratch.data(), n);
+            m_history.append(m_mixScratch.data(), n);
+        }
         produced += uint32_t(resampleMix(m_mixScratch.data(), n, out + size_t(produced) * 2,
                                          frames - produced, rate));
     }

@@ -94,7 +94,8 @@ private:
     std::vector<float> m_fillScratch;   // decode-ahead
     std::vector<float> m_decodeScratch; // decoding calls
     double m_resamplePos = 0;
-    std::vector<float> m_resamplePrev;
+    std::vector<float> m_resampleHistory; // the last two input frames mixed
+    std::vector<float> m_foldLeft, m_foldRight; // gains of each channel, more than two channels
 
     std::thread m_feeder;
     std::mutex m_feederMutex;

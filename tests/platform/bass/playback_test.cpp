@@ -307,6 +307,58 @@ TEST_F(BassPlayback, OtherRatesAreResampledToTheOutput)
     EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_STOPPED));
 }
 
+TEST_F(BassPlayback, UpsampledStreamsPlayWithoutGapsWhateverTheDevicePeriod)
+{
+    // A steady level must stay steady: a frame missed at a block edge would be a click, and a
+    // block too small to need a new input frame must not stall the stream.
+    for (uint32_t rate : {32000u, 22050u, 8000u}) {
+        WriteWav(path("dc.wav"), rate, 1, rate, [](uint64_t, uint32_t) { return 0.5; }, true);
+        for (uint32_t period : {1u, 441u, 1024u}) {
+            SCOPED_TRACE(testing::Message() << rate << " Hz, periods of " << period << " frames");
+            HSTREAM h = BASS_StreamCreateFile(false, path("dc.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+            ASSERT_TRUE(BASS_ChannelPlay(h, false));
+            const uint32_t cycles = period == 1 ? 3000 : 20;
+            size_t quiet = 0;
+            for (uint32_t c = 0; c < cycles; ++c)
+                for (float v : advance(period))
+                    quiet += v < 0.49f;
+            EXPECT_EQ(quiet, 0u);
+            const double heard = double(BASS_ChannelGetPosition(h, BASS_POS_BYTE) / 4);
+            EXPECT_NEAR(heard, double(cycles) * period * rate / 44100, 3);
+            BASS_StreamFree(h);
+        }
+    }
+}
+
+TEST_F(BassPlayback, SurroundChannelsFoldToTheirSidesOfTheStereoMix)
+{
+    // 5.1 in FFmpeg's order: front left, front right, centre, LFE, back left, back right.
+    struct Case {
+        uint32_t channel;
+        bool left, right;
+    } cases[] = {{0, true, false}, {1, false, true}, {2, true, true},
+                 {3, false, false}, {4, true, false}, {5, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "channel " << c.channel);
+        WriteWav(path("six.wav"), 44100, 6, 4410, [&](uint64_t, uint32_t ch) { return ch == c.channel ? 0.5 : 0.0; }, true);
+        HSTREAM h = BASS_StreamCreateFile(false, path("six.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+        ASSERT_TRUE(BASS_ChannelPlay(h, false));
+        std::vector<float> out = advance(100);
+        EXPECT_EQ(out[20] > 0.05f, c.left);
+        EXPECT_EQ(out[21] > 0.05f, c.right);
+        if (c.left && c.right)
+            EXPECT_FLOAT_EQ(out[20], out[21]);
+        BASS_StreamFree(h);
+    }
+    // All six at full scale never exceed full scale on either side.
+    WriteWav(path("six.wav"), 44100, 6, 4410, [](uint64_t, uint32_t) { return 1.0; }, true);
+    HSTREAM h = BASS_StreamCreateFile(false, path("six.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+    ASSERT_TRUE(BASS_ChannelPlay(h, false));
+    std::vector<float> out = advance(100);
+    EXPECT_NEAR(out[20], 1.0f, 1e-5);
+    EXPECT_NEAR(out[21], 1.0f, 1e-5);
+}
+
 TEST_F(BassPlayback, VolumeAndPanApplyWhenMixing)
 {
     WriteWav(path("dc.wav"), 44100, 2, 44100, [](uint64_t, uint32_t) { return 0.5; }, true);
