@@ -107,8 +107,10 @@ public:
 
     bool seek(uint64_t frame, int& error) override
     {
-        openmpt_module_set_position_seconds(m_module.get(), double(frame) / m_format.rate);
-        m_position = int64_t(frame);
+        // libopenmpt moves to a row start, which may lie either side of the frame asked for;
+        // the position is where playing resumes.
+        double at = openmpt_module_set_position_seconds(m_module.get(), double(frame) / m_format.rate);
+        m_position = std::isfinite(at) ? int64_t(std::nearbyint(std::max(0.0, at) * m_format.rate)) : int64_t(frame);
         m_ended = false;
         return true;
     }

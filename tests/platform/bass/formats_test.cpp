@@ -36,6 +36,26 @@ TEST_F(BassFormats, ModulePlaysOnceAndEnds)
     EXPECT_TRUE(BASS_MusicFree(h));
 }
 
+TEST_F(BassFormats, ModuleSeekReportsThePositionItResumesFrom)
+{
+    // Modules resume at a row start (0.12 s a row here): the position must be that row's, so
+    // that the position plus what is still to come is the length.
+    WriteFile(path("song.mod"), MakeMod("rows", 16));
+    for (double seconds : {0.5, 0.55, 1.3}) {
+        SCOPED_TRACE(seconds);
+        HMUSIC h = BASS_MusicLoad(false, path("song.mod").c_str(), 0, 0, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT, 0);
+        ASSERT_NE(h, 0u);
+        ASSERT_TRUE(BASS_ChannelSetPosition(h, BASS_ChannelSeconds2Bytes(h, seconds), BASS_POS_BYTE));
+        const uint64_t position = BASS_ChannelGetPosition(h, BASS_POS_BYTE);
+        uint64_t rest = 0;
+        std::vector<float> block(2048);
+        for (uint32_t got; (got = BASS_ChannelGetData(h, block.data(), 8192)) != 0xffffffffu;)
+            rest += got;
+        EXPECT_EQ(position + rest, BASS_ChannelGetLength(h, BASS_POS_BYTE));
+        BASS_MusicFree(h);
+    }
+}
+
 TEST_F(BassFormats, XmGivesInstrumentAndSampleNames)
 {
     WriteFile(path("song.xm"), MakeXm("xm title", {"lead", "bass", "drums"}));
