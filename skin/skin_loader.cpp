@@ -14,6 +14,7 @@
 
 #include "core/archive_helpers.h"
 #include "core/input_plugin_calls.h"
+#include "core/program_globals.h"
 #include "core/program_paths.h"
 #include "core/settings_records.h"
 #include "core/settings_store.h"
@@ -141,6 +142,11 @@ void LoadSkin(const QString& SkinName, QString& LoadedName)
     SkinLoaded = false;
     if (previousSkinComplete)
         Call(SkinLoaderHooks().saveAllSettings);
+    else
+        // Nothing was complete, so nothing is saved. This is the first load's skipped save as
+        // well: the flag goes now, or the settings collection would skip the next real save
+        // (a later skin change, or the one at exit) in its place.
+        FirstSkinLoadPending = false;
     FreeSkinBitmaps();
     ReadmeLines.clear();
 
