@@ -61,6 +61,11 @@ TEST(SkinPictureCuts, ColourRampsFitTheEffectsPicture)
     EXPECT_EQ(ramps.entries, 37);
     EXPECT_LE(ramps.entries, fft.builtInHeight);
     EXPECT_EQ(ramps.columns[2], fft.builtInWidth - 1);
+
+    // A canvas taller than the ramps can hold is cut at 256 entries.
+    SkinGeometryTable tall = SkinControlDefaults;
+    tall[EqualizerForm_EQGraphicsEffectsCanvas].height = 1000;
+    EXPECT_EQ(SkinColourRampColumns(tall, fft.builtInWidth).entries, 256);
 }
 
 TEST(SkinPictureCuts, SliderAndSheetRulesGiveTheExpectedPositions)

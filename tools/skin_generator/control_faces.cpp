@@ -124,6 +124,27 @@ void EngraveLabel(PixelCanvas& c, int root, const QString& text, const std::vect
     }
 }
 
+void DrawButtonTrays(PixelCanvas& c, const std::vector<int>& ids)
+{
+    // Group the rectangles: merge any two groups that come within three pixels of each other.
+    std::vector<QRect> groups;
+    for (int id : ids)
+        if (Ctl(id).visible)
+            groups.push_back(WindowRect(id));
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < groups.size() && !merged; ++i)
+            for (size_t j = i + 1; j < groups.size() && !merged; ++j)
+                if (groups[i].adjusted(-3, -3, 3, 3).intersects(groups[j])) {
+                    groups[i] = groups[i].united(groups[j]);
+                    groups.erase(groups.begin() + std::ptrdiff_t(j));
+                    merged = true;
+                }
+    }
+    for (const QRect& g : groups)
+        DrawWell(c, g.adjusted(-1, -1, 1, 1), 0xFF1C1D20);
+}
+
 std::vector<QPoint> AroundCandidates(const QRect& r, const QString& text)
 {
     const int w = PixelCanvas::tinyTextWidth(text);

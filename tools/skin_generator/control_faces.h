@@ -19,6 +19,10 @@ QString WindowCaption(int root);
 // window's controls and of the given areas (wells drawn on the plate); nothing when none does.
 void EngraveLabel(PixelCanvas& c, int root, const QString& text, const std::vector<QPoint>& candidates,
                   const std::vector<QRect>& avoid = {});
+// Recessed trays behind groups of buttons: controls lying within a few pixels of each other
+// share one tray, drawn one pixel around them.
+void DrawButtonTrays(PixelCanvas& c, const std::vector<int>& ids);
+
 // Candidate places around a control: left of it, right of it, above, below (centred).
 std::vector<QPoint> AroundCandidates(const QRect& control, const QString& text);
 

@@ -43,6 +43,11 @@ void PaintState(PixelCanvas& c, State s)
     if (Ctl(DeckForm_GraphicsEffectsCanvas).visible)
         DrawWell(c, OwnRect(DeckForm_GraphicsEffectsCanvas).adjusted(-1, -1, 1, 1));
 
+    DrawButtonTrays(c, {DeckForm_BackwardButton, DeckForm_PlayButton, DeckForm_PauseButton, DeckForm_StopButton,
+                        DeckForm_ForwardButton, DeckForm_EjectButton, DeckForm_RecordButton});
+    DrawButtonTrays(c, {DeckForm_RepeatButton, DeckForm_ShuffleButton, DeckForm_EQButton, DeckForm_PLButton,
+                        DeckForm_VisExButton, DeckForm_DBButton});
+
     const bool active = s == State::Active;
     DrawTitleBar(c, OwnRect(DeckForm_TitleBarImage), active, WindowCaption(root));
     for (int id : {DeckForm_MainMenuButton, DeckForm_MinimizeWindowButton, DeckForm_CloseWindowButton})

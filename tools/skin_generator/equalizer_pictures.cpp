@@ -58,6 +58,7 @@ void PaintState(PixelCanvas& c, State s)
 {
     const int root = EqualizerForm_EQMainImage;
     DrawPlate(c, OwnRect(root));
+    DrawButtonTrays(c, {EqualizerForm_EQOnButton, EqualizerForm_EQAutoButton, EqualizerForm_EQPresetsButton});
     const bool active = s == State::Active;
     DrawTitleBar(c, OwnRect(EqualizerForm_EQTitleBarImage), active, WindowCaption(root));
     for (int id : {EqualizerForm_EQMainMenuButton, EqualizerForm_EQCloseWindowButton})

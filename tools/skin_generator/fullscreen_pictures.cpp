@@ -17,6 +17,8 @@ void PaintState(PixelCanvas& c, bool active)
     if (Ctl(FullScreenForm_FSPosBarImage).visible)
         DrawWell(c, OwnRect(FullScreenForm_FSPosBarImage).adjusted(-1, -1, 1, 1).intersected(OwnRect(root)),
                  palette::Plate);
+    DrawButtonTrays(c, {FullScreenForm_FSBackwardButton, FullScreenForm_FSPlayButton, FullScreenForm_FSPauseButton,
+                        FullScreenForm_FSStopButton, FullScreenForm_FSForwardButton});
     DrawTitleBar(c, OwnRect(FullScreenForm_FSTitleBarImage), active, WindowCaption(root));
     for (int id = FullScreenForm_FSBackwardButton; id <= FullScreenForm_FSForwardButton; ++id)
         DrawButton(c, OwnRect(id), ButtonFace(id), active ? Press::Down : Press::Up);
