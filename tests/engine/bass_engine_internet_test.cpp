@@ -196,10 +196,15 @@ TEST_F(BassEngineInternet, ReleasingTheEngineJoinsTheOpeningThread)
         ReleaseOpening();
         MORVEX_AUDIOVIDEO_API_FreeAudioAPI();
     });
+    MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
     EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
     EXPECT_FALSE(BassUrlStreamOpener().busy());
     EXPECT_EQ(BASSAPI_URLStreamHandle, 0u);
-    EXPECT_NE(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastData_Available);
+    // The interrupted opening leaves nothing open and no stream half-connected behind, so
+    // the rest of the interrupted play routine meets no internet stream without a channel.
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastNotActivated);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
+    MORVEX_AUDIOVIDEO_API_Play();
     EXPECT_TRUE(ui->messages.empty());
 }
 
