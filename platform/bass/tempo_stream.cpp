@@ -5,7 +5,7 @@
 //
 // SoundTouch alters the sound even at neutral settings, so while tempo, pitch and rate are all
 // neutral the source's samples pass through untouched. On the way back to neutral, the source
-// is put back to the position heard, so what SoundTouch still held is neither skipped nor
+// is put back to the song position reached, so what SoundTouch still held is neither skipped nor
 // played twice.
 #include "platform/bass/bass.h"
 #include "platform/bass/channel_source.h"
@@ -173,8 +173,9 @@ private:
         m_touchFed = false;
     }
 
-    // Back to neutral: SoundTouch has read the source ahead of what was heard. The source goes
-    // back to the frame heard; a source that cannot seek (a live stream) goes on from where it is.
+    // Back to neutral: SoundTouch has read the source ahead of what it has produced. The source
+    // goes back to the song position reached; one that cannot seek (a live stream) goes on from
+    // where it is.
     void leaveSoundTouch()
     {
         if (m_touchFed) {
@@ -219,7 +220,7 @@ private:
     bool m_sourceEnded = false;
     bool m_flushed = false;
     bool m_passThrough = false; // tempo, pitch and rate all neutral
-    bool m_touchFed = false;    // SoundTouch holds source samples not yet heard
+    bool m_touchFed = false;    // SoundTouch may hold source samples not yet produced
 };
 
 } // namespace
