@@ -148,7 +148,8 @@ void BASSAPI_Stop()
     case MORVEX_AUDIOVIDEO_API_mtShoutcastStream:
     case MORVEX_AUDIOVIDEO_API_mtMOD:
     case MORVEX_AUDIOVIDEO_API_mtCDTrack:
-        BASS_ChannelStop(CurrentChannelHandle());
+        if (const uint32_t channel = CurrentChannelHandle(); channel != 0)
+            BASS_ChannelStop(channel);
         break;
     case MORVEX_AUDIOVIDEO_API_mtCDAnalogTrack:
         BASS_CD_Analog_Stop(AnalogDrive());
@@ -165,11 +166,7 @@ void BASSAPI_Stop()
 void BASSAPI_CloseFile()
 {
     FreeStreamHandle(BASSAPI_StreamHandle);
-    // An internet stream still connecting is cancelled; its channel never reaches the engine.
-    if (BassUrlStreamOpener().busy()) {
-        BassUrlStreamOpener().cancel();
-        MORVEX_AUDIOVIDEO_API_ShoutcastState = ssShoutcastNotActivated;
-    }
+    CancelInternetStreamOpening();
     if (BASSAPI_URLStreamHandle != 0) {
         FreeStreamHandle(BASSAPI_URLStreamHandle);
         MORVEX_AUDIOVIDEO_API_ShoutcastState = ssShoutcastNotActivated;

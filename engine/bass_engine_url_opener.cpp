@@ -195,4 +195,14 @@ UrlStreamOpener& BassUrlStreamOpener()
     return opener;
 }
 
+void CancelInternetStreamOpening()
+{
+    UrlStreamOpener& opener = BassUrlStreamOpener();
+    if (!opener.busy())
+        return;
+    opener.cancel();
+    MORVEX_AUDIOVIDEO_API_ShoutcastState = ssShoutcastNotActivated;
+    MORVEX_AUDIOVIDEO_API_MediaType = MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE;
+}
+
 } // namespace morvex

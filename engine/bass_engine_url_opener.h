@@ -66,4 +66,8 @@ private:
 // The engine's one opener.
 UrlStreamOpener& BassUrlStreamOpener();
 
+// Cancels an internet stream that is still connecting (close, release): its channel never
+// reaches the engine, and nothing is open afterwards.
+void CancelInternetStreamOpening();
+
 } // namespace morvex

@@ -69,21 +69,25 @@ bool ParseCommonStationKey(const QString& line, ShoutcastStationNameType& statio
     }
 }
 
-// Reads the interface's fields, lets parse change them and stores them back.
+// Lets parse change the interface's fields. The station record is changed in place under its
+// lock, so a flag the main window clears meanwhile is not overwritten with an old copy.
 template <class Parse>
 void UpdateInterfaceFields(Parse&& parse)
 {
     StreamTextFields fields;
-    fields.Station = MORVEX_AUDIOVIDEO_API_ShoutcastStation.load();
     fields.StreamTitle = MORVEX_AUDIOVIDEO_API_ShoutcastMETA.load().StreamTitle;
     fields.Bitrate = MORVEX_AUDIOVIDEO_API_Bitrate.load();
-    const StreamTextFields before = fields;
-    parse(fields);
-    MORVEX_AUDIOVIDEO_API_ShoutcastStation.store(fields.Station);
-    if (fields.StreamTitle != before.StreamTitle)
+    const QString titleBefore = fields.StreamTitle;
+    const int16_t bitrateBefore = fields.Bitrate;
+    MORVEX_AUDIOVIDEO_API_ShoutcastStation.update([&](ShoutcastStationNameType& station) {
+        fields.Station = std::move(station);
+        parse(fields);
+        station = std::move(fields.Station);
+    });
+    if (fields.StreamTitle != titleBefore)
         MORVEX_AUDIOVIDEO_API_ShoutcastMETA.update(
             [&](ShoutcastMETARecord& meta) { meta.StreamTitle = fields.StreamTitle; });
-    if (fields.Bitrate != before.Bitrate)
+    if (fields.Bitrate != bitrateBefore)
         MORVEX_AUDIOVIDEO_API_Bitrate.store(fields.Bitrate);
 }
 

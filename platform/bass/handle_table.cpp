@@ -17,10 +17,11 @@ struct Table {
     uint32_t next = 0x10000;
 };
 
+// Never destroyed: channels left open at exit keep their threads, which exit with the process.
 Table& table()
 {
-    static Table t;
-    return t;
+    static Table* t = new Table;
+    return *t;
 }
 
 std::atomic<uint32_t> g_nextSub{0x40000000};

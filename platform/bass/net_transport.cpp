@@ -151,7 +151,7 @@ void NetTransport::pushAudio(const uint8_t* data, size_t bytes)
         return;
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_cancel || m_buffer.size() + bytes <= kBufferBytes; });
+        m_changed.wait(lock, [&] { return m_cancel || m_buffer.empty() || m_buffer.size() + bytes <= kBufferBytes; });
         if (m_cancel)
             return;
         m_buffer.insert(m_buffer.end(), data, data + bytes);

@@ -67,10 +67,12 @@ struct OutputState {
     float cpuLast = 0;
 };
 
+// Never destroyed: the device threads may still run while the program exits without BASS_Free,
+// and a joinable thread must not be destroyed.
 OutputState& S()
 {
-    static OutputState s;
-    return s;
+    static OutputState* s = new OutputState;
+    return *s;
 }
 
 // One mix cycle of at most kMaxCycle frames into `out` (stereo floats).
@@ -207,11 +209,6 @@ void Detach(MixSource* source)
     if (c % 2 == 1)
         while (s.cycle.load(std::memory_order_acquire) == c)
             std::this_thread::yield();
-}
-
-void Resume()
-{
-    BASS_Start();
 }
 
 void AddWorkTime(int64_t nanoseconds)

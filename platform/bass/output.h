@@ -32,9 +32,6 @@ bool Attach(MixSource* source);
 // Leaves the mix; when it returns the mixing thread no longer uses `source`.
 void Detach(MixSource* source);
 
-// Resumes paused output (BASS_ChannelPlay starts a paused output again).
-void Resume();
-
 // CPU time spent by the layer's threads, for BASS_GetCPU.
 void AddWorkTime(int64_t nanoseconds);
 int64_t ThreadCpuNow();

@@ -107,7 +107,7 @@ void SourceStream::feederLoop()
 
 // ---- playback control --------------------------------------------------------------------
 
-void SourceStream::startPlayback()
+bool SourceStream::startPlayback()
 {
     if (m_ring.capacity() == 0) {
         size_t frames = std::max<size_t>(size_t(config::BufferMs()) * m_rate / 1000, kMixBlock * 2);
@@ -115,8 +115,12 @@ void SourceStream::startPlayback()
     }
     if (!output::ManualClock() && !m_feeder.joinable())
         m_feeder = std::thread([this] { feederLoop(); });
-    if (!m_attached.exchange(true))
-        output::Attach(this);
+    if (!m_attached.load()) {
+        if (!output::Attach(this))
+            return false;
+        m_attached = true;
+    }
+    return true;
 }
 
 bool SourceStream::play(bool restart)
@@ -125,15 +129,17 @@ bool SourceStream::play(bool restart)
         return Fail(BASS_ERROR_DECODE);
     if (!output::IsInitialised())
         return Fail(BASS_ERROR_INIT);
+    // A paused output is started again only by BASS_Start.
+    if (output::Paused())
+        return Fail(BASS_ERROR_START);
     if (restart && !setPosition(0))
         return false;
     {
         std::lock_guard lock(m_stateMutex);
-        startPlayback();
+        if (!startPlayback())
+            return Fail(BASS_ERROR_NOCHAN); // every mixer slot is taken
         m_state = Playing;
     }
-    if (output::Paused())
-        output::Resume();
     m_feederWake.notify_all();
     return Succeed();
 }

@@ -72,7 +72,7 @@ private:
     size_t readSource(float* out, size_t frames); // m_sourceMutex held
     bool fillOnce(size_t maxFrames);
     void feederLoop();
-    void startPlayback();
+    bool startPlayback();
     size_t inputNeeded(uint32_t outFrames, uint32_t rate) const;
     size_t resampleMix(const float* in, size_t n, float* out, uint32_t maxOut, uint32_t rate);
     uint64_t positionFrames();

@@ -27,19 +27,34 @@ protected:
         ASSERT_TRUE(Load());
         ui->messages.clear();
     }
+    void TearDown() override
+    {
+            BassEngineTest::TearDown();
+    }
+
+    // Serves `seconds` of an MP3 tone at path; its address.
+    QString ServeMp3(const QByteArray& path, double seconds, const QByteArray& headers = {})
+    {
+        const std::string mp3 = folder.file("radio.mp3").toStdString();
+        EXPECT_TRUE(WriteEncoded(mp3, "libmp3lame", 44100, 2, static_cast<uint64_t>(seconds * 44100),
+                                 Sine(440, 44100, 0.5)));
+        const std::vector<unsigned char> body = ReadFile(mp3);
+        server.serve(path, {200, QByteArray(reinterpret_cast<const char*>(body.data()), body.size()), headers});
+        return server.url(path);
+    }
+
+    // The next opening thread waits at its first step until the test calls ReleaseOpening().
+    static void HoldNextOpening();
+    static void ReleaseOpening();
+
+    LoopbackHttpServer server;
 };
 
 TEST_F(BassEngineInternet, StreamOpensPlaysPausesAndEnds)
 {
-    const std::string mp3 = folder.file("radio.mp3").toStdString();
-    ASSERT_TRUE(WriteEncoded(mp3, "libmp3lame", 44100, 2, 4 * 44100, Sine(440, 44100, 0.5)));
-    LoopbackHttpServer server;
     ASSERT_TRUE(server.listening());
-    const std::vector<unsigned char> body = ReadFile(mp3);
-    server.serve("/radio.mp3", {200, QByteArray(reinterpret_cast<const char*>(body.data()), body.size()),
-                                "Content-Type: audio/mpeg\r\nicy-name: Test Radio\r\n"});
-
-    MORVEX_AUDIOVIDEO_API_CurrentFileName = server.url("/radio.mp3");
+    const QString address = ServeMp3("/radio.mp3", 4, "Content-Type: audio/mpeg\r\nicy-name: Test Radio\r\n");
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = address;
     MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
     ASSERT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
     EXPECT_TRUE(ui->messages.empty());
@@ -47,7 +62,7 @@ TEST_F(BassEngineInternet, StreamOpensPlaysPausesAndEnds)
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastData_Available);
     EXPECT_NE(BASSAPI_URLStreamHandle, 0u);
     EXPECT_GE(MORVEX_AUDIOVIDEO_API_Length, 1);
-    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastStation.load().StationAddress, server.url("/radio.mp3"));
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastStation.load().StationAddress, address);
     const MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord info = MORVEX_AUDIOVIDEO_API_ChannelsInfo;
     EXPECT_EQ(info.Frequency, 44100u);
     EXPECT_EQ(info.Channels, 2);
@@ -109,31 +124,88 @@ void HoldOpening()
         g_openingReleased.wait();
 }
 
+void BassEngineInternet::HoldNextOpening()
+{
+    g_mainThread = std::this_thread::get_id();
+    g_releaseOpening = std::promise<void>();
+    g_openingReleased = g_releaseOpening.get_future().share();
+    BassStreamHooks.ClearStationName = &HoldOpening;
+}
+
+void BassEngineInternet::ReleaseOpening()
+{
+    g_releaseOpening.set_value();
+}
+
 TEST_F(BassEngineInternet, CloseDuringTheOpeningCancelsIt)
 {
     // A close arriving through the event loop while the stream connects (the play routine
     // runs Stop and CloseFile before its next opening) ends the wait at once; the first
     // opening then changes nothing, whatever its thread finds later.
-    g_mainThread = std::this_thread::get_id();
-    g_releaseOpening = std::promise<void>();
-    g_openingReleased = g_releaseOpening.get_future().share();
-    BassStreamHooks.ClearStationName = &HoldOpening;
+    HoldNextOpening();
     MORVEX_AUDIOVIDEO_API_CurrentFileName = LoopbackHttpServer::refusedUrl("/radio");
     MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
     bool busyWhenClosed = false;
     QTimer::singleShot(0, [&] {
         busyWhenClosed = BassUrlStreamOpener().busy();
         MORVEX_AUDIOVIDEO_API_CloseFile();
-        g_releaseOpening.set_value();
+        ReleaseOpening();
     });
     EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
     EXPECT_TRUE(busyWhenClosed);
     EXPECT_FALSE(BassUrlStreamOpener().busy());
     BassUrlStreamOpener().shutdown(); // joins the thread
-    BassStreamHooks = {};
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastNotActivated);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
     EXPECT_EQ(BASSAPI_URLStreamHandle, 0u);
+}
+
+TEST_F(BassEngineInternet, SecondOpeningTakesOverFromTheFirst)
+{
+    // The user picks another station while the first still connects: the first opening is
+    // cancelled (its failure is never shown) and the second one is what stays open.
+    const QString second = ServeMp3("/second.mp3", 1);
+    HoldNextOpening();
+    MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = LoopbackHttpServer::refusedUrl("/first");
+    bool secondOpened = false;
+    QTimer::singleShot(0, [&] {
+        ReleaseOpening();
+        MORVEX_AUDIOVIDEO_API_Stop();
+        MORVEX_AUDIOVIDEO_API_CloseFile();
+        MORVEX_AUDIOVIDEO_API_CurrentFileName = second;
+        secondOpened = MORVEX_AUDIOVIDEO_API_OpenFile();
+    });
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
+    EXPECT_TRUE(secondOpened);
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_mtShoutcastStream);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastData_Available);
+    EXPECT_NE(BASSAPI_URLStreamHandle, 0u);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastStation.load().StationAddress, second);
+}
+
+TEST_F(BassEngineInternet, ReleasingTheEngineJoinsTheOpeningThread)
+{
+    // The program closes while a station still connects: the release waits for the opening
+    // thread, and the stream that thread opens is freed instead of reaching the engine.
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = ServeMp3("/late.mp3", 1);
+    HoldNextOpening();
+    QTimer::singleShot(0, [&] {
+        ReleaseOpening();
+        MORVEX_AUDIOVIDEO_API_FreeAudioAPI();
+    });
+    MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
+    EXPECT_FALSE(BassUrlStreamOpener().busy());
+    EXPECT_EQ(BASSAPI_URLStreamHandle, 0u);
+    // The interrupted opening leaves nothing open and no stream half-connected behind, so
+    // the rest of the interrupted play routine meets no internet stream without a channel.
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastNotActivated);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
+    MORVEX_AUDIOVIDEO_API_Play();
+    EXPECT_TRUE(ui->messages.empty());
 }
 
 } // namespace

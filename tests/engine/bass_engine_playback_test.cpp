@@ -224,6 +224,40 @@ TEST_F(BassEnginePlayback, AnalysisDataFollowsThePlayerState)
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_Level, 0u);
 }
 
+TEST_F(BassEnginePlayback, MultiChannelFileHasLevelsButNoSpectrumOrTempoStream)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenAndPlay(Wav("surround.wav", 2, 6)));
+    EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_UseTempoStream);
+    EXPECT_FALSE(CanUseTempoStream(folder.file("surround.wav")));
+    EXPECT_TRUE(CanUseTempoStream(Wav("mono.wav", 1, 1)));
+    Advance(0.5);
+    MORVEX_AUDIOVIDEO_API_GetFFT();
+    MORVEX_AUDIOVIDEO_API_GetWaveformStereo();
+    MORVEX_AUDIOVIDEO_API_GetLevel();
+    EXPECT_EQ(*std::max_element(MORVEX_AUDIOVIDEO_API_FFTData.begin(), MORVEX_AUDIOVIDEO_API_FFTData.end()), 0.0f);
+    for (const auto& frame : MORVEX_AUDIOVIDEO_API_WaveformData)
+        ASSERT_EQ(frame.Left, 0.0f);
+    EXPECT_NE(MORVEX_AUDIOVIDEO_API_Level, 0u);
+    CloseItem();
+}
+
+TEST_F(BassEnginePlayback, ModulePanSeparationFollowsTheSetting)
+{
+    WriteFile(folder.file("pan.mod").toStdString(), MakeMod("pan", 32));
+    MORVEX_AUDIOVIDEO_API_MODPanSeparation = 30;
+    ASSERT_NO_FATAL_FAILURE(OpenAndPlay(folder.file("pan.mod")));
+    float separation = 0;
+    ASSERT_TRUE(BASS_ChannelGetAttribute(BASSAPI_MusicHandle, BASS_ATTRIB_MUSIC_PANSEP, &separation));
+    EXPECT_FLOAT_EQ(separation, 30.0f);
+    MORVEX_AUDIOVIDEO_API_MODPanSeparation = 80;
+    MORVEX_AUDIOVIDEO_API_SetMODPanSeparation();
+    ASSERT_TRUE(BASS_ChannelGetAttribute(BASSAPI_MusicHandle, BASS_ATTRIB_MUSIC_PANSEP, &separation));
+    EXPECT_FLOAT_EQ(separation, 80.0f);
+    CloseItem();
+    EXPECT_EQ(BASSAPI_MusicHandle, 0u);
+    MORVEX_AUDIOVIDEO_API_SetMODPanSeparation(); // nothing open: nothing to do
+}
+
 TEST_F(BassEnginePlayback, FileLengthOfEveryKind)
 {
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_GetFileLength(Wav("three.wav", 3)), 3);

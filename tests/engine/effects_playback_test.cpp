@@ -7,8 +7,8 @@
 #include "engine/bass_engine_state.h"
 #include "engine/dsp_plugin_bridge.h"
 #include "engine/fade.h"
-#include "tests/engine/audio_fixtures.h"
 #include "tests/engine/bass_engine_fixture.h"
+#include "tests/platform/bass/audio_fixtures.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -47,11 +47,6 @@ double Rms(const std::vector<int16_t>& s, size_t from, size_t to)
     for (size_t i = from; i < to; ++i)
         sum += static_cast<double>(s[i]) * s[i];
     return std::sqrt(sum / static_cast<double>(to - from));
-}
-
-int16_t SineSample(uint32_t frame, double hz, double amplitude)
-{
-    return static_cast<int16_t>(std::lround(amplitude * 32767.0 * std::sin(2 * std::numbers::pi * hz * frame / 44100.0)));
 }
 
 class EffectsPlayback : public test::BassEngineTest {
@@ -108,16 +103,17 @@ protected:
     QString SineFile(uint16_t channels, double seconds, double hz = 1000, double amplitude = 0.1)
     {
         const QString path = folder.file(QStringLiteral("sine%1.wav").arg(channels));
-        EXPECT_TRUE(test::WriteWavFile(path, channels, 44100, static_cast<uint32_t>(seconds * 44100),
-                                       [&](uint32_t f, uint16_t) { return SineSample(f, hz, amplitude); }));
+        test::WriteWav(path.toStdString(), 44100, channels, static_cast<uint64_t>(seconds * 44100),
+                       test::Sine(hz, 44100, amplitude));
         return path;
     }
 
+    // Every sample holds the 16-bit value given.
     QString ConstantFile(uint16_t channels, double seconds, int16_t value)
     {
         const QString path = folder.file(QStringLiteral("dc%1.wav").arg(channels));
-        EXPECT_TRUE(test::WriteWavFile(path, channels, 44100, static_cast<uint32_t>(seconds * 44100),
-                                       [&](uint32_t, uint16_t) { return value; }));
+        test::WriteWav(path.toStdString(), 44100, channels, static_cast<uint64_t>(seconds * 44100),
+                       [value](uint64_t, uint32_t) { return value / 32768.0; });
         return path;
     }
 };
@@ -290,8 +286,9 @@ TEST_F(EffectsPlayback, FiveChannelFileGetsOnlyTheAutomaticGain)
     SetDSPPluginBridgeTarget(&target);
 
     const QString source = folder.file("five.wav");
-    ASSERT_TRUE(test::WriteWavFile(source, 5, 44100, 44100 * 3,
-                                   [](uint32_t f, uint16_t c) { return SineSample(f, 300 + 100 * c, 0.1); }));
+    test::WriteWav(source.toStdString(), 44100, 5, 44100 * 3, [](uint64_t f, uint32_t c) {
+        return 0.1 * std::sin(2 * std::numbers::pi * (300 + 100 * c) * static_cast<double>(f) / 44100.0);
+    });
 
     // The played output of three seconds with the given switches on.
     auto playWith = [&](bool all, bool autoGain) {

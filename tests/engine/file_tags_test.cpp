@@ -2,8 +2,8 @@
 // untagged one only the name, a module gives no tags but its name, message, instruments and
 // samples; other files change nothing.
 #include "engine/bass_engine_file_tags.h"
-#include "tests/engine/audio_fixtures.h"
 #include "tests/engine/bass_engine_fixture.h"
+#include "tests/platform/bass/audio_fixtures.h"
 
 #include <QFile>
 #include <taglib/fileref.h>
@@ -25,7 +25,7 @@ protected:
     QString SilentWav(const QString& name)
     {
         const QString path = folder.file(name);
-        EXPECT_TRUE(test::WriteWavFile(path, 2, 44100, 4410, [](uint32_t, uint16_t) { return int16_t{0}; }));
+        test::WriteWav(path.toStdString(), 44100, 2, 4410, [](uint64_t, uint32_t) { return 0.0; });
         return path;
     }
 };
@@ -69,7 +69,7 @@ TEST_F(FileTags, TaggedFileFillsAllTwelveFields)
 TEST_F(FileTags, UntaggedModulesAndUnknownFilesGiveOnlyTheName)
 {
     const QString xm = folder.file("song.xm");
-    ASSERT_TRUE(test::WriteXmModule(xm, "Tune", {"Lead"}, {"lead"}));
+    test::WriteFile(xm.toStdString(), test::MakeXm("Tune", {"Lead"}));
     const QString unknown = folder.file("notes.txt");
     {
         QFile f(unknown);
@@ -93,14 +93,14 @@ TEST_F(FileTags, UntaggedModulesAndUnknownFilesGiveOnlyTheName)
 TEST_F(FileTags, ModuleInfoListsNumberedInstrumentsAndSamples)
 {
     const QString xm = folder.file("song.xm");
-    ASSERT_TRUE(test::WriteXmModule(xm, "Test Song", {"Piano", "Bass", "Drums"}, {"pia", "bas", "dru"}));
+    test::WriteFile(xm.toStdString(), test::MakeXm("Test Song", {"Piano", "Bass", "Drums"}));
     QString name = "old", message = "old";
     QStringList instruments = {"kept"}, samples;
     MORVEX_AUDIOVIDEO_API_GetModuleInfo(xm, name, message, instruments, samples);
     EXPECT_EQ(name, "Test Song");
     EXPECT_NE(message, "old"); // whatever the module says, it replaces the old text
     EXPECT_EQ(instruments, (QStringList{"kept", "1 Piano", "2 Bass", "3 Drums"}));
-    EXPECT_EQ(samples, (QStringList{"1 pia", "2 bas", "3 dru"}));
+    EXPECT_EQ(samples, (QStringList{"1 Piano smp", "2 Bass smp", "3 Drums smp"}));
 
     // Not a module, or a module that does not load: nothing changes.
     const QString broken = folder.file("broken.xm");

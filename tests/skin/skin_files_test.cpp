@@ -134,11 +134,11 @@ TEST(SkinWindowLayout, SizesStepsAndInnerAreas)
     const SkinWindowLayout playlist = SkinLayoutOfWindow(swPlaylist);
     EXPECT_EQ(playlist.titleBar, PlayListEditorForm_PLTitleBarMainImage);
     EXPECT_TRUE(playlist.resizeEnabled);
-    EXPECT_EQ(QSize(playlist.stepX, playlist.stepY), QSize(25, 24));
+    EXPECT_EQ(QSize(playlist.stepX, playlist.stepY), QSize(25, 26));
     // Inside the 12-pixel left side, the 20-pixel right side, the 20-pixel title and the
-    // 38-pixel bottom pieces.
-    EXPECT_EQ(SkinInnerArea(swPlaylist, 300, 130), QRect(12, 20, 268, 72));
-    EXPECT_EQ(SkinInnerArea(swVisualsScreen, 300, 130), QRect(12, 20, 276, 72));
+    // 32-pixel bottom pieces.
+    EXPECT_EQ(SkinInnerArea(swPlaylist, 300, 130), QRect(12, 20, 268, 78));
+    EXPECT_EQ(SkinInnerArea(swVisualsScreen, 300, 130), QRect(12, 20, 276, 78));
     EXPECT_TRUE(SkinInnerArea(swFullScreen, 484, 44).isNull());
     SkinParameters.PlaylistEditorForm_PlayListBoxTopOffset = 3;
     EXPECT_EQ(SkinListRect(swPlaylist, QRect(12, 20, 268, 72)), QRect(0, 3, 288, 72));

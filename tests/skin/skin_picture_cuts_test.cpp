@@ -61,6 +61,11 @@ TEST(SkinPictureCuts, ColourRampsFitTheEffectsPicture)
     EXPECT_EQ(ramps.entries, 37);
     EXPECT_LE(ramps.entries, fft.builtInHeight);
     EXPECT_EQ(ramps.columns[2], fft.builtInWidth - 1);
+
+    // A canvas taller than the ramps can hold is cut at 256 entries.
+    SkinGeometryTable tall = SkinControlDefaults;
+    tall[EqualizerForm_EQGraphicsEffectsCanvas].height = 1000;
+    EXPECT_EQ(SkinColourRampColumns(tall, fft.builtInWidth).entries, 256);
 }
 
 TEST(SkinPictureCuts, SliderAndSheetRulesGiveTheExpectedPositions)
@@ -81,7 +86,7 @@ TEST(SkinPictureCuts, SliderAndSheetRulesGiveTheExpectedPositions)
     // The third cell of panel 1 lies right under the menu-button row.
     auto addUrl = SkinControlCuts(SkinControlDefaults, PlayListEditorForm_PLAddUrlButton);
     ASSERT_EQ(addUrl.size(), 2u);
-    EXPECT_EQ(addUrl[0].y, 2 * 20 + 24 + 38 + 4 + 16 + 1);
+    EXPECT_EQ(addUrl[0].y, 2 * 20 + 26 + 32 + 4 + 16 + 1);
 
     // A layout that widens the knob of the volume slider reads outside its picture.
     SkinGeometryTable wide = SkinControlDefaults;

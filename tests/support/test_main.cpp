@@ -1,5 +1,6 @@
-// Entry of every test program: the program's own application object on the offscreen platform
-// (tests create widgets and timers), then GoogleTest.
+// Entry of every test program: no display and no sound card (the offscreen Qt platform and
+// SDL's dummy audio driver, unless the caller chose others), the program's own application
+// object (tests create widgets and timers), then GoogleTest.
 #include "core/application.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
     testing::InitGoogleTest(&argc, argv);
     morvex::Application app(argc, argv);
     return RUN_ALL_TESTS();

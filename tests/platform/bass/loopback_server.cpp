@@ -7,7 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 
 namespace morvex::test {
 
@@ -93,6 +95,28 @@ void LoopbackServer::run()
         m_handler(fd, request);
         ::close(fd);
     }
+}
+
+std::string MetaBlock(const std::string& text, size_t padTo)
+{
+    std::string body = text;
+    body.resize(std::max(padTo, (body.size() + 15) / 16 * 16), '\0');
+    return std::string(1, static_cast<char>(body.size() / 16)) + body;
+}
+
+void Gate::open()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_open = true;
+    }
+    m_cv.notify_all();
+}
+
+void Gate::wait()
+{
+    std::unique_lock lock(m_mutex);
+    m_cv.wait_for(lock, std::chrono::seconds(30), [this] { return m_open; });
 }
 
 } // namespace morvex::test

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -36,6 +38,23 @@ private:
     uint16_t m_port = 0;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
+};
+
+// One Shoutcast metadata block: the length byte (in units of 16) and the text padded with zeros
+// to a multiple of 16 bytes, or to `padTo` bytes when that is longer.
+std::string MetaBlock(const std::string& text, size_t padTo = 0);
+
+// Lets a server's handler hold back part of a reply until the test opens it. The wait has a
+// generous safety limit so a failing test cannot hang.
+class Gate {
+public:
+    void open();
+    void wait();
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_open = false;
 };
 
 } // namespace morvex::test

@@ -20,7 +20,9 @@
 namespace morvex::bass {
 namespace {
 
+using test::Gate;
 using test::LoopbackServer;
+using test::MetaBlock;
 
 constexpr int kMetaInterval = 8192;
 constexpr int kRate = 44100;
@@ -51,36 +53,6 @@ std::string WavStream(size_t frames)
     }
     return s;
 }
-
-std::string MetaBlock(const std::string& text, size_t padTo = 0)
-{
-    std::string body = text;
-    body.resize(std::max(padTo, (body.size() + 15) / 16 * 16), '\0');
-    return std::string(1, static_cast<char>(body.size() / 16)) + body;
-}
-
-// Opens a gate once; waits with a generous safety limit.
-class Gate {
-public:
-    void open()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_open = true;
-        }
-        m_cv.notify_all();
-    }
-    void wait()
-    {
-        std::unique_lock lock(m_mutex);
-        m_cv.wait_for(lock, std::chrono::seconds(30), [this] { return m_open; });
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    bool m_open = false;
-};
 
 class CountingEvents : public ChannelEvents {
 public:

@@ -99,6 +99,8 @@ TEST_F(BassPlayback, PlayedFileEndsAfterItsTailWasHeard)
     EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_PLAYING));
     EXPECT_EQ(BASS_ChannelGetPosition(h, BASS_POS_BYTE), 8820u * 8);
     EXPECT_NE(BASS_ChannelGetLevel(h), 0u); // still reported while paused
+    EXPECT_FALSE(BASS_ChannelPlay(h, false)); // the output must be started first
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_START);
     BASS_Start();
 
     std::vector<float> out = advance(2205); // exactly to the end
@@ -253,4 +255,75 @@ TEST_F(BassPlayback, WithoutFloatDspA16BitChannelGivesItsOwnFormat)
     EXPECT_EQ(seen.bytes, 4000u);
     EXPECT_EQ(seen.first, 16384);
     EXPECT_EQ(out[1999], 8192);
+}
+
+namespace {
+// Gives 300 frames of 0.25 in 16-bit stereo, then the end.
+uint32_t ShortProc(HSTREAM, void* buffer, uint32_t length, void* user)
+{
+    auto* left = static_cast<uint32_t*>(user);
+    uint32_t frames = std::min(length / 4, *left);
+    auto* samples = static_cast<int16_t*>(buffer);
+    for (uint32_t i = 0; i < frames * 2; ++i)
+        samples[i] = 8192;
+    *left -= frames;
+    return frames * 4 | (*left == 0 ? BASS_STREAMPROC_END : 0u);
+}
+} // namespace
+
+TEST_F(BassPlayback, UserStreamsPlayWhatTheirProcedureGives)
+{
+    HSTREAM empty = BASS_StreamCreate(44100, 2, BASS_SAMPLE_FLOAT, nullptr, nullptr);
+    ASSERT_NE(empty, 0u);
+    EXPECT_EQ(BASS_ChannelGetLength(empty, BASS_POS_BYTE), 0u);
+
+    uint32_t left = 300;
+    HSTREAM h = BASS_StreamCreate(44100, 2, 0, ShortProc, &left);
+    ASSERT_TRUE(BASS_ChannelPlay(h, false));
+    std::vector<float> out = advance(400);
+    EXPECT_EQ(out[0], 0.25f);
+    EXPECT_EQ(out[2 * 299 + 1], 0.25f);
+    EXPECT_EQ(out[2 * 300], 0.0f);
+    EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_STOPPED));
+    EXPECT_EQ(BASS_StreamCreate(0, 2, 0, nullptr, nullptr), 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FREQ);
+}
+
+TEST_F(BassPlayback, OtherRatesAreResampledToTheOutput)
+{
+    // 22050 Hz mono: each input frame lasts two output frames, in between lies the mean.
+    WriteWav(path("low.wav"), 22050, 1, 22050, Ramp(5000), true);
+    HSTREAM h = BASS_StreamCreateFile(false, path("low.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+    ASSERT_TRUE(BASS_ChannelPlay(h, false));
+    std::vector<float> out = advance(22050);
+    const double frames = double(BASS_ChannelGetPosition(h, BASS_POS_BYTE) / 4);
+    EXPECT_NEAR(frames, 11025, 2);
+    for (size_t k = 100; k < 110; ++k) {
+        EXPECT_FLOAT_EQ(out[4 * k], float(Ramp(5000)(k, 0)));     // left, on an input frame
+        EXPECT_FLOAT_EQ(out[4 * k + 1], float(Ramp(5000)(k, 0))); // mono goes to both sides
+        EXPECT_NEAR(out[4 * k + 2], (Ramp(5000)(k, 0) + Ramp(5000)(k + 1, 0)) / 2, 1e-6);
+    }
+    advance(22100);
+    EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_STOPPED));
+}
+
+TEST_F(BassPlayback, VolumeAndPanApplyWhenMixing)
+{
+    WriteWav(path("dc.wav"), 44100, 2, 44100, [](uint64_t, uint32_t) { return 0.5; }, true);
+    HSTREAM h = BASS_StreamCreateFile(false, path("dc.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+    ASSERT_TRUE(BASS_ChannelSetAttribute(h, BASS_ATTRIB_VOL, 0.5f));
+    ASSERT_TRUE(BASS_ChannelSetAttribute(h, BASS_ATTRIB_PAN, -0.5f));
+    ASSERT_TRUE(BASS_ChannelPlay(h, false));
+    std::vector<float> out = advance(100);
+    EXPECT_FLOAT_EQ(out[0], 0.25f);   // left: volume only
+    EXPECT_FLOAT_EQ(out[1], 0.125f);  // right: volume and half pan
+    float value = 0;
+    EXPECT_TRUE(BASS_ChannelGetAttribute(h, BASS_ATTRIB_PAN, &value));
+    EXPECT_EQ(value, -0.5f);
+    // The data at the play position is before volume and pan.
+    std::vector<float> raw(2);
+    BASS_ChannelGetData(h, raw.data(), 8);
+    EXPECT_EQ(raw[1], 0.5f);
+    EXPECT_FALSE(BASS_ChannelSetAttribute(h, 12345, 1));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLTYPE);
 }

@@ -61,10 +61,20 @@ TEST(BassRealTime, DefaultOutputOpensThroughSdl)
     BASS_DEVICEINFO device{};
     ASSERT_TRUE(BASS_GetDeviceInfo(1, &device));
     EXPECT_NE(device.flags & BASS_DEVICE_INIT, 0u);
-    HSTREAM h = BASS_StreamCreate(48000, 2, BASS_SAMPLE_FLOAT, nullptr, nullptr);
-    EXPECT_NE(h, 0u);
+    EXPECT_NE(BASS_StreamCreate(48000, 2, BASS_SAMPLE_FLOAT, nullptr, nullptr), 0u);
     EXPECT_TRUE(BASS_Pause());
     EXPECT_TRUE(BASS_Start());
+
+    // A short file plays to its end through SDL's callback thread, resampled to 48 kHz.
+    TempProgramFolder folder;
+    const std::string file = folder.file("short.wav").toStdString();
+    WriteWav(file, 44100, 1, 4410, Sine(440, 44100, 0.5));
+    HSTREAM h = BASS_StreamCreateFile(false, file.c_str(), 0, 0, 0);
+    ASSERT_TRUE(BASS_ChannelPlay(h, false));
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (BASS_ChannelIsActive(h) != BASS_ACTIVE_STOPPED && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(BASS_ChannelGetPosition(h, BASS_POS_BYTE), 4410u * 2);
     EXPECT_TRUE(BASS_Free());
     EXPECT_FALSE(BASS_GetDeviceInfo(2, &device));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_DEVICE);

@@ -64,6 +64,8 @@ TEST_F(BassRobustness, DamagedFilesFailCleanlyOrPlayToTheirEnd)
                     EXPECT_NE(BASS_ErrorGetCode(), BASS_OK);
                     continue;
                 }
+                if (!fixture.module)
+                    TAGS_Read(h, "%TITL%ARTI%ALBM%YEAR%TRCK");
                 uint64_t length = BASS_ChannelGetLength(h, BASS_POS_BYTE);
                 if (length != ~uint64_t(0) && length > 0)
                     BASS_ChannelSetPosition(h, length / 2 / 8 * 8, BASS_POS_BYTE);

@@ -1,0 +1,54 @@
+// Access to the embedded files of the built-in skin.
+#include "skin/default_skin_files.h"
+
+#include "skin/skin_pictures.h"
+
+#include <QFile>
+#include <algorithm>
+
+// The generated resource bundle (tools/skin_generator) is a static library: naming its
+// initialiser here links it into every program that has the skin module, and registers it.
+static void InitialiseEmbeddedSkin()
+{
+    Q_INIT_RESOURCE(morvex_default_skin);
+}
+
+namespace morvex {
+
+const std::vector<DefaultSkinResource>& DefaultSkinResources()
+{
+    static const std::vector<DefaultSkinResource> resources = [] {
+        std::vector<DefaultSkinResource> list{{QStringLiteral("morvexskin"), QStringLiteral("INI")},
+                                              {QStringLiteral("readme"), QStringLiteral("TXT")}};
+        // Each window's text ini goes before its pictures.
+        const std::pair<const char*, const char*> textInis[] = {
+            {"Deck_", "Deck_Text"}, {"Playlist_", "Playlist_Text"}, {"DB_", "DB_Text"}};
+        for (const SkinPictureInfo& info : SkinPictures) {
+            if (info.sliderMask)
+                continue;
+            const QString name = QLatin1String(info.baseName);
+            for (const auto& [prefix, ini] : textInis) {
+                const QString iniName = QLatin1String(ini);
+                const bool listed = std::any_of(list.begin(), list.end(),
+                                                [&](const DefaultSkinResource& r) { return r.name == iniName; });
+                if (name.startsWith(QLatin1String(prefix)) && !listed)
+                    list.push_back({iniName, QStringLiteral("INI")});
+            }
+            list.push_back({name, QStringLiteral("BMP")});
+        }
+        return list;
+    }();
+    return resources;
+}
+
+QByteArray EmbeddedDefaultSkinFile(const QString& name)
+{
+    static const bool initialised = (InitialiseEmbeddedSkin(), true);
+    (void)initialised;
+    QFile file(QStringLiteral(":/morvex/default_skin/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace morvex

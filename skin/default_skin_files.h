@@ -1,0 +1,26 @@
+// The files of the built-in skin "Default" as the build embedded them (drawn by
+// tools/skin_generator from the skin control table): 31 pictures, the skin's morvexskin.ini, its
+// three text inis and its readme, each under its resource name, the file name without its
+// extension.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace morvex {
+
+struct DefaultSkinResource {
+    QString name; // "morvexskin", "readme", "Deck_BackgroundImageNOTActive", ...
+    QString type; // "INI", "TXT" or "BMP"
+};
+
+// The 36 resources in the order they are registered: the skin ini, the readme, then the
+// pictures and text inis window by window (main window, equalizer, playlist, visuals screen,
+// media library, full-screen bar).
+const std::vector<DefaultSkinResource>& DefaultSkinResources();
+
+// The embedded bytes of the named file; empty when the build embedded none by that name.
+QByteArray EmbeddedDefaultSkinFile(const QString& name);
+
+} // namespace morvex

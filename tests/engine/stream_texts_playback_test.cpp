@@ -1,0 +1,102 @@
+// Station data and stream titles of a Shoutcast stream opened through the engine: the headers
+// and the first title are parsed on the opening thread, later titles arrive through the meta
+// sync while the stream plays.
+#include "tests/engine/bass_engine_fixture.h"
+#include "tests/platform/bass/loopback_server.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <thread>
+
+namespace morvex::test {
+namespace {
+
+constexpr size_t kMetaInterval = 8192;
+
+// A live 16-bit stereo WAV stream: no lengths in its header.
+std::string LiveWav(size_t frames)
+{
+    std::string s = "RIFF\xff\xff\xff\xffWAVEfmt ";
+    auto put32 = [&](uint32_t v) { s.append(reinterpret_cast<const char*>(&v), 4); };
+    auto put16 = [&](uint16_t v) { s.append(reinterpret_cast<const char*>(&v), 2); };
+    put32(16);
+    put16(1);
+    put16(2);
+    put32(44100);
+    put32(44100 * 4);
+    put16(4);
+    put16(16);
+    s += "data\xff\xff\xff\xff";
+    s.append(frames * 4, '\0');
+    return s;
+}
+
+class StreamTextsPlayback : public BassEngineTest {
+protected:
+    void SetUp() override
+    {
+        BassEngineTest::SetUp();
+        ASSERT_TRUE(Load());
+        MORVEX_AUDIOVIDEO_API_ShoutcastStation.store({});
+        MORVEX_AUDIOVIDEO_API_ShoutcastMETA.store({});
+    }
+};
+
+} // namespace
+
+TEST_F(StreamTextsPlayback, StationDataAndTitlesReachTheInterface)
+{
+    const std::string audio = LiveWav(44100 * 3);
+    const size_t blocks = audio.size() / kMetaInterval;
+    Gate gate;
+    LoopbackServer server([&](int fd, const std::string&) {
+        LoopbackServer::Send(fd, "ICY 200 OK\r\nicy-notice1:<BR>Loopback<BR>\r\nicy-name: Loopback Radio \r\n"
+                                 "icy-genre:Test\r\nicy-url:http://radio.example\r\nicy-pub:1\r\nicy-br:128\r\n"
+                                 "content-type: audio/wav\r\nicy-metaint:8192\r\n\r\n");
+        for (size_t block = 0; block < blocks; ++block) {
+            if (!LoopbackServer::Send(fd, audio.data() + block * kMetaInterval, kMetaInterval))
+                return;
+            if (block == 10)
+                gate.wait(); // the rest once the stream is open
+            const char* title = block < 10 ? "StreamTitle='Song A';StreamUrl='';"
+                                : block < 20 ? "StreamTitle='Song B';StreamUrl='';"
+                                             : "StreamTitle='Song C';StreamUrl='';";
+            if (!LoopbackServer::Send(fd, MetaBlock(title)))
+                return;
+        }
+    });
+
+    const QString address = QString::fromStdString(server.url("/live"));
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = address;
+    ASSERT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
+    const ShoutcastStationNameType station = MORVEX_AUDIOVIDEO_API_ShoutcastStation.load();
+    EXPECT_EQ(station.StationAddress, address);
+    EXPECT_EQ(station.Notice1, "<BR>Loopback<BR>");
+    EXPECT_EQ(station.StationName, "Loopback Radio");
+    EXPECT_TRUE(station.StationNameChanged);
+    EXPECT_EQ(station.Genre, "Test");
+    EXPECT_EQ(station.StationURL, "http://radio.example");
+    EXPECT_EQ(station.ServerType, "Public Server");
+    EXPECT_EQ(station.MetaInterval, "8192");
+    EXPECT_EQ(station.BitrateText, "128");
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_Bitrate.load(), 128);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastMETA.load().StreamTitle, "Song A");
+
+    gate.open();
+    MORVEX_AUDIOVIDEO_API_Play();
+    // The later titles come through the meta sync on the layer's thread; the deadline is only a
+    // safety net.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (MORVEX_AUDIOVIDEO_API_ShoutcastMETA.load().StreamTitle != "Song C" &&
+           std::chrono::steady_clock::now() < deadline) {
+        Advance(0.05);
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastMETA.load().StreamTitle, "Song C");
+    MORVEX_AUDIOVIDEO_API_Stop();
+    MORVEX_AUDIOVIDEO_API_CloseFile();
+}
+
+} // namespace morvex::test

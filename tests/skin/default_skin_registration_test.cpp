@@ -1,0 +1,123 @@
+// The skin module's start: the built-in skin registered under its resource names, the initial
+// display state, and the built-in skin loading through the real loader: the window sizes and
+// text cells it gives, and its description file read and written back unchanged.
+#include "core/ini_file.h"
+#include "core/settings_records.h"
+#include "core/settings_store.h"
+#include "core/program_startup_calls.h"
+#include "playlist/sorting_options.h"
+#include "skin/builtin_resources.h"
+#include "skin/default_skin_files.h"
+#include "skin/player_display_state.h"
+#include "skin/skin_bitmaps.h"
+#include "skin/skin_control_table.h"
+#include "skin/skin_description_file.h"
+#include "skin/skin_loader.h"
+#include "skin/skin_parameters.h"
+#include "tests/support/recording_ui_service.h"
+#include "tests/support/temp_program_folder.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace morvex {
+namespace {
+
+class DefaultSkinRegistration : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = BuiltInResources();
+        ReplaceBuiltInResources({});
+        SkinLoaderHooks() = {};
+    }
+    void TearDown() override { ReplaceBuiltInResources(std::move(saved)); }
+
+    std::vector<BuiltInResourceEntry> saved;
+    test::TempProgramFolder program;
+    test::UiRecorder ui;
+};
+
+TEST_F(DefaultSkinRegistration, RegistersEveryFileInOrderAndSetsTheInitialDisplayState)
+{
+    TextScrollingEnabled = false;
+    PlayingTimeText = TotalTimeText = KbpsText = KHzText = QStringLiteral("x");
+    OutputChannelState = msStereoOutput;
+    PlaylistSortOption = srReverseList;
+    SkinLoaded = true;
+    Options_SkinToBeLoaded.Value.clear();
+
+    RegisterDefaultSkinResources();
+
+    const std::vector<BuiltInResourceEntry> entries = BuiltInResources();
+    ASSERT_EQ(entries.size(), 36u);
+    const std::vector<DefaultSkinResource>& expected = DefaultSkinResources();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].name, expected[i].name);
+        EXPECT_EQ(entries[i].type, expected[i].type) << entries[i].name.toStdString();
+        EXPECT_EQ(entries[i].bytes, EmbeddedDefaultSkinFile(entries[i].name)) << entries[i].name.toStdString();
+    }
+    // The skin ini and the readme first; each window's text ini before its pictures.
+    EXPECT_EQ(entries[0].name, "morvexskin");
+    EXPECT_EQ(entries[0].type, "INI");
+    EXPECT_EQ(entries[1].name, "readme");
+    EXPECT_EQ(entries[1].type, "TXT");
+    EXPECT_EQ(entries[2].name, "Deck_Text");
+    EXPECT_EQ(entries[3].name, "Deck_BackgroundImageNOTActive");
+    EXPECT_EQ(entries.back().name, "FullScreen_PositionBar");
+
+    EXPECT_TRUE(TextScrollingEnabled);
+    EXPECT_EQ(PlayingTimeText, "00:00");
+    EXPECT_EQ(TotalTimeText, "00:00");
+    EXPECT_EQ(KbpsText, "000");
+    EXPECT_EQ(KHzText, "44100");
+    EXPECT_EQ(OutputChannelState, msNULLOutput);
+    EXPECT_EQ(PlaylistSortOption, srSortByFilename);
+    EXPECT_FALSE(SkinLoaded);
+    EXPECT_EQ(Options_SkinToBeLoaded.Value, "Default");
+}
+
+TEST_F(DefaultSkinRegistration, BuiltInSkinLoadsWithItsSizesAndCellsAndWritesBackItsOwnIni)
+{
+    RegisterDefaultSkinResources();
+    SetDefaultSettings();
+    QString loaded;
+    LoadSkin(QStringLiteral("Default"), loaded);
+
+    ASSERT_TRUE(SkinLoaded);
+    EXPECT_EQ(loaded, "Default");
+    EXPECT_TRUE(ui->messageTexts().isEmpty());
+    EXPECT_EQ(SkinControlTable[DeckForm_MainImage].Width, 300);
+    EXPECT_EQ(SkinControlTable[DeckForm_MainImage].Height, 130);
+    EXPECT_EQ(SkinParameters.DeckForm_SongArtistWindowMaxChars, 24);
+    EXPECT_EQ(SkinParameters.DeckForm_SongTitleWindowMaxChars, 24);
+    // The built-in skin shows the elapsed time without a sign in front.
+    EXPECT_EQ(SkinParameters.DeckForm_CurrectPlayingTimeProsimoPlusString, "");
+    // The pictures in use are the embedded ones.
+    const QImage embedded = QImage::fromData(EmbeddedDefaultSkinFile("Deck_BackgroundImageActive"), "BMP");
+    EXPECT_EQ(SkinBitmap(SkinPicture::Deck_BackgroundImageActive).convertToFormat(QImage::Format_RGB32),
+              embedded.convertToFormat(QImage::Format_RGB32));
+
+    // Written back right after loading: the same control lines and parameters as the built-in
+    // ini, plus the four colour keys it leaves out, as 0.
+    const QString written = program.file("written.ini");
+    ASSERT_TRUE(WriteSkinIni(written));
+    const IniFile out(written);
+    const IniFile builtIn = IniFile::fromBytes(EmbeddedDefaultSkinFile("morvexskin"));
+    for (const QString& section : {SkinControlsSection, SkinParametersSection})
+        for (const QString& key : builtIn.keys(section))
+            EXPECT_EQ(out.readString(section, key, "?"), builtIn.readString(section, key, "!"))
+                << key.toStdString();
+    EXPECT_EQ(out.keys(SkinControlsSection).size(), builtIn.keys(SkinControlsSection).size());
+    QStringList added;
+    for (const QString& key : out.keys(SkinParametersSection))
+        if (!builtIn.valueExists(SkinParametersSection, key)) {
+            added << key;
+            EXPECT_EQ(out.readString(SkinParametersSection, key, "?"), "0") << key.toStdString();
+        }
+    EXPECT_EQ(added, QStringList({"MORVEXSkin_Sliders_TransparentColor", "MORVEXSkin_PlaylistBoxBKColor",
+                                  "MORVEXSkin_FontSmallTransparentColor", "MORVEXSkin_NumbersFontTransparentColor"}));
+}
+
+} // namespace
+} // namespace morvex

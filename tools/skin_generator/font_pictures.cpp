@@ -1,0 +1,46 @@
+// The two bitmap fonts of the main window's displays, drawn from the glyph tables onto the LCD
+// colour, so that a text window painted cell by cell looks like one display.
+//
+// Small font: five rows of cells (codes 32..64, "A".."Z", "[".."`", "a".."z", "{".."~"); each
+// glyph is the 5 x 7 design drawn one pixel bolder, placed with its capitals two rows below the
+// top of the cell. Numbers font: one row of 16 cells ("0".."9", " ", "-", "+", ":", "/", "*")
+// with the large digits over a ghost "8", as unlit segments show on a real display.
+#include "tools/skin_generator/artwork.h"
+#include "tools/skin_generator/skin_look.h"
+
+namespace morvex::skinart {
+namespace {
+
+using P = SkinPicture;
+
+constexpr int kRowFirstCode[5] = {32, 65, 91, 97, 123};
+constexpr int kRowLength[5] = {33, 26, 6, 26, 4};
+
+} // namespace
+
+void PaintDeckFonts(Artwork& art)
+{
+    PixelCanvas& small = art[P::Deck_FontSmall];
+    small.fill(QRect(0, 0, small.width(), small.height()), palette::Lcd);
+    const int cw = Ctl(DeckForm_FontSmall).width, ch = Ctl(DeckForm_FontSmall).height;
+    const int gx = std::max(0, (cw - (TextGlyphWidth + 1)) / 2);
+    const int gy = std::max(0, (ch - TextGlyphHeight) / 2);
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < kRowLength[row]; ++col) {
+            const char code = char(kRowFirstCode[row] + col);
+            small.glyph(col * cw + gx, row * ch + gy, TextGlyph(code), palette::Green, cw >= TextGlyphWidth + 2);
+        }
+
+    PixelCanvas& numbers = art[P::Deck_Numbers];
+    numbers.fill(QRect(0, 0, numbers.width(), numbers.height()), palette::Lcd);
+    const int nw = Ctl(DeckForm_NumbersFont).width, nh = Ctl(DeckForm_NumbersFont).height;
+    for (int cell = 0; cell < NumberGlyphCount; ++cell) {
+        const Glyph g = NumberGlyph(cell);
+        const int x = cell * nw + (nw - g.width()) / 2, y = (nh - g.height) / 2;
+        if (cell <= 10)
+            numbers.glyph(x, y, NumberGlyph(8), palette::LcdGhost);
+        numbers.glyph(x, y, g, palette::GreenBright);
+    }
+}
+
+} // namespace morvex::skinart
