@@ -140,7 +140,15 @@ bool UrlStreamOpener::busy() const
     if (!m_current)
         return false;
     std::lock_guard lock(m_current->mutex);
-    return !m_current->ended && !m_current->cancelled;
+    return !m_current->cancelled;
+}
+
+bool UrlStreamOpener::ended() const
+{
+    if (!m_current)
+        return false;
+    std::lock_guard lock(m_current->mutex);
+    return m_current->ended && !m_current->cancelled;
 }
 
 void UrlStreamOpener::cancel()
