@@ -142,11 +142,6 @@ void LoadSkin(const QString& SkinName, QString& LoadedName)
     SkinLoaded = false;
     if (previousSkinComplete)
         Call(SkinLoaderHooks().saveAllSettings);
-    else
-        // Nothing was complete, so nothing is saved. This is the first load's skipped save as
-        // well: the flag goes now, or the settings collection would skip the next real save
-        // (a later skin change, or the one at exit) in its place.
-        FirstSkinLoadPending = false;
     FreeSkinBitmaps();
     ReadmeLines.clear();
 
@@ -188,6 +183,10 @@ void LoadSkin(const QString& SkinName, QString& LoadedName)
     SkinLoaded = true;
     LoadDefaultSettingsFile();
     Call(SkinLoaderHooks().applySettingsToWindows);
+    // The controls hold the stored values now, so the next settings collection is a real one.
+    // The first load never made the call the collection skips (no skin was complete), and
+    // until some load gets here there is nothing of the user's to save.
+    FirstSkinLoadPending = false;
     Call(SkinLoaderHooks().invalidateWindows);
 
     if (IsUnpacked(CurrentSkinType))

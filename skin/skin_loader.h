@@ -29,7 +29,7 @@ extern QStringList ReadmeLines;
 struct SkinLoadHooks {
     // Collects the settings from the windows and controls and saves them. Called only while the
     // previous skin is fully loaded, so a skin that failed never overwrites the saved settings;
-    // a load that skips it clears FirstSkinLoadPending instead.
+    // FirstSkinLoadPending is cleared once a load has put the stored settings on the controls.
     std::function<void()> saveAllSettings;
     // Puts the text settings on the playlist list and the library grid (PutPlaylistTextSettings,
     // PutDatabaseTextSettings with the windows' own controls).

@@ -249,6 +249,7 @@ TEST_F(SkinLoading, BuiltInResourceMissingEndsTheLoad)
     std::vector<BuiltInResourceEntry> entries = BuiltInResources();
     std::erase_if(entries, [](const BuiltInResourceEntry& e) { return e.name == "DB_Text"; });
     ReplaceBuiltInResources(entries);
+    FirstSkinLoadPending = true;
     QString loaded;
     try {
         LoadSkin("Default", loaded);
@@ -258,6 +259,8 @@ TEST_F(SkinLoading, BuiltInResourceMissingEndsTheLoad)
     }
     EXPECT_FALSE(SkinLoaded);
     EXPECT_FALSE(LoadSkinOrDefault("Default"));
+    // No control ever held a stored value: the settings collection at exit must still skip.
+    EXPECT_TRUE(FirstSkinLoadPending);
 }
 
 TEST_F(SkinLoading, CompressedSkinUnpacksThroughItsPluginIntoAnEmptiedFolder)
