@@ -14,6 +14,11 @@ function(morvex_add_module name)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(morvex_${name} STATIC ${sources} ${ARG_SOURCES})
     target_link_libraries(morvex_${name} PUBLIC morvex_deps ${ARG_LIBS})
+    # A Qt header that joins the folder (a new file, or one brought in by a merge) must be run
+    # through moc at once: make the moc step depend on its list of headers, which cmake
+    # rewrites when the glob above changes.
+    set_property(TARGET morvex_${name} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS
+        ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/morvex_${name}_autogen.dir/AutogenInfo.json)
     set_property(GLOBAL APPEND PROPERTY MORVEX_MODULES morvex_${name})
 endfunction()
 

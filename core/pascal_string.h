@@ -1,7 +1,7 @@
-// Forgiving string operations with the semantics the player's texts were specified in:
-// positions are 1-based, and indices or counts outside the string are clamped instead of
-// throwing. Keep new code on QString's own API; use these where a rule is written in
-// these terms, so the clamping stays in one place.
+// Pascal-style forgiving string operations, in which many of the player's text rules are
+// written: positions are 1-based, and indices or counts outside the string are clamped
+// instead of throwing. Keep new code on QString's own API; use these where a rule is
+// written in these terms, so the clamping stays in one place.
 #pragma once
 
 #include <QString>

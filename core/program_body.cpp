@@ -21,6 +21,7 @@
 #include "core/settings_store.h"
 #include "cddb/freedb_interface_form.h"
 #include "engine/audio_engine_interface.h"
+#include "engine/equalizer_filter.h"
 #include "library/database_form.h"
 #include "library/library_display_items_form.h"
 #include "library/sort_dialog_form.h"
@@ -68,6 +69,8 @@ void InitialiseProgramModules()
 {
     RegisterDefaultSkinResources();
     SetAudioAPIDefaults();
+    // The equalizer's bands are designed for 44.1 kHz stereo before any engine exists.
+    InitEqualizerFilters(2, EQDefaultBandsFrequencies, 44100);
     RegisterBassEngine();
     DeckFirstShowPending = true;
 }

@@ -15,10 +15,14 @@ void ReplaceAllText(QString& Text, const QString& Find, const QString& Replace, 
     // where upper-casing would change a text's length.
     const Qt::CaseSensitivity cs = CaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     const bool replaceOnce = Replace.contains(Find, cs);
-    for (qsizetype at = Text.indexOf(Find, 0, cs); at >= 0; at = Text.indexOf(Find, 0, cs)) {
+    // Searching again from the start ends only when every replacement shrinks the text; a
+    // replacement at least as long as Find can re-form Find across its edges indefinitely.
+    const bool restart = Replace.size() < Find.size();
+    for (qsizetype at = Text.indexOf(Find, 0, cs); at >= 0;) {
         Text.replace(at, Find.size(), Replace);
         if (replaceOnce)
             break;
+        at = Text.indexOf(Find, restart ? 0 : at + Replace.size(), cs);
     }
 }
 

@@ -7,9 +7,12 @@
 
 namespace morvex {
 
-// Replaces occurrences of Find in Text, left to right, every search starting again at the
-// beginning. When Replace itself contains Find (compared the same way), only the first
-// occurrence is replaced, so the replacement cannot feed itself. An empty Find changes nothing.
+// Replaces occurrences of Find in Text, left to right. When Replace is shorter than Find,
+// every search starts again at the beginning; otherwise it goes on after the text just
+// inserted, so that a replacement joining with its neighbours into Find (a tag ending in "%0"
+// before the "1" of a template) cannot grow the text without end. When Replace itself
+// contains Find (compared the same way), only the first occurrence is replaced, so the
+// replacement cannot feed itself. An empty Find changes nothing.
 void ReplaceAllText(QString& Text, const QString& Find, const QString& Replace, bool CaseSensitive);
 
 // Total < 0 gives 0:0; otherwise whole minutes (not limited to 59 or 99) and the rest.

@@ -214,7 +214,8 @@ bool BASSAPI_InitAudio()
 void BASSAPI_FreeAudioAPI()
 {
     // An internet stream still connecting is cancelled and its thread joined first, so nothing
-    // writes into the engine once it is gone.
+    // writes into the engine once it is gone; the interrupted opening leaves nothing open.
+    CancelInternetStreamOpening();
     BassUrlStreamOpener().shutdown();
     const uint32_t drive = static_cast<uint32_t>(BASSAPI_AnalogCDDrive);
     if (BASSAPI_AnalogCDPlaying && BASS_CD_Analog_IsActive(drive) == BASS_ACTIVE_PLAYING)

@@ -166,13 +166,7 @@ void BASSAPI_Stop()
 void BASSAPI_CloseFile()
 {
     FreeStreamHandle(BASSAPI_StreamHandle);
-    // An internet stream still connecting is cancelled; its channel never reaches the engine,
-    // and nothing is open afterwards.
-    if (BassUrlStreamOpener().busy()) {
-        BassUrlStreamOpener().cancel();
-        MORVEX_AUDIOVIDEO_API_ShoutcastState = ssShoutcastNotActivated;
-        MORVEX_AUDIOVIDEO_API_MediaType = MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE;
-    }
+    CancelInternetStreamOpening();
     if (BASSAPI_URLStreamHandle != 0) {
         FreeStreamHandle(BASSAPI_URLStreamHandle);
         MORVEX_AUDIOVIDEO_API_ShoutcastState = ssShoutcastNotActivated;

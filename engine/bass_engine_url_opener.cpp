@@ -140,7 +140,15 @@ bool UrlStreamOpener::busy() const
     if (!m_current)
         return false;
     std::lock_guard lock(m_current->mutex);
-    return !m_current->ended && !m_current->cancelled;
+    return !m_current->cancelled;
+}
+
+bool UrlStreamOpener::ended() const
+{
+    if (!m_current)
+        return false;
+    std::lock_guard lock(m_current->mutex);
+    return m_current->ended && !m_current->cancelled;
 }
 
 void UrlStreamOpener::cancel()
@@ -193,6 +201,16 @@ UrlStreamOpener& BassUrlStreamOpener()
 {
     static UrlStreamOpener opener;
     return opener;
+}
+
+void CancelInternetStreamOpening()
+{
+    UrlStreamOpener& opener = BassUrlStreamOpener();
+    if (!opener.busy())
+        return;
+    opener.cancel();
+    MORVEX_AUDIOVIDEO_API_ShoutcastState = ssShoutcastNotActivated;
+    MORVEX_AUDIOVIDEO_API_MediaType = MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE;
 }
 
 } // namespace morvex

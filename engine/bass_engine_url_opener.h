@@ -43,8 +43,11 @@ public:
     bool start(const QString& Address, uint32_t Flags);
     // Handles window events until the opening started last has ended or was cancelled.
     Result waitProcessingEvents();
-    // True while an opening has neither ended nor been cancelled.
+    // True while the opening started last has neither been taken by its wait nor been
+    // cancelled. Its thread may have ended already: a result nobody took is still pending.
     bool busy() const;
+    // True when the opening started last has ended and its result waits to be taken.
+    bool ended() const;
     // Cancels every opening still running.
     void cancel();
     // Cancels and joins every thread (engine release; tests).
@@ -65,5 +68,9 @@ private:
 
 // The engine's one opener.
 UrlStreamOpener& BassUrlStreamOpener();
+
+// Cancels an internet stream that is still connecting (close, release): its channel never
+// reaches the engine, and nothing is open afterwards.
+void CancelInternetStreamOpening();
 
 } // namespace morvex

@@ -4,6 +4,8 @@
 
 #include "core/triple_buffer.h"
 
+#include <cmath>
+
 namespace morvex {
 
 EQBufferArray EQInputHistory{};
@@ -15,6 +17,13 @@ TripleBuffer<EqualizerSettings>& Published()
 {
     static TripleBuffer<EqualizerSettings> published;
     return published;
+}
+
+// A sample that is not a number (a damaged float file) enters the filters as silence: the
+// histories are never reset, so one such sample would otherwise silence every later song.
+inline double FilterInput(float sample)
+{
+    return std::isfinite(sample) ? sample : 0.0;
 }
 
 inline float ApplyPreamp(double mixed, double preampFactor)
@@ -44,7 +53,7 @@ void EqualizerProcessStereo(float* Samples, size_t Bytes)
     const size_t frames = Bytes / (2 * sizeof(float));
     for (size_t f = 0; f < frames; ++f) {
         float* frame = Samples + 2 * f;
-        in[2] = {frame[0], frame[1]};
+        in[2] = {FilterInput(frame[0]), FilterInput(frame[1])};
         double sumLeft = 0.0;
         double sumRight = 0.0;
         for (int b = 0; b < EQBandCount; ++b) {
@@ -72,7 +81,7 @@ void EqualizerProcessMono(float* Samples, size_t Bytes)
     std::array<EQBufferArray, EQBandCount> bands = EQBandHistory;
     const size_t frames = Bytes / sizeof(float);
     for (size_t f = 0; f < frames; ++f) {
-        in[2].Left = Samples[f];
+        in[2].Left = FilterInput(Samples[f]);
         double sum = 0.0;
         for (int b = 0; b < EQBandCount; ++b) {
             const FilterCoefficients& filter = settings.Bands[b];

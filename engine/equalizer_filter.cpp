@@ -22,9 +22,6 @@ double BandGainFactor(double g)
     return g * reference / 14.0;
 }
 
-// The module designs its bands for 44.1 kHz stereo when the program starts, before any engine.
-const bool g_designedAtStart = (InitEqualizerFilters(2, EQDefaultBandsFrequencies, 44100), true);
-
 } // namespace
 
 double DBToGain(double Decibels)

@@ -14,6 +14,7 @@
 
 #include "core/archive_helpers.h"
 #include "core/input_plugin_calls.h"
+#include "core/program_globals.h"
 #include "core/program_paths.h"
 #include "core/settings_records.h"
 #include "core/settings_store.h"
@@ -182,6 +183,10 @@ void LoadSkin(const QString& SkinName, QString& LoadedName)
     SkinLoaded = true;
     LoadDefaultSettingsFile();
     Call(SkinLoaderHooks().applySettingsToWindows);
+    // The controls hold the stored values now, so the next settings collection is a real one.
+    // The first load never made the call the collection skips (no skin was complete), and
+    // until some load gets here there is nothing of the user's to save.
+    FirstSkinLoadPending = false;
     Call(SkinLoaderHooks().invalidateWindows);
 
     if (IsUnpacked(CurrentSkinType))

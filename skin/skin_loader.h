@@ -28,7 +28,8 @@ extern QStringList ReadmeLines;
 
 struct SkinLoadHooks {
     // Collects the settings from the windows and controls and saves them. Called only while the
-    // previous skin is fully loaded, so a skin that failed never overwrites the saved settings.
+    // previous skin is fully loaded, so a skin that failed never overwrites the saved settings;
+    // FirstSkinLoadPending is cleared once a load has put the stored settings on the controls.
     std::function<void()> saveAllSettings;
     // Puts the text settings on the playlist list and the library grid (PutPlaylistTextSettings,
     // PutDatabaseTextSettings with the windows' own controls).

@@ -61,8 +61,9 @@ void ValidateSkinControlTable()
         Refuse(DeckForm_FontSmall, "the glyph cell has no width");
 
     for (const ResizablePieces& w : Resizable) {
-        if (SkinControlWindow(w.root) != SkinWindowRootIndex(w.root))
-            continue; // the skin has no such window
+        // A framed background is drawn by whichever window it lands on; in none, by no one.
+        if (SkinControlWindow(w.root) == swNoWindow)
+            continue;
         for (int piece : {w.horizontal, w.bottomExtra, w.left, w.right})
             RequireSize(piece, "a piece the window is tiled with has no size");
     }

@@ -78,9 +78,9 @@ public:
         m_length = int64_t(std::nearbyint(openmpt_module_get_duration_seconds(m) * rate));
 
         m_name = TakeString(openmpt_module_get_metadata(m, "title"));
+        // The song message only: libopenmpt's "message" falls back to the instrument and
+        // sample names when a module has none, and those have tags of their own.
         m_message = TakeString(openmpt_module_get_metadata(m, "message_raw"));
-        if (m_message.empty())
-            m_message = TakeString(openmpt_module_get_metadata(m, "message"));
         for (int i = 0; i < openmpt_module_get_num_instruments(m); ++i)
             m_instruments.push_back(TakeString(openmpt_module_get_instrument_name(m, i)));
         for (int i = 0; i < openmpt_module_get_num_samples(m); ++i)

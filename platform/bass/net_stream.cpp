@@ -194,7 +194,9 @@ const char* NetSource::tags(uint32_t type)
     case BASS_TAG_ICY:
         return m_icy && !m_headerBlock.empty() ? keep(m_headerBlock) : nullptr;
     case BASS_TAG_META:
-        return m_hasMeta ? keep(m_meta) : nullptr;
+        // One text that is also a tag block (ended by an empty text): a meta text without a
+        // title is read as a block of comments, and such a reader must stop at its end.
+        return m_hasMeta ? keep(m_meta + '\0') : nullptr;
     case BASS_TAG_OGG:
         return !m_comments.empty() ? keep(m_comments) : nullptr;
     default:

@@ -2,6 +2,11 @@
 // changes tempo (percent), pitch (semitones) and playback rate (Hz) independently. Lengths,
 // positions and seeks are in the source's song time: each frame produced advances song time
 // by the current time scale, (1 + tempo / 100) * rate / nominal rate.
+//
+// SoundTouch alters the sound even at neutral settings, so while tempo, pitch and rate are all
+// neutral the source's samples pass through untouched. On the way back to neutral, the source
+// is put back to the song position reached, so what SoundTouch still held is neither skipped nor
+// played twice.
 #include "platform/bass/bass.h"
 #include "platform/bass/channel_source.h"
 #include "platform/bass/errors.h"
@@ -45,28 +50,7 @@ public:
     size_t read(float* out, size_t frames) override
     {
         applyParameters();
-        const uint32_t ch = m_format.channels;
-        size_t done = 0;
-        while (done < frames) {
-            done += m_touch.receiveSamples(out + done * ch, uint32_t(frames - done));
-            if (done == frames)
-                break;
-            if (m_sourceEnded) {
-                if (m_flushed)
-                    break;
-                m_touch.flush();
-                m_flushed = true;
-                continue;
-            }
-            size_t n = m_source->decode(m_input.data(), kInputChunk);
-            if (n == 0) {
-                if (!m_source->decodeEnded())
-                    break; // a live source has nothing yet
-                m_sourceEnded = true;
-                continue;
-            }
-            m_touch.putSamples(m_input.data(), uint32_t(n));
-        }
+        const size_t done = m_passThrough ? readDirect(out, frames) : readProcessed(out, frames);
         m_songPos += double(done) * m_scale;
         int64_t length = lengthFrames();
         if (length >= 0)
@@ -89,7 +73,7 @@ public:
             error = BASS_ErrorGetCode();
             return false;
         }
-        m_touch.clear();
+        clearTouch();
         m_sourceEnded = m_flushed = false;
         m_songPos = double(frame);
         return true;
@@ -137,12 +121,84 @@ public:
     }
 
 private:
+    // Neutral settings: the source's own samples.
+    size_t readDirect(float* out, size_t frames)
+    {
+        const uint32_t ch = m_format.channels;
+        size_t done = 0;
+        while (done < frames && !m_sourceEnded) {
+            const size_t n = m_source->decode(out + done * ch, frames - done);
+            if (n == 0) {
+                if (!m_source->decodeEnded())
+                    break; // a live source has nothing yet
+                m_sourceEnded = m_flushed = true; // SoundTouch holds nothing to flush
+            }
+            done += n;
+        }
+        return done;
+    }
+
+    // Other settings: the source through SoundTouch.
+    size_t readProcessed(float* out, size_t frames)
+    {
+        const uint32_t ch = m_format.channels;
+        size_t done = 0;
+        while (done < frames) {
+            done += m_touch.receiveSamples(out + done * ch, uint32_t(frames - done));
+            if (done == frames)
+                break;
+            if (m_sourceEnded) {
+                if (m_flushed)
+                    break;
+                m_touch.flush();
+                m_flushed = true;
+                continue;
+            }
+            size_t n = m_source->decode(m_input.data(), kInputChunk);
+            if (n == 0) {
+                if (!m_source->decodeEnded())
+                    break; // a live source has nothing yet
+                m_sourceEnded = true;
+                continue;
+            }
+            m_touch.putSamples(m_input.data(), uint32_t(n));
+            m_touchFed = true;
+        }
+        return done;
+    }
+
+    void clearTouch()
+    {
+        m_touch.clear();
+        m_touchFed = false;
+    }
+
+    // Back to neutral: SoundTouch has read the source ahead of what it has produced. The source
+    // goes back to the song position reached; one that cannot seek (a live stream) goes on from
+    // where it is.
+    void leaveSoundTouch()
+    {
+        if (m_touchFed) {
+            const auto frame = uint64_t(std::max<int64_t>(positionFrames(), 0));
+            if (m_source->setPosition(frame * m_source->bytesPerFrame())) {
+                m_songPos = double(frame);
+                m_sourceEnded = false;
+            }
+        }
+        clearTouch();
+        m_flushed = m_sourceEnded; // nothing is left in SoundTouch to flush
+    }
+
     // SoundTouch is driven from the reading thread only; attribute changes arrive as atomics.
     void applyParameters()
     {
         float tempo = m_tempo.load(), pitch = m_pitch.load(), freq = m_freq.load();
         if (tempo == m_appliedTempo && pitch == m_appliedPitch && freq == m_appliedFreq)
             return;
+        const bool neutral = tempo == 0 && pitch == 0 && freq == float(m_format.rate);
+        if (neutral && !m_passThrough)
+            leaveSoundTouch();
+        m_passThrough = neutral;
         m_touch.setTempoChange(tempo);
         m_touch.setPitchSemiTones(pitch);
         m_touch.setRate(double(freq) / m_format.rate);
@@ -163,6 +219,8 @@ private:
     double m_songPos = 0;
     bool m_sourceEnded = false;
     bool m_flushed = false;
+    bool m_passThrough = false; // tempo, pitch and rate all neutral
+    bool m_touchFed = false;    // SoundTouch may hold source samples not yet produced
 };
 
 } // namespace

@@ -21,6 +21,11 @@ TEST(TextUtils, ReplaceAllText)
         {"Abc abc ABC", "abc", "-", true, "Abc - ABC"},
         {"Abc abc ABC", "ABC", "[abc]", false, "[abc] abc ABC"},  // contained, ignoring case
         {"aab", "ab", "b", false, "b"},                         // searches restart at the start
+        // A replacement at least as long as the text found that joins with its neighbours
+        // into it again is not searched again: these never ended and grew without bound.
+        {"%011", "%01", "x%0", false, "x%01"},
+        {"%01%%0101", "%01", "010101%%", false, "010101%%%010101%%01"},
+        {"%01 %01", "%01", "abc", false, "abc abc"},
         {"text", "", "x", false, "text"},
         {"straße STRASSE", "SS", "s", false, "straße STRAsE"},    // positions stay those of Text
     };

@@ -161,6 +161,26 @@ TEST_F(BassEngineInternet, CloseDuringTheOpeningCancelsIt)
     EXPECT_EQ(BASSAPI_URLStreamHandle, 0u);
 }
 
+TEST_F(BassEngineInternet, CloseAfterTheThreadEndedButBeforeTheWaitTookTheStream)
+{
+    // The stream connects while the main thread is busy with a close: the close still wins.
+    // The opened channel is freed, and the wait that ends afterwards publishes nothing.
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = ServeMp3("/just-in-time.mp3", 1);
+    HoldNextOpening();
+    QTimer::singleShot(0, [&] {
+        ReleaseOpening();
+        while (!BassUrlStreamOpener().ended())
+            std::this_thread::yield();
+        MORVEX_AUDIOVIDEO_API_Stop();
+        MORVEX_AUDIOVIDEO_API_CloseFile();
+    });
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
+    EXPECT_EQ(BASSAPI_URLStreamHandle, 0u);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastNotActivated);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
 TEST_F(BassEngineInternet, SecondOpeningTakesOverFromTheFirst)
 {
     // The user picks another station while the first still connects: the first opening is
@@ -196,10 +216,15 @@ TEST_F(BassEngineInternet, ReleasingTheEngineJoinsTheOpeningThread)
         ReleaseOpening();
         MORVEX_AUDIOVIDEO_API_FreeAudioAPI();
     });
+    MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
     EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
     EXPECT_FALSE(BassUrlStreamOpener().busy());
     EXPECT_EQ(BASSAPI_URLStreamHandle, 0u);
-    EXPECT_NE(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastData_Available);
+    // The interrupted opening leaves nothing open and no stream half-connected behind, so
+    // the rest of the interrupted play routine meets no internet stream without a channel.
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastNotActivated);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
+    MORVEX_AUDIOVIDEO_API_Play();
     EXPECT_TRUE(ui->messages.empty());
 }
 

@@ -120,8 +120,8 @@ protected:
 
 } // namespace
 
-// Files play through a tempo stream, whose output is close to the file but not bit-exact; the
-// flat equalizer is therefore compared with the same path without the equalizer.
+// Files play through a tempo stream, which leaves them untouched at neutral settings: the flat
+// equalizer gives the file itself, and the same as playing without the equalizer.
 TEST_F(EffectsPlayback, FlatEqualizerLeavesTheSamplesBitIdenticalAndTheHeaderIsExact)
 {
     const QString source = SineFile(2, 1.0, 1000, 0.3);
@@ -138,6 +138,7 @@ TEST_F(EffectsPlayback, FlatEqualizerLeavesTheSamplesBitIdenticalAndTheHeaderIsE
     const WavData out = FinishWriter();
     ASSERT_EQ(out.samples.size(), 88200u);
     EXPECT_EQ(out.samples, without.samples);
+    EXPECT_EQ(out.samples, ReadWav(source).samples);
 
     EXPECT_EQ(out.header.left(4), "RIFF");
     EXPECT_EQ(U32(out.header, 4), 176400u + 36);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -154,6 +155,32 @@ TEST(EqualizerProcessing, BandAtItsCentreAndPreamp)
                 << "band " << c.band << " preamp " << c.preamp << " hz " << c.hz << " ch " << channels;
         }
     }
+}
+
+// The histories outlive the song, so a sample that is not a number must not stay in them.
+TEST(EqualizerProcessing, ANonFiniteSampleDoesNotStickInTheHistories)
+{
+    for (int channels : {1, 2}) {
+        ResetHistories();
+        Configure(0.5, 5, 0.0);
+        std::vector<float> bad = Sine(1000, 512, channels);
+        bad[100] = std::nanf("");
+        bad[201] = INFINITY;
+        if (channels == 2)
+            EqualizerProcessStereo(bad.data(), bad.size() * sizeof(float));
+        else
+            EqualizerProcessMono(bad.data(), bad.size() * sizeof(float));
+        EXPECT_TRUE(std::all_of(bad.begin(), bad.end(), [](float x) { return std::isfinite(x); })) << channels;
+
+        std::vector<float> next = Sine(1000, 4410, channels);
+        if (channels == 2)
+            EqualizerProcessStereo(next.data(), next.size() * sizeof(float));
+        else
+            EqualizerProcessMono(next.data(), next.size() * sizeof(float));
+        EXPECT_NEAR(SettledRms(next) / SettledRms(Sine(1000, 4410, channels)), 1.0 + 0.5 * DBToGain(6.0), 0.05)
+            << channels;
+    }
+    Configure(0.0, 5, 0.0);
 }
 
 TEST(EqualizerProcessing, UsesOnlyThePublishedSetting)

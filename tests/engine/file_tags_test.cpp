@@ -98,9 +98,20 @@ TEST_F(FileTags, ModuleInfoListsNumberedInstrumentsAndSamples)
     QStringList instruments = {"kept"}, samples;
     MORVEX_AUDIOVIDEO_API_GetModuleInfo(xm, name, message, instruments, samples);
     EXPECT_EQ(name, "Test Song");
-    EXPECT_NE(message, "old"); // whatever the module says, it replaces the old text
+    EXPECT_EQ(message, ""); // an XM has no song message, and the names are not one
     EXPECT_EQ(instruments, (QStringList{"kept", "1 Piano", "2 Bass", "3 Drums"}));
     EXPECT_EQ(samples, (QStringList{"1 Piano smp", "2 Bass smp", "3 Drums smp"}));
+
+    // The song message is the module's own text; a module without one gives none.
+    for (const std::string text : {"Made for the tests", ""}) {
+        const QString it = folder.file("song.it");
+        test::WriteFile(it.toStdString(), test::MakeIt("Impulse", text));
+        QString n, m = "old";
+        QStringList i, s;
+        MORVEX_AUDIOVIDEO_API_GetModuleInfo(it, n, m, i, s);
+        EXPECT_EQ(n, "Impulse");
+        EXPECT_EQ(m, QString::fromStdString(text));
+    }
 
     // Not a module, or a module that does not load: nothing changes.
     const QString broken = folder.file("broken.xm");

@@ -136,7 +136,7 @@ TEST(StreamTagParsers, StreamTitle)
         {"StreamTitle='Rock; Roll';StreamUrl='x';", "Rock; Roll"},
         {"StreamUrl='http://x';StreamTitle='After the address';", "After the address"},
         {Block({"title=Song", "artist=Band"}), "Band - Song"},
-        {"Ünïcödé", " - "},
+        {Block({"Ünïcödé"}), " - "},
         {"StreamTitle='Caf\xe9 Latin-1';", "Caf\u00e9 Latin-1"},
         {"StreamTitle='Caf\xc3\xa9 UTF-8';", "Caf\u00e9 UTF-8"},
     };

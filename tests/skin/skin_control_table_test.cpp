@@ -284,6 +284,11 @@ TEST(SkinValidation, RefusesLayoutsThePaintersCannotDraw)
         {"small font without width", [] { SkinControlTable[DeckForm_FontSmall].Width = 0; }},
         {"title piece without width", [] { SkinControlTable[PlayListEditorForm_PLTitleBarHorizontalImage].Width = 0; }},
         {"side piece without height", [] { SkinControlTable[CDDatabaseForm_DBVerticalRightImage].Height = 0; }},
+        {"framed background placed on another window",
+         [] {
+             SkinControlTable[VisualsScreenForm_VisExMainImage].ParentID = DeckForm_MainImage;
+             SkinControlTable[VisualsScreenForm_VisExBottomExtraImage1].Width = 0;
+         }},
         {"slider without frames", [] { SkinControlTable[DeckForm_VolumeImage].Frames = 0; }},
         {"slider without length", [] { SkinControlTable[EqualizerForm_EQBand3Image].Height = 0; }},
         {"negative size", [] { SkinControlTable[DeckForm_StopButton].Width = -5; }},

@@ -2,6 +2,7 @@
 // built-in skin with their messages (or none), compressed and archived skins unpacked through
 // input plug-ins, and the saved settings that a failed load must leave alone.
 #include "core/atomic_file.h"
+#include "core/program_globals.h"
 #include "core/program_paths.h"
 #include "core/settings_records.h"
 #include "core/settings_store.h"
@@ -49,7 +50,11 @@ protected:
         SaveDefaultSettingsFile();
         ASSERT_TRUE(ReadWholeFile(SettingsFileName(), savedSettings));
     }
-    void TearDown() override { SkinLoaderHooks() = {}; }
+    void TearDown() override
+    {
+        SkinLoaderHooks() = {};
+        FirstSkinLoadPending = false;
+    }
 
     QByteArray settingsNow() const
     {
@@ -215,11 +220,36 @@ TEST_F(SkinLoading, FailedLoadNeverSavesTheSettingsItReset)
     EXPECT_EQ(SkinControlTable[DeckForm_VolumeImage].Value, 80);
 }
 
+TEST_F(SkinLoading, FirstLoadTakesThePlaceOfTheSkippedFirstSave)
+{
+    // The settings collection skips its first call, the one of the first load at program start.
+    SkinLoaderHooks().saveAllSettings = [this] {
+        if (FirstSkinLoadPending) {
+            FirstSkinLoadPending = false;
+            return;
+        }
+        calls << "save";
+        Options_VolumeButtonCurrValue.Value = SkinControlTable[DeckForm_VolumeImage].Value;
+        SaveDefaultSettingsFile();
+    };
+    FirstSkinLoadPending = true;
+    QString loaded;
+    LoadSkin(test::WriteFixtureSkinFolder(skinFolder("First")), loaded);
+    EXPECT_FALSE(FirstSkinLoadPending);
+
+    // The user moves the volume, then picks another skin: that change is saved and comes back.
+    SkinControlTable[DeckForm_VolumeImage].Value = 80;
+    LoadSkin(test::WriteFixtureSkinFolder(skinFolder("Second")), loaded);
+    EXPECT_EQ(calls.count("save"), 1);
+    EXPECT_EQ(SkinControlTable[DeckForm_VolumeImage].Value, 80);
+}
+
 TEST_F(SkinLoading, BuiltInResourceMissingEndsTheLoad)
 {
     std::vector<BuiltInResourceEntry> entries = BuiltInResources();
     std::erase_if(entries, [](const BuiltInResourceEntry& e) { return e.name == "DB_Text"; });
     ReplaceBuiltInResources(entries);
+    FirstSkinLoadPending = true;
     QString loaded;
     try {
         LoadSkin("Default", loaded);
@@ -229,6 +259,8 @@ TEST_F(SkinLoading, BuiltInResourceMissingEndsTheLoad)
     }
     EXPECT_FALSE(SkinLoaded);
     EXPECT_FALSE(LoadSkinOrDefault("Default"));
+    // No control ever held a stored value: the settings collection at exit must still skip.
+    EXPECT_TRUE(FirstSkinLoadPending);
 }
 
 TEST_F(SkinLoading, CompressedSkinUnpacksThroughItsPluginIntoAnEmptiedFolder)

@@ -214,6 +214,45 @@ std::vector<unsigned char> MakeMod(const std::string& title, int rows)
     return out;
 }
 
+std::vector<unsigned char> MakeIt(const std::string& title, const std::string& message)
+{
+    const uint32_t headerBytes = 192, orders = 2, patternRows = 64;
+    const uint32_t messageAt = headerBytes + orders + 4;
+    const uint32_t messageBytes = message.empty() ? 0 : uint32_t(message.size() + 1);
+    const uint32_t patternAt = messageAt + messageBytes;
+    std::vector<unsigned char> out;
+    PutText(out, "IMPM", 4);
+    PutText(out, title, 26);
+    Put16(out, 0x1004);         // pattern row highlight
+    Put16(out, orders);         // order count
+    Put16(out, 0);              // instruments
+    Put16(out, 0);              // samples
+    Put16(out, 1);              // patterns
+    Put16(out, 0x0214);         // made with
+    Put16(out, 0x0200);         // compatible with
+    Put16(out, 0x0009);         // stereo, linear slides
+    Put16(out, message.empty() ? 0 : 1); // a song message is attached
+    out.insert(out.end(), {128, 48, 6, 125, 128, 0}); // volumes, speed, tempo, separation, wheel depth
+    Put16(out, messageBytes);
+    Put32(out, message.empty() ? 0 : messageAt);
+    Put32(out, 0);
+    for (int ch = 0; ch < 64; ++ch)
+        out.push_back(ch < 4 ? 32 : 160); // four channels, centred; the others off
+    for (int ch = 0; ch < 64; ++ch)
+        out.push_back(64);
+    out.push_back(0);   // order 0: pattern 0
+    out.push_back(255); // end of song
+    Put32(out, patternAt);
+    out.insert(out.end(), message.begin(), message.end());
+    if (!message.empty())
+        out.push_back(0);
+    Put16(out, patternRows); // packed bytes: one end-of-row mark a row
+    Put16(out, patternRows);
+    Put32(out, 0);
+    out.insert(out.end(), patternRows, 0);
+    return out;
+}
+
 std::vector<unsigned char> MakeXm(const std::string& title, const std::vector<std::string>& instrumentNames)
 {
     const int channels = 2, rows = 16, sampleBytes = 64;

@@ -1,6 +1,6 @@
 // Fixture files for the audio layer's tests, generated on the fly: WAV files from a sample
 // function, MP3 and Ogg Vorbis encoded from PCM with FFmpeg's encoders, and minimal tracker
-// modules (MOD, XM) built byte by byte.
+// modules (MOD, XM, IT) built byte by byte.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +33,10 @@ std::vector<unsigned char> MakeMod(const std::string& title, int rows = 16);
 // A FastTracker 2 module with `instrumentNames.size()` instruments, each with one sample
 // named after the instrument plus " smp".
 std::vector<unsigned char> MakeXm(const std::string& title, const std::vector<std::string>& instrumentNames);
+
+// An Impulse Tracker module with one empty pattern and no instruments or samples; `message`
+// becomes its song message (none when empty).
+std::vector<unsigned char> MakeIt(const std::string& title, const std::string& message);
 
 void WriteFile(const std::string& path, const std::vector<unsigned char>& bytes);
 std::vector<unsigned char> ReadFile(const std::string& path);

@@ -221,6 +221,8 @@ TEST_F(NetStreamTest, StreamCreateUrlGivesAChannelWithTagsAndSyncs)
     EXPECT_EQ(BASS_ChannelGetTags(stream, BASS_TAG_HTTP), nullptr);
     ASSERT_TRUE(BASS_ChannelGetTags(stream, BASS_TAG_META));
     EXPECT_STREQ(BASS_ChannelGetTags(stream, BASS_TAG_META), "StreamTitle='A';");
+    // The meta text also reads as a tag block: a reader that takes it for one stops at its end.
+    EXPECT_EQ(SplitBlock(BASS_ChannelGetTags(stream, BASS_TAG_META)), (std::vector<std::string>{"StreamTitle='A';"}));
     std::atomic<int> syncs{0};
     ASSERT_NE(BASS_ChannelSetSync(stream, BASS_SYNC_META, 0, &CountSync, &syncs), 0u);
     gate.open();

@@ -1,6 +1,7 @@
 // Tempo streams: song time, attributes, freeing the source, DSPs on the tempo stream.
 #include "bass_test_support.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace morvex::test;
@@ -71,4 +72,92 @@ TEST_F(BassTempo, SourceMustBeADecodingChannel)
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_DECODE);
     EXPECT_EQ(BASS_FX_TempoCreate(0, 0), 0u);
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
+}
+
+namespace {
+
+// Every float of a decoding channel, read in blocks of `blockBytes`.
+std::vector<float> DecodeAll(HSTREAM channel, uint32_t blockBytes = 4096)
+{
+    std::vector<float> all;
+    std::vector<float> block(blockBytes / sizeof(float));
+    for (;;) {
+        const uint32_t got = BASS_ChannelGetData(channel, block.data(), blockBytes | BASS_DATA_FLOAT);
+        if (got == 0 || got == 0xffffffffu)
+            break;
+        all.insert(all.end(), block.begin(), block.begin() + got / sizeof(float));
+    }
+    return all;
+}
+
+HSTREAM DecodingTempoStream(const std::string& file)
+{
+    HSTREAM source = BASS_StreamCreateFile(false, file.c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
+    return source ? BASS_FX_TempoCreate(source, BASS_FX_FREESOURCE | BASS_STREAM_DECODE) : 0;
+}
+
+} // namespace
+
+// With tempo, pitch and rate neutral a file plays untouched, mono or stereo.
+TEST_F(BassTempo, NeutralSettingsLeaveTheSamplesBitIdentical)
+{
+    for (uint32_t channels : {1u, 2u}) {
+        const std::string file = path("neutral" + std::to_string(channels) + ".wav");
+        WriteWav(file, 44100, channels, 44100 * 2, Sine(1000, 44100, 0.3));
+        HSTREAM plain = BASS_StreamCreateFile(false, file.c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
+        ASSERT_NE(plain, 0u);
+        const std::vector<float> expected = DecodeAll(plain);
+        BASS_StreamFree(plain);
+        ASSERT_EQ(expected.size(), size_t(44100) * 2 * channels);
+
+        HSTREAM tempo = DecodingTempoStream(file);
+        ASSERT_NE(tempo, 0u) << BASS_ErrorGetCode();
+        // Neutral values set explicitly count as neutral too.
+        ASSERT_TRUE(BASS_ChannelSetAttribute(tempo, BASS_ATTRIB_TEMPO, 0));
+        ASSERT_TRUE(BASS_ChannelSetAttribute(tempo, BASS_ATTRIB_TEMPO_PITCH, 0));
+        ASSERT_TRUE(BASS_ChannelSetAttribute(tempo, BASS_ATTRIB_TEMPO_FREQ, 44100));
+        EXPECT_TRUE(DecodeAll(tempo) == expected) << channels << " channel(s)";
+        BASS_StreamFree(tempo);
+    }
+}
+
+// Each setting takes effect; back at neutral the file goes on untouched from the position
+// reached, with nothing skipped or repeated.
+TEST_F(BassTempo, ASettingTakesEffectAndNeutralResumesWhereItWas)
+{
+    const std::string file = path("ramp.wav");
+    const uint32_t frames = 44100 * 3;
+    WriteWav(file, 44100, 2, frames, Ramp(60000));
+    HSTREAM plain = BASS_StreamCreateFile(false, file.c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
+    const std::vector<float> fileSamples = DecodeAll(plain);
+    BASS_StreamFree(plain);
+    ASSERT_EQ(fileSamples.size(), size_t(frames) * 2);
+
+    struct Case { uint32_t attribute; float changed; float neutral; double songSeconds; };
+    const Case cases[] = {
+        {BASS_ATTRIB_TEMPO, 50, 0, 0.75},           // half a second played at 150 %
+        {BASS_ATTRIB_TEMPO_PITCH, 3, 0, 0.5},       // the pitch leaves song time alone
+        {BASS_ATTRIB_TEMPO_FREQ, 66150, 44100, 0.75}, // the rate too runs it at 150 %
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        HSTREAM tempo = DecodingTempoStream(file);
+        ASSERT_NE(tempo, 0u);
+        std::vector<float> block(44100); // half a second of stereo
+        ASSERT_EQ(BASS_ChannelGetData(tempo, block.data(), 44100 * 4 | BASS_DATA_FLOAT), 44100u * 4);
+        EXPECT_TRUE(std::equal(block.begin(), block.end(), fileSamples.begin()));
+
+        ASSERT_TRUE(BASS_ChannelSetAttribute(tempo, c.attribute, c.changed));
+        ASSERT_EQ(BASS_ChannelGetData(tempo, block.data(), 44100 * 4 | BASS_DATA_FLOAT), 44100u * 4);
+        const uint64_t reached = BASS_ChannelGetPosition(tempo, BASS_POS_BYTE);
+        EXPECT_NEAR(BASS_ChannelBytes2Seconds(tempo, reached), 0.5 + c.songSeconds, 0.01);
+        EXPECT_FALSE(std::equal(block.begin(), block.end(), fileSamples.begin() + 44100));
+
+        ASSERT_TRUE(BASS_ChannelSetAttribute(tempo, c.attribute, c.neutral));
+        ASSERT_EQ(BASS_ChannelGetData(tempo, block.data(), 44100 * 4 | BASS_DATA_FLOAT), 44100u * 4);
+        const size_t from = size_t(reached / 8) * 2;
+        EXPECT_TRUE(std::equal(block.begin(), block.end(), fileSamples.begin() + ptrdiff_t(from)));
+        EXPECT_EQ(BASS_ChannelGetPosition(tempo, BASS_POS_BYTE), reached + 44100u * 4);
+        BASS_StreamFree(tempo);
+    }
 }
