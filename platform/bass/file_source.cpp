@@ -50,6 +50,29 @@ struct FrameFreer {
     void operator()(AVFrame* f) const { av_frame_free(&f); }
 };
 
+using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
+
+// Opens `path` with only the "file" protocol and our demuxers, and reads its stream info.
+int OpenInput(const std::string& path, FormatPtr& format)
+{
+    AVFormatContext* raw = avformat_alloc_context();
+    if (!raw)
+        return BASS_ERROR_MEM;
+    raw->format_whitelist = av_strdup(kFormatWhitelist);
+    raw->protocol_whitelist = av_strdup("file");
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    std::string url = "file:" + path;
+    int rc = avformat_open_input(&raw, url.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (rc < 0)
+        return BASS_ERROR_FILEFORM; // avformat_open_input frees the context on failure
+    format.reset(raw);
+    if (avformat_find_stream_info(raw, nullptr) < 0)
+        return BASS_ERROR_FILEFORM;
+    return BASS_OK;
+}
+
 uint32_t CTypeOf(const AVFormatContext* fmt, const AVCodecParameters* par)
 {
     switch (par->codec_id) {
@@ -83,21 +106,10 @@ public:
         else
             return BASS_ERROR_FILEOPEN;
 
-        AVFormatContext* raw = avformat_alloc_context();
-        if (!raw)
-            return BASS_ERROR_MEM;
-        raw->format_whitelist = av_strdup(kFormatWhitelist);
-        raw->protocol_whitelist = av_strdup("file");
-        AVDictionary* options = nullptr;
-        av_dict_set(&options, "protocol_whitelist", "file", 0);
-        std::string url = "file:" + path;
-        int rc = avformat_open_input(&raw, url.c_str(), nullptr, &options);
-        av_dict_free(&options);
-        if (rc < 0)
-            return BASS_ERROR_FILEFORM; // avformat_open_input frees the context on failure
-        m_format.reset(raw);
-        if (avformat_find_stream_info(raw, nullptr) < 0)
-            return BASS_ERROR_FILEFORM;
+        int rc = OpenInput(path, m_format);
+        if (rc != BASS_OK)
+            return rc;
+        AVFormatContext* raw = m_format.get();
         const AVCodec* codec = nullptr;
         m_stream = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
         if (m_stream < 0)
@@ -185,14 +197,26 @@ public:
     }
 
 private:
-    // Reads packets without decoding and adds up their durations.
+    // Adds up the packet durations of a second opening of the file, without decoding. The
+    // decoding context stays untouched at the start: seeking it back there would lose what the
+    // decoder drops at the start and the end (encoder delay and padding), so a prescanned
+    // stream would play other samples than one opened without the scan.
     int64_t scanLength()
     {
-        AVStream* stream = m_format->streams[m_stream];
+        FormatPtr scan;
+        if (OpenInput(m_path, scan) != BASS_OK || m_stream >= int(scan->nb_streams))
+            return -1;
+        AVStream* stream = scan->streams[m_stream];
+        for (unsigned i = 0; i < scan->nb_streams; ++i)
+            if (int(i) != m_stream)
+                scan->streams[i]->discard = AVDISCARD_ALL;
+        std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
+        if (!packet)
+            return -1;
         int64_t total = 0;
         int errors = 0;
         for (;;) {
-            int rc = av_read_frame(m_format.get(), m_packet.get());
+            int rc = av_read_frame(scan.get(), packet.get());
             if (rc == AVERROR_EOF)
                 break;
             if (rc < 0) {
@@ -200,13 +224,10 @@ private:
                     break;
                 continue;
             }
-            if (m_packet->stream_index == m_stream && m_packet->duration > 0)
-                total += m_packet->duration;
-            av_packet_unref(m_packet.get());
+            if (packet->stream_index == m_stream && packet->duration > 0)
+                total += packet->duration;
+            av_packet_unref(packet.get());
         }
-        av_seek_frame(m_format.get(), m_stream, stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time,
-                      AVSEEK_FLAG_BACKWARD);
-        avcodec_flush_buffers(m_codec.get());
         return av_rescale_q(total, stream->time_base, AVRational{1, int(m_info.rate)});
     }
 
@@ -308,7 +329,7 @@ private:
 
     std::string m_path;
     SourceFormat m_info;
-    std::unique_ptr<AVFormatContext, FormatCloser> m_format;
+    FormatPtr m_format;
     std::unique_ptr<AVCodecContext, CodecFreer> m_codec;
     std::unique_ptr<SwrContext, SwrFreer> m_swr;
     std::unique_ptr<AVPacket, PacketFreer> m_packet;

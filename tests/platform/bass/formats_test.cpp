@@ -113,6 +113,34 @@ TEST_F(BassFormats, EncodedFilesDecodeToTheirLengthAndPitch)
     }
 }
 
+TEST_F(BassFormats, ComputingTheLengthLeavesTheDecodedSamplesAlone)
+{
+    // The decoder drops the encoder's delay at the start and its padding at the end; a stream
+    // made with BASS_STREAM_PRESCAN must give exactly the samples of one made without.
+    auto decodeAll = [&](const std::string& file, uint32_t flags) {
+        std::vector<float> all, block(4096);
+        HSTREAM h = BASS_StreamCreateFile(false, file.c_str(), 0, 0, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT | flags);
+        EXPECT_NE(h, 0u) << BASS_ErrorGetCode();
+        for (uint32_t got; (got = BASS_ChannelGetData(h, block.data(), 16384)) != 0xffffffffu;)
+            all.insert(all.end(), block.begin(), block.begin() + got / 4);
+        BASS_StreamFree(h);
+        return all;
+    };
+    struct Case {
+        const char* name;
+        const char* encoder;
+        uint32_t rate, channels;
+    } cases[] = {{"low.mp3", "libmp3lame", 22050, 1}, {"tone.ogg", "libvorbis", 44100, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteEncoded(path(c.name), c.encoder, c.rate, c.channels, c.rate, Sine(440, c.rate, 0.5)));
+        std::vector<float> plain = decodeAll(path(c.name), 0);
+        std::vector<float> scanned = decodeAll(path(c.name), BASS_STREAM_PRESCAN);
+        EXPECT_EQ(scanned.size(), plain.size());
+        EXPECT_TRUE(scanned == plain);
+    }
+}
+
 TEST_F(BassFormats, TagsWrittenByTagLibReadBack)
 {
     ASSERT_TRUE(WriteEncoded(path("tagged.mp3"), "libmp3lame", 44100, 2, 4410, Sine(500, 44100, 0.3)));
