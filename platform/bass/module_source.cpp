@@ -6,6 +6,7 @@
 // percent (0..200, 100 normal).
 #include "platform/bass/bass.h"
 #include "platform/bass/channel_source.h"
+#include "platform/bass/duration_frames.h"
 #include "platform/bass/errors.h"
 #include "platform/bass/output.h"
 
@@ -75,7 +76,7 @@ public:
         if (flags & BASS_MUSIC_RAMPS)
             ramping = 10; // the strongest
         openmpt_module_set_render_param(m, OPENMPT_MODULE_RENDER_VOLUMERAMPING_STRENGTH, ramping);
-        m_length = int64_t(std::nearbyint(openmpt_module_get_duration_seconds(m) * rate));
+        m_length = DurationToFrames(openmpt_module_get_duration_seconds(m), rate);
 
         m_name = TakeString(openmpt_module_get_metadata(m, "title"));
         // The song message only: libopenmpt's "message" falls back to the instrument and

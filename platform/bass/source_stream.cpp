@@ -26,7 +26,6 @@ SourceStream::SourceStream(std::unique_ptr<ChannelSource> source, uint32_t flags
 {
     m_fileName = m_source->fileName();
     m_mixScratch.resize(kMixBlock * m_channels);
-    m_resampleHistory.assign(2 * size_t(m_channels), 0.0f);
     StereoFoldGains(m_channels, m_foldLeft, m_foldRight);
     m_srcPos = m_source->positionFrames();
 }
@@ -115,6 +114,12 @@ bool SourceStream::startPlayback()
         size_t frames = std::max<size_t>(size_t(config::BufferMs()) * m_rate / 1000, kMixBlock * 2);
         m_ring.allocate(frames, m_channels);
     }
+    if (!m_resampler.allocated()) {
+        m_resampler.allocate();
+        m_foldScratch.resize(kMixBlock * 2);
+        m_resampledScratch.resize(kMixBlock * 2);
+    }
+    followRate(output::Rate()); // the filter tables are built here, not on the mixing thread
     if (!output::ManualClock() && !m_feeder.joinable())
         m_feeder = std::thread([this] { feederLoop(); });
     if (!m_attached.load()) {
@@ -219,7 +224,8 @@ uint64_t SourceStream::positionFrames()
         size_t buffered = m_ring.capacity() ? m_ring.fill() : 0;
         if (m_srcPos.load(std::memory_order_acquire) != src)
             continue;
-        double pos = double(src) - double(buffered) * m_scale.load(std::memory_order_relaxed);
+        const size_t pending = m_resamplePending.load(std::memory_order_acquire);
+        double pos = double(src) - double(buffered + pending) * m_scale.load(std::memory_order_relaxed);
         return uint64_t(std::max(0.0, std::nearbyint(pos)));
     }
 }
@@ -245,8 +251,9 @@ bool SourceStream::setPosition(uint64_t bytes)
     m_stalled = false;
     m_srcPos = m_source->positionFrames();
     m_scale = m_source->timeScale();
-    m_resamplePos = 0;
-    std::fill(m_resampleHistory.begin(), m_resampleHistory.end(), 0.0f);
+    if (m_resampler.allocated())
+        m_resampler.reset();
+    m_resamplePending = 0;
     m_feederWake.notify_all();
     return Succeed();
 }
@@ -263,78 +270,120 @@ void SourceStream::prepare(uint32_t frames, uint32_t rate)
             break;
 }
 
-size_t SourceStream::inputNeeded(uint32_t outFrames, uint32_t rate) const
+size_t SourceStream::inputNeeded(uint32_t outFrames, uint32_t rate)
 {
     if (rate == m_rate)
         return outFrames;
-    if (outFrames == 0)
-        return 0;
-    // The last output frame lies at t = pos + (out - 1) * step and interpolates between the
-    // input frames floor(t) and floor(t) + 1; frames before the block come from the history.
-    double step = double(m_rate) / rate;
-    double last = std::floor(m_resamplePos + double(outFrames - 1) * step);
-    return size_t(std::max(0.0, last + 2));
+    followRate(rate);
+    return m_resampler.inputWanted(outFrames);
 }
 
-// Linear interpolation from the channel's rate to the output's, with volume and pan, added
-// to `out`. At equal rates the samples pass unchanged (bit for bit at volume 1 and pan 0).
-// The last two input frames of the previous block stay in m_resampleHistory: when upsampling,
-// the next output frame may still lie between them.
-size_t SourceStream::resampleMix(const float* in, size_t n, float* out, uint32_t maxOut, uint32_t rate)
+// Tables are rebuilt only when the pair of rates changes (never allocating).
+void SourceStream::followRate(uint32_t rate)
+{
+    if (m_resampler.allocated() && rate != 0)
+        m_resampler.configure(m_rate, rate, m_channels == 1 ? 1 : 2);
+}
+
+// One frame of `channels` channels as the left and right of the stereo mix.
+void SourceStream::stereoOf(const float* f, uint32_t channels, float& l, float& r) const
+{
+    if (channels == 1) {
+        l = r = f[0];
+    } else if (channels == 2) {
+        l = f[0];
+        r = f[1];
+    } else {
+        l = r = 0;
+        for (uint32_t c = 0; c < channels; ++c) {
+            l += f[c] * m_foldLeft[c];
+            r += f[c] * m_foldRight[c];
+        }
+    }
+}
+
+// Adds frames at the output rate to `out` with volume and pan: bit for bit the frames at
+// volume 1 and pan 0.
+void SourceStream::addToMix(const float* in, size_t frames, uint32_t channels, float* out) const
 {
     const float vol = volume();
     const float p = pan();
     const float gl = vol * (p > 0 ? 1.0f - p : 1.0f);
     const float gr = vol * (p < 0 ? 1.0f + p : 1.0f);
-    const uint32_t ch = m_channels;
-    auto stereo = [&](const float* f, float& l, float& r) {
-        if (ch == 1) {
-            l = r = f[0];
-        } else if (ch == 2) {
-            l = f[0];
-            r = f[1];
-        } else {
-            l = r = 0;
-            for (uint32_t c = 0; c < ch; ++c) {
-                l += f[c] * m_foldLeft[c];
-                r += f[c] * m_foldRight[c];
+    for (size_t i = 0; i < frames; ++i) {
+        float l, r;
+        stereoOf(in + i * channels, channels, l, r);
+        out[2 * i] += l * gl;
+        out[2 * i + 1] += r * gr;
+    }
+}
+
+// Equal rates: the ring's frames go straight to the mix.
+uint32_t SourceStream::mixDirect(float* out, uint32_t frames)
+{
+    uint32_t produced = 0;
+    while (produced < frames) {
+        size_t n = m_ring.read(m_mixScratch.data(), std::min<size_t>(frames - produced, kMixBlock));
+        if (n == 0) {
+            if (m_sourceDone.load(std::memory_order_acquire) && m_ring.fill() == 0)
+                m_state = Stopped; // the tail has been played
+            else
+                m_stalled = true;
+            break;
+        }
+        m_stalled = false;
+        runDsp(m_mixScratch.data(), n);
+        m_history.append(m_mixScratch.data(), n);
+        addToMix(m_mixScratch.data(), n, m_channels, out + size_t(produced) * 2);
+        produced += uint32_t(n);
+    }
+    return produced;
+}
+
+// Other rates: the ring's frames (folded to at most two channels) go through the resampler,
+// which looks ahead of the output time; at the end of the source it is flushed, and the
+// stream stops once its last frame has been heard.
+uint32_t SourceStream::mixResampled(float* out, uint32_t frames)
+{
+    const uint32_t channels = m_channels == 1 ? 1 : 2;
+    uint32_t produced = 0;
+    while (produced < frames) {
+        size_t want = std::min({m_resampler.inputWanted(frames - produced), kMixBlock, m_resampler.space()});
+        size_t n = 0;
+        bool finishing = false, starved = false;
+        if (want > 0) {
+            n = m_ring.read(m_mixScratch.data(), want);
+            if (n > 0) {
+                m_stalled = false;
+                runDsp(m_mixScratch.data(), n);
+                m_history.append(m_mixScratch.data(), n);
+                const float* input = m_mixScratch.data();
+                if (m_channels > 2) {
+                    for (size_t i = 0; i < n; ++i)
+                        stereoOf(m_mixScratch.data() + i * m_channels, m_channels, m_foldScratch[2 * i], m_foldScratch[2 * i + 1]);
+                    input = m_foldScratch.data();
+                }
+                m_resampler.write(input, n);
+            } else if (m_sourceDone.load(std::memory_order_acquire) && m_ring.fill() == 0) {
+                m_resampler.finish();
+                finishing = true;
+            } else {
+                starved = true;
             }
         }
-    };
-    if (rate == m_rate) {
-        size_t count = std::min<size_t>(n, maxOut);
-        for (size_t i = 0; i < count; ++i) {
-            float l, r;
-            stereo(in + i * ch, l, r);
-            out[2 * i] += l * gl;
-            out[2 * i + 1] += r * gr;
+        size_t got = m_resampler.read(m_resampledScratch.data(), std::min<size_t>(frames - produced, kMixBlock));
+        addToMix(m_resampledScratch.data(), got, channels, out + size_t(produced) * 2);
+        produced += uint32_t(got);
+        m_resamplePending.store(m_resampler.pendingInput(), std::memory_order_release);
+        if (m_resampler.drained()) {
+            m_state = Stopped; // the tail has been played
+            break;
         }
-        return count;
-    }
-    const double step = double(m_rate) / rate;
-    // Output time in input frames of this block: -2 .. 0 lies within the history.
-    double t = m_resamplePos;
-    auto frameAt = [&](long i) { return i < 0 ? m_resampleHistory.data() + size_t(i + 2) * ch : in + size_t(i) * ch; };
-    size_t produced = 0;
-    while (t < double(n) - 1 && produced < maxOut) {
-        double fl = std::floor(t);
-        long i = long(fl);
-        float f = float(t - fl);
-        float la, ra, lb, rb;
-        stereo(frameAt(i), la, ra);
-        stereo(frameAt(i + 1), lb, rb);
-        out[2 * produced] += (la + (lb - la) * f) * gl;
-        out[2 * produced + 1] += (ra + (rb - ra) * f) * gr;
-        ++produced;
-        t += step;
-    }
-    m_resamplePos = t - double(n);
-    float* history = m_resampleHistory.data();
-    if (n >= 2) {
-        std::memcpy(history, in + (n - 2) * ch, 2 * ch * sizeof(float));
-    } else if (n == 1) {
-        std::memmove(history, history + ch, ch * sizeof(float));
-        std::memcpy(history + ch, in, ch * sizeof(float));
+        if (got == 0 && n == 0 && !finishing) {
+            if (starved)
+                m_stalled = true;
+            break;
+        }
     }
     return produced;
 }
@@ -346,24 +395,11 @@ void SourceStream::mixInto(float* out, uint32_t frames, uint32_t rate)
     std::unique_lock lock(m_stateMutex, std::try_to_lock);
     if (!lock.owns_lock() || m_state.load() != Playing)
         return; // a seek or stop is under way: sit this cycle out
-    uint32_t produced = 0;
-    while (produced < frames) {
-        size_t want = std::min(inputNeeded(frames - produced, rate), kMixBlock);
-        size_t n = m_ring.read(m_mixScratch.data(), want);
-        if (n == 0 && want > 0) {
-            if (m_sourceDone.load(std::memory_order_acquire) && m_ring.fill() == 0)
-                m_state = Stopped; // the tail has been played
-            else
-                m_stalled = true;
-            break;
-        }
-        m_stalled = false;
-        if (n > 0) {
-            runDsp(m_mixScratch.data(), n);
-            m_history.append(m_mixScratch.data(), n);
-        }
-        produced += uint32_t(resampleMix(m_mixScratch.data(), n, out + size_t(produced) * 2,
-                                         frames - produced, rate));
+    if (rate == m_rate) {
+        mixDirect(out, frames);
+    } else {
+        followRate(rate);
+        mixResampled(out, frames);
     }
     if (!output::ManualClock() && m_ring.fill() < m_ring.capacity() / 2)
         m_feederWake.notify_one();

@@ -2,9 +2,9 @@
 //
 // Played streams: a decode-ahead thread reads the source into a ring of the configured buffer
 // length; the mixing thread takes frames from the ring, runs the DSP chain, keeps them in the
-// analysis history and mixes them (resampled to the output rate, with volume and pan). The
-// position is what has been mixed, in song time: the source's read position minus what is
-// still buffered. With the null device's manual clock there is no decode-ahead thread: the
+// analysis history and mixes them (resampled to the output rate by resampler.h, with volume
+// and pan). The position is what has been heard, in song time: the source's read position
+// minus what is still buffered and what the resampler has taken but not yet reached. With the null device's manual clock there is no decode-ahead thread: the
 // ring is filled on the clock's thread just before each mix, so tests are deterministic.
 //
 // Decoding streams (BASS_STREAM_DECODE): BASS_ChannelGetData reads the source directly on the
@@ -19,6 +19,7 @@
 #include "platform/bass/channel.h"
 #include "platform/bass/channel_source.h"
 #include "platform/bass/output.h"
+#include "platform/bass/resampler.h"
 #include "platform/bass/sample_ring.h"
 
 #include <atomic>
@@ -73,8 +74,12 @@ private:
     bool fillOnce(size_t maxFrames);
     void feederLoop();
     bool startPlayback();
-    size_t inputNeeded(uint32_t outFrames, uint32_t rate) const;
-    size_t resampleMix(const float* in, size_t n, float* out, uint32_t maxOut, uint32_t rate);
+    size_t inputNeeded(uint32_t outFrames, uint32_t rate);
+    void followRate(uint32_t rate);
+    void stereoOf(const float* frame, uint32_t channels, float& l, float& r) const;
+    void addToMix(const float* in, size_t frames, uint32_t channels, float* out) const;
+    uint32_t mixDirect(float* out, uint32_t frames);
+    uint32_t mixResampled(float* out, uint32_t frames);
     uint64_t positionFrames();
 
     std::unique_ptr<ChannelSource> m_source;
@@ -93,8 +98,10 @@ private:
     std::vector<float> m_mixScratch;    // mixing thread
     std::vector<float> m_fillScratch;   // decode-ahead
     std::vector<float> m_decodeScratch; // decoding calls
-    double m_resamplePos = 0;
-    std::vector<float> m_resampleHistory; // the last two input frames mixed
+    Resampler m_resampler;               // mixing thread (and seeks, under m_stateMutex)
+    std::vector<float> m_foldScratch;     // frames folded to stereo for the resampler
+    std::vector<float> m_resampledScratch; // the resampler's output
+    std::atomic<size_t> m_resamplePending{0}; // frames taken from the ring, not yet heard
     std::vector<float> m_foldLeft, m_foldRight; // gains of each channel, more than two channels
 
     std::thread m_feeder;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace morvex::test;
 
@@ -291,40 +292,52 @@ TEST_F(BassPlayback, UserStreamsPlayWhatTheirProcedureGives)
 
 TEST_F(BassPlayback, OtherRatesAreResampledToTheOutput)
 {
-    // 22050 Hz mono: each input frame lasts two output frames, in between lies the mean.
-    WriteWav(path("low.wav"), 22050, 1, 22050, Ramp(5000), true);
+    // A 9 kHz tone at 22050 Hz, heard at 44100 Hz: every output frame lies on the tone (linear
+    // interpolation would be off by up to a third of the amplitude between input frames).
+    WriteWav(path("low.wav"), 22050, 1, 22050, Sine(9000, 22050, 0.5), true);
     HSTREAM h = BASS_StreamCreateFile(false, path("low.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
     ASSERT_TRUE(BASS_ChannelPlay(h, false));
     std::vector<float> out = advance(22050);
     const double frames = double(BASS_ChannelGetPosition(h, BASS_POS_BYTE) / 4);
     EXPECT_NEAR(frames, 11025, 2);
-    for (size_t k = 100; k < 110; ++k) {
-        EXPECT_FLOAT_EQ(out[4 * k], float(Ramp(5000)(k, 0)));     // left, on an input frame
-        EXPECT_FLOAT_EQ(out[4 * k + 1], float(Ramp(5000)(k, 0))); // mono goes to both sides
-        EXPECT_NEAR(out[4 * k + 2], (Ramp(5000)(k, 0) + Ramp(5000)(k + 1, 0)) / 2, 1e-6);
+    double worst = 0;
+    for (size_t k = 200; k < 22000; ++k) {
+        const double expected = 0.5 * std::sin(2 * std::numbers::pi * 9000 * double(k) / 44100);
+        worst = std::max({worst, std::abs(out[2 * k] - expected), std::abs(out[2 * k + 1] - expected)});
     }
+    EXPECT_LT(worst, 2e-3);
     advance(22100);
     EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_STOPPED));
 }
 
 TEST_F(BassPlayback, UpsampledStreamsPlayWithoutGapsWhateverTheDevicePeriod)
 {
-    // A steady level must stay steady: a frame missed at a block edge would be a click, and a
-    // block too small to need a new input frame must not stall the stream.
+    // A frame missed or repeated at a block edge would be a click, and a block too small to
+    // need a new input frame must not stall the stream: whatever the device period, the same
+    // frames are heard as in one long block, and a steady level stays steady once the step
+    // from silence at the start has passed.
     for (uint32_t rate : {32000u, 22050u, 8000u}) {
         WriteWav(path("dc.wav"), rate, 1, rate, [](uint64_t, uint32_t) { return 0.5; }, true);
+        HSTREAM whole = BASS_StreamCreateFile(false, path("dc.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+        ASSERT_TRUE(BASS_ChannelPlay(whole, false));
+        const std::vector<float> reference = advance(3000);
+        BASS_StreamFree(whole);
+        const size_t onset = 2 * 64 * 44100 / rate; // samples of the first 64 input frames
+        for (size_t i = onset; i < reference.size(); ++i)
+            ASSERT_NEAR(reference[i], 0.5f, 1e-4) << rate << " Hz, sample " << i;
         for (uint32_t period : {1u, 441u, 1024u}) {
             SCOPED_TRACE(testing::Message() << rate << " Hz, periods of " << period << " frames");
             HSTREAM h = BASS_StreamCreateFile(false, path("dc.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
             ASSERT_TRUE(BASS_ChannelPlay(h, false));
             const uint32_t cycles = period == 1 ? 3000 : 20;
-            size_t quiet = 0;
+            std::vector<float> heard;
             for (uint32_t c = 0; c < cycles; ++c)
                 for (float v : advance(period))
-                    quiet += v < 0.49f;
-            EXPECT_EQ(quiet, 0u);
-            const double heard = double(BASS_ChannelGetPosition(h, BASS_POS_BYTE) / 4);
-            EXPECT_NEAR(heard, double(cycles) * period * rate / 44100, 3);
+                    heard.push_back(v);
+            const size_t common = std::min(heard.size(), reference.size());
+            EXPECT_TRUE(std::equal(heard.begin(), heard.begin() + long(common), reference.begin()));
+            const double position = double(BASS_ChannelGetPosition(h, BASS_POS_BYTE) / 4);
+            EXPECT_NEAR(position, double(cycles) * period * rate / 44100, 3);
             BASS_StreamFree(h);
         }
     }
