@@ -247,8 +247,9 @@ TEST(DefaultSkin, PressedToggledAndLitFramesDifferFromTheRestingOnes)
         ASSERT_GE(cuts.size(), frames) << c.name;
         for (size_t f = 0; f + 1 < frames; ++f)
             EXPECT_NE(Cut(cuts[f]), Cut(cuts[f + 1])) << c.name << " frames " << f << " and " << f + 1;
-        if (cuts.size() == frames + 2)
+        if (cuts.size() == frames + 2) {
             EXPECT_NE(Cut(cuts[frames]), Cut(cuts[frames + 1])) << c.name << " knob";
+        }
     }
 }
 

@@ -17,7 +17,7 @@ using BassFormats = NullDeviceTest;
 TEST_F(BassFormats, ModulePlaysOnceAndEnds)
 {
     WriteFile(path("song.mod"), MakeMod("little song", 8)); // 8 rows: 0.96 s
-    HMUSIC h = BASS_MusicLoad(false, path("song.mod").c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_MUSIC_PRESCAN, 0);
+    HMUSIC h = BASS_MusicLoad(false, path("song.mod").c_str(), 0, 0, uint32_t(BASS_SAMPLE_FLOAT) | BASS_MUSIC_PRESCAN, 0);
     ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
     double seconds = BASS_ChannelBytes2Seconds(h, BASS_ChannelGetLength(h, BASS_POS_BYTE));
     EXPECT_NEAR(seconds, 0.96, 0.03);

@@ -359,8 +359,9 @@ TEST_F(BassPlayback, SurroundChannelsFoldToTheirSidesOfTheStereoMix)
         std::vector<float> out = advance(100);
         EXPECT_EQ(out[20] > 0.05f, c.left);
         EXPECT_EQ(out[21] > 0.05f, c.right);
-        if (c.left && c.right)
+        if (c.left && c.right) {
             EXPECT_FLOAT_EQ(out[20], out[21]);
+        }
         BASS_StreamFree(h);
     }
     // All six at full scale never exceed full scale on either side.

@@ -57,7 +57,7 @@ TEST_F(BassRobustness, DamagedFilesFailCleanlyOrPlayToTheirEnd)
             const std::string file = path("damaged_" + fixture.name);
             WriteFile(file, bytes);
             for (bool decoding : {true, false}) {
-                uint32_t flags = BASS_SAMPLE_FLOAT | (decoding ? BASS_STREAM_DECODE : 0);
+                uint32_t flags = BASS_SAMPLE_FLOAT | (decoding ? uint32_t(BASS_STREAM_DECODE) : 0u);
                 uint32_t h = fixture.module ? BASS_MusicLoad(false, file.c_str(), 0, 0, flags, 0)
                                             : BASS_StreamCreateFile(false, file.c_str(), 0, 0, flags | BASS_STREAM_PRESCAN);
                 if (h == 0) {
@@ -76,8 +76,9 @@ TEST_F(BassRobustness, DamagedFilesFailCleanlyOrPlayToTheirEnd)
                     int blocks = 0;
                     while (BASS_ChannelGetData(h, buffer.data(), uint32_t(buffer.size())) != 0xffffffffu && blocks < 2000)
                         ++blocks;
-                    if (blocks < 2000)
+                    if (blocks < 2000) {
                         EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_STOPPED));
+                    }
                 } else {
                     ASSERT_TRUE(BASS_ChannelPlay(h, false));
                     advance(44100);

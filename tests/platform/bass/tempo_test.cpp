@@ -93,7 +93,7 @@ std::vector<float> DecodeAll(HSTREAM channel, uint32_t blockBytes = 4096)
 HSTREAM DecodingTempoStream(const std::string& file)
 {
     HSTREAM source = BASS_StreamCreateFile(false, file.c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
-    return source ? BASS_FX_TempoCreate(source, BASS_FX_FREESOURCE | BASS_STREAM_DECODE) : 0;
+    return source ? BASS_FX_TempoCreate(source, uint32_t(BASS_FX_FREESOURCE) | BASS_STREAM_DECODE) : 0;
 }
 
 } // namespace
