@@ -36,25 +36,11 @@ bool HasMarks()
     return MORVEX_AUDIOVIDEO_API_StartPosition != MORVEX_AUDIOVIDEO_API_EndPosition;
 }
 
-// The channel of media types 0 to 3, which take channel attributes.
-uint32_t AttributeChannel()
-{
-    switch (MORVEX_AUDIOVIDEO_API_MediaType.load()) {
-    case MORVEX_AUDIOVIDEO_API_mtStream:
-    case MORVEX_AUDIOVIDEO_API_mtShoutcastStream:
-    case MORVEX_AUDIOVIDEO_API_mtMOD:
-    case MORVEX_AUDIOVIDEO_API_mtCDTrack:
-        return CurrentChannelHandle();
-    default:
-        return 0;
-    }
-}
-
 void SetAttribute(uint32_t attribute, float value, bool needsTempoStream)
 {
     if (needsTempoStream && !MORVEX_AUDIOVIDEO_API_UseTempoStream)
         return;
-    const uint32_t channel = AttributeChannel();
+    const uint32_t channel = CurrentChannelHandle();
     if (channel != 0)
         BASS_ChannelSetAttribute(channel, attribute, value); // a failure is ignored
 }
