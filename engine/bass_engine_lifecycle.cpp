@@ -222,13 +222,7 @@ void BASSAPI_FreeAudioAPI()
         BASS_CD_Analog_Stop(drive);
     BASSAPI_AnalogCDPlaying = false;
     BASS_Stop();
-    FreeStreamHandle(BASSAPI_StreamHandle);
-    if (BASSAPI_URLStreamHandle != 0) {
-        FreeStreamHandle(BASSAPI_URLStreamHandle);
-        MORVEX_AUDIOVIDEO_API_ShoutcastState = ssShoutcastNotActivated;
-    }
-    FreeMusicHandle(BASSAPI_MusicHandle);
-    FreeStreamHandle(BASSAPI_CDStreamHandle);
+    BASSAPI_CloseFile();
     ClearSupportedFileTypes();
     if (InputPluginHost.UnloadTable)
         InputPluginHost.UnloadTable();
