@@ -181,9 +181,7 @@ bool OpenInternetStream(const QString& address)
 {
     UrlStreamOpener& opener = BassUrlStreamOpener();
     // An internet stream still open is freed before the new one connects.
-    const uint32_t previous = BASSAPI_URLStreamHandle.exchange(0);
-    if (previous != 0)
-        BASS_StreamFree(previous);
+    FreeStreamHandle(BASSAPI_URLStreamHandle);
     MORVEX_AUDIOVIDEO_API_ShoutcastState = ssBuffering_Stream;
     uint32_t flags = BASS_STREAM_STATUS;
     if (MORVEX_AUDIOVIDEO_API_FloatSupported)
