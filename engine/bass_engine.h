@@ -53,6 +53,10 @@ int32_t CDDriveIndexOfPath(const QString& DrivePath);
 void ParseCDTrackFileName(const QString& Path, int32_t& Drive, int32_t& Track);
 
 // ---- position, song end, analysis data and reports
+// True when the item has a start mark that playback begins at.
+bool StartMarkApplies();
+// Moves the channel and the fade ramp to the given second.
+void SeekChannel(uint32_t Channel, int64_t Seconds);
 void BASSAPI_SetPosition();
 void BASSAPI_GetPosition();
 void BASSAPI_CheckPlaybackEnd();

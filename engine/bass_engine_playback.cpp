@@ -3,7 +3,6 @@
 #include "engine/bass_engine.h"
 #include "engine/bass_engine_error.h"
 #include "engine/bass_engine_hooks.h"
-#include "engine/fade.h"
 #include "engine/bass_engine_readouts.h"
 #include "engine/bass_engine_state.h"
 #include "engine/bass_engine_url_opener.h"
@@ -29,11 +28,6 @@ void PlayChannel(uint32_t channel, const char* failureMessage)
         return;
     MORVEX_AUDIOVIDEO_API_MediaType = MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE;
     ShowEngineFailure(QString::fromLatin1(failureMessage));
-}
-
-bool HasMarks()
-{
-    return MORVEX_AUDIOVIDEO_API_StartPosition != MORVEX_AUDIOVIDEO_API_EndPosition;
 }
 
 void SetAttribute(uint32_t attribute, float value, bool needsTempoStream)
@@ -69,11 +63,8 @@ void BASSAPI_Play()
     switch (MORVEX_AUDIOVIDEO_API_MediaType.load()) {
     case MORVEX_AUDIOVIDEO_API_mtStream: {
         const uint32_t channel = BASSAPI_StreamHandle;
-        if (HasMarks() && MORVEX_AUDIOVIDEO_API_StartPosition > 0) {
-            const uint64_t bytes = BASS_ChannelSeconds2Bytes(channel, MORVEX_AUDIOVIDEO_API_StartPosition);
-            SetFadePosition(static_cast<int64_t>(bytes));
-            BASS_ChannelSetPosition(channel, bytes, BASS_POS_BYTE);
-        }
+        if (StartMarkApplies())
+            SeekChannel(channel, MORVEX_AUDIOVIDEO_API_StartPosition);
         PlayChannel(channel, "Can't play stream");
         break;
     }

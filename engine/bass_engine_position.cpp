@@ -17,20 +17,6 @@ namespace {
 constexpr uint64_t kFailed64 = static_cast<uint64_t>(-1);
 constexpr uint32_t kFailed32 = static_cast<uint32_t>(-1);
 
-bool StartMarkApplies()
-{
-    return MORVEX_AUDIOVIDEO_API_StartPosition != MORVEX_AUDIOVIDEO_API_EndPosition &&
-           MORVEX_AUDIOVIDEO_API_StartPosition > 0;
-}
-
-void SeekChannel(uint32_t channel, int64_t seconds, bool moveFade)
-{
-    const uint64_t bytes = BASS_ChannelSeconds2Bytes(channel, static_cast<double>(seconds));
-    if (moveFade)
-        SetFadePosition(static_cast<int64_t>(bytes));
-    BASS_ChannelSetPosition(channel, bytes, BASS_POS_BYTE);
-}
-
 bool ChannelStopped(uint32_t channel)
 {
     return BASS_ChannelIsActive(channel) == BASS_ACTIVE_STOPPED;
@@ -44,6 +30,19 @@ void EndSong()
 
 } // namespace
 
+bool StartMarkApplies()
+{
+    return MORVEX_AUDIOVIDEO_API_StartPosition != MORVEX_AUDIOVIDEO_API_EndPosition &&
+           MORVEX_AUDIOVIDEO_API_StartPosition > 0;
+}
+
+void SeekChannel(uint32_t Channel, int64_t Seconds)
+{
+    const uint64_t bytes = BASS_ChannelSeconds2Bytes(Channel, static_cast<double>(Seconds));
+    SetFadePosition(static_cast<int64_t>(bytes));
+    BASS_ChannelSetPosition(Channel, bytes, BASS_POS_BYTE);
+}
+
 void BASSAPI_SetPosition()
 {
     int64_t target = MORVEX_AUDIOVIDEO_API_Length * static_cast<int64_t>(MORVEX_AUDIOVIDEO_API_PositionValue) / 100;
@@ -51,13 +50,13 @@ void BASSAPI_SetPosition()
     case MORVEX_AUDIOVIDEO_API_mtStream:
         if (StartMarkApplies())
             target += MORVEX_AUDIOVIDEO_API_StartPosition;
-        SeekChannel(BASSAPI_StreamHandle, target, true);
+        SeekChannel(BASSAPI_StreamHandle, target);
         break;
     case MORVEX_AUDIOVIDEO_API_mtMOD:
-        SeekChannel(BASSAPI_MusicHandle, target, true);
+        SeekChannel(BASSAPI_MusicHandle, target);
         break;
     case MORVEX_AUDIOVIDEO_API_mtCDTrack:
-        SeekChannel(BASSAPI_CDStreamHandle, target, true);
+        SeekChannel(BASSAPI_CDStreamHandle, target);
         break;
     case MORVEX_AUDIOVIDEO_API_mtCDAnalogTrack:
         BASS_CD_Analog_Play(static_cast<uint32_t>(BASSAPI_AnalogCDDrive), static_cast<uint32_t>(BASSAPI_AnalogCDTrack),
