@@ -13,7 +13,6 @@ namespace morvex {
 
 namespace {
 
-constexpr uint32_t kFailed32 = static_cast<uint32_t>(-1);
 constexpr uint32_t kSpectrum512 = BASS_DATA_FFT1024;                                   // 1024 points
 constexpr uint32_t kStereoSpectrum = BASS_DATA_FFT512 | BASS_DATA_FFT_INDIVIDUAL;      // 0x80000011
 constexpr uint32_t kMonoSpectrum = BASS_DATA_FFT1024 | BASS_DATA_FFT_INDIVIDUAL;       // 0x80000012

@@ -3,6 +3,7 @@
 #include "engine/bass_engine.h"
 #include "engine/bass_engine_cd_paths.h"
 #include "engine/bass_engine_report_texts.h"
+#include "engine/bass_engine_state.h"
 
 #include "core/ui_service.h"
 #include "platform/bass/bass.h"
@@ -10,8 +11,6 @@
 namespace morvex {
 
 namespace {
-
-constexpr uint32_t kFailed32 = static_cast<uint32_t>(-1);
 
 QString TextOf(const char* text)
 {

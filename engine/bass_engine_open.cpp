@@ -19,9 +19,6 @@ namespace morvex {
 
 namespace {
 
-constexpr uint32_t kFailed32 = static_cast<uint32_t>(-1);
-constexpr uint64_t kFailed64 = static_cast<uint64_t>(-1);
-
 // The channel's length in whole seconds (halves to even); 0 when the library has none.
 int64_t ChannelSeconds(uint32_t channel)
 {

@@ -14,8 +14,6 @@ namespace morvex {
 
 namespace {
 
-constexpr uint32_t kFailed32 = static_cast<uint32_t>(-1);
-
 uint32_t AnalogDrive()
 {
     return static_cast<uint32_t>(BASSAPI_AnalogCDDrive);

@@ -14,9 +14,6 @@ namespace morvex {
 
 namespace {
 
-constexpr uint64_t kFailed64 = static_cast<uint64_t>(-1);
-constexpr uint32_t kFailed32 = static_cast<uint32_t>(-1);
-
 bool ChannelStopped(uint32_t channel)
 {
     return BASS_ChannelIsActive(channel) == BASS_ACTIVE_STOPPED;

@@ -8,6 +8,10 @@
 
 namespace morvex {
 
+// What the library's counts, lengths and positions read when the call failed.
+inline constexpr uint32_t kFailed32 = static_cast<uint32_t>(-1);
+inline constexpr uint64_t kFailed64 = static_cast<uint64_t>(-1);
+
 inline std::atomic<uint32_t> BASSAPI_StreamHandle{0};    // file stream, or its tempo stream
 inline std::atomic<uint32_t> BASSAPI_URLStreamHandle{0}; // internet stream
 inline std::atomic<uint32_t> BASSAPI_MusicHandle{0};     // module, or its tempo stream
