@@ -63,6 +63,13 @@ bool CDDriveHasTracks(int32_t drive)
     return tracks != 0 && tracks != kFailed32;
 }
 
+// The analog track's length in whole seconds; 0 when the library has none.
+int64_t AnalogTrackSeconds(int32_t drive, int32_t track)
+{
+    const uint32_t bytes = BASS_CD_GetTrackLength(static_cast<uint32_t>(drive), static_cast<uint32_t>(track));
+    return bytes == kFailed32 ? 0 : CDSecondsFromBytes(bytes);
+}
+
 // What happens once a file, module or CD channel exists: the format is read, the fade is set
 // up and the channel is wrapped in a tempo stream when the item uses one; the result is stored
 // in the media type's handle. A channel that could not be made, or wrapped, drops the item
@@ -165,10 +172,8 @@ bool OpenAnalogCDTrack(const QString& fileName)
     // A drive that is not ready may leave the library's code at 0: still a failure.
     if (!CDDriveHasTracks(BASSAPI_AnalogCDDrive))
         return FailOpen("Can't Create CD Track", BASS_ErrorGetCode());
-    const uint32_t bytes = BASS_CD_GetTrackLength(static_cast<uint32_t>(BASSAPI_AnalogCDDrive),
-                                                  static_cast<uint32_t>(BASSAPI_AnalogCDTrack));
-    const int64_t seconds = bytes == kFailed32 ? 0 : CDSecondsFromBytes(bytes);
-    MORVEX_AUDIOVIDEO_API_Length = std::max<int64_t>(seconds, 1);
+    MORVEX_AUDIOVIDEO_API_Length =
+        std::max<int64_t>(AnalogTrackSeconds(BASSAPI_AnalogCDDrive, BASSAPI_AnalogCDTrack), 1);
     MORVEX_AUDIOVIDEO_API_Bitrate = 128;
     MORVEX_AUDIOVIDEO_API_ChannelsInfo = MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord{44100, 2, 16, 2};
     return true;
@@ -295,10 +300,7 @@ int32_t BASSAPI_GetFileLength(const QString& FileName)
         ParseCDTrackFileName(FileName, drive, track);
         if (!CDDriveHasTracks(drive))
             return 0;
-        const uint32_t bytes = BASS_CD_GetTrackLength(static_cast<uint32_t>(drive), static_cast<uint32_t>(track));
-        if (bytes == kFailed32)
-            return 0;
-        const int64_t seconds = CDSecondsFromBytes(bytes);
+        const int64_t seconds = AnalogTrackSeconds(drive, track);
         return seconds < 1 ? 0 : static_cast<int32_t>(seconds);
     }
     default:
