@@ -2,7 +2,6 @@
 // volume, balance, pitch, tempo and playback rate with their read-out texts.
 #include "engine/bass_engine.h"
 #include "engine/bass_engine_error.h"
-#include "engine/bass_engine_hooks.h"
 #include "engine/bass_engine_readouts.h"
 #include "engine/bass_engine_state.h"
 #include "engine/bass_engine_url_opener.h"

@@ -1,6 +1,5 @@
 // Playing position with the item's start and end marks, seeking, and the end-of-song check.
 #include "engine/bass_engine.h"
-#include "engine/bass_engine_hooks.h"
 #include "engine/fade.h"
 #include "engine/bass_engine_state.h"
 
