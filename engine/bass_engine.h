@@ -45,7 +45,10 @@ int32_t BASSAPI_GetFileLength(const QString& FileName);
 
 uint32_t GetStreamFlags(uint32_t BaseFlags);
 uint32_t GetMusicFlags();
-void GetChannelsInfo(uint32_t Channel, MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord& Info);
+// Info gets the channel's format; False (Info unchanged) when the library has none.
+bool GetChannelsInfo(uint32_t Channel, MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord& Info);
+// The channel's length in whole seconds (halves to even); 0 when the library has none.
+int64_t ChannelSeconds(uint32_t Channel);
 // The drive of the layer's drive list whose path is DrivePath (a registered disc image counts);
 // -1 when none.
 int32_t CDDriveIndexOfPath(const QString& DrivePath);

@@ -19,15 +19,6 @@ namespace morvex {
 
 namespace {
 
-// The channel's length in whole seconds (halves to even); 0 when the library has none.
-int64_t ChannelSeconds(uint32_t channel)
-{
-    const uint64_t bytes = BASS_ChannelGetLength(channel, BASS_POS_BYTE);
-    if (bytes == kFailed64)
-        return 0;
-    return RoundHalfEven64(BASS_ChannelBytes2Seconds(channel, bytes));
-}
-
 void PrepareFadeFor(uint32_t channel)
 {
     if (BassStreamHooks.PrepareFade)
@@ -236,6 +227,14 @@ struct TestChannel {
 
 } // namespace
 
+int64_t ChannelSeconds(uint32_t Channel)
+{
+    const uint64_t bytes = BASS_ChannelGetLength(Channel, BASS_POS_BYTE);
+    if (bytes == kFailed64)
+        return 0;
+    return RoundHalfEven64(BASS_ChannelBytes2Seconds(Channel, bytes));
+}
+
 void FreeStreamHandle(std::atomic<uint32_t>& Handle)
 {
     const uint32_t handle = Handle.exchange(0);
@@ -342,15 +341,16 @@ uint32_t GetMusicFlags()
     return flags;
 }
 
-void GetChannelsInfo(uint32_t Channel, MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord& Info)
+bool GetChannelsInfo(uint32_t Channel, MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord& Info)
 {
     BASS_CHANNELINFO info{};
     if (!BASS_ChannelGetInfo(Channel, &info))
-        return;
+        return false;
     Info.Frequency = info.freq;
     Info.Channels = static_cast<uint8_t>(info.chans);
     Info.Bits = (info.flags & BASS_SAMPLE_8BITS) ? 8 : 16; // float channels report 16 too
     Info.BytesPerSample = Info.Bits / 8;
+    return true;
 }
 
 } // namespace morvex

@@ -8,7 +8,7 @@
 //   4. the job is marked ended; a job cancelled meanwhile frees its channel instead.
 #include "engine/bass_engine_url_opener.h"
 
-#include "core/rounding.h"
+#include "engine/bass_engine.h"
 #include "engine/bass_engine_hooks.h"
 #include "platform/bass/bass.h"
 
@@ -74,19 +74,8 @@ void UrlStreamOpener::run(std::shared_ptr<Job> job)
             BassStreamHooks.ReadStreamTags(handle);
 
         // A live stream has no length; it counts as one second.
-        const uint64_t bytes = BASS_ChannelGetLength(handle, BASS_POS_BYTE);
-        int64_t seconds = 0;
-        if (bytes != static_cast<uint64_t>(-1))
-            seconds = RoundHalfEven64(BASS_ChannelBytes2Seconds(handle, bytes));
-        result.length = std::max<int64_t>(seconds, 1);
-        BASS_CHANNELINFO info{};
-        if (BASS_ChannelGetInfo(handle, &info)) {
-            result.info.Frequency = info.freq;
-            result.info.Channels = static_cast<uint8_t>(info.chans);
-            result.info.Bits = (info.flags & BASS_SAMPLE_8BITS) ? 8 : 16;
-            result.info.BytesPerSample = result.info.Bits / 8;
-            result.infoValid = true;
-        }
+        result.length = std::max<int64_t>(ChannelSeconds(handle), 1);
+        result.infoValid = GetChannelsInfo(handle, result.info);
         result.handle = handle;
         result.outcome = Result::Outcome::Opened;
     } else {
