@@ -27,25 +27,19 @@ bool RecordChannel::open(int input)
     return m_device != nullptr;
 }
 
-bool RecordChannel::play(bool)
-{
-    if (m_state == BASS_ACTIVE_STOPPED)
-        return Fail(BASS_ERROR_NOPLAY);
-    m_state = BASS_ACTIVE_PLAYING;
-    std::lock_guard lock(m_deviceMutex);
-    if (m_device)
-        m_device->setRunning(true);
-    return Succeed();
-}
+bool RecordChannel::play(bool) { return switchTo(BASS_ACTIVE_PLAYING); }
 
-bool RecordChannel::pause()
+bool RecordChannel::pause() { return switchTo(BASS_ACTIVE_PAUSED); }
+
+// Playing runs the capture device and pausing halts it; an ended recording stays ended.
+bool RecordChannel::switchTo(uint32_t state)
 {
     if (m_state == BASS_ACTIVE_STOPPED)
         return Fail(BASS_ERROR_NOPLAY);
-    m_state = BASS_ACTIVE_PAUSED;
+    m_state = state;
     std::lock_guard lock(m_deviceMutex);
     if (m_device)
-        m_device->setRunning(false);
+        m_device->setRunning(state == BASS_ACTIVE_PLAYING);
     return Succeed();
 }
 
