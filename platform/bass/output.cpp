@@ -243,11 +243,6 @@ void SetNullDeviceManualClock(bool manual)
     S().manualRequested = manual;
 }
 
-bool NullDeviceManualClock()
-{
-    return output::ManualClock();
-}
-
 bool AdvanceNullDeviceClock(uint32_t frames, float* out)
 {
     OutputState& s = S();
