@@ -13,6 +13,7 @@
 #include "skin/skin_loader.h"
 
 #include "core/archive_helpers.h"
+#include "core/file_deletion.h"
 #include "core/input_plugin_calls.h"
 #include "core/program_globals.h"
 #include "core/program_paths.h"
@@ -45,14 +46,6 @@ void Call(const std::function<void()>& hook)
         hook();
 }
 
-// Deletes the files lying directly in the folder; sub-folders stay.
-void EmptyFolderFiles(const QString& folder)
-{
-    QDir dir(folder);
-    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-        QFile::remove(entry.filePath());
-}
-
 bool ExtractWithSkinArchivePlugin(const QString& fileName, const QString& folder)
 {
     if (const auto& hook = SkinLoaderHooks().extractWithInputPlugin)
@@ -77,14 +70,14 @@ void Unpack(const QString& skinName, SkinType type)
 {
     const QString folder = SkinUnpackFolder();
     QDir().mkpath(folder);
-    EmptyFolderFiles(folder);
+    DeleteFolderFiles(folder);
     if (type == VelmoraAudioPlayerCompressedSkinType) {
         if (!ExtractAllFromArchive(skinName, folder)) {
-            EmptyFolderFiles(folder);
+            DeleteFolderFiles(folder);
             ShowMessage(QStringLiteral("Velmora Audio Player detected an internal error. \rPlease try to LOAD the Skin again."));
         }
     } else if (!ExtractWithSkinArchivePlugin(skinName, folder)) {
-        EmptyFolderFiles(folder);
+        DeleteFolderFiles(folder);
     }
 }
 
@@ -176,7 +169,7 @@ void LoadSkin(const QString& SkinName, QString& LoadedName)
         Call(SkinLoaderHooks().layoutWindows);
     } catch (...) {
         if (IsUnpacked(CurrentSkinType))
-            EmptyFolderFiles(SkinUnpackFolder());
+            DeleteFolderFiles(SkinUnpackFolder());
         throw;
     }
 
@@ -190,7 +183,7 @@ void LoadSkin(const QString& SkinName, QString& LoadedName)
     Call(SkinLoaderHooks().invalidateWindows);
 
     if (IsUnpacked(CurrentSkinType))
-        EmptyFolderFiles(SkinUnpackFolder());
+        DeleteFolderFiles(SkinUnpackFolder());
 
     Options_SkinToBeLoaded.Value = fromFolder ? SkinPathToRelative(name) : DefaultSkinName;
     LoadedName = Options_SkinToBeLoaded.Value;

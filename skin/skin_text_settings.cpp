@@ -50,6 +50,14 @@ bool Boolean(const IniFile& ini, const char* key, const char* defaultValue)
     return SkinStrToBool(Text(ini, key, defaultValue));
 }
 
+void ReadListColours(const IniFile& ini, ListTextColours& r)
+{
+    r.Normal = Colour(ini, "Normal", "#0000FF");
+    r.Current = Colour(ini, "Current", "#CDECFE");
+    r.NormalBG = Colour(ini, "NormalBG", "#4AA5FF");
+    r.SelectedBG = Colour(ini, "SelectedBG", "#2992E7");
+}
+
 QFont SkinFont(const QString& name, int32_t characterHeight, SkinFontStyles style)
 {
     QFont font(name);
@@ -123,10 +131,7 @@ void ReadPlaylistTextSettings(const QString& Folder, const QString& FileName, bo
 {
     const IniFile ini = OpenSkinIni(Folder, FileName, FromFolder);
     PlaylistTextSettingsRecord r;
-    r.Normal = Colour(ini, "Normal", "#0000FF");
-    r.Current = Colour(ini, "Current", "#CDECFE");
-    r.NormalBG = Colour(ini, "NormalBG", "#4AA5FF");
-    r.SelectedBG = Colour(ini, "SelectedBG", "#2992E7");
+    ReadListColours(ini, r);
     r.Font = Text(ini, "Font", "Arial");
     r.FontHeight = -Integer(ini, "FontHeight", "12");
     r.FontStyle = ParseFontStyle(Text(ini, "FontStyle", "None"));
@@ -139,10 +144,7 @@ void ReadDatabaseTextSettings(const QString& Folder, const QString& FileName, bo
 {
     const IniFile ini = OpenSkinIni(Folder, FileName, FromFolder);
     DatabaseTextSettingsRecord r;
-    r.Normal = Colour(ini, "Normal", "#0000FF");
-    r.Current = Colour(ini, "Current", "#CDECFE");
-    r.NormalBG = Colour(ini, "NormalBG", "#4AA5FF");
-    r.SelectedBG = Colour(ini, "SelectedBG", "#2992E7");
+    ReadListColours(ini, r);
     // Black headers stand for the selection colour.
     r.Headers = Colour(ini, "Headers", "#000000");
     if (r.Headers == 0)

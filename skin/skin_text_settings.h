@@ -23,11 +23,15 @@ struct DeckTextSettingsRecord {
     bool BitmapFontEnabled = false;
 };
 
-struct PlaylistTextSettingsRecord {
+// The colours the playlist list and the library grid share.
+struct ListTextColours {
     int32_t Normal = 0;
     int32_t Current = 0;
     int32_t NormalBG = 0;
     int32_t SelectedBG = 0;
+};
+
+struct PlaylistTextSettingsRecord : ListTextColours {
     QString Font;
     int32_t FontHeight = 0;
     SkinFontStyles FontStyle = 0;
@@ -35,11 +39,7 @@ struct PlaylistTextSettingsRecord {
     bool BitmapEnabled = false;
 };
 
-struct DatabaseTextSettingsRecord {
-    int32_t Normal = 0;
-    int32_t Current = 0;
-    int32_t NormalBG = 0;
-    int32_t SelectedBG = 0;
+struct DatabaseTextSettingsRecord : ListTextColours {
     int32_t Headers = 0;
     QString Font;
     int32_t FontHeight = 0;

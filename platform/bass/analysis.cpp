@@ -63,12 +63,6 @@ size_t FftPoints(uint32_t length)
     return size_t(256) << size;
 }
 
-size_t FftResultFloats(uint32_t length, uint32_t channels)
-{
-    size_t bins = FftPoints(length) / 2;
-    return (length & BASS_DATA_FFT_INDIVIDUAL) ? bins * channels : bins;
-}
-
 namespace {
 
 struct FftPlan {

@@ -32,9 +32,8 @@ private:
 };
 
 // FFT request of BASS_ChannelGetData: the number of points (0 when `length` is not an FFT
-// request) and the floats it returns for `channels` channels.
+// request).
 size_t FftPoints(uint32_t length);
-size_t FftResultFloats(uint32_t length, uint32_t channels);
 
 // Magnitudes of `points` frames: Hann window unless BASS_DATA_FFT_NOWINDOW, scaled so that a
 // full-scale sine gives about 1.0 in its bin; bins 0 .. points/2-1. Channels are averaged, or

@@ -103,6 +103,17 @@ void ScanLocked()
     cdio_free_device_list(devices);
 }
 
+// Called with the lock held: the index of the listed drive or image at `path`, or -1.
+int IndexOfLocked(const std::string& path)
+{
+    ScanLocked();
+    for (size_t i = 0; i < g_drives.size(); ++i) {
+        if (g_drives[i].path == path)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 std::string WithoutTrailingSlash(std::string path)
 {
     while (path.size() > 1 && path.back() == '/')
@@ -160,21 +171,16 @@ int RegisterImage(const std::string& cuePath)
     const std::string path = WithoutTrailingSlash(cuePath);
     {
         std::lock_guard lock(g_mutex);
-        ScanLocked();
-        for (size_t i = 0; i < g_drives.size(); ++i) {
-            if (g_drives[i].path == path)
-                return static_cast<int>(i);
-        }
+        if (int listed = IndexOfLocked(path); listed >= 0)
+            return listed;
     }
     // Parse outside the lock; only a readable image joins the list.
     CdioPtr probe(cdio_open(path.c_str(), DRIVER_BINCUE));
     if (!probe)
         return -1;
     std::lock_guard lock(g_mutex);
-    for (size_t i = 0; i < g_drives.size(); ++i) {
-        if (g_drives[i].path == path)
-            return static_cast<int>(i);
-    }
+    if (int listed = IndexOfLocked(path); listed >= 0)
+        return listed;
     g_drives.push_back({path, true, nullptr});
     return static_cast<int>(g_drives.size()) - 1;
 }
@@ -182,15 +188,10 @@ int RegisterImage(const std::string& cuePath)
 int DriveForFolder(const std::string& folder)
 {
     const std::string path = WithoutTrailingSlash(folder);
-    {
-        std::lock_guard lock(g_mutex);
-        ScanLocked();
-        for (size_t i = 0; i < g_drives.size(); ++i) {
-            if (g_drives[i].path == path)
-                return static_cast<int>(i);
-        }
-    }
-    return EndsWithCue(path) ? RegisterImage(path) : -1;
+    if (EndsWithCue(path))
+        return RegisterImage(path); // looks the list up first
+    std::lock_guard lock(g_mutex);
+    return IndexOfLocked(path);
 }
 
 int DriveForTrackPath(const std::string& trackPath)

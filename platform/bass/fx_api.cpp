@@ -21,6 +21,20 @@ HCHANNEL OwnerOf(HFX fx)
     return it == g_owner.end() ? 0 : it->second;
 }
 
+// Looks up the effect behind `handle` and hands it to `apply`, keeping its channel alive
+// meanwhile; a false from `apply` means the parameters were not valid.
+template <typename Apply>
+bool WithEffect(HFX handle, Apply apply)
+{
+    auto channel = FindChannel(OwnerOf(handle));
+    if (!channel)
+        return false;
+    Effect* effect = channel->dsp().findEffect(handle);
+    if (!effect)
+        return Fail(BASS_ERROR_HANDLE);
+    return apply(*effect) ? Succeed() : Fail(BASS_ERROR_ILLPARAM);
+}
+
 } // namespace
 
 HFX BASS_ChannelSetFX(HCHANNEL handle, uint32_t type, int priority)
@@ -60,22 +74,10 @@ bool BASS_ChannelRemoveFX(HCHANNEL handle, HFX fx)
 
 bool BASS_FXSetParameters(HFX handle, const void* params)
 {
-    auto channel = FindChannel(OwnerOf(handle));
-    if (!channel)
-        return false;
-    Effect* effect = channel->dsp().findEffect(handle);
-    if (!effect)
-        return Fail(BASS_ERROR_HANDLE);
-    return effect->setParameters(params) ? Succeed() : Fail(BASS_ERROR_ILLPARAM);
+    return WithEffect(handle, [params](Effect& effect) { return effect.setParameters(params); });
 }
 
 bool BASS_FXGetParameters(HFX handle, void* params)
 {
-    auto channel = FindChannel(OwnerOf(handle));
-    if (!channel)
-        return false;
-    Effect* effect = channel->dsp().findEffect(handle);
-    if (!effect)
-        return Fail(BASS_ERROR_HANDLE);
-    return effect->getParameters(params) ? Succeed() : Fail(BASS_ERROR_ILLPARAM);
+    return WithEffect(handle, [params](Effect& effect) { return effect.getParameters(params); });
 }

@@ -12,7 +12,6 @@ namespace morvex::bass {
 // Chooses the clock of the null device for the next BASS_Init(0, ...). The choice stays until
 // it is changed again.
 void SetNullDeviceManualClock(bool manual);
-bool NullDeviceManualClock();
 
 // Plays `frames` output frames now (manual clock only). When `out` is not null it receives
 // the mixed output: `frames` stereo frames of interleaved floats. While the output is paused

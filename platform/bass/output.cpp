@@ -156,6 +156,18 @@ bool OpenSdl(OutputState& s)
     return true;
 }
 
+bool SetPaused(bool paused)
+{
+    OutputState& s = S();
+    std::lock_guard lock(s.apiMutex);
+    if (!s.initialised.load())
+        return Fail(BASS_ERROR_INIT);
+    s.paused = paused;
+    if (s.sdlDevice)
+        SDL_PauseAudioDevice(s.sdlDevice, paused ? 1 : 0);
+    return Succeed();
+}
+
 } // namespace
 
 namespace output {
@@ -229,11 +241,6 @@ void SetNullDeviceManualClock(bool manual)
 {
     std::lock_guard lock(S().apiMutex);
     S().manualRequested = manual;
-}
-
-bool NullDeviceManualClock()
-{
-    return output::ManualClock();
 }
 
 bool AdvanceNullDeviceClock(uint32_t frames, float* out)
@@ -329,26 +336,12 @@ bool BASS_Free(void)
 
 bool BASS_Start(void)
 {
-    OutputState& s = S();
-    std::lock_guard lock(s.apiMutex);
-    if (!s.initialised.load())
-        return Fail(BASS_ERROR_INIT);
-    s.paused = false;
-    if (s.sdlDevice)
-        SDL_PauseAudioDevice(s.sdlDevice, 0);
-    return Succeed();
+    return SetPaused(false);
 }
 
 bool BASS_Pause(void)
 {
-    OutputState& s = S();
-    std::lock_guard lock(s.apiMutex);
-    if (!s.initialised.load())
-        return Fail(BASS_ERROR_INIT);
-    s.paused = true;
-    if (s.sdlDevice)
-        SDL_PauseAudioDevice(s.sdlDevice, 1);
-    return Succeed();
+    return SetPaused(true);
 }
 
 bool BASS_Stop(void)

@@ -2,9 +2,7 @@
 #include "platform/bass/record_channel.h"
 
 #include "platform/bass/errors.h"
-
-#include <algorithm>
-#include <cmath>
+#include "platform/bass/sample_format.h"
 
 namespace morvex::bass {
 
@@ -27,25 +25,19 @@ bool RecordChannel::open(int input)
     return m_device != nullptr;
 }
 
-bool RecordChannel::play(bool)
-{
-    if (m_state == BASS_ACTIVE_STOPPED)
-        return Fail(BASS_ERROR_NOPLAY);
-    m_state = BASS_ACTIVE_PLAYING;
-    std::lock_guard lock(m_deviceMutex);
-    if (m_device)
-        m_device->setRunning(true);
-    return Succeed();
-}
+bool RecordChannel::play(bool) { return switchTo(BASS_ACTIVE_PLAYING); }
 
-bool RecordChannel::pause()
+bool RecordChannel::pause() { return switchTo(BASS_ACTIVE_PAUSED); }
+
+// Playing runs the capture device and pausing halts it; an ended recording stays ended.
+bool RecordChannel::switchTo(uint32_t state)
 {
     if (m_state == BASS_ACTIVE_STOPPED)
         return Fail(BASS_ERROR_NOPLAY);
-    m_state = BASS_ACTIVE_PAUSED;
+    m_state = state;
     std::lock_guard lock(m_deviceMutex);
     if (m_device)
-        m_device->setRunning(false);
+        m_device->setRunning(state == BASS_ACTIVE_PLAYING);
     return Succeed();
 }
 
@@ -82,8 +74,7 @@ void RecordChannel::onCaptured(const float* frames, size_t count)
         goOn = !m_proc || m_proc(handle(), m_block.data(), static_cast<uint32_t>(samples * sizeof(float)), m_user);
     } else {
         m_pcm.resize(samples);
-        for (size_t i = 0; i < samples; ++i)
-            m_pcm[i] = static_cast<int16_t>(std::clamp(std::nearbyint(m_block[i] * 32768.0f), -32768.0f, 32767.0f));
+        StoreSamples(m_block.data(), samples, m_pcm.data(), false);
         goOn = !m_proc || m_proc(handle(), m_pcm.data(), static_cast<uint32_t>(samples * sizeof(int16_t)), m_user);
     }
     if (!goOn)

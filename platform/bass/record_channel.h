@@ -29,6 +29,8 @@ public:
     void release() override;
 
 private:
+    // Playing or paused.
+    bool switchTo(uint32_t state);
     void onCaptured(const float* frames, size_t count);
 
     RECORDPROC* m_proc;

@@ -141,8 +141,6 @@ void UseNullDevice(bool use, bool manual)
     g_manual = manual;
 }
 
-bool UsingNullDevice() { return g_useNull; }
-
 void AdvanceNullClock(size_t frames)
 {
     // Delivered outside the lock: a recording procedure may call back into the layer. The

@@ -33,7 +33,6 @@ std::unique_ptr<CaptureDevice> Open(int input, uint32_t rate, uint32_t channels,
 // Chooses the null capture device instead of the system's for the inputs and recordings made
 // from now on; `manual` puts it on the manual clock.
 void UseNullDevice(bool use, bool manual);
-bool UsingNullDevice();
 // Manual clock: every running null recording delivers `frames` frames now, on this thread.
 void AdvanceNullClock(size_t frames);
 // The tone of the null device: sample `frame` (counted from the start of the recording).

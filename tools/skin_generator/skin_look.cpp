@@ -20,25 +20,20 @@ constexpr QRgb LampOffRim = 0xFF15180F;
 constexpr QRgb LampOn = 0xFF9FE03A;
 constexpr QRgb LampCore = 0xFFE6FFB8;
 
-void RaisedFace(PixelCanvas& c, const QRect& r)
+// An outlined face: a vertical gradient inside a two-colour bevel.
+void Face(PixelCanvas& c, const QRect& r, QRgb top, QRgb bottom, QRgb light, QRgb shadow)
 {
     c.outline(r, palette::Outline);
     const QRect in = r.adjusted(1, 1, -1, -1);
     if (in.isEmpty())
         return;
-    c.fillVertical(in, FaceTop, FaceBottom);
-    c.bevel(in, FaceLight, FaceShadow);
+    c.fillVertical(in, top, bottom);
+    c.bevel(in, light, shadow);
 }
 
-void SunkenFace(PixelCanvas& c, const QRect& r)
-{
-    c.outline(r, palette::Outline);
-    const QRect in = r.adjusted(1, 1, -1, -1);
-    if (in.isEmpty())
-        return;
-    c.fillVertical(in, SunkTop, SunkBottom);
-    c.bevel(in, SunkDark, SunkLight);
-}
+void RaisedFace(PixelCanvas& c, const QRect& r) { Face(c, r, FaceTop, FaceBottom, FaceLight, FaceShadow); }
+
+void SunkenFace(PixelCanvas& c, const QRect& r) { Face(c, r, SunkTop, SunkBottom, SunkDark, SunkLight); }
 
 void DrawLamp(PixelCanvas& c, int x, int y, bool on)
 {
