@@ -7,12 +7,12 @@
 # tests link all of them as one rescanned group (morvex_all), so calls may go both ways between
 # folders without a cycle in the target graph.
 function(morvex_add_module name)
-    cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS
          ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
          ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    add_library(morvex_${name} STATIC ${sources} ${ARG_SOURCES})
+    add_library(morvex_${name} STATIC ${sources})
     target_link_libraries(morvex_${name} PUBLIC morvex_deps ${ARG_LIBS})
     # A Qt header that joins the folder (a new file, or one brought in by a merge) must be run
     # through moc at once: make the moc step depend on its list of headers, which cmake

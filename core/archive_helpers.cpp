@@ -3,7 +3,7 @@
 
 #include "core/input_plugin_calls.h"
 #include "core/length_prefixed_strings.h"
-#include "engine/media_type.h"
+#include "core/text_utils.h"
 
 #include <QBuffer>
 

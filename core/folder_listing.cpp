@@ -1,6 +1,8 @@
 // Folder listing and scanning; see folder_listing.h.
 #include "core/folder_listing.h"
 
+#include "core/text_utils.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <dirent.h>
@@ -18,15 +20,6 @@ namespace {
 QString WithDelimiter(const QString& folder)
 {
     return folder.endsWith(u'/') ? folder : folder + u'/';
-}
-
-// The extension of the last component, from its last dot, upper-cased; "" when none.
-QString UpperExtension(const QString& name)
-{
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot < 0 || dot < name.lastIndexOf(u'/'))
-        return {};
-    return name.mid(dot).toUpper();
 }
 
 struct DirCloser {
@@ -80,14 +73,14 @@ void ListFilesInFolder(const QString& Folder, const QString& Mask, QStringList& 
 {
     const QString dir = WithDelimiter(Folder);
     const QByteArray pattern = QFile::encodeName(Mask);
-    const QString maskExtension = UpperExtension(Mask);
+    const QString maskExtension = ExtractFileExt(Mask).toUpper();
     const bool dvd = IsDvdVideoFolder(dir);
     ForEachEntry(dir, [&](const QByteArray& rawName) {
         if (fnmatch(pattern.constData(), rawName.constData(), 0) != 0)
             return;
         const QString name = QFile::decodeName(rawName);
         const bool take = dvd ? name.toUpper() == QLatin1String("VIDEO_TS.IFO")
-                              : UpperExtension(name) == maskExtension;
+                              : ExtractFileExt(name).toUpper() == maskExtension;
         if (take)
             List.append(dir + name);
     });

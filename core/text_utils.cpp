@@ -56,6 +56,14 @@ bool GetKeyValueFromLine(QString& Line, const QString& Key, const QString& Termi
     return true;
 }
 
+QString ExtractFileExt(const QString& FileName)
+{
+    const qsizetype dot = FileName.lastIndexOf(u'.');
+    if (dot < 0 || dot < FileName.lastIndexOf(u'/'))
+        return {};
+    return FileName.mid(dot);
+}
+
 namespace {
 
 QString Capitalised(const QString& part)

@@ -1,5 +1,5 @@
 // Small text rules used across the player: replacing placeholders, minutes and seconds,
-// key=value; pairs in list files, and a display title made from a file name.
+// key=value; pairs in list files, a file name's extension and a display title made from it.
 #pragma once
 
 #include <QString>
@@ -26,6 +26,8 @@ void MinSecToSeconds(int32_t Minutes, int32_t Seconds, int64_t& Total);
 // with Key: Value is empty, Line is unchanged, false.
 bool GetKeyValueFromLine(QString& Line, const QString& Key, const QString& Terminator, QString& Value);
 
+// The extension of the last path component, from its last dot, with the dot; "" when none.
+QString ExtractFileExt(const QString& FileName);
 // Artist and title from a file name: the name without folder and extension split at its
 // first "-"; each non-empty part trimmed with its first letter upper-cased (ASCII only); an
 // empty part becomes "Unknown Artist" / "Untitled".

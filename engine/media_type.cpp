@@ -3,17 +3,10 @@
 
 #include "core/internet_address.h"
 #include "core/pascal_string.h"
+#include "core/text_utils.h"
 #include "engine/supported_file_types.h"
 
 namespace morvex {
-
-QString ExtractFileExt(const QString& FileName)
-{
-    const qsizetype dot = FileName.lastIndexOf(u'.');
-    if (dot < 0 || dot < FileName.lastIndexOf(u'/'))
-        return {};
-    return FileName.mid(dot);
-}
 
 MORVEX_AUDIOVIDEO_API_MediaFileType IsInsideCompressedFile(const QString& FileName)
 {

@@ -26,7 +26,4 @@ MORVEX_AUDIOVIDEO_API_MediaFileType IsInsideCompressedFile(const QString& FileNa
 void SplitCompressedFilePath(const QString& Path, QString& ArchivePath, QString& MemberPath,
                              QString& ArchiveExtension);
 
-// The extension of the last path component, from its last dot, with the dot; "" when none.
-QString ExtractFileExt(const QString& FileName);
-
 } // namespace morvex

@@ -2,6 +2,7 @@
 // and found through the same lookup the player's host fills.
 #include "core/archive_helpers.h"
 #include "core/input_plugin_calls.h"
+#include "tests/support/test_files.h"
 #include "tests/support/test_input_plugins.h"
 #include "tests/support/zip_writer.h"
 
@@ -17,12 +18,6 @@ using namespace morvex;
 using namespace morvex::test;
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList Entries(const QString& folder)
 {

@@ -2,6 +2,7 @@
 #include "core/download_file.h"
 #include "tests/support/loopback_http_server.h"
 #include "tests/support/recording_ui_service.h"
+#include "tests/support/test_files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,12 +25,7 @@ protected:
         QFile f(target);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
     }
-    void writeOld()
-    {
-        QFile f(target);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("old");
-    }
+    void writeOld() { WriteAll(target, "old"); }
 
     UiRecorder ui;
     LoopbackHttpServer server;

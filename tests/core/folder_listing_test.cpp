@@ -2,6 +2,7 @@
 // on real folders in a temporary directory.
 #include "core/file_deletion.h"
 #include "core/folder_listing.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,9 +22,7 @@ protected:
     {
         const QString full = path(relative);
         QDir().mkpath(QFileInfo(full).path());
-        QFile f(full);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
+        test::WriteAll(full, content);
     }
     void mkdir(const QString& relative) { ASSERT_TRUE(QDir().mkpath(path(relative))); }
     QStringList relative(const QStringList& list) const

@@ -1,27 +1,14 @@
 // The ini dialect: case-insensitive names, raw values, untouched lines kept byte for byte,
 // values unable to inject lines, and saving only through updateFile().
 #include "core/ini_file.h"
+#include "tests/support/test_files.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using morvex::IniFile;
-
-namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-}
-} // namespace
+using morvex::test::ReadAll;
+using morvex::test::WriteAll;
 
 TEST(IniFile, ReadsCaseInsensitivelyAndKeepsValuesRaw)
 {
@@ -94,21 +81,21 @@ TEST(IniFile, WritesOnlyOnUpdateAndThroughRename)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("p.ini");
-    writeAll(path, "[Settings]\nA=1\n");
+    WriteAll(path, "[Settings]\nA=1\n");
     {
         IniFile ini(path);
         EXPECT_FALSE(ini.loadFailed());
         ini.writeString("Settings", "A", "2");
-        EXPECT_EQ(readAll(path), QByteArray("[Settings]\nA=1\n"));
+        EXPECT_EQ(ReadAll(path), QByteArray("[Settings]\nA=1\n"));
         EXPECT_TRUE(ini.updateFile());
     }
-    EXPECT_EQ(readAll(path), QByteArray("[Settings]\nA=2\n"));
+    EXPECT_EQ(ReadAll(path), QByteArray("[Settings]\nA=2\n"));
 
     IniFile missing(dir.filePath("new.ini"));
     EXPECT_FALSE(missing.loadFailed());
     missing.writeString("S", "k", "v");
     EXPECT_TRUE(missing.updateFile());
-    EXPECT_EQ(readAll(dir.filePath("new.ini")), QByteArray("[S]\nk=v\n"));
+    EXPECT_EQ(ReadAll(dir.filePath("new.ini")), QByteArray("[S]\nk=v\n"));
 
     IniFile unwritable(dir.filePath("no/such/folder/x.ini"));
     unwritable.writeString("S", "k", "v");

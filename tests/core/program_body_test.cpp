@@ -10,6 +10,7 @@
 #include "engine/engine_registry.h"
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
+#include "tests/support/test_files.h"
 #include "windows/deck_form.h"
 #include "windows/program_folders.h"
 #include "windows/splash_screen_form.h"
@@ -22,6 +23,7 @@
 using namespace morvex;
 using morvex::test::TempProgramFolder;
 using morvex::test::UiRecorder;
+using morvex::test::WriteAll;
 
 namespace {
 
@@ -47,16 +49,9 @@ int RunUntilMainWindowCloses()
     return RunProgram();
 }
 
-void WriteFile(const QString& path, const QByteArray& text = "x")
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
-
 void WriteSettings(const TempProgramFolder& folder, const QByteArray& text)
 {
-    WriteFile(folder.file("morvex4.ini"), text);
+    WriteAll(folder.file("morvex4.ini"), text);
 }
 
 } // namespace
@@ -88,7 +83,7 @@ TEST(ProgramBody, StartsInOrderRunsFirstShowAndQuitsWhenTheMainWindowCloses)
 
     for (const char* name : {"tempunzipped/member.mp3", "tempunzipped/info/a.ogg", "tempunzipped/skins/morvexskin.ini",
                              "tempunzipped/extracted/keep.wav"})
-        WriteFile(folder.file(name));
+        WriteAll(folder.file(name), "x");
 
     EXPECT_EQ(RunUntilMainWindowCloses(), 0);
     EXPECT_FALSE(DeckFirstShowPending);

@@ -3,29 +3,19 @@
 #include "core/settings_store.h"
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 using namespace morvex;
+using morvex::test::ReadAll;
 using morvex::test::TempProgramFolder;
 using morvex::test::UiRecorder;
+using morvex::test::WriteAll;
 
 namespace {
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // The file a save writes right after SetDefaultSettings: every key, in file order, with its
 // default (Booleans as 1/0; the skin name still empty; the recordings folder not yet filled in).
@@ -165,7 +155,7 @@ protected:
 TEST_F(SettingsStore, SaveAfterDefaultsWritesEveryKeyInOrder)
 {
     SaveDefaultSettingsFile();
-    EXPECT_EQ(ReadBytes(file()), QByteArray(kDefaultFile));
+    EXPECT_EQ(ReadAll(file()), QByteArray(kDefaultFile));
     EXPECT_TRUE(ui->messages.empty());
     int count = 0;
     ForEachSetting([&](const auto& r) {
@@ -198,7 +188,7 @@ TEST_F(SettingsStore, NonDefaultFileRoundTripsIdenticallyAndKeepsOtherSections)
     const QByteArray after = "[CDDBSearchHistory]\n"
                              "item1=x=y\n";
     const QByteArray content = before + NonDefaultFile() + after;
-    WriteBytes(file(), content);
+    WriteAll(file(), content);
 
     SetDefaultSettings();
     LoadDefaultSettingsFile();
@@ -209,14 +199,14 @@ TEST_F(SettingsStore, NonDefaultFileRoundTripsIdenticallyAndKeepsOtherSections)
     EXPECT_FALSE(Options_VisExVisibleState.Value);
 
     SaveDefaultSettingsFile();
-    EXPECT_EQ(ReadBytes(file()), content);
+    EXPECT_EQ(ReadAll(file()), content);
 
     // A changed value rewrites its own line only.
     Options_DeckLeft.Value = 1;
     SaveDefaultSettingsFile();
     QByteArray expected = content;
     expected.replace("Options_DeckLeft=126\n", "Options_DeckLeft=1\n");
-    EXPECT_EQ(ReadBytes(file()), expected);
+    EXPECT_EQ(ReadAll(file()), expected);
     EXPECT_TRUE(ui->messages.empty());
 }
 
@@ -230,7 +220,7 @@ TEST_F(SettingsStore, VisualsScreenFollowsTheEffectCanvasesOnlyWhenTheFileIsSile
         {"Options_DeckCurrentVisualEffect=1\nOptions_EQCurrentVisualEffect=1\nOptions_VisExVisibleState=1\n", true},
     };
     for (const auto& c : cases) {
-        WriteBytes(file(), QByteArray("[Settings]\n") + c.lines);
+        WriteAll(file(), QByteArray("[Settings]\n") + c.lines);
         SetDefaultSettings();
         LoadDefaultSettingsFile();
         EXPECT_EQ(Options_VisExVisibleState.Value, c.shown) << c.lines;
@@ -239,7 +229,7 @@ TEST_F(SettingsStore, VisualsScreenFollowsTheEffectCanvasesOnlyWhenTheFileIsSile
 
 TEST_F(SettingsStore, UnreadableValuesAndCorrections)
 {
-    WriteBytes(file(), "[settings]\n"
+    WriteAll(file(), "[settings]\n"
                        "options_showsplashscreen=yes\n"
                        "Options_StayOnTopState=10\n"
                        "Options_PlaylistAddSubDirectories=\n"
@@ -266,7 +256,7 @@ TEST_F(SettingsStore, UnreadableValuesAndCorrections)
     EXPECT_EQ(Options_RecordingChannels.Value, 2);
 
     SaveDefaultSettingsFile();
-    const QByteArray saved = ReadBytes(file());
+    const QByteArray saved = ReadAll(file());
     EXPECT_TRUE(saved.contains("Options_RecordingSamplingRate=44100\n"));
     EXPECT_TRUE(saved.contains("Options_RecordingChannels=2\n"));
     EXPECT_TRUE(saved.contains("options_showsplashscreen=0\n")); // the key keeps its spelling
@@ -277,7 +267,7 @@ TEST_F(SettingsStore, LineBreaksNeverReachTheFile)
 {
     Options_SongsDir.Value = "/music\r\n[Evil]\nOptions_DeckLeft=1";
     SaveDefaultSettingsFile();
-    const QByteArray saved = ReadBytes(file());
+    const QByteArray saved = ReadAll(file());
     EXPECT_TRUE(saved.contains("Options_SongsDir=/music[Evil]Options_DeckLeft=1\n"));
     EXPECT_EQ(saved.count("\n"), 101);
     SetDefaultSettings();
