@@ -1,46 +1,20 @@
-// libcurl transfer of an internet stream on its own thread.
+// The transfer of an internet stream on its own thread, through the shared curl transfer.
 //
-// Outline of the transfer loop (curl's multi interface, so that cancel() wakes it at once):
-//   1. perform; the header callback collects the response headers, the data callback splits
-//      off Shoutcast metadata and queues the audio (waiting while the buffer is full);
-//   2. end when the transfer is done, cancel() was called, or nothing arrived for the time-out;
-//   3. map the outcome to the layer's error codes and wake the reader.
+// Outline: the header callback collects the response headers; the data callback splits off
+// Shoutcast metadata and queues the audio (waiting while the buffer is full); the transfer ends
+// when it is done, cancel() was called, or nothing arrived for the time-out; its outcome becomes
+// the layer's error code and the reader is woken.
 #include "platform/bass/net_transport.h"
 
 #include "platform/bass/bass.h"
 #include "platform/bass/net_icy_meta.h"
+#include "platform/curl_transfer.h"
 
-#include <curl/curl.h>
-
-#include <chrono>
 #include <cstring>
 
 namespace morvex::bass {
 
 namespace {
-
-int64_t NowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-struct EasyDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
-struct MultiDeleter {
-    void operator()(CURLM* m) const { curl_multi_cleanup(m); }
-};
-struct ListDeleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
-using ListPtr = std::unique_ptr<curl_slist, ListDeleter>;
-
-void InitCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 int StatusCode(const std::string& status)
 {
@@ -51,19 +25,17 @@ int StatusCode(const std::string& status)
     return std::atoi(status.c_str() + blank + 1);
 }
 
-int MapCurlError(CURLcode code)
+int ErrorOf(net::TransferOutcome outcome)
 {
-    switch (code) {
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-    case CURLE_SSL_CONNECT_ERROR:
+    switch (outcome) {
+    case net::TransferOutcome::Done:
+    case net::TransferOutcome::Cancelled:
+        return 0;
+    case net::TransferOutcome::NoConnection:
         return BASS_ERROR_NONET;
-    case CURLE_OPERATION_TIMEDOUT:
+    case net::TransferOutcome::TimedOut:
         return BASS_ERROR_TIMEOUT;
-    case CURLE_WEIRD_SERVER_REPLY:
+    case net::TransferOutcome::BadReply:
         return BASS_ERROR_FILEFORM;
     default:
         return BASS_ERROR_FILEOPEN;
@@ -75,8 +47,18 @@ int MapCurlError(CURLcode code)
 NetTransport::NetTransport(std::string url, int timeoutMs, Callbacks callbacks)
     : m_url(std::move(url)), m_timeoutMs(timeoutMs > 0 ? timeoutMs : 1), m_callbacks(std::move(callbacks))
 {
-    InitCurlOnce();
-    m_lastActivityMs = NowMs();
+    net::TransferOptions options;
+    options.url = m_url;
+    options.protocols = "http,https,ftp";
+    options.redirectProtocols = "http,https";
+    options.failOnHttpError = true;
+    options.connectTimeoutMs = m_timeoutMs;
+    options.stallTimeoutMs = m_timeoutMs;
+    options.http200Aliases = {"ICY 200 OK"};
+    options.requestHeaders = {"Icy-MetaData: 1"};
+    options.onHeader = [this](std::string_view line) { return onHeader(line); };
+    options.onBody = [this](const char* data, size_t bytes) { return onData(data, bytes); };
+    m_transfer = std::make_unique<net::Transfer>(std::move(options));
     m_thread = std::thread([this] { run(); });
 }
 
@@ -90,10 +72,9 @@ NetTransport::~NetTransport()
 void NetTransport::cancel()
 {
     m_cancel = true;
+    m_transfer->cancel();
     {
-        std::lock_guard lock(m_mutex);
-        if (m_multi)
-            curl_multi_wakeup(static_cast<CURLM*>(m_multi));
+        std::lock_guard lock(m_mutex);   // a waiter checks the flag under the lock
     }
     m_changed.notify_all();
 }
@@ -157,146 +138,76 @@ void NetTransport::pushAudio(const uint8_t* data, size_t bytes)
         m_buffer.insert(m_buffer.end(), data, data + bytes);
     }
     m_changed.notify_all();
-    // Time spent waiting for the reader is not the server's stall.
-    m_lastActivityMs = NowMs();
     if (m_callbacks.download)
         m_callbacks.download(data, static_cast<uint32_t>(bytes));
 }
 
-size_t NetTransport::onHeader(char* data, size_t size, size_t count, void* user)
+bool NetTransport::onHeader(std::string_view line)
 {
-    auto* self = static_cast<NetTransport*>(user);
-    const size_t bytes = size * count;
-    self->m_lastActivityMs = NowMs();
-    if (self->m_splitter)
-        return bytes;  // trailers after the body: the header block is final
-    const std::string_view line(data, bytes);
-    const bool wasStatus = !self->m_headers.statusLine().empty();
-    if (!self->m_headers.addLine(line)) {
-        self->finish(BASS_ERROR_FILEFORM);
-        return 0;
+    if (m_splitter)
+        return true;  // trailers after the body: the header block is final
+    const bool wasStatus = !m_headers.statusLine().empty();
+    if (!m_headers.addLine(line)) {
+        finish(BASS_ERROR_FILEFORM);
+        return false;
     }
-    if (self->m_headers.statusLine().empty() && !wasStatus)
-        return bytes;  // not HTTP (an FTP server's replies)
+    if (m_headers.statusLine().empty() && !wasStatus)
+        return true;  // not HTTP (an FTP server's replies)
     std::string_view text = line;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.remove_suffix(1);
-    if (!text.empty() && self->m_callbacks.statusTexts && self->m_callbacks.download) {
+    if (!text.empty() && m_callbacks.statusTexts && m_callbacks.download) {
         const std::string copy(text);
-        self->m_callbacks.download(copy.c_str(), 0);
+        m_callbacks.download(copy.c_str(), 0);
     }
-    if (!self->m_headers.complete())
-        return bytes;
-    const int code = StatusCode(self->m_headers.statusLine());
+    if (!m_headers.complete())
+        return true;
+    const int code = StatusCode(m_headers.statusLine());
     std::string location;
-    if (code < 200 || (code >= 300 && code < 400 && self->m_headers.value("location", location)))
-        return bytes;  // an interim reply or a redirect that curl follows
+    if (code < 200 || (code >= 300 && code < 400 && m_headers.value("location", location)))
+        return true;  // an interim reply or a redirect that curl follows
     if (code >= 400)
-        return bytes;  // curl fails the transfer itself
-    self->m_metaInterval = self->m_headers.metaInterval();
-    if (self->m_metaInterval < 0) {
-        self->finish(BASS_ERROR_FILEFORM);
-        return 0;
+        return true;  // curl fails the transfer itself
+    m_metaInterval = m_headers.metaInterval();
+    if (m_metaInterval < 0) {
+        finish(BASS_ERROR_FILEFORM);
+        return false;
     }
-    self->m_splitter = std::make_unique<IcyMetaSplitter>(
-        self->m_metaInterval, [self](const uint8_t* d, size_t n) { self->pushAudio(d, n); },
-        [self](const std::string& text) {
-            if (self->m_callbacks.meta)
-                self->m_callbacks.meta(text);
+    m_splitter = std::make_unique<IcyMetaSplitter>(
+        m_metaInterval, [this](const uint8_t* d, size_t n) { pushAudio(d, n); },
+        [this](const std::string& text) {
+            if (m_callbacks.meta)
+                m_callbacks.meta(text);
         });
     {
-        std::lock_guard lock(self->m_mutex);
-        self->m_headersDone = true;
+        std::lock_guard lock(m_mutex);
+        m_headersDone = true;
     }
-    self->m_changed.notify_all();
-    return bytes;
+    m_changed.notify_all();
+    return true;
 }
 
-size_t NetTransport::onData(char* data, size_t size, size_t count, void* user)
+bool NetTransport::onData(const char* data, size_t bytes)
 {
-    auto* self = static_cast<NetTransport*>(user);
-    const size_t bytes = size * count;
-    self->m_lastActivityMs = NowMs();
-    if (!self->m_splitter) {
+    if (!m_splitter) {
         // A reply without HTTP headers (FTP): all bytes are audio.
-        self->m_splitter = std::make_unique<IcyMetaSplitter>(
-            0, [self](const uint8_t* d, size_t n) { self->pushAudio(d, n); }, nullptr);
+        m_splitter = std::make_unique<IcyMetaSplitter>(
+            0, [this](const uint8_t* d, size_t n) { pushAudio(d, n); }, nullptr);
         {
-            std::lock_guard lock(self->m_mutex);
-            self->m_headersDone = true;
+            std::lock_guard lock(m_mutex);
+            m_headersDone = true;
         }
-        self->m_changed.notify_all();
+        m_changed.notify_all();
     }
-    self->m_splitter->feed(reinterpret_cast<const uint8_t*>(data), bytes);
-    return self->m_cancel ? 0 : bytes;
+    m_splitter->feed(reinterpret_cast<const uint8_t*>(data), bytes);
+    return !m_cancel;
 }
 
 void NetTransport::run()
 {
-    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
-    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
-    if (!easy || !multi) {
-        finish(BASS_ERROR_NONET);
-        return;
-    }
-    ListPtr aliases(curl_slist_append(nullptr, "ICY 200 OK"));
-    ListPtr request(curl_slist_append(nullptr, "Icy-MetaData: 1"));
-    CURL* e = easy.get();
-    curl_easy_setopt(e, CURLOPT_URL, m_url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,ftp");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_timeoutMs));
-    curl_easy_setopt(e, CURLOPT_HTTP200ALIASES, aliases.get());
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, request.get());
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "morvex4");
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &NetTransport::onHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &NetTransport::onData);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
-    curl_multi_add_handle(multi.get(), e);
-    {
-        std::lock_guard lock(m_mutex);
-        m_multi = multi.get();
-    }
-
-    int running = 1;
-    int stallError = 0;
-    while (running && !m_cancel) {
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK)
-            break;
-        if (!running || m_cancel)
-            break;
-        if (NowMs() - m_lastActivityMs.load() > m_timeoutMs) {
-            stallError = BASS_ERROR_TIMEOUT;
-            break;
-        }
-        curl_multi_poll(multi.get(), nullptr, 0, 50, nullptr);
-    }
-
-    CURLcode result = CURLE_OK;
-    int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi.get(), &left)) {
-        if (msg->msg == CURLMSG_DONE)
-            result = msg->data.result;
-    }
-    {
-        std::lock_guard lock(m_mutex);
-        m_multi = nullptr;
-    }
-    curl_multi_remove_handle(multi.get(), e);
-
-    if (m_cancel)
-        finish(0);
-    else if (stallError)
-        finish(stallError);
-    else if (result != CURLE_OK)
-        finish(MapCurlError(result));  // a reason set by a callback already stands
-    else
-        finish(0);
+    const net::TransferOutcome outcome = m_transfer->perform();
+    // A reason set by a callback already stands: finish() keeps the first.
+    finish(m_cancel ? 0 : ErrorOf(outcome));
     if (m_callbacks.download)
         m_callbacks.download(nullptr, 0);
 }

@@ -1,4 +1,4 @@
-// The network side of an internet stream: libcurl (HTTP, HTTPS, FTP) on a thread of the
+// The network side of an internet stream: a curl transfer (HTTP, HTTPS, FTP) on a thread of the
 // stream's own, filling a bounded byte buffer that the stream's decoder reads. The response
 // headers are collected (bounded), "ICY 200 OK" is accepted as a success, Shoutcast metadata is
 // split off here, and a server that stalls longer than the time-out ends the transfer. Nothing
@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/bass/net_headers.h"
+#include "platform/curl_transfer.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace morvex::bass {
@@ -54,8 +56,8 @@ public:
 
 private:
     void run();
-    static size_t onHeader(char* data, size_t size, size_t count, void* self);
-    static size_t onData(char* data, size_t size, size_t count, void* self);
+    bool onHeader(std::string_view line);
+    bool onData(const char* data, size_t bytes);
     void pushAudio(const uint8_t* data, size_t bytes);
     void finish(int error);
 
@@ -73,8 +75,7 @@ private:
     bool m_finished = false;
     int m_error = 0;
     std::atomic<bool> m_cancel{false};
-    std::atomic<int64_t> m_lastActivityMs{0};
-    void* m_multi = nullptr;   // CURLM*, for waking the transfer loop
+    std::unique_ptr<net::Transfer> m_transfer;
     std::thread m_thread;
 };
 

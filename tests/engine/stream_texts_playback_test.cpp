@@ -2,7 +2,8 @@
 // and the first title are parsed on the opening thread, later titles arrive through the meta
 // sync while the stream plays.
 #include "tests/engine/bass_engine_fixture.h"
-#include "tests/platform/bass/loopback_server.h"
+#include "tests/platform/bass/icy_meta_block.h"
+#include "tests/support/loopback_http_server.h"
 
 #include <QCoreApplication>
 
@@ -50,24 +51,24 @@ TEST_F(StreamTextsPlayback, StationDataAndTitlesReachTheInterface)
     const std::string audio = LiveWav(44100 * 3);
     const size_t blocks = audio.size() / kMetaInterval;
     Gate gate;
-    LoopbackServer server([&](int fd, const std::string&) {
-        LoopbackServer::Send(fd, "ICY 200 OK\r\nicy-notice1:<BR>Loopback<BR>\r\nicy-name: Loopback Radio \r\n"
+    LoopbackHttpServer server([&](int fd, const LoopbackRequest&) {
+        LoopbackHttpServer::Send(fd, "ICY 200 OK\r\nicy-notice1:<BR>Loopback<BR>\r\nicy-name: Loopback Radio \r\n"
                                  "icy-genre:Test\r\nicy-url:http://radio.example\r\nicy-pub:1\r\nicy-br:128\r\n"
                                  "content-type: audio/wav\r\nicy-metaint:8192\r\n\r\n");
         for (size_t block = 0; block < blocks; ++block) {
-            if (!LoopbackServer::Send(fd, audio.data() + block * kMetaInterval, kMetaInterval))
+            if (!LoopbackHttpServer::Send(fd, audio.data() + block * kMetaInterval, kMetaInterval))
                 return;
             if (block == 10)
                 gate.wait(); // the rest once the stream is open
             const char* title = block < 10 ? "StreamTitle='Song A';StreamUrl='';"
                                 : block < 20 ? "StreamTitle='Song B';StreamUrl='';"
                                              : "StreamTitle='Song C';StreamUrl='';";
-            if (!LoopbackServer::Send(fd, MetaBlock(title)))
+            if (!LoopbackHttpServer::Send(fd, MetaBlock(title)))
                 return;
         }
     });
 
-    const QString address = QString::fromStdString(server.url("/live"));
+    const QString address = QString::fromStdString(server.address("/live"));
     MORVEX_AUDIOVIDEO_API_CurrentFileName = address;
     ASSERT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
     const ShoutcastStationNameType station = MORVEX_AUDIOVIDEO_API_ShoutcastStation.load();

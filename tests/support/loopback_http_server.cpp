@@ -1,8 +1,6 @@
 // Loopback HTTP server for tests; see loopback_http_server.h.
 #include "tests/support/loopback_http_server.h"
 
-#include <QList>
-
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -10,11 +8,20 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <strings.h>
+
 namespace morvex::test {
 
 namespace {
 
-int BindLoopback(unsigned short& port)
+constexpr size_t kMaxHeadBytes = 64 * 1024;
+constexpr size_t kMaxBodyBytes = 4 * 1024 * 1024;
+
+int BindLoopback(uint16_t& port)
 {
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
@@ -44,20 +51,71 @@ const char* Reason(int status)
     }
 }
 
-bool SendAll(int fd, const QByteArray& bytes)
+// Reads the head up to the blank line, then the body its Content-Length announces.
+bool ReadRequest(int client, LoopbackRequest& request)
 {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = send(fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
+    std::string data;
+    char buffer[4096];
+    size_t headEnd;
+    while ((headEnd = data.find("\r\n\r\n")) == std::string::npos) {
+        if (data.size() > kMaxHeadBytes)
+            return false;
+        const ssize_t n = recv(client, buffer, sizeof buffer, 0);
         if (n <= 0)
             return false;
-        done += n;
+        data.append(buffer, size_t(n));
+    }
+    request.head = data.substr(0, headEnd + 4);
+    request.body = data.substr(headEnd + 4);
+    const size_t firstBlank = request.head.find(' ');
+    const size_t secondBlank = request.head.find(' ', firstBlank + 1);
+    if (firstBlank != std::string::npos && secondBlank != std::string::npos) {
+        request.method = request.head.substr(0, firstBlank);
+        request.path = request.head.substr(firstBlank + 1, secondBlank - firstBlank - 1);
+    }
+    const size_t length = std::min(size_t(std::strtoull(request.header("Content-Length").c_str(), nullptr, 10)),
+                                   kMaxBodyBytes);
+    while (request.body.size() < length) {
+        const ssize_t n = recv(client, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            break;
+        request.body.append(buffer, size_t(n));
     }
     return true;
 }
 
 } // namespace
 
+std::string LoopbackRequest::header(const std::string& name) const
+{
+    size_t at = head.find("\r\n");
+    while (at != std::string::npos && at + 2 < head.size()) {
+        const size_t lineStart = at + 2;
+        const size_t lineEnd = head.find("\r\n", lineStart);
+        if (lineEnd == std::string::npos || lineEnd == lineStart)
+            break;
+        const std::string line = head.substr(lineStart, lineEnd - lineStart);
+        const size_t colon = line.find(':');
+        if (colon == name.size() && strncasecmp(line.c_str(), name.c_str(), name.size()) == 0) {
+            const size_t value = line.find_first_not_of(' ', colon + 1);
+            return value == std::string::npos ? std::string() : line.substr(value);
+        }
+        at = lineEnd;
+    }
+    return {};
+}
+
 LoopbackHttpServer::LoopbackHttpServer()
+{
+    start();
+}
+
+LoopbackHttpServer::LoopbackHttpServer(Handler handler) : m_handler(std::move(handler))
+{
+    start();
+}
+
+void LoopbackHttpServer::start()
 {
     m_listen = BindLoopback(m_port);
     if (m_listen < 0 || listen(m_listen, 8) != 0 || pipe2(m_wake, O_CLOEXEC) != 0) {
@@ -92,19 +150,61 @@ QString LoopbackHttpServer::url(const QByteArray& path) const
     return QStringLiteral("http://127.0.0.1:%1").arg(m_port) + QString::fromLatin1(path);
 }
 
+std::string LoopbackHttpServer::address(const std::string& path) const
+{
+    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
+
 std::vector<QByteArray> LoopbackHttpServer::requestedPaths() const
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<QByteArray> paths;
+    for (const LoopbackRequest& request : m_requests)
+        paths.emplace_back(QByteArray::fromStdString(request.path));
+    return paths;
+}
+
+std::vector<LoopbackRequest> LoopbackHttpServer::requests() const
 {
     std::lock_guard lock(m_mutex);
     return m_requests;
 }
 
-QString LoopbackHttpServer::refusedUrl(const QByteArray& path)
+bool LoopbackHttpServer::Send(int fd, const void* data, size_t bytes)
 {
-    unsigned short port = 0;
+    const auto* p = static_cast<const char*>(data);
+    while (bytes > 0) {
+        const ssize_t n = send(fd, p, bytes, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        bytes -= size_t(n);
+    }
+    return true;
+}
+
+bool LoopbackHttpServer::Reply(int fd, const Response& response)
+{
+    QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + Reason(response.status) + "\r\n";
+    reply += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    reply += "Connection: close\r\n" + response.headers + "\r\n" + response.body;
+    return Send(fd, reply.constData(), size_t(reply.size()));
+}
+
+uint16_t LoopbackHttpServer::UnusedPort()
+{
+    uint16_t port = 0;
     const int fd = BindLoopback(port);   // bound but never listening: connections are refused
     if (fd >= 0)
         close(fd);
-    return QStringLiteral("http://127.0.0.1:%1").arg(port) + QString::fromLatin1(path);
+    return port;
+}
+
+QString LoopbackHttpServer::refusedUrl(const QByteArray& path)
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(UnusedPort()) + QString::fromLatin1(path);
 }
 
 void LoopbackHttpServer::run()
@@ -125,27 +225,35 @@ void LoopbackHttpServer::run()
 
 void LoopbackHttpServer::answer(int client)
 {
-    QByteArray request;
-    char buffer[4096];
-    while (!request.contains("\r\n\r\n") && request.size() < 65536) {
-        const ssize_t n = recv(client, buffer, sizeof buffer, 0);
-        if (n <= 0)
-            return;
-        request.append(buffer, n);
-    }
-    const QList<QByteArray> line = request.left(request.indexOf("\r\n")).split(' ');
-    const QByteArray path = line.size() >= 2 ? line[1] : QByteArray();
+    LoopbackRequest request;
+    if (!ReadRequest(client, request))
+        return;
     Response response{404, "not here", {}};
     {
         std::lock_guard lock(m_mutex);
-        m_requests.push_back(path);
-        if (auto it = m_routes.find(path); it != m_routes.end())
+        m_requests.push_back(request);
+        if (auto it = m_routes.find(QByteArray::fromStdString(request.path)); it != m_routes.end())
             response = it->second;
     }
-    QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + Reason(response.status) + "\r\n";
-    reply += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
-    reply += "Connection: close\r\n" + response.headers + "\r\n" + response.body;
-    SendAll(client, reply);
+    if (m_handler)
+        m_handler(client, request);
+    else
+        Reply(client, response);
+}
+
+void Gate::open()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_open = true;
+    }
+    m_cv.notify_all();
+}
+
+void Gate::wait()
+{
+    std::unique_lock lock(m_mutex);
+    m_cv.wait_for(lock, std::chrono::seconds(30), [this] { return m_open; });
 }
 
 } // namespace morvex::test

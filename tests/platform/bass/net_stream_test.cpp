@@ -2,7 +2,8 @@
 // icy-metaint and changing titles, the download procedure's status texts, the tag blocks, the
 // meta sync, refused and silent servers, and replies the layer refuses.
 #include "audio_fixtures.h"
-#include "loopback_server.h"
+#include "icy_meta_block.h"
+#include "tests/support/loopback_http_server.h"
 #include "tests/support/temp_program_folder.h"
 #include "platform/bass/bass.h"
 #include "platform/bass/net_stream.h"
@@ -21,7 +22,8 @@ namespace morvex::bass {
 namespace {
 
 using test::Gate;
-using test::LoopbackServer;
+using test::LoopbackHttpServer;
+using test::LoopbackRequest;
 using test::MetaBlock;
 
 constexpr int kMetaInterval = 8192;
@@ -112,17 +114,17 @@ TEST_F(NetStreamTest, ShoutcastAndHttpServersGiveTagsTitlesAndExactAudio)
         const std::vector<std::string> headers = {status, "icy-name: Loopback Radio", "icy-genre:Test",
                                                   "icy-pub:1", "icy-br:1411", "content-type: audio/wav",
                                                   "icy-metaint:" + std::to_string(kMetaInterval)};
-        LoopbackServer server([&](int fd, const std::string& request) {
-            EXPECT_NE(request.find("Icy-MetaData: 1"), std::string::npos);
+        LoopbackHttpServer server([&](int fd, const LoopbackRequest& request) {
+            EXPECT_EQ(request.header("Icy-MetaData"), "1");
             std::string reply;
             for (const std::string& h : headers)
                 reply += h + "\r\n";
-            LoopbackServer::Send(fd, reply + "\r\n");
+            LoopbackHttpServer::Send(fd, reply + "\r\n");
             size_t at = 0;
             int block = 0;
             while (at < audio.size()) {
                 const size_t n = std::min<size_t>(kMetaInterval, audio.size() - at);
-                if (!LoopbackServer::Send(fd, audio.data() + at, n))
+                if (!LoopbackHttpServer::Send(fd, audio.data() + at, n))
                     return;
                 at += n;
                 if (n < kMetaInterval)
@@ -139,7 +141,7 @@ TEST_F(NetStreamTest, ShoutcastAndHttpServersGiveTagsTitlesAndExactAudio)
                     meta = MetaBlock("StreamTitle='Too long';", 255 * 16);
                 else
                     meta = MetaBlock("StreamTitle='Song C';StreamUrl='';");
-                if (!LoopbackServer::Send(fd, meta))
+                if (!LoopbackHttpServer::Send(fd, meta))
                     return;
                 ++block;
             }
@@ -147,7 +149,7 @@ TEST_F(NetStreamTest, ShoutcastAndHttpServersGiveTagsTitlesAndExactAudio)
 
         StatusTexts status_texts;
         int error = -1;
-        auto source = NetSource::Open(server.url(), BASS_STREAM_STATUS, &StatusTexts::Proc, &status_texts, error);
+        auto source = NetSource::Open(server.address(), BASS_STREAM_STATUS, &StatusTexts::Proc, &status_texts, error);
         ASSERT_TRUE(source);
         EXPECT_EQ(error, 0);
         EXPECT_EQ(source->format().rate, 44100u);
@@ -193,25 +195,25 @@ TEST_F(NetStreamTest, StreamCreateUrlGivesAChannelWithTagsAndSyncs)
 {
     const std::string audio = WavStream(kRate * 2);
     Gate gate;
-    LoopbackServer server([&](int fd, const std::string&) {
-        LoopbackServer::Send(fd, "ICY 200 OK\r\nicy-name:Loop\r\nicy-metaint:" + std::to_string(kMetaInterval) +
+    LoopbackHttpServer server([&](int fd, const LoopbackRequest&) {
+        LoopbackHttpServer::Send(fd, "ICY 200 OK\r\nicy-name:Loop\r\nicy-metaint:" + std::to_string(kMetaInterval) +
                                      "\r\n\r\n");
         size_t at = 0;
         for (int block = 0; at < audio.size(); ++block) {
             const size_t n = std::min<size_t>(kMetaInterval, audio.size() - at);
-            if (!LoopbackServer::Send(fd, audio.data() + at, n) || n < kMetaInterval)
+            if (!LoopbackHttpServer::Send(fd, audio.data() + at, n) || n < kMetaInterval)
                 return;
             at += n;
             // Enough before the gate for the demuxer's probe and the first buffer.
             if (block == 24)
                 gate.wait();
             const char* title = block < 24 ? "StreamTitle='A';" : "StreamTitle='B';";
-            if (!LoopbackServer::Send(fd, MetaBlock(title)))
+            if (!LoopbackHttpServer::Send(fd, MetaBlock(title)))
                 return;
         }
     });
     StatusTexts texts;
-    const HSTREAM stream = BASS_StreamCreateURL(server.url().c_str(), 0,
+    const HSTREAM stream = BASS_StreamCreateURL(server.address().c_str(), 0,
                                                 BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT | BASS_STREAM_STATUS,
                                                 &StatusTexts::Proc, &texts);
     ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
@@ -259,15 +261,15 @@ TEST_F(NetStreamTest, ChainedOggRaisesTheOggSync)
     const std::vector<unsigned char> next = test::ReadFile(second);
     chained.insert(chained.end(), next.begin(), next.end());
     Gate gate;
-    LoopbackServer server([&](int fd, const std::string&) {
-        LoopbackServer::Send(fd, "HTTP/1.0 200 OK\r\ncontent-type: application/ogg\r\n\r\n");
+    LoopbackHttpServer server([&](int fd, const LoopbackRequest&) {
+        LoopbackHttpServer::Send(fd, "HTTP/1.0 200 OK\r\ncontent-type: application/ogg\r\n\r\n");
         const size_t half = test::ReadFile(first).size();
-        LoopbackServer::Send(fd, chained.data(), half);
+        LoopbackHttpServer::Send(fd, chained.data(), half);
         gate.wait();
-        LoopbackServer::Send(fd, chained.data() + half, chained.size() - half);
+        LoopbackHttpServer::Send(fd, chained.data() + half, chained.size() - half);
     });
     int error = 0;
-    auto source = NetSource::Open(server.url(), 0, nullptr, nullptr, error);
+    auto source = NetSource::Open(server.address(), 0, nullptr, nullptr, error);
     ASSERT_TRUE(source) << error;
     EXPECT_EQ(source->format().ctype, static_cast<uint32_t>(BASS_CTYPE_STREAM_OGG));
     ASSERT_TRUE(source->tags(BASS_TAG_OGG));
@@ -288,7 +290,7 @@ TEST_F(NetStreamTest, ChainedOggRaisesTheOggSync)
 
 TEST_F(NetStreamTest, RefusedConnectionFailsWithNoConnection)
 {
-    const std::string port = std::to_string(LoopbackServer::UnusedPort());
+    const std::string port = std::to_string(LoopbackHttpServer::UnusedPort());
     for (const char* scheme : {"http", "mms"}) {
         int error = 0;
         const std::string url = std::string(scheme) + "://127.0.0.1:" + port + "/";
@@ -300,13 +302,13 @@ TEST_F(NetStreamTest, RefusedConnectionFailsWithNoConnection)
 TEST_F(NetStreamTest, SilentServerTimesOut)
 {
     BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 300);
-    LoopbackServer server([](int fd, const std::string&) {
+    LoopbackHttpServer server([](int fd, const LoopbackRequest&) {
         char c;
         while (::recv(fd, &c, 1, 0) > 0) {
         }
     });
     int error = 0;
-    EXPECT_FALSE(NetSource::Open(server.url(), 0, nullptr, nullptr, error));
+    EXPECT_FALSE(NetSource::Open(server.address(), 0, nullptr, nullptr, error));
     EXPECT_EQ(error, BASS_ERROR_TIMEOUT);
 }
 
@@ -328,9 +330,9 @@ TEST_F(NetStreamTest, UnacceptableRepliesAreRefused)
         {"not audio", "HTTP/1.0 200 OK\r\ncontent-type: text/html\r\n\r\n<html>nothing</html>", BASS_ERROR_FILEFORM},
     };
     for (const auto& c : cases) {
-        LoopbackServer server([&](int fd, const std::string&) { LoopbackServer::Send(fd, c.reply); });
+        LoopbackHttpServer server([&](int fd, const LoopbackRequest&) { LoopbackHttpServer::Send(fd, c.reply); });
         int error = 0;
-        EXPECT_FALSE(NetSource::Open(server.url(), 0, nullptr, nullptr, error)) << c.name;
+        EXPECT_FALSE(NetSource::Open(server.address(), 0, nullptr, nullptr, error)) << c.name;
         EXPECT_EQ(error, c.error) << c.name;
     }
 }
