@@ -1,0 +1,238 @@
+// The freedb client; see cddb_connect.h.
+#include "cddb/cddb_connect.h"
+
+#include "cddb/cddb_charset.h"
+#include "cddb/cddb_dialog_hooks.h"
+#include "cddb/local_cddb.h"
+#include "cddb/xmcd_text.h"
+#include "core/pascal_string.h"
+#include "core/ui_service.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace morvex {
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+// The hour-glass while a request runs, restored on every path.
+class BusyCursor {
+public:
+    BusyCursor() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_shown)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~BusyCursor()
+    {
+        if (m_shown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    bool m_shown;
+};
+
+// Letters, digits and "-._~" stay; every other byte becomes %XX.
+QByteArray PercentEncoded(const QByteArray& bytes)
+{
+    return bytes.toPercentEncoding();
+}
+
+// The first three characters read as a decimal number; 0 when they are not one.
+int32_t ReplyCode(const QString& text)
+{
+    const QString head = text.left(3);
+    if (head.isEmpty())
+        return 0;
+    for (const QChar c : head) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    }
+    return head.toInt();
+}
+
+// A header value can never end its line or add one.
+QString HeaderValue(const QString& text)
+{
+    QString s = text;
+    s.remove(QLatin1Char('\r'));
+    s.remove(QLatin1Char('\n'));
+    return s;
+}
+
+// The match lines of a 210/211 reply: from its second line up to the "." line. Raises the
+// query's error when the list never ends.
+QStringList MatchLines(const QStringList& reply)
+{
+    QStringList matches;
+    for (qsizetype i = 1; i < reply.size(); ++i) {
+        if (reply[i] == QLatin1String("."))
+            return matches;
+        matches << reply[i];
+    }
+    throw CDDBError(QStringLiteral("Unexpected response - ") + reply.join(QLatin1Char('\n')));
+}
+
+} // namespace
+
+TCDDBConnect::TCDDBConnect(QObject* Owner) : QObject(Owner) {}
+
+QString TCDDBConnect::RequestURL(const QString& Path) const
+{
+    return (ServerType == TServerType1::HTTP ? QStringLiteral("http://") : QString()) + ServerAddress + Path;
+}
+
+QByteArray TCDDBConnect::BuildCDDBQueryString(const QString& Command) const
+{
+    auto value = [this](const QString& text) { return PercentEncoded(EncodeCDDBText(text, ServerProtocolLevel)); };
+    QByteArrayList words;
+    for (const QString& word : Command.split(QLatin1Char('+')))
+        words << value(word);
+    return "cmd=" + words.join('+') + "&hello=" + value(UserName) + '+' + value(HostName) + '+'
+           + value(CDDBSpacesToUnderscore(ClientName)) + '+' + value(ClientVersion)
+           + "&proto=" + QByteArray::number(ServerProtocolLevel);
+}
+
+bool TCDDBConnect::PostCDDBSubmission(const QString& URL, const QByteArray& Body, const QList<QByteArray>& HeaderLines,
+                                      QByteArray& Result)
+{
+    const CDDBHttpReply reply = PostCDDBRequest(URL.toUtf8(), Body, HeaderLines, RequestLimits);
+    Result = reply.body;
+    m_ReplyTooLarge = reply.tooLarge;
+    return reply.transferred;
+}
+
+const QStringList& TCDDBConnect::Exchange(const QString& Path, const QString& SentText, const QByteArray& Body,
+                                          const QList<QByteArray>& HeaderLines)
+{
+    const BusyCursor busy;
+    m_Response.clear();
+    if (OnSendData)
+        OnSendData(this, SentText);
+    QByteArray body;
+    PostCDDBSubmission(RequestURL(Path), Body, HeaderLines, body);
+    // The reply is taken whatever the transport's outcome; one past the cap is not shown.
+    const QString text = m_ReplyTooLarge
+        ? QStringLiteral("The server's reply was refused: it is larger than %1 KiB.").arg(RequestLimits.maxReplyBytes / 1024)
+        : DecodeCDDBText(body, ServerProtocolLevel);
+    m_Response = SplitXmcdLines(text);
+    m_ResponseCode = m_ReplyTooLarge ? 0 : ReplyCode(text);
+    if (OnReceiveData)
+        OnReceiveData(this, text);
+    return m_Response;
+}
+
+const QStringList& TCDDBConnect::SendCDDBCommand(const QString& Command)
+{
+    const QByteArray body = BuildCDDBQueryString(Command);
+    return Exchange(ServerAdditionalAddress, QString::fromLatin1(body), body, {});
+}
+
+bool TCDDBConnect::QueryCDDB(TCDDBEntry& Entry)
+{
+    SendCDDBCommand(QStringLiteral("cddb+query+") + CDDBSpacesToPlus(Entry.QueryString));
+    switch (m_ResponseCode) {
+    case 200: {
+        const QString category = GetWordField(m_Response.value(0), 1, false);
+        return ReadCDDBEntry(Entry, category + QLatin1Char('+') + Entry.DiscID);
+    }
+    case 202:
+        ClearCDDBEntry(Entry);
+        if (!CDDBDialogs.ShowCDEntryEditor || !CDDBDialogs.ShowCDEntryEditor(Entry))
+            return false;
+        SubmitCDDBEntry(Entry);
+        return true;   // entered and submitted, whatever the service answered
+    case 210:
+    case 211: {
+        const QStringList matches = MatchLines(m_Response);
+        const QStringList reply = m_Response;
+        const int chosen = CDDBDialogs.ShowMultipleMatches ? CDDBDialogs.ShowMultipleMatches(*this, reply) : -1;
+        if (chosen < 0 || chosen >= matches.size())
+            return false;
+        const QString& line = matches[chosen];
+        return ReadCDDBEntry(Entry, GetWordField(line, 0, false) + QLatin1Char('+') + GetWordField(line, 1, false));
+    }
+    default:
+        throw CDDBError(QStringLiteral("Unexpected response - ") + m_Response.join(QLatin1Char('\n')));
+    }
+}
+
+bool TCDDBConnect::ReadCDDBEntry(TCDDBEntry& Entry, const QString& CategoryAndDiscID)
+{
+    SendCDDBCommand(QStringLiteral("cddb+read+") + CategoryAndDiscID);
+    // Only a complete entry counts: a reply cut short has no final "." line.
+    if (m_ResponseCode != 210 || m_Response.isEmpty() || m_Response.last() != QLatin1String("."))
+        return false;
+    ParseXmcdEntry(Entry, m_Response, Entry.DiscID);
+    ShowMessage(QStringLiteral("OK, received CD information from freedb servers."));
+    return true;
+}
+
+const QStringList& TCDDBConnect::CDDBSites()
+{
+    return SendCDDBCommand(QStringLiteral("sites"));
+}
+
+const QStringList& TCDDBConnect::CDDBMotd()
+{
+    return SendCDDBCommand(QStringLiteral("motd"));
+}
+
+const QStringList& TCDDBConnect::CDDBStat()
+{
+    return SendCDDBCommand(QStringLiteral("stat"));
+}
+
+const QStringList& TCDDBConnect::CDDBWhom()
+{
+    return SendCDDBCommand(QStringLiteral("whom"));
+}
+
+const QStringList& TCDDBConnect::CDDBHelp(const QString& Topic)
+{
+    return SendCDDBCommand(QStringLiteral("help+") + Topic);
+}
+
+void TCDDBConnect::SubmitCDDBEntry(TCDDBEntry& Entry)
+{
+    int32_t revision = 0;
+    Entry.Revision = pascal::TryStrToInt(Entry.Revision, revision) ? pascal::IntToStr(int64_t(revision) + 1)
+                                                                    : QStringLiteral("0");
+    Entry.SubmittedVia = ClientName + QLatin1Char(' ') + ClientVersion;
+    const QString text = BuildXmcdSubmission(Entry);
+
+    m_SubmitHeaders = QStringLiteral("Category: ") + HeaderValue(Entry.Category) + kCRLF
+                      + QStringLiteral("Discid: ") + HeaderValue(Entry.DiscID) + kCRLF
+                      + QStringLiteral("User-Email: ")
+                      + HeaderValue(pascal::Trim(UserName) + QLatin1Char('@') + pascal::Trim(HostName)) + kCRLF
+                      + QStringLiteral("Submit-Mode: ")
+                      + (SubmitMode == smHttpTest ? QStringLiteral("test") : QStringLiteral("submit")) + kCRLF
+                      + QStringLiteral("Charset: ") + CDDBCharsetName(ServerProtocolLevel) + kCRLF
+                      + QStringLiteral("X-Cddbd-Note: Sent by ") + HeaderValue(Entry.SubmittedVia) + kCRLF;
+    SendCDDBSubmission(text);
+    if (m_ResponseCode != 200)
+        return;
+    ShowMessage(QStringLiteral("OK, submission has been sent to freedb servers."));
+    QStringList lines = SplitXmcdLines(text);
+    lines.prepend(QStringLiteral("200 ") + Entry.Category + QLatin1Char(' ') + Entry.DiscID
+                  + QStringLiteral(" CD database entry follows (until terminating `.')"));
+    lines << QStringLiteral(".");
+    ParseXmcdEntry(Entry, lines, Entry.DiscID);
+    WriteLocalCDDBEntry(*this, Entry);
+}
+
+const QStringList& TCDDBConnect::SendCDDBSubmission(const QString& EntryText)
+{
+    QList<QByteArray> headerLines;
+    for (const QString& line : m_SubmitHeaders.split(kCRLF, Qt::SkipEmptyParts))
+        headerLines << EncodeCDDBText(line, ServerProtocolLevel);
+    return Exchange(QStringLiteral("/~cddb/submit.cgi"), EntryText, EncodeCDDBText(EntryText, ServerProtocolLevel),
+                    headerLines);
+}
+
+} // namespace morvex

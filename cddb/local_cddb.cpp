@@ -1,0 +1,136 @@
+// The local CD database; see local_cddb.h.
+#include "cddb/local_cddb.h"
+
+#include "cddb/cddb_categories.h"
+#include "cddb/cddb_charset.h"
+#include "cddb/cddb_connect.h"
+#include "cddb/xmcd_text.h"
+#include "core/atomic_file.h"
+#include "core/pascal_string.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace morvex {
+
+namespace {
+
+QString DatabaseFolder(const TCDDBConnect& client)
+{
+    QString path = client.LocalCDDBPath;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+// The file holding the disc: its category and path.
+bool FindLocalCDDBFile(const TCDDBConnect& client, const QString& discId, QString& category, QString& path)
+{
+    if (!IsCDDBDiscID(discId))
+        return false;
+    for (const QString& name : CDDBCategories()) {
+        const QDir folder(DatabaseFolder(client) + name);
+        const QStringList entries =
+            folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& entry : entries) {
+            if (entry.compare(discId, Qt::CaseInsensitive) == 0) {
+                category = name;
+                path = folder.filePath(entry);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The file's text and lines; false for a file that cannot be read or is no xmcd entry.
+bool LoadEntryFile(const QString& path, int32_t protocolLevel, QString& text, QStringList& lines)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxLocalCDDBFileBytes)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    text = DecodeCDDBText(file.readAll(), protocolLevel);
+    lines = SplitXmcdLines(text);
+    return !lines.isEmpty() && lines.first().contains(QLatin1String("xmcd"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+bool FindLocalCDDBCategory(const TCDDBConnect& Client, const QString& DiscID, QString& Category)
+{
+    QString path;
+    return FindLocalCDDBFile(Client, DiscID, Category, path);
+}
+
+bool ReadLocalCDDBEntry(TCDDBConnect& Client, TCDDBEntry& Entry, bool ClearFirst)
+{
+    CDArtworkFolder = Client.LocalCDArtWorkPath;
+    try {
+        if (ClearFirst)
+            ClearCDDBEntry(Entry);
+    } catch (const CDDBError&) {
+        return false;
+    }
+    QString category, path, text;
+    QStringList lines;
+    if (!FindLocalCDDBFile(Client, Entry.DiscID, category, path)
+        || !LoadEntryFile(path, Client.ServerProtocolLevel, text, lines))
+        return false;
+    ParseXmcdEntry(Entry, lines, Entry.DiscID);
+    Entry.Category = category;
+    if (Client.OnReceiveData)
+        Client.OnReceiveData(&Client, text);
+    return true;
+}
+
+bool WriteLocalCDDBEntry(const TCDDBConnect& Client, const TCDDBEntry& Entry)
+{
+    const QString category = CDDBCategoryName(Entry.Category);
+    const QStringList& raw = Entry.RawLines;
+    if (category.isEmpty() || !IsCDDBDiscID(Entry.DiscID) || raw.size() < 2 || raw.last() != QLatin1String("."))
+        return false;
+    const QString folder = DatabaseFolder(Client) + category;
+    if (!QDir().mkpath(folder))
+        return false;
+    QString text;
+    for (qsizetype i = 1; i + 1 < raw.size(); ++i)
+        text += raw[i] + QLatin1Char('\n');
+    return WriteFileAtomically(folder + QLatin1Char('/') + Entry.DiscID, EncodeCDDBText(text, Client.ServerProtocolLevel));
+}
+
+void ReadXmcdFile(const QString& FileName, QString& QueryString)
+{
+    QueryString.clear();
+    QString text;
+    QStringList lines;
+    // The fields read here are plain ASCII in either character set.
+    if (!LoadEntryFile(FileName, 5, text, lines) || lines.size() < 4
+        || !lines[2].contains(QLatin1String("Track frame offsets:"), Qt::CaseInsensitive))
+        return;
+    QStringList offsets;
+    qsizetype i = 3;
+    for (; i < lines.size(); ++i) {
+        QString offset = lines[i];
+        offset.remove(0, offset.indexOf(QLatin1Char('#')) + 1);
+        offset = pascal::Trim(offset);
+        if (offset.isEmpty())
+            break;
+        offsets << offset;
+    }
+    if (i + 1 >= lines.size())
+        return;   // the offsets never ended, or no disc length line follows
+    QString length = lines[i + 1];
+    length.remove(0, length.indexOf(QLatin1Char(':')) + 1);
+    const qsizetype seconds = length.indexOf(QLatin1String("seconds"), 0, Qt::CaseInsensitive);
+    if (seconds >= 0)
+        length.remove(seconds, 7);
+    length = pascal::Trim(length);
+    QueryString = XmcdValue(lines, QStringLiteral("DISCID")) + QLatin1Char(' ') + QString::number(offsets.size())
+                  + QLatin1Char(' ') + offsets.join(QLatin1Char(' ')) + QLatin1Char(' ') + length;
+}
+
+} // namespace morvex

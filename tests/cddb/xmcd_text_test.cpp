@@ -1,0 +1,139 @@
+// The xmcd text rules on their own: words of protocol lines, escapes, filling an entry from
+// reply lines, the placeholder entry, and the exact text of a submission.
+#include "cddb/xmcd_text.h"
+
+#include <gtest/gtest.h>
+
+namespace morvex {
+namespace {
+
+TEST(XmcdText, WordsOfALine)
+{
+    struct Case {
+        const char* line;
+        int index;
+        bool rest;
+        const char* expected;
+    } cases[] = {
+        {"200 rock ab0c1234 Artist / Title", 1, false, "rock"},
+        {"200 rock ab0c1234 Artist / Title", 2, false, "ab0c1234"},
+        {"200 rock ab0c1234 Artist / Title", 3, true, "Artist / Title"},
+        {"rock ab0c1234", 1, false, ""},            // the last word needs the rest
+        {"rock ab0c1234", 1, true, "ab0c1234"},
+        {"a b", 5, true, "b"},                      // nothing more to drop
+        {"", 0, false, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetWordField(c.line, c.index, c.rest), c.expected) << c.line << " / " << c.index;
+    EXPECT_EQ(CDDBSpacesToPlus("ab 3 150 8"), "ab+3+150+8");
+    EXPECT_EQ(CDDBSpacesToUnderscore("Velmora Audio Player"), "Velmora_Audio_Player");
+    EXPECT_EQ(StripCharacter('\r', "one\r\ntwo\r\n \r\n"), "one\ntwo");
+}
+
+TEST(XmcdText, EscapesRoundTrip)
+{
+    const QString text = "Line one\nA\ttab and a/slash, a \\ stays";
+    const QString escaped = EscapeXmcdText(text);
+    EXPECT_EQ(escaped, "Line one\\nA\\ttab and a\\\\slash, a \\ stays");
+    EXPECT_EQ(UnescapeXmcdText(escaped), text);
+}
+
+TEST(XmcdText, ParsesAReadReply)
+{
+    const QStringList reply = {
+        "210 ROCK ab0c1234 CD database entry follows (until terminating `.')",
+        "# xmcd",
+        "# Revision: 7",
+        "# Submitted via: Tool 1.2",
+        "DISCID=ab0c1234",
+        "DTITLE=Some Artist / Some / Album ",
+        "DTITLE=ignored continuation",
+        "DYEAR=1999",
+        "DGENRE=Art Rock",
+        "TTITLE0=First",
+        "TTITLE1=Second",
+        "TTITLE2=",
+        "TTITLE3=Fourth",
+        "EXTD=Part one, ",
+        "EXTD=part two\\n",
+        "EXTD=part three",
+        "EXTT0=about first",
+        "EXTT1=",
+        "PLAYORDER=",
+        ".",
+    };
+    TCDDBEntry entry;
+    entry.DiscID = "0d000603";
+    ParseXmcdEntry(entry, reply, entry.DiscID);
+    EXPECT_EQ(entry.RawLines, reply);
+    EXPECT_EQ(entry.Category, "rock");   // one of the eleven: stored lower-case
+    EXPECT_EQ(entry.Revision, "7");
+    EXPECT_EQ(entry.SubmittedVia, "Tool 1.2");
+    EXPECT_EQ(entry.DiscID, "0d000603");   // the entry keeps its own
+    EXPECT_EQ(entry.CDArtist, "Some Artist");
+    EXPECT_EQ(entry.CDTitle, "Some / Album");
+    EXPECT_EQ(entry.CDYear, "1999");
+    EXPECT_EQ(entry.CDGenre, "Art Rock");
+    EXPECT_EQ(entry.TrackTitles, QStringList({"First", "Second"}));   // stops at the empty TTITLE2
+    EXPECT_EQ(entry.ExtendedCDInfo, "Part one, part two\\npart three");   // joined, not unescaped
+    EXPECT_EQ(entry.ExtendedTracksData, QStringList({"about first", ""}));
+
+    // A title without "/" is both artist and title; an unknown category stays as sent.
+    ParseXmcdEntry(entry, {"210 Other ab0c1234", "DTITLE=Compilation", "."}, "ab0c1234");
+    EXPECT_EQ(entry.CDArtist, "Compilation");
+    EXPECT_EQ(entry.CDTitle, "Compilation");
+    EXPECT_EQ(entry.Category, "Other");
+    EXPECT_TRUE(entry.TrackTitles.isEmpty());
+}
+
+TEST(XmcdText, PlaceholderEntryClearsThePreviousDisc)
+{
+    TCDDBEntry entry;
+    ParseXmcdEntry(entry, {"210 rock 11111111", "# Revision: 4", "DYEAR=1980", "DGENRE=Pop", "EXTD=old",
+                           "TTITLE0=Old", "EXTT0=old track", "."},
+                   "11111111");
+    entry.DiscID = "0d000603";
+    entry.QueryString = "0d000603 3 150 300 525 8";
+    ClearCDDBEntry(entry);
+    EXPECT_EQ(entry.CDTitle, "Unknown Title");
+    EXPECT_EQ(entry.CDArtist, "Unknown Artist");
+    EXPECT_EQ(entry.TrackTitles, QStringList({"Track 1", "Track 2", "Track 3"}));
+    EXPECT_EQ(entry.ExtendedTracksData, QStringList({"", "", ""}));
+    for (const QString& field : {entry.ExtendedCDInfo, entry.CDYear, entry.CDGenre, entry.Revision,
+                                 entry.SubmittedVia, entry.Category})
+        EXPECT_TRUE(field.isEmpty()) << field.toStdString();
+    EXPECT_TRUE(entry.RawLines.isEmpty());
+    EXPECT_EQ(entry.DiscID, "0d000603");
+    EXPECT_EQ(entry.QueryString, "0d000603 3 150 300 525 8");
+
+    for (const char* query : {"0d000603", "0d000603 x 150 8", "0d000603 100 150 8", ""}) {
+        entry.QueryString = query;
+        EXPECT_THROW(ClearCDDBEntry(entry), CDDBError) << query;
+        EXPECT_THROW(BuildXmcdSubmission(entry), CDDBError) << query;
+    }
+}
+
+TEST(XmcdText, SubmissionTextIsExact)
+{
+    TCDDBEntry entry;
+    entry.QueryString = "0d000603 3 150 300 525 8";
+    entry.DiscID = "0d000603";
+    entry.CDArtist = " Artist ";
+    entry.CDTitle = "Album";
+    entry.CDYear = "2001";
+    entry.CDGenre = "Ambient";
+    entry.Revision = "8";
+    entry.SubmittedVia = "Velmora Audio Player 4.0";
+    entry.TrackTitles = {"One", "Two"};                  // the third is missing
+    entry.ExtendedCDInfo = "Liner\tnotes\nwith a/slash";
+    entry.ExtendedTracksData = {"first"};               // the second and third are missing
+    EXPECT_EQ(BuildXmcdSubmission(entry),
+              "# xmcd\n#\n# Track frame offsets:\n# 150\n# 300\n# 525\n#\n# Disc length: 8 seconds\n#\n"
+              "# Revision: 8\n# Submitted via: Velmora Audio Player 4.0\n#\n"
+              "DISCID=0d000603\nDTITLE=Artist / Album\nDYEAR=2001\nDGENRE=Ambient\r\n\n"
+              "TTITLE0=One\nTTITLE1=Two\nTTITLE2=\n"
+              "EXTD=Liner\\tnotes\\nwith a\\\\slash\nEXTT0=first\nEXTT1=\nEXTT2=\nPLAYORDER=\r\n");
+}
+
+} // namespace
+} // namespace morvex
