@@ -9,6 +9,7 @@
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/test_files.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -306,6 +307,33 @@ TEST_F(FreedbClient, OversizeReplyIsRefusedWithAShortText)
     }
     EXPECT_EQ(client.ResponseCode(), 0);
     EXPECT_LT(received.last().size(), 100);
+
+    // Without a length announced, the reply is cut off as it passes the cap.
+    server.takeOver([](int fd, const LoopbackRequest&) {
+        LoopbackHttpServer::Send(fd, "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n210 list follows\r\n");
+        const std::string line(1000, 'y');
+        for (int i = 0; i < 200 && LoopbackHttpServer::Send(fd, line + "\r\n");)
+            ++i;
+    });
+    EXPECT_THROW(client.QueryCDDB(entry), CDDBError);
+    EXPECT_EQ(received.last(), "The server's reply was refused: it is larger than 64 KiB.");
+}
+
+TEST_F(FreedbClient, QuittingProgramIsNotHeldUpByASilentServer)
+{
+    server.takeOver([this](int, const LoopbackRequest&) { gate.wait(); });
+    client.RequestLimits.totalTimeoutMs = 20000;
+    QTimer::singleShot(100, [] { QCoreApplication::exit(0); });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_THROW(client.QueryCDDB(entry), CDDBError);
+    gate.open();
+    EXPECT_LT(elapsed.elapsed(), 5000);
+    EXPECT_EQ(client.ResponseCode(), 0);
+    // The program stays "quitting" until its main loop has run once more: run it and end it,
+    // so the following tests have a working event loop again.
+    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
 }
 
 TEST_F(FreedbClient, HostileNamesNeverLeaveTheDatabase)
