@@ -279,8 +279,17 @@ TEST_F(DSPPluginPlayback, SwitchingAndReloadingWhileAFilePlaysInRealTime)
         MORVEX_AUDIOVIDEO_API_DSPPluginEnabled = i % 2 == 1;
         MORVEX_AUDIOVIDEO_API_SwitchDSPPlugin();
         if (i % 15 == 14) {
-            // Choosing the plug-in again on the preferences page.
+            if (i == 29) {
+                // Both flags say "off" while the bridge's DSP still sits on the channel: the
+                // unload must still wait until no block is inside the plug-in.
+                MORVEX_AUDIOVIDEO_API_DSPPluginEnabled = true;
+                MORVEX_AUDIOVIDEO_API_SwitchDSPPlugin();
+                MORVEX_AUDIOVIDEO_API_DSPPluginEnabled = false;
+                Options_LastVXDSPState.Value = false;
+            }
+            // Choosing "None" on the preferences page, and a little later the plug-in again.
             ShutdownDSPPlugin();
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
             StartDSPPluginAtStartup();
             MORVEX_AUDIOVIDEO_API_DSPPluginEnabled = true;
             MORVEX_AUDIOVIDEO_API_SwitchDSPPlugin();
