@@ -4,7 +4,6 @@
 #include "engine/bass_engine.h"
 #include "engine/bass_engine_effects.h"
 #include "engine/bass_engine_error.h"
-#include "engine/bass_engine_hooks.h"
 #include "engine/bass_engine_recording_inputs.h"
 #include "engine/bass_engine_scan.h"
 #include "engine/bass_engine_state.h"
@@ -17,6 +16,7 @@
 #include "core/rounding.h"
 #include "core/ui_service.h"
 #include "platform/bass/bass.h"
+#include "plugins/input_plugin_host.h"
 
 #include <QFile>
 
@@ -105,16 +105,7 @@ void LoadAddOns()
 
 void LoadInputPlugins()
 {
-    if (InputPluginHost.ResetTable)
-        InputPluginHost.ResetTable();
-    if (!InputPluginHost.LoadIntoTable)
-        return;
-    for (const QString& path : ListInputPluginFiles()) {
-        try {
-            InputPluginHost.LoadIntoTable(path);
-        } catch (...) {
-        }
-    }
+    LoadAllInputPlugins(ListInputPluginFiles(), PluginHostWindow(MORVEX_AUDIOVIDEO_API_MainWindowHandle));
 }
 
 void ListRecordingInputsIntoInterface()
@@ -224,8 +215,7 @@ void BASSAPI_FreeAudioAPI()
     BASS_Stop();
     BASSAPI_CloseFile();
     ClearSupportedFileTypes();
-    if (InputPluginHost.UnloadTable)
-        InputPluginHost.UnloadTable();
+    UnloadAllInputPlugins();
     MORVEX_AUDIOVIDEO_API_RecordingInputs.clear();
     BASS_RecordFree();
     BASS_Free();

@@ -6,12 +6,12 @@
 //   5. each stream, playlist or archive input plug-in's formats not in the table yet.
 // A fault ends the scan with the rows made so far.
 #include "engine/bass_engine.h"
-#include "engine/bass_engine_hooks.h"
 #include "engine/bass_engine_scan.h"
 #include "engine/supported_file_types.h"
 
 #include "core/program_paths.h"
 #include "platform/bass/bass.h"
+#include "plugins/input_plugin_host.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,12 +63,8 @@ void AddAddOnRows(const QString& fileName)
 void AddInputPluginRows(const QString& path)
 {
     InputPluginScanInfo info;
-    try {
-        if (!InputPluginHost.ReadFormats(path, info))
-            return;
-    } catch (...) {
+    if (!ReadInputPluginFormats(path, PluginHostWindow(MORVEX_AUDIOVIDEO_API_MainWindowHandle), info))
         return;
-    }
     MORVEX_AUDIOVIDEO_API_MediaFileType type;
     switch (info.PluginType) {
     case 0: type = MORVEX_AUDIOVIDEO_API_mtvxInputStream; break;
@@ -119,9 +115,8 @@ void BASSAPI_ScanPlugins()
         AddSupportedFileType(QStringLiteral(".vxl"), MORVEX_AUDIOVIDEO_API_mtvxInputPLAYLIST,
                              QStringLiteral("Built-in plugin "), QStringLiteral(" "),
                              QStringLiteral("Velmora Audio Player PlayList (*.vxl)"));
-        if (InputPluginHost.ReadFormats)
-            for (const QString& path : ListInputPluginFiles())
-                AddInputPluginRows(path);
+        for (const QString& path : ListInputPluginFiles())
+            AddInputPluginRows(path);
     } catch (...) {
         // the rows made so far stay
     }

@@ -12,14 +12,14 @@
 //   7. empty the unpack folder and store the skin's name
 #include "skin/skin_loader.h"
 
-#include "core/archive_helpers.h"
 #include "core/file_deletion.h"
-#include "core/input_plugin_calls.h"
 #include "core/program_globals.h"
 #include "core/program_paths.h"
 #include "core/settings_records.h"
 #include "core/settings_store.h"
 #include "core/ui_service.h"
+#include "plugins/archive_helpers.h"
+#include "plugins/input_plugin_host.h"
 #include "skin/skin_bitmaps.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_description_file.h"
@@ -46,20 +46,6 @@ void Call(const std::function<void()>& hook)
         hook();
 }
 
-bool ExtractWithSkinArchivePlugin(const QString& fileName, const QString& folder)
-{
-    if (const auto& hook = SkinLoaderHooks().extractWithInputPlugin)
-        return hook(fileName, folder);
-    Tvxinput_plugin_structure* plugin = InputPluginForExtension(u'.' + QFileInfo(fileName).suffix());
-    if (!plugin || InputPluginKind(plugin) != vxinput_KindSkinArchive)
-        return false;
-    InputPluginSession session(plugin);
-    if (session.open(fileName) != 0)
-        return false;
-    session.save(QDir(folder).filePath(QFileInfo(fileName).fileName()), folder);
-    return true;
-}
-
 bool IsUnpacked(SkinType type)
 {
     return type == VelmoraAudioPlayerCompressedSkinType || type == AddonPluginSkinType;
@@ -76,7 +62,7 @@ void Unpack(const QString& skinName, SkinType type)
             DeleteFolderFiles(folder);
             ShowMessage(QStringLiteral("Velmora Audio Player detected an internal error. \rPlease try to LOAD the Skin again."));
         }
-    } else if (!ExtractWithSkinArchivePlugin(skinName, folder)) {
+    } else if (!ExtractWithInputPlugin(skinName, folder)) {
         DeleteFolderFiles(folder);
     }
 }

@@ -43,9 +43,6 @@ struct SkinLoadHooks {
     std::function<void()> applySettingsToWindows;
     // Repaints all six windows.
     std::function<void()> invalidateWindows;
-    // Unpacks an archive of another format with the skin-archive input plug-in of its
-    // extension; unset, the plug-in of the extension is used directly.
-    std::function<bool(const QString& fileName, const QString& folder)> extractWithInputPlugin;
 };
 SkinLoadHooks& SkinLoaderHooks();
 

@@ -10,6 +10,8 @@
 #include "core/settings_store.h"
 #include "engine/audio_engine_interface.h"
 #include "playlist/open_url_dialog_form.h"
+#include "plugins/dsp_plugin_activation.h"
+#include "plugins/gen_plugin_host.h"
 #include "prefs/record_dialog_form.h"
 #include "windows/audio_engine_start.h"
 #include "windows/splash_screen_form.h"
@@ -27,8 +29,12 @@ void TDeckForm::FormShow()
     LoadDefaultSettingsFile();
     StartAudioEngine();
     // Next, as their parts arrive: the skin named in the settings, the click procedures, the
-    // freedb server and encoder lists, the playlist dialogs' filters, the DSP and general
-    // plug-ins, the window timers, the pop-up menus and the recording input.
+    // freedb server and encoder lists, the playlist dialogs' filters.
+    ShutdownDSPPlugin();
+    StartDSPPluginAtStartup();
+    UnloadAllGenPlugins();
+    LoadAllGenPlugins();
+    // Then the window timers, the pop-up menus and the recording input.
     if (ReadShowSplashScreenSetting())
         ProgramWindows().DestroyForm(SplashScreenForm);
     DeckFirstShowPending = false;
@@ -46,7 +52,9 @@ void TDeckForm::FormCloseQuery(bool& CanClose)
     if (RecordDialogForm)
         RecordDialogForm->hide();
     QCoreApplication::processEvents();
-    // The DSP and general plug-ins stop and the freedb server and encoder lists are written here.
+    ShutdownDSPPlugin();
+    UnloadAllGenPlugins();
+    // The freedb server and encoder lists are written here.
     if (OpenURLDialogForm && OpenURLDialogForm->isVisible())
         OpenURLDialogForm->hide();
     FreeAudioEngine();

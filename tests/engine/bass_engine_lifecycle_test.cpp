@@ -2,12 +2,14 @@
 // engine.
 #include "tests/engine/bass_engine_fixture.h"
 
-#include "engine/bass_engine_hooks.h"
 #include "engine/bass_engine_state.h"
 #include "engine/supported_file_types.h"
+#include "plugins/input_plugin_host.h"
+#include "tests/support/test_input_plugins.h"
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace morvex::test {
 namespace {
@@ -109,43 +111,43 @@ TEST_F(BassEngineTest, AddOnFormatsJoinBeforeTheModuleRows)
     EXPECT_EQ(TableRows(), expected);
 }
 
-TEST_F(BassEngineTest, InputPluginRowsFollowThePlaylistRow)
+TEST_F(BassEngineTest, InputPluginRowsFollowThePlaylistRowAndThePluginsStayLoaded)
 {
-    // The input plug-in host reads the formats; the scan only turns them into rows.
-    QDir().mkpath(folder.file("inputplugins"));
-    for (const char* name : {"libvxinput_a.so", "libvxinput_b.so", "libvxinput_c.so", "other.so"}) {
+    // A stream, a playlist, an archive and a picture plug-in, a library that does not load and
+    // a file outside the pattern.
+    for (const char* name : {"testzip", "testppm", "testlist", "teststream"})
+        ASSERT_TRUE(InstallPluginFile(TestInputPluginPath(name),
+                                      folder.file(QStringLiteral("inputplugins/libvxinput_%1.so").arg(name))));
+    for (const char* name : {"libvxinput_empty.so", "other.so"}) {
         QFile file(folder.file(QStringLiteral("inputplugins/") + name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    InputPluginHost.ReadFormats = [](const QString& path, InputPluginScanInfo& info) {
-        if (path.endsWith("libvxinput_a.so")) {
-            info.Version = 3;
-            info.PluginType = 2;
-            info.Formats = {{".zip", "Zip archives"}, {".MP3", "Again MP3"}, {"", "No extension"}};
-        } else if (path.endsWith("libvxinput_b.so")) {
-            info.PluginType = 3; // an image reader adds no rows
-            info.Formats = {{".png", "Pictures"}};
-        } else if (path.endsWith("libvxinput_c.so")) {
-            info.Version = 12;
-            info.PluginType = 1;
-            info.Formats = {{".m3u", "M3U playlists"}, {".zip", "Second zip"}};
-        } else {
-            ADD_FAILURE() << "not an input plug-in: " << path.toStdString();
-        }
-        return true;
-    };
     MORVEX_AUDIOVIDEO_API_ScanPlugins();
-    InputPluginHost = {};
 
     const std::vector<Row> rows = TableRows();
     const size_t builtIn = BuiltInRowsBeforeModules().size() + ModuleAndPlaylistRows().size();
-    ASSERT_EQ(rows.size(), builtIn + 2);
-    // The directory order decides which plug-in comes first; both rows are there once.
-    const std::vector<Row> plugins(rows.begin() + static_cast<long>(builtIn), rows.end());
-    const Row zip{".zip", 8, "libvxinput_a.so", "3", "Zip archives (*.zip)"};
-    const Row m3u{".m3u", 7, "libvxinput_c.so", "12", "M3U playlists (*.m3u)"};
-    EXPECT_TRUE((plugins == std::vector<Row>{zip, m3u}) || (plugins == std::vector<Row>{m3u, Row{".zip", 7, "libvxinput_c.so", "12", "Second zip (*.zip)"}}))
-        << plugins[0] << " / " << plugins[1];
+    ASSERT_GE(rows.size(), builtIn);
+    // The directory order decides the order of the plug-ins; each plug-in's rows keep theirs.
+    // ".MP3" is known already and the empty extension adds nothing; the picture reader adds no row.
+    std::vector<Row> plugins(rows.begin() + static_cast<long>(builtIn), rows.end());
+    std::sort(plugins.begin(), plugins.end(), [](const Row& a, const Row& b) { return a.extension < b.extension; });
+    EXPECT_EQ(plugins, (std::vector<Row>{
+                           {".tpl", 7, "libvxinput_testlist.so", "3", "Test playlist (*.tpl)"},
+                           {".tplr", 7, "libvxinput_testlist.so", "3", "Read-only test playlist (*.tplr)"},
+                           {".tst", 6, "libvxinput_teststream.so", "7", "Test stream (*.tst)"},
+                           {".vxs", 8, "libvxinput_testzip.so", "1", "Compressed skin (*.vxs)"},
+                           {".zip", 8, "libvxinput_testzip.so", "1", "Zip archive (*.zip)"},
+                       }));
+    EXPECT_EQ(InputPluginTable.Count, 0); // the scan loads each one only for a moment
+
+    // The engine's start keeps every plug-in that loads, the picture reader too; its release
+    // lets them all go.
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(InputPluginTable.Count, 4);
+    EXPECT_GE(FindInputPluginByExtension(".PPM"), 0);
+    MORVEX_AUDIOVIDEO_API_FreeAudioAPI();
+    EXPECT_EQ(InputPluginTable.Count, 0);
+    ASSERT_TRUE(Load()); // the fixture releases the engine once more
 }
 
 TEST_F(BassEngineTest, LoadFallsBackToSilentOutputWithItsMessage)

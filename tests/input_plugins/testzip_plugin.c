@@ -10,7 +10,7 @@
  * folder; members that are links, have absolute names or contain a ".." component are
  * refused, and an existing link at the target path is never followed.
  */
-#include "plugins/include/vxinput_plugin.h"
+#include "tests/input_plugins/memory_stream.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -29,108 +29,8 @@
 #define VXTEST_SKIN_ARCHIVE (VXTEST_KIND == 4)
 
 #define EXPORT __attribute__((visibility("default")))
-#define MAYBE_UNUSED __attribute__((unused))
 
-/* ---- the in-memory record stream handed to the player ---- */
-
-typedef struct {
-    unsigned char *bytes;
-    int64_t size, capacity, position;
-} MemoryStream;
-
-static MemoryStream g_memory;
-static Tvxinput_stream g_stream;
 static char *g_openedArchive; /* kind 4: the archive given to Open */
-
-static int Reserve(MemoryStream *m, int64_t needed)
-{
-    if (needed <= m->capacity)
-        return 1;
-    int64_t capacity = m->capacity ? m->capacity * 2 : 1024;
-    while (capacity < needed)
-        capacity *= 2;
-    unsigned char *grown = realloc(m->bytes, (size_t)capacity);
-    if (!grown)
-        return 0;
-    m->bytes = grown;
-    m->capacity = capacity;
-    return 1;
-}
-
-static int64_t StreamSize(void *context) { return ((MemoryStream *)context)->size; }
-
-static int64_t StreamSeek(void *context, int64_t offset, int32_t origin)
-{
-    MemoryStream *m = context;
-    int64_t base = origin == vxinput_SeekFromCurrent ? m->position
-                 : origin == vxinput_SeekFromEnd ? m->size : 0;
-    if (base + offset < 0)
-        return -1;
-    m->position = base + offset;
-    return m->position;
-}
-
-static int64_t StreamRead(void *context, void *buffer, int64_t count)
-{
-    MemoryStream *m = context;
-    if (count < 0)
-        return -1;
-    int64_t left = m->size > m->position ? m->size - m->position : 0;
-    if (count > left)
-        count = left;
-    if (count > 0)
-        memcpy(buffer, m->bytes + m->position, (size_t)count);
-    m->position += count;
-    return count;
-}
-
-static int64_t StreamWrite(void *context, const void *buffer, int64_t count)
-{
-    MemoryStream *m = context;
-    if (count < 0 || !Reserve(m, m->position + count))
-        return -1;
-    if (m->position > m->size)
-        memset(m->bytes + m->size, 0, (size_t)(m->position - m->size));
-    memcpy(m->bytes + m->position, buffer, (size_t)count);
-    m->position += count;
-    if (m->position > m->size)
-        m->size = m->position;
-    return count;
-}
-
-static void ResetStream(void)
-{
-    free(g_memory.bytes);
-    memset(&g_memory, 0, sizeof g_memory);
-}
-
-static int AppendBytes(const void *bytes, int64_t count)
-{
-    return StreamWrite(&g_memory, bytes, count) == count;
-}
-
-static int AppendInt32(int32_t value)
-{
-    unsigned char b[4] = {(unsigned char)value, (unsigned char)(value >> 8),
-                          (unsigned char)(value >> 16), (unsigned char)(value >> 24)};
-    return AppendBytes(b, 4);
-}
-
-/* One playlist item record for a member: its name, five empty strings, the fixed part with
-   the member's size in FileSize. */
-static int AppendMemberRecord(const char *name, int64_t size)
-{
-    int32_t length = (int32_t)strlen(name);
-    if (!AppendInt32(length) || !AppendBytes(name, length))
-        return 0;
-    for (int i = 0; i < 5; ++i)
-        if (!AppendInt32(0))
-            return 0;
-    unsigned char fixed[vxinput_ItemRecordFixedBytes] = {0};
-    for (int i = 0; i < 8; ++i)
-        fixed[16 + i] = (unsigned char)((uint64_t)size >> (8 * i));
-    return AppendBytes(fixed, sizeof fixed);
-}
 
 /* ---- reading zip files ---- */
 
@@ -306,7 +206,7 @@ MAYBE_UNUSED static int32_t ListMembers(const char *fileName)
     while ((status = archive_read_next_header(a, &entry)) == ARCHIVE_OK) {
         if (!IsRegularMember(entry))
             continue;
-        if (!AppendMemberRecord(archive_entry_pathname(entry), archive_entry_size(entry))) {
+        if (!AppendItemRecord(archive_entry_pathname(entry), archive_entry_size(entry))) {
             result = 1;
             break;
         }
@@ -316,13 +216,7 @@ MAYBE_UNUSED static int32_t ListMembers(const char *fileName)
     archive_read_free(a);
     if (result != 0)
         return result;
-    g_memory.position = 0;
-    g_stream.Context = &g_memory;
-    g_stream.Size = StreamSize;
-    g_stream.Seek = StreamSeek;
-    g_stream.Read = StreamRead;
-    g_stream.Write = StreamWrite;
-    g_plugin.Data = &g_stream;
+    ExposeStream(&g_plugin.Data);
     return 0;
 }
 

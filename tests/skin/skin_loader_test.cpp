@@ -21,6 +21,7 @@
 #include "tests/support/zip_writer.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace morvex {
@@ -70,7 +71,7 @@ protected:
         std::vector<test::ZipMember> members{test::ZipFile("../escaped.txt", "outside")};
         for (const auto& [file, bytes] : test::FixtureSkinContents())
             members.push_back(test::ZipFile(file, bytes));
-        QDir().mkpath(skinFolder(""));
+        QDir().mkpath(QFileInfo(skinFolder(name)).path());
         return test::WriteZip(skinFolder(name), members);
     }
     QStringList unpacked() const { return QDir(SkinUnpackFolder()).entryList(QDir::Files); }
@@ -304,20 +305,27 @@ TEST_F(SkinLoading, OtherArchivesUseTheSkinArchivePlugin)
 {
     test::TestInputPlugins plugins({"testzipskin"});
     ASSERT_TRUE(plugins.loaded());
-    ASSERT_TRUE(writeSkinArchive("Other.zip"));
+    // The plug-in reads the skins lying in the skins sub-folder named after it ("zipskins").
+    ASSERT_TRUE(writeSkinArchive("zipskins/Other.zip"));
 
     QString loaded;
-    LoadSkin(skinFolder("Other.zip"), loaded);
+    LoadSkin(skinFolder("zipskins/Other.zip"), loaded);
     EXPECT_EQ(CurrentSkinType, AddonPluginSkinType);
-    EXPECT_EQ(loaded, "skins/Other.zip");
+    EXPECT_EQ(loaded, "skins/zipskins/Other.zip");
+    EXPECT_TRUE(ui->messages.empty());
     EXPECT_EQ(CutPixel(DeckForm_BalanceImage, 4), test::FolderCutColour(DeckForm_BalanceImage, 4));
     EXPECT_TRUE(unpacked().isEmpty());
+    EXPECT_FALSE(QFile::exists(program.file("tempunzipped/escaped.txt")));
 
-    // Without a plug-in for the extension there is nothing to read: only the "CORRUPTED" dialog.
-    ui->messages.clear();
-    WriteFileAtomically(skinFolder("Other.rar"), "rar");
-    EXPECT_TRUE(LoadSkinOrDefault(skinFolder("Other.rar")));
-    EXPECT_EQ(ui->messageTexts(), QStringList({Corrupted}));
+    // The same archive directly in the skins folder is none of the plug-in's, nor is an
+    // extension without a plug-in: nothing is unpacked, only the "CORRUPTED" dialog follows.
+    ASSERT_TRUE(writeSkinArchive("Other.zip"));
+    WriteFileAtomically(skinFolder("zipskins/Other.rar"), "rar");
+    for (const char* name : {"Other.zip", "zipskins/Other.rar"}) {
+        ui->messages.clear();
+        EXPECT_TRUE(LoadSkinOrDefault(skinFolder(name))) << name;
+        EXPECT_EQ(ui->messageTexts(), QStringList({Corrupted})) << name;
+    }
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-// Loading the test input plug-ins; see test_input_plugins.h.
+// Loading the test input plug-ins through the host; see test_input_plugins.h.
 #include "tests/support/test_input_plugins.h"
 
+#include <QDir>
 #include <QFile>
-#include <dlfcn.h>
+#include <QFileInfo>
 
 namespace morvex::test {
 
@@ -11,48 +12,39 @@ QString TestInputPluginPath(const QString& name)
     return QStringLiteral(MORVEX_TEST_INPUT_PLUGIN_DIR "/libvxinput_%1.so").arg(name);
 }
 
+bool InstallPluginFile(const QString& Source, const QString& Target)
+{
+    QDir().mkpath(QFileInfo(Target).path());
+    QFile::remove(Target);
+    return QFile::copy(Source, Target)
+        && QFile::setPermissions(Target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                             | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                             | QFileDevice::ReadOther | QFileDevice::ExeOther);
+}
+
 TestInputPlugins::TestInputPlugins(const QStringList& names)
 {
+    QStringList paths;
+    bool installed = true;
     for (const QString& name : names) {
-        void* handle = dlopen(QFile::encodeName(TestInputPluginPath(name)).constData(), RTLD_NOW | RTLD_LOCAL);
-        auto entry = handle ? reinterpret_cast<Tvxinput_Plugin_InterfaceProc>(dlsym(handle, vxinput_EntryPointName))
-                            : nullptr;
-        Tvxinput_plugin_structure* plugin = entry ? entry() : nullptr;
-        if (!plugin) {
-            if (handle)
-                dlclose(handle);
-            m_loaded = false;
-            continue;
-        }
-        plugin->LibInstance = handle;
-        m_plugins.push_back({name, handle, plugin});
+        paths << InputPluginFolder() + QStringLiteral("libvxinput_%1.so").arg(name);
+        installed = InstallPluginFile(TestInputPluginPath(name), paths.last()) && installed;
     }
-    std::vector<Tvxinput_plugin_structure*> order;
-    for (const Loaded& p : m_plugins)
-        order.push_back(p.plugin);
-    m_previous = SetInputPluginLookup([order](const QString& extension) -> Tvxinput_plugin_structure* {
-        for (Tvxinput_plugin_structure* plugin : order) {
-            const Tvxinput_plugin_INFO* info = plugin->Info;
-            for (uint32_t i = 0; info && i < info->FormatCount; ++i)
-                if (extension.compare(QString::fromUtf8(info->Formats[i].Extension), Qt::CaseInsensitive) == 0)
-                    return plugin;
-        }
-        return nullptr;
-    });
+    LoadAllInputPlugins(paths, 0);
+    m_loaded = installed && InputPluginTable.Count == names.size();
 }
 
 TestInputPlugins::~TestInputPlugins()
 {
-    SetInputPluginLookup(std::move(m_previous));
-    for (auto it = m_plugins.rbegin(); it != m_plugins.rend(); ++it)
-        dlclose(it->handle);
+    UnloadAllInputPlugins();
 }
 
-Tvxinput_plugin_structure* TestInputPlugins::plugin(const QString& name) const
+const tMORVEX_input_PLUGIN_API_LOADED_DLL_Structure* TestInputPlugins::plugin(const QString& name) const
 {
-    for (const Loaded& p : m_plugins)
-        if (p.name == name)
-            return p.plugin;
+    const QString file = QStringLiteral("libvxinput_%1.so").arg(name);
+    for (int32_t i = 0; i < InputPluginTable.Count; ++i)
+        if (InputPluginTable.Entry(i)->FileName.endsWith(u'/' + file))
+            return InputPluginTable.Entry(i);
     return nullptr;
 }
 

@@ -1,19 +1,23 @@
 // The test input plug-ins built by tests/input_plugins (testzip: archives ".zip"/".vxs";
-// testzipskin: compressed skins ".zip"; testppm: pictures ".ppm"), loaded with dlopen and
-// offered to the player through the input plug-in lookup, first loaded first, while the
-// object lives.
+// testzipskin: compressed skins ".zip"; testppm: pictures ".ppm"; testlist: playlists ".tpl";
+// teststream: stream formats only), put into the program folder's "inputplugins" and loaded
+// into the player's InputPluginTable, in the order named, while the object lives. A test that
+// uses it has its temporary program folder already.
 #pragma once
 
-#include "core/input_plugin_calls.h"
+#include "plugins/input_plugin_host.h"
 
 #include <QString>
 #include <QStringList>
-#include <vector>
 
 namespace morvex::test {
 
-// The library file of a test plug-in: ".../libvxinput_<name>.so".
+// The library file of a test plug-in as built: ".../libvxinput_<name>.so".
 QString TestInputPluginPath(const QString& name);
+
+// Copies a plug-in library to Target (replacing it) with the rights rwxr-xr-x; false when the
+// copy fails.
+bool InstallPluginFile(const QString& Source, const QString& Target);
 
 class TestInputPlugins {
 public:
@@ -24,18 +28,11 @@ public:
 
     // True when every plug-in named was loaded.
     bool loaded() const { return m_loaded; }
-    // The structure of a loaded plug-in, or nullptr.
-    Tvxinput_plugin_structure* plugin(const QString& name) const;
+    // The table entry of a loaded plug-in, or nullptr.
+    const tMORVEX_input_PLUGIN_API_LOADED_DLL_Structure* plugin(const QString& name) const;
 
 private:
-    struct Loaded {
-        QString name;
-        void* handle;
-        Tvxinput_plugin_structure* plugin;
-    };
-    std::vector<Loaded> m_plugins;
-    bool m_loaded = true;
-    InputPluginLookup m_previous;
+    bool m_loaded = false;
 };
 
 } // namespace morvex::test

@@ -1,21 +1,33 @@
 // Archive, list and picture helpers on input plug-ins; see archive_helpers.h.
-#include "core/archive_helpers.h"
+#include "plugins/archive_helpers.h"
 
-#include "core/input_plugin_calls.h"
 #include "core/length_prefixed_strings.h"
 #include "core/text_utils.h"
+#include "plugins/input_plugin_data.h"
+#include "plugins/input_plugin_host.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 
 namespace morvex {
 
 namespace {
 
+using Record = tMORVEX_input_PLUGIN_API_LOADED_DLL_Structure;
+
 // The plug-in for a file's extension when it is of the wanted kind.
-Tvxinput_plugin_structure* PluginOfKind(const QString& fileName, uint32_t kind)
+const Record* PluginOfKind(const QString& fileName, uint32_t kind)
 {
-    Tvxinput_plugin_structure* plugin = InputPluginForExtension(ExtractFileExt(fileName).toUpper());
-    return InputPluginKind(plugin) == kind ? plugin : nullptr;
+    return InputPluginOfKind(ExtractFileExt(fileName).toUpper(), kind);
+}
+
+// A member is a relative path without ".." components ("*" stands for every member).
+bool IsSafeMemberName(const QString& member)
+{
+    if (member.isEmpty() || member.startsWith(u'/') || member.startsWith(u'\\'))
+        return false;
+    const QStringList parts = member.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    return !parts.contains(QStringLiteral(".."));
 }
 
 // The strings of an item record after its file name.
@@ -46,7 +58,7 @@ QStringList ItemStreamFileNames(const QByteArray& stream)
 
 bool ReadListViaInputPlugin(const QString& FileName, QStringList& List)
 {
-    Tvxinput_plugin_structure* plugin = PluginOfKind(FileName, vxinput_KindArchive);
+    const Record* plugin = PluginOfKind(FileName, vxinput_KindArchive);
     if (!plugin)
         return false;
     InputPluginSession session(plugin);
@@ -62,7 +74,7 @@ bool ReadListViaInputPlugin(const QString& FileName, QStringList& List)
 
 bool ExtractFromArchive(const QString& Archive, const QString& Member, const QString& TargetFolder)
 {
-    Tvxinput_plugin_structure* plugin = PluginOfKind(Archive, vxinput_KindArchive);
+    const Record* plugin = PluginOfKind(Archive, vxinput_KindArchive);
     if (!plugin)
         return false;
     QString path = Archive;
@@ -71,6 +83,8 @@ bool ExtractFromArchive(const QString& Archive, const QString& Member, const QSt
     QString member = Member;
     if (member.endsWith(u'/'))
         member.chop(1);
+    if (!IsSafeMemberName(member) || !IsInsideUnpackFolder(TargetFolder))
+        return false;
     InputPluginSession session(plugin);
     return session.save(path + member, TargetFolder) == 0;
 }
@@ -82,7 +96,7 @@ bool ExtractAllFromArchive(const QString& Archive, const QString& TargetFolder)
 
 bool LoadPictureViaInputPlugin(const QString& FileName, QImage& Bitmap)
 {
-    Tvxinput_plugin_structure* plugin = PluginOfKind(FileName, vxinput_KindImage);
+    const Record* plugin = PluginOfKind(FileName, vxinput_KindImage);
     if (!plugin)
         return false;
     InputPluginSession session(plugin);

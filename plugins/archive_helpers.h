@@ -1,6 +1,6 @@
-// Reading archives, foreign playlists and pictures through input plug-ins: the plug-in
-// responsible for a file's extension is found through the seam of input_plugin_calls.h and
-// used for one session. None of these show anything; they report failure as false.
+// Reading archives, foreign playlists and pictures through input plug-ins: the loaded plug-in
+// for a file's extension (input_plugin_host.h) is used for one session. None of these show
+// anything; they report failure as false.
 #pragma once
 
 #include <QImage>
@@ -15,7 +15,9 @@ namespace morvex {
 bool ReadListViaInputPlugin(const QString& FileName, QStringList& List);
 
 // Extracts the member (a path inside the archive) into TargetFolder through the archive
-// plug-in of the archive's extension; true when the plug-in reports success.
+// plug-in of the archive's extension; true when the plug-in reports success. A member name
+// that is absolute or holds a ".." component, and a TargetFolder outside the program's
+// "tempunzipped" folder, are refused before the plug-in is asked.
 bool ExtractFromArchive(const QString& Archive, const QString& Member, const QString& TargetFolder);
 // The same for every member.
 bool ExtractAllFromArchive(const QString& Archive, const QString& TargetFolder);

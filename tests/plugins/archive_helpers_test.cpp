@@ -1,7 +1,9 @@
-// Archives, lists and pictures through input plug-ins: the test plug-ins are loaded with dlopen
-// and found through the same lookup the player's host fills.
-#include "core/archive_helpers.h"
-#include "core/input_plugin_calls.h"
+// Archives, lists and pictures through input plug-ins: the test plug-ins are loaded by the
+// input plug-in host from the program folder's "inputplugins", as the engine's start does.
+#include "plugins/archive_helpers.h"
+#include "plugins/input_plugin_data.h"
+#include "plugins/input_plugin_host.h"
+#include "tests/support/temp_program_folder.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_input_plugins.h"
 #include "tests/support/zip_writer.h"
@@ -30,8 +32,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(plugins.loaded());
-        ASSERT_TRUE(QDir(dir.path()).mkpath("target"));
-        target = dir.filePath("target");
+        ASSERT_TRUE(QDir().mkpath(program.file("tempunzipped/extracted")));
+        target = program.file("tempunzipped/extracted");
         archive = dir.filePath("songs.ZIP");
         ASSERT_TRUE(WriteZip(archive, {ZipFile("a.mp3", "first"),
                                        ZipFolder("sub/"),
@@ -43,6 +45,7 @@ protected:
                                        ZipFile("b.ogg", "second")}));
     }
 
+    TempProgramFolder program;
     TestInputPlugins plugins{{"testzip", "testppm", "testzipskin"}};
     QTemporaryDir dir;
     QString target, archive;
@@ -123,37 +126,12 @@ TEST_F(ArchiveHelpers, WrongKindOrNoPluginFails)
 
 TEST_F(ArchiveHelpers, SkinArchivePluginUnpacksTheOpenedArchive)
 {
-    Tvxinput_plugin_structure* skins = plugins.plugin("testzipskin");
+    const auto* skins = plugins.plugin("testzipskin");
     ASSERT_EQ(InputPluginKind(skins), uint32_t(vxinput_KindSkinArchive));
     InputPluginSession session(skins);
     ASSERT_EQ(session.open(archive), 0);
     EXPECT_EQ(session.save(target + "/songs.ZIP", target), 0);
     EXPECT_EQ(Entries(target), QStringList({"a.mp3", "b.ogg", "readme.txt"}));
-}
-
-TEST(InputPluginCalls, MissingOrThrowingProceduresGiveNotSupported)
-{
-    Tvxinput_plugin_structure empty{};
-    EXPECT_EQ(CallInputPluginStartSession(nullptr), vxinput_NotSupported);
-    EXPECT_EQ(CallInputPluginStartSession(&empty), vxinput_NotSupported);
-    EXPECT_EQ(CallInputPluginOpen(&empty, "x"), vxinput_NotSupported);
-    EXPECT_EQ(CallInputPluginSave(&empty, "x", ""), vxinput_NotSupported);
-    CallInputPluginEndSession(&empty);
-    EXPECT_EQ(InputPluginKind(&empty), uint32_t(vxinput_NotSupported));
-
-    static QByteArray seenFolder;
-    Tvxinput_plugin_structure throwing{};
-    throwing.Open = [](const char*) -> int32_t { throw std::runtime_error("broken plug-in"); };
-    throwing.Save = [](const char*, const char* folder) -> int32_t {
-        seenFolder = folder;
-        return 7;
-    };
-    throwing.EndSession = [] { throw 1; };
-    EXPECT_EQ(CallInputPluginOpen(&throwing, "x"), vxinput_NotSupported);
-    seenFolder = "not called";
-    EXPECT_EQ(CallInputPluginSave(&throwing, "x", ""), 7);
-    EXPECT_EQ(seenFolder, "");   // an empty text, never a null pointer
-    CallInputPluginEndSession(&throwing);
 }
 
 TEST(InputPluginCalls, StreamSizeIsBoundedAndShortReadsFail)
