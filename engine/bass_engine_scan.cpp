@@ -6,8 +6,8 @@
 //   5. each stream, playlist or archive input plug-in's formats not in the table yet.
 // A fault ends the scan with the rows made so far.
 #include "engine/bass_engine.h"
-#include "engine/bass_engine_hooks.h"
 #include "engine/bass_engine_scan.h"
+#include "engine/input_plugin_host_seam.h"
 #include "engine/supported_file_types.h"
 
 #include "core/program_paths.h"

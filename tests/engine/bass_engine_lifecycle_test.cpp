@@ -2,7 +2,7 @@
 // engine.
 #include "tests/engine/bass_engine_fixture.h"
 
-#include "engine/bass_engine_hooks.h"
+#include "engine/input_plugin_host_seam.h"
 #include "engine/bass_engine_state.h"
 #include "engine/supported_file_types.h"
 

@@ -3,6 +3,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -76,6 +78,8 @@ LoopbackHttpServer::~LoopbackHttpServer()
     const char stop = 1;
     (void)!write(m_wake[1], &stop, 1);
     m_thread.join();
+    for (const Waiting& waiting : m_waiting)
+        close(waiting.client);
     close(m_listen);
     close(m_wake[0]);
     close(m_wake[1]);
@@ -98,6 +102,29 @@ std::vector<QByteArray> LoopbackHttpServer::requestedPaths() const
     return m_requests;
 }
 
+void LoopbackHttpServer::hold(const QByteArray& path)
+{
+    std::lock_guard lock(m_mutex);
+    m_held.push_back(path);
+}
+
+void LoopbackHttpServer::release()
+{
+    std::lock_guard lock(m_mutex);
+    m_held.clear();
+    for (const Waiting& waiting : m_waiting) {
+        SendAll(waiting.client, reply(waiting.path));
+        close(waiting.client);
+    }
+    m_waiting.clear();
+}
+
+size_t LoopbackHttpServer::waiting() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_waiting.size();
+}
+
 QString LoopbackHttpServer::refusedUrl(const QByteArray& path)
 {
     unsigned short port = 0;
@@ -116,36 +143,46 @@ void LoopbackHttpServer::run()
         if (fds[1].revents)
             return;
         const int client = accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client >= 0) {
-            answer(client);
+        if (client >= 0 && answer(client))
             close(client);
-        }
     }
 }
 
-void LoopbackHttpServer::answer(int client)
+bool LoopbackHttpServer::answer(int client)
 {
     QByteArray request;
     char buffer[4096];
     while (!request.contains("\r\n\r\n") && request.size() < 65536) {
         const ssize_t n = recv(client, buffer, sizeof buffer, 0);
         if (n <= 0)
-            return;
+            return true;
         request.append(buffer, n);
     }
     const QList<QByteArray> line = request.left(request.indexOf("\r\n")).split(' ');
     const QByteArray path = line.size() >= 2 ? line[1] : QByteArray();
-    Response response{404, "not here", {}};
+    QByteArray bytes;
     {
         std::lock_guard lock(m_mutex);
         m_requests.push_back(path);
-        if (auto it = m_routes.find(path); it != m_routes.end())
-            response = it->second;
+        if (std::find(m_held.begin(), m_held.end(), path) != m_held.end()) {
+            m_waiting.push_back({client, path});
+            return false;
+        }
+        bytes = reply(path);
     }
-    QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + Reason(response.status) + "\r\n";
-    reply += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
-    reply += "Connection: close\r\n" + response.headers + "\r\n" + response.body;
-    SendAll(client, reply);
+    SendAll(client, bytes);
+    return true;
+}
+
+QByteArray LoopbackHttpServer::reply(const QByteArray& path) const
+{
+    Response response{404, "not here", {}};
+    if (auto it = m_routes.find(path); it != m_routes.end())
+        response = it->second;
+    QByteArray bytes = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + Reason(response.status) + "\r\n";
+    bytes += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    bytes += "Connection: close\r\n" + response.headers + "\r\n" + response.body;
+    return bytes;
 }
 
 } // namespace morvex::test

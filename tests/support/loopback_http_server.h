@@ -1,6 +1,7 @@
 // A tiny HTTP/1.1 server on 127.0.0.1 for tests: serves scripted responses by path from a
 // thread of its own (the code under test may block the test's thread while it downloads).
-// Unknown paths get 404. Loopback only; one request per connection.
+// Unknown paths get 404. Loopback only; one request per connection. A held path plays a server
+// that answers slowly: its requests wait unanswered until the test releases them.
 #pragma once
 
 #include <QByteArray>
@@ -32,12 +33,26 @@ public:
     // The paths requested so far, in order.
     std::vector<QByteArray> requestedPaths() const;
 
+    // Requests for path wait, unanswered, until release().
+    void hold(const QByteArray& path);
+    // Answers every waiting request and holds nothing any more.
+    void release();
+    // The number of requests waiting now.
+    size_t waiting() const;
+
     // A loopback address on which nothing listens (connections are refused).
     static QString refusedUrl(const QByteArray& path);
 
 private:
+    struct Waiting {
+        int client;
+        QByteArray path;
+    };
+
     void run();
-    void answer(int client);
+    // False when the request was set aside to wait; the connection then stays open.
+    bool answer(int client);
+    QByteArray reply(const QByteArray& path) const; // with m_mutex held
 
     int m_listen = -1;
     int m_wake[2] = {-1, -1};
@@ -45,6 +60,8 @@ private:
     mutable std::mutex m_mutex;
     std::map<QByteArray, Response> m_routes;
     std::vector<QByteArray> m_requests;
+    std::vector<QByteArray> m_held;
+    std::vector<Waiting> m_waiting;
     std::thread m_thread;
 };
 

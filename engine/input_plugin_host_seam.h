@@ -1,7 +1,6 @@
-// Seams between the BASS engine's opening code and the pieces other parts of the engine and the
-// plug-in hosts provide: the fade set-up, the internet stream's tags and callbacks, the station
-// record, and the input plug-in host. Each is a plain function pointer that the owning module
-// installs; an unset pointer means "nothing to do" (the scan then finds no input plug-ins).
+// The seam between the BASS engine's plug-in scan and the input plug-in host: plain function
+// pointers that the host installs; an unset pointer means "nothing to do" (the scan then finds no
+// input plug-ins).
 #pragma once
 
 #include <QString>
@@ -9,19 +8,6 @@
 #include <vector>
 
 namespace morvex {
-
-// Effects and stream titles.
-struct BassEngineStreamHooks {
-    // Prepares the fade ramp for a newly opened channel.
-    void (*PrepareFade)(uint32_t Channel) = nullptr;
-    // Reads an internet stream's tags and sets its title callbacks (on the opening thread).
-    void (*ReadStreamTags)(uint32_t Channel) = nullptr;
-    // The download callback handed to the library with the status-text flag.
-    void (*DownloadProc)(const void* Buffer, uint32_t Length, void* User) = nullptr;
-    // Clears the station's name and its new-name flag.
-    void (*ClearStationName)() = nullptr;
-};
-inline BassEngineStreamHooks BassStreamHooks;
 
 // What the plug-in scan learns from one input plug-in.
 struct InputPluginFormatInfo {
