@@ -25,10 +25,10 @@ struct FakeAudioEngineSlots {
     static bool Load()
     {
         MORVEX_AUDIOVIDEO_API_OpenFile = &OpenFile;
-        MORVEX_AUDIOVIDEO_API_Play = &Play;
-        MORVEX_AUDIOVIDEO_API_Pause = &Pause;
-        MORVEX_AUDIOVIDEO_API_Resume = &Resume;
-        MORVEX_AUDIOVIDEO_API_Stop = &Stop;
+        MORVEX_AUDIOVIDEO_API_Play = [] { Transport("Play", MORVEX_AUDIOVIDEO_API_psPlaying); };
+        MORVEX_AUDIOVIDEO_API_Pause = [] { Transport("Pause", MORVEX_AUDIOVIDEO_API_psPaused); };
+        MORVEX_AUDIOVIDEO_API_Resume = [] { Transport("Resume", MORVEX_AUDIOVIDEO_API_psPlaying); };
+        MORVEX_AUDIOVIDEO_API_Stop = [] { Transport("Stop", MORVEX_AUDIOVIDEO_API_psStopped); };
         MORVEX_AUDIOVIDEO_API_CloseFile = &CloseFile;
         MORVEX_AUDIOVIDEO_API_SetVolume = [] { Log("SetVolume " + QString::number(MORVEX_AUDIOVIDEO_API_VolumeValue)); };
         MORVEX_AUDIOVIDEO_API_SetBalance = [] { Log("SetBalance " + QString::number(MORVEX_AUDIOVIDEO_API_BalanceValue)); };
@@ -86,25 +86,11 @@ struct FakeAudioEngineSlots {
         return true;
     }
 
-    static void Play()
+    // Play, Pause, Resume and Stop: logged, and the player state they leave.
+    static void Transport(const char* call, MORVEX_AUDIOVIDEO_API_CurrentAudioPlayerStateOptions state)
     {
-        Log("Play");
-        MORVEX_AUDIOVIDEO_API_PlayerState = MORVEX_AUDIOVIDEO_API_psPlaying;
-    }
-    static void Pause()
-    {
-        Log("Pause");
-        MORVEX_AUDIOVIDEO_API_PlayerState = MORVEX_AUDIOVIDEO_API_psPaused;
-    }
-    static void Resume()
-    {
-        Log("Resume");
-        MORVEX_AUDIOVIDEO_API_PlayerState = MORVEX_AUDIOVIDEO_API_psPlaying;
-    }
-    static void Stop()
-    {
-        Log("Stop");
-        MORVEX_AUDIOVIDEO_API_PlayerState = MORVEX_AUDIOVIDEO_API_psStopped;
+        Log(QString::fromLatin1(call));
+        MORVEX_AUDIOVIDEO_API_PlayerState = state;
     }
     static void CloseFile()
     {
