@@ -14,6 +14,8 @@ void RegisterBassEngine();
 // Clears the playlist window's list and loads the default playlist (the program's name with
 // ".VXL") into it.
 void LoadDefaultPlaylistAtStart();
+// Saves the playlist window's list to the default playlist at close.
+void SaveDefaultPlaylistAtClose();
 // Adds one file named on the command line to the playlist.
 void OpenCommandLineFile(const QString& FileName);
 

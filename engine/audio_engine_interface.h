@@ -250,100 +250,104 @@ void AudioAPIEmptyProcedure();
 // ---------------------------------------------------------------------------------------------
 // Interface variables. Slider values are 0..100 with 50 neutral; times are seconds.
 
-// Inputs set by the play routine and the controls.
-inline QString MORVEX_AUDIOVIDEO_API_CurrentFileName;
-inline int32_t MORVEX_AUDIOVIDEO_API_StartPosition = 0; // s; 0 = no start mark
-inline int32_t MORVEX_AUDIOVIDEO_API_EndPosition = 0;   // s; 0 = to the end
-inline int32_t MORVEX_AUDIOVIDEO_API_VolumeValue = 0;
-inline int32_t MORVEX_AUDIOVIDEO_API_BalanceValue = 0;
-inline int32_t MORVEX_AUDIOVIDEO_API_PitchValue = 0;
-inline int32_t MORVEX_AUDIOVIDEO_API_TempoValue = 0;
-inline int32_t MORVEX_AUDIOVIDEO_API_SampleRateValue = 0;
-inline int32_t MORVEX_AUDIOVIDEO_API_PositionValue = 0; // percent of the length
-// Index 0 the pre-amplification, 1 unused, 2..11 the ten bands.
-inline std::array<int32_t, 12> MORVEX_AUDIOVIDEO_API_EqualizerSliderValues{};
-inline std::atomic<bool> MORVEX_AUDIOVIDEO_API_EqualizerEnabled{false};
-inline std::atomic<bool> MORVEX_AUDIOVIDEO_API_FadeEnabled{false};
-inline std::atomic<bool> MORVEX_AUDIOVIDEO_API_AutoGainEnabled{false};
-inline std::atomic<bool> MORVEX_AUDIOVIDEO_API_DSPPluginEnabled{false};
-inline QString MORVEX_AUDIOVIDEO_API_CDPath;
-inline QString MORVEX_AUDIOVIDEO_API_CDTrackFileName;
-inline int32_t MORVEX_AUDIOVIDEO_API_RecordingInputIndex = 0;
-inline bool MORVEX_AUDIOVIDEO_API_ShowEngineErrors = false;
-inline QWidget* MORVEX_AUDIOVIDEO_API_MainWindowHandle = nullptr;
-inline QString MORVEX_AUDIOVIDEO_API_ProgramFolder; // with a trailing separator
+using AudioAPIEqualizerSliderValues = std::array<int32_t, 12>; // 0 pre-amp, 1 unused, 2..11 bands
+using AudioAPIBandFrequencies = std::array<int32_t, 10>;        // Hz
+using AudioAPISpectrum = std::array<float, 512>;
+using AudioAPIStereoWaveform = std::array<BASSAPI_DSPPROC_StereoSamples, 256>;
 
-// Engine options copied from the settings.
-inline MORVEX_AUDIOVIDEO_API_DSPOutputInfoRecord MORVEX_AUDIOVIDEO_API_DSPOutputInfo{44100, 2, {}};
-inline MORVEX_AUDIOVIDEO_API_RecordingInfoRecord MORVEX_AUDIOVIDEO_API_RecordingInfo;
-inline int32_t MORVEX_AUDIOVIDEO_API_CDPlaybackMethod = 0; // 0 digital streams, 1 analog
-inline bool MORVEX_AUDIOVIDEO_API_NonInterpolatedMixing = false;
-inline int32_t MORVEX_AUDIOVIDEO_API_BufferLength = 500; // ms
-inline std::atomic<int32_t> MORVEX_AUDIOVIDEO_API_FadeInOutMsecs{0};
-inline int16_t MORVEX_AUDIOVIDEO_API_RampingMode = 0;
-inline int16_t MORVEX_AUDIOVIDEO_API_SurroundMode = 0;
-inline int16_t MORVEX_AUDIOVIDEO_API_MODPlaybackMode = 0;
-inline int16_t MORVEX_AUDIOVIDEO_API_MODPanSeparation = 50; // percent
+// MORVEX_AUDIOVIDEO_API_VARIABLES is the one list of the interface variables: it declares each
+// one (MORVEX_AUDIOVIDEO_API_<name>) with its initial value, and SetAudioAPIDefaults puts every
+// one back to that value. X(storage, type, name, initial...): the storage is `inline`, or
+// `inline thread_local` for the analysis data, which is one set per calling thread (see the top of
+// this file). An empty initial value means zero or empty.
+#define MORVEX_AUDIOVIDEO_API_VARIABLES(X)                                                                  \
+    /* Inputs set by the play routine and the controls. */                                                 \
+    X(inline, QString, CurrentFileName)                                                                    \
+    X(inline, int32_t, StartPosition, 0) /* s; 0 = no start mark */                                        \
+    X(inline, int32_t, EndPosition, 0)   /* s; 0 = to the end */                                           \
+    X(inline, int32_t, VolumeValue, 0)                                                                     \
+    X(inline, int32_t, BalanceValue, 0)                                                                    \
+    X(inline, int32_t, PitchValue, 0)                                                                      \
+    X(inline, int32_t, TempoValue, 0)                                                                      \
+    X(inline, int32_t, SampleRateValue, 0)                                                                 \
+    X(inline, int32_t, PositionValue, 0) /* percent of the length */                                       \
+    X(inline, AudioAPIEqualizerSliderValues, EqualizerSliderValues)                                        \
+    X(inline, std::atomic<bool>, EqualizerEnabled, false)                                                  \
+    X(inline, std::atomic<bool>, FadeEnabled, false)                                                       \
+    X(inline, std::atomic<bool>, AutoGainEnabled, false)                                                   \
+    X(inline, std::atomic<bool>, DSPPluginEnabled, false)                                                  \
+    X(inline, QString, CDPath)                                                                             \
+    X(inline, QString, CDTrackFileName)                                                                    \
+    X(inline, int32_t, RecordingInputIndex, 0)                                                             \
+    X(inline, bool, ShowEngineErrors, false)                                                               \
+    X(inline, QWidget*, MainWindowHandle, nullptr)                                                         \
+    X(inline, QString, ProgramFolder) /* with a trailing separator */                                      \
+    /* Engine options copied from the settings. */                                                        \
+    X(inline, MORVEX_AUDIOVIDEO_API_DSPOutputInfoRecord, DSPOutputInfo, 44100, 2, {})                      \
+    X(inline, MORVEX_AUDIOVIDEO_API_RecordingInfoRecord, RecordingInfo)                                    \
+    X(inline, int32_t, CDPlaybackMethod, 0) /* 0 digital streams, 1 analog */                              \
+    X(inline, bool, NonInterpolatedMixing, false)                                                          \
+    X(inline, int32_t, BufferLength, 500) /* ms */                                                         \
+    X(inline, std::atomic<int32_t>, FadeInOutMsecs, 0)                                                     \
+    X(inline, int16_t, RampingMode, 0)                                                                     \
+    X(inline, int16_t, SurroundMode, 0)                                                                    \
+    X(inline, int16_t, MODPlaybackMode, 0)                                                                 \
+    X(inline, int16_t, MODPanSeparation, 50) /* percent */                                                 \
+    /* WAV writer. */                                                                                      \
+    X(inline, QString, WaveWriterFileName)                                                                 \
+    X(inline, std::atomic<bool>, WaveWriterActive, false)                                                  \
+    X(inline, std::atomic<uint32_t>, WaveWriterDataBytes, 0)                                               \
+    /* State of the open item. */                                                                         \
+    X(inline, std::atomic<MORVEX_AUDIOVIDEO_API_MediaFileType>, MediaType, MORVEX_AUDIOVIDEO_API_mtStream) \
+    X(inline, std::atomic<MORVEX_AUDIOVIDEO_API_CurrentAudioPlayerStateOptions>, PlayerState,              \
+      MORVEX_AUDIOVIDEO_API_psPlaying)                                                                     \
+    X(inline, std::atomic<bool>, SongEnded, false)                                                         \
+    X(inline, std::atomic<MORVEX_AUDIOVIDEO_API_AudioPlayerRECORDINGStateOptions>, RecordingState,         \
+      MORVEX_AUDIOVIDEO_API_rsRecording)                                                                   \
+    X(inline, std::atomic<MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord>, ChannelsInfo)                         \
+    X(inline, std::atomic<int16_t>, Bitrate, 0) /* kbit/s */                                               \
+    X(inline, int64_t, Length, 0)               /* s, at least 1 when open */                              \
+    X(inline, int64_t, Position, 0)             /* s */                                                    \
+    X(inline, int32_t, PositionMinutes, 0)                                                                 \
+    X(inline, int32_t, PositionSeconds, 0)                                                                 \
+    /* Analysis data. */                                                                                   \
+    X(inline thread_local, AudioAPISpectrum, FFTData)                                                      \
+    X(inline thread_local, AudioAPISpectrum, FFTStereoData)                                                \
+    X(inline thread_local, AudioAPISpectrum, WaveformMonoData)                                             \
+    X(inline thread_local, AudioAPIStereoWaveform, WaveformData)                                           \
+    X(inline thread_local, uint32_t, Level, 0) /* left low 16 bits, right high 16 */                       \
+    X(inline, double, CPUUsage, 0.0)           /* percent */                                               \
+    /* Equalizer. */                                                                                       \
+    X(inline, MORVEX_AUDIOVIDEO_API_EqualizerInfoRecord, EqualizerInfo)                                    \
+    X(inline, AudioAPIBandFrequencies, BandFrequencies)                                                    \
+    /* Internet streams: written by the stream-opening and callback threads. */                            \
+    X(inline, std::atomic<MORVEX_AUDIOVIDEO_API_Shoutcast_States>, ShoutcastState, ssShoutcastNotActivated) \
+    X(inline, SharedValue<ShoutcastStationNameType>, ShoutcastStation)                                     \
+    X(inline, SharedValue<ShoutcastMETARecord>, ShoutcastMETA)                                             \
+    X(inline, SharedValue<QString>, StreamDownloadText)                                                    \
+    /* CD and reports. */                                                                                  \
+    X(inline, QStringList, CDTrackList)                                                                    \
+    X(inline, QString, CDDBQuery)                                                                          \
+    X(inline, QString, CDDiscID)                                                                           \
+    X(inline, QString, DeviceReport)                                                                       \
+    X(inline, QString, CDDriveReport)                                                                      \
+    X(inline, QStringList, RecordingInputs)                                                                \
+    X(inline, bool, FloatSupported, false)                                                                 \
+    X(inline, std::atomic<bool>, UseTempoStream, false)                                                    \
+    /* Video subtitles: no engine of ours loads any, the visuals screen still offers the switch. */        \
+    X(inline, bool, ShowSubtitles, true)                                                                   \
+    X(inline, bool, SubtitlesLoaded, false)                                                                \
+    X(inline, QString, SubtitleLine1)                                                                      \
+    X(inline, QString, SubtitleLine2)
 
-// WAV writer.
-inline QString MORVEX_AUDIOVIDEO_API_WaveWriterFileName;
-inline std::atomic<bool> MORVEX_AUDIOVIDEO_API_WaveWriterActive{false};
-inline std::atomic<uint32_t> MORVEX_AUDIOVIDEO_API_WaveWriterDataBytes{0};
+#define MORVEX_AUDIOVIDEO_API_DECLARE_VARIABLE(storage, type, name, ...) \
+    storage type MORVEX_AUDIOVIDEO_API_##name{__VA_ARGS__};
+MORVEX_AUDIOVIDEO_API_VARIABLES(MORVEX_AUDIOVIDEO_API_DECLARE_VARIABLE)
+#undef MORVEX_AUDIOVIDEO_API_DECLARE_VARIABLE
 
-// State of the open item.
-inline std::atomic<MORVEX_AUDIOVIDEO_API_MediaFileType> MORVEX_AUDIOVIDEO_API_MediaType{
-    MORVEX_AUDIOVIDEO_API_mtStream};
-inline std::atomic<MORVEX_AUDIOVIDEO_API_CurrentAudioPlayerStateOptions> MORVEX_AUDIOVIDEO_API_PlayerState{
-    MORVEX_AUDIOVIDEO_API_psPlaying};
-inline std::atomic<bool> MORVEX_AUDIOVIDEO_API_SongEnded{false};
-inline std::atomic<MORVEX_AUDIOVIDEO_API_AudioPlayerRECORDINGStateOptions> MORVEX_AUDIOVIDEO_API_RecordingState{
-    MORVEX_AUDIOVIDEO_API_rsRecording};
-inline std::atomic<MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord> MORVEX_AUDIOVIDEO_API_ChannelsInfo{};
-inline std::atomic<int16_t> MORVEX_AUDIOVIDEO_API_Bitrate{0};          // kbit/s
-inline int64_t MORVEX_AUDIOVIDEO_API_Length = 0;                        // s, at least 1 when open
-inline int64_t MORVEX_AUDIOVIDEO_API_Position = 0;                      // s
-inline int32_t MORVEX_AUDIOVIDEO_API_PositionMinutes = 0;
-inline int32_t MORVEX_AUDIOVIDEO_API_PositionSeconds = 0;
-
-// Analysis data, one set per calling thread (see the top of this file).
-inline thread_local std::array<float, 512> MORVEX_AUDIOVIDEO_API_FFTData{};
-inline thread_local std::array<float, 512> MORVEX_AUDIOVIDEO_API_FFTStereoData{};
-inline thread_local std::array<float, 512> MORVEX_AUDIOVIDEO_API_WaveformMonoData{};
-inline thread_local std::array<BASSAPI_DSPPROC_StereoSamples, 256> MORVEX_AUDIOVIDEO_API_WaveformData{};
-inline thread_local uint32_t MORVEX_AUDIOVIDEO_API_Level = 0; // left low 16 bits, right high 16
-inline double MORVEX_AUDIOVIDEO_API_CPUUsage = 0.0;             // percent
-
-// Equalizer.
-inline MORVEX_AUDIOVIDEO_API_EqualizerInfoRecord MORVEX_AUDIOVIDEO_API_EqualizerInfo;
-inline std::array<int32_t, 10> MORVEX_AUDIOVIDEO_API_BandFrequencies{}; // Hz
-
-// Internet streams: written by the stream-opening and callback threads.
-inline std::atomic<MORVEX_AUDIOVIDEO_API_Shoutcast_States> MORVEX_AUDIOVIDEO_API_ShoutcastState{
-    ssShoutcastNotActivated};
-inline SharedValue<ShoutcastStationNameType> MORVEX_AUDIOVIDEO_API_ShoutcastStation;
-inline SharedValue<ShoutcastMETARecord> MORVEX_AUDIOVIDEO_API_ShoutcastMETA;
-inline SharedValue<QString> MORVEX_AUDIOVIDEO_API_StreamDownloadText;
-
-// CD and reports.
-inline QStringList MORVEX_AUDIOVIDEO_API_CDTrackList;
-inline QString MORVEX_AUDIOVIDEO_API_CDDBQuery;
-inline QString MORVEX_AUDIOVIDEO_API_CDDiscID;
-inline QString MORVEX_AUDIOVIDEO_API_DeviceReport;
-inline QString MORVEX_AUDIOVIDEO_API_CDDriveReport;
-inline QStringList MORVEX_AUDIOVIDEO_API_RecordingInputs;
-
-inline bool MORVEX_AUDIOVIDEO_API_FloatSupported = false;
-inline std::atomic<bool> MORVEX_AUDIOVIDEO_API_UseTempoStream{false};
-
-// Video subtitles: no engine of ours loads any, the visuals screen still offers the switch.
-inline bool MORVEX_AUDIOVIDEO_API_ShowSubtitles = true;
-inline bool MORVEX_AUDIOVIDEO_API_SubtitlesLoaded = false;
-inline QString MORVEX_AUDIOVIDEO_API_SubtitleLine1;
-inline QString MORVEX_AUDIOVIDEO_API_SubtitleLine2;
-
-// The interface's initial values: 44100 Hz stereo output, 500 ms buffer, module pan separation
-// 50 %, subtitles wanted; everything else zero or empty, no engine registered or selected, an
-// empty file-type table and every slot at its default. Runs first at program start.
+// The interface's initial values: every variable of the table above back to its initial value
+// (the analysis data of the calling thread), no engine registered or selected, an empty
+// file-type table and every slot at its default. Runs first at program start.
 void SetAudioAPIDefaults();
 
 // Hours := total div 3600, Minutes := the rest div 60, Seconds := what is left.

@@ -9,9 +9,7 @@
 #include "core/slider_value_texts.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/bass_engine_file_tags.h"
-#include "engine/bass_engine_hooks.h"
 #include "engine/bass_engine_state.h"
-#include "engine/bass_engine_stream_texts.h"
 #include "engine/dsp_plugin_bridge.h"
 #include "engine/equalizer_dsp.h"
 #include "engine/equalizer_filter.h"
@@ -291,11 +289,6 @@ void InstallBassEngineEffectSlots()
     MORVEX_AUDIOVIDEO_API_OpenWaveWriter = &BASSAPI_OpenWaveWriter;
     MORVEX_AUDIOVIDEO_API_GetModuleInfo = &BASSAPI_GetModuleInfo;
     MORVEX_AUDIOVIDEO_API_ReadFileTags = &BASSAPI_ReadFileTags;
-
-    BassStreamHooks.PrepareFade = &PrepareFade;
-    BassStreamHooks.ReadStreamTags = &ReadStreamTags;
-    BassStreamHooks.DownloadProc = &URLDownloadProc;
-    BassStreamHooks.ClearStationName = &ClearStationName;
 }
 
 } // namespace morvex

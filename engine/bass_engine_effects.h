@@ -43,7 +43,7 @@ void EqualizerDSPMono(HDSP Handle, HCHANNEL Channel, void* Buffer, uint32_t Leng
 void DSPPluginBridgeDSP(HDSP Handle, HCHANNEL Channel, void* Buffer, uint32_t Length, void* User);
 void WaveWriterDSP(HDSP Handle, HCHANNEL Channel, void* Buffer, uint32_t Length, void* User);
 
-// Fills the engine slots of this file and of the stream texts, and the opening code's hooks.
+// Fills the engine slots of this file and of the file tags.
 void InstallBassEngineEffectSlots();
 
 } // namespace morvex

@@ -2,9 +2,10 @@
 // helpers the opening shares with the rest of the engine.
 #include "engine/bass_engine.h"
 #include "engine/bass_engine_cd_paths.h"
+#include "engine/bass_engine_effects.h"
 #include "engine/bass_engine_error.h"
-#include "engine/bass_engine_hooks.h"
 #include "engine/bass_engine_state.h"
+#include "engine/bass_engine_stream_texts.h"
 #include "engine/bass_engine_url_opener.h"
 #include "engine/media_type.h"
 
@@ -18,12 +19,6 @@
 namespace morvex {
 
 namespace {
-
-void PrepareFadeFor(uint32_t channel)
-{
-    if (BassStreamHooks.PrepareFade)
-        BassStreamHooks.PrepareFade(channel);
-}
 
 // Wraps a decoding channel in a tempo stream when the item uses one. The source is freed with
 // the tempo stream. When none can be made, the decoding source could never play: it is freed
@@ -82,7 +77,7 @@ bool AdoptChannel(const OpenSteps& steps, uint32_t source, bool& result)
     MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord info = MORVEX_AUDIOVIDEO_API_ChannelsInfo;
     GetChannelsInfo(source, info);
     MORVEX_AUDIOVIDEO_API_ChannelsInfo = info;
-    PrepareFadeFor(source);
+    PrepareFade(source);
     int wrapError = 0;
     const uint32_t handle = WrapInTempoStream(source, wrapError);
     if (handle == 0) {
@@ -197,7 +192,7 @@ bool OpenInternetStream(const QString& address)
         MORVEX_AUDIOVIDEO_API_Length = result.length;
         if (result.infoValid)
             MORVEX_AUDIOVIDEO_API_ChannelsInfo = result.info;
-        PrepareFadeFor(result.handle);
+        PrepareFade(result.handle);
         MORVEX_AUDIOVIDEO_API_ShoutcastState = ssShoutcastData_Available;
         return true;
     }
@@ -208,8 +203,7 @@ bool OpenInternetStream(const QString& address)
     // The opening thread's own error code, not this thread's.
     const bool shown = FailOpen("Can't create Internet stream", result.errorCode);
     MORVEX_AUDIOVIDEO_API_ShoutcastState = ssShoutcastNotActivated;
-    if (BassStreamHooks.ClearStationName)
-        BassStreamHooks.ClearStationName();
+    ClearStationName();
     MORVEX_AUDIOVIDEO_API_StreamDownloadText.store(QString());
     return shown;
 }

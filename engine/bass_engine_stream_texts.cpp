@@ -4,7 +4,6 @@
 #include "engine/bass_engine_stream_texts.h"
 
 #include "engine/audio_engine_interface.h"
-#include "engine/bass_engine_state.h"
 #include "engine/stream_tag_parsers.h"
 
 namespace morvex {
@@ -14,11 +13,6 @@ namespace {
 const char* StreamTags(uint32_t channel, uint32_t type)
 {
     return BASS_ChannelGetTags(channel, type);
-}
-
-uint32_t CurrentURLStream()
-{
-    return BASSAPI_URLStreamHandle.load();
 }
 
 } // namespace
@@ -43,19 +37,19 @@ void ClearStationName()
     });
 }
 
-void StreamMetaSync(HSYNC, HCHANNEL, uint32_t, void*)
+void StreamMetaSync(HSYNC, HCHANNEL Channel, uint32_t, void*)
 {
-    ParseStreamTitle(StreamTags(CurrentURLStream(), BASS_TAG_META));
+    ParseStreamTitle(StreamTags(Channel, BASS_TAG_META));
 }
 
-void OggChangeSync(HSYNC, HCHANNEL, uint32_t, void*)
+void OggChangeSync(HSYNC, HCHANNEL Channel, uint32_t, void*)
 {
-    ParseOggComments(StreamTags(CurrentURLStream(), BASS_TAG_OGG));
+    ParseOggComments(StreamTags(Channel, BASS_TAG_OGG));
 }
 
-void WMAMetaSync(HSYNC, HCHANNEL, uint32_t, void*)
+void WMAMetaSync(HSYNC, HCHANNEL Channel, uint32_t, void*)
 {
-    ParseWMATags(StreamTags(CurrentURLStream(), BASS_TAG_WMA));
+    ParseWMATags(StreamTags(Channel, BASS_TAG_WMA));
 }
 
 void URLDownloadProc(const void* Buffer, uint32_t Length, void*)

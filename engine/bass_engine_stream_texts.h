@@ -16,7 +16,8 @@ void ReadStreamTags(uint32_t Channel);
 // Clears the station name and its new-name flag (a new stream is being opened).
 void ClearStationName();
 
-// Each reads the tags of the current internet stream, not the channel it is handed.
+// Each reads the tags of the channel it fires for. That channel may still be on its way from the
+// opening thread to the main thread, so the engine's stream handle may not name it yet.
 void StreamMetaSync(HSYNC Handle, HCHANNEL Channel, uint32_t Data, void* User);
 void OggChangeSync(HSYNC Handle, HCHANNEL Channel, uint32_t Data, void* User);
 void WMAMetaSync(HSYNC Handle, HCHANNEL Channel, uint32_t Data, void* User);

@@ -9,7 +9,7 @@
 #include "engine/bass_engine_url_opener.h"
 
 #include "engine/bass_engine.h"
-#include "engine/bass_engine_hooks.h"
+#include "engine/bass_engine_stream_texts.h"
 #include "platform/bass/bass.h"
 
 #include <QCoreApplication>
@@ -55,13 +55,12 @@ bool UrlStreamOpener::start(const QString& Address, uint32_t Flags)
 void UrlStreamOpener::run(std::shared_ptr<Job> job)
 {
     Result result;
-    if (BassStreamHooks.ClearStationName)
-        BassStreamHooks.ClearStationName();
+    ClearStationName();
     MORVEX_AUDIOVIDEO_API_StreamDownloadText.store(QStringLiteral("Connecting to ") + job->address);
 
     const QByteArray address = job->address.toUtf8();
     const HSTREAM handle =
-        BASS_StreamCreateURL(address.constData(), 0, job->flags, BassStreamHooks.DownloadProc, nullptr);
+        BASS_StreamCreateURL(address.constData(), 0, job->flags, &URLDownloadProc, nullptr);
     if (handle == 0) {
         result.outcome = Result::Outcome::Failed;
         result.errorCode = BASS_ErrorGetCode();
@@ -70,8 +69,7 @@ void UrlStreamOpener::run(std::shared_ptr<Job> job)
         station.StationAddress = job->address;
         MORVEX_AUDIOVIDEO_API_ShoutcastStation.store(station);
         MORVEX_AUDIOVIDEO_API_StreamDownloadText.store(job->address);
-        if (BassStreamHooks.ReadStreamTags)
-            BassStreamHooks.ReadStreamTags(handle);
+        ReadStreamTags(handle);
 
         // A live stream has no length; it counts as one second.
         result.length = std::max<int64_t>(ChannelSeconds(handle), 1);

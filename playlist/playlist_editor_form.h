@@ -1,7 +1,9 @@
 // The playlist window.
-// Created at start and owned by the program until it ends.
+// Created at start and owned by the program until it ends. It shows the player's playlist in
+// its list view; the skinned frame around the list comes with the skinned window base.
 #pragma once
 
+#include "playlist/playlist_view.h"
 #include "skin/skin_unit_template_form.h"
 
 namespace morvex {
@@ -9,6 +11,14 @@ namespace morvex {
 class TPlaylistEditorForm : public TSkinUnitTemplateForm {
 public:
     explicit TPlaylistEditorForm(QWidget* parent = nullptr);
+
+    PlaylistView& listView() { return m_listView; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    PlaylistView m_listView;
 };
 
 inline TPlaylistEditorForm* PlaylistEditorForm = nullptr;

@@ -3,6 +3,8 @@
 // window exists, and again only in tests.
 #include "core/program_startup_calls.h"
 #include "core/settings_records.h"
+#include "core/program_identity.h"
+#include "playlist/playlist_state.h"
 #include "playlist/sorting_options.h"
 #include "skin/builtin_resources.h"
 #include "skin/default_skin_files.h"
@@ -29,6 +31,11 @@ void RegisterDefaultSkinResources()
     KHzText = QStringLiteral("44100");
     OutputChannelState = msNULLOutput;
     PlaylistSortOption = srSortByFilename;
+    PlaylistDeletingItem = false;
+    PlaylistReadingTags = false;
+    // The playing item's copy greets the user until the first song plays.
+    CurrentSong.ArtistName = QStringLiteral("Welcome to ") + QLatin1String(ProgramProductName) +
+                             QStringLiteral(" v") + QLatin1String(ProgramVersion);
     SkinLoaded = false;
     // Until the settings get their defaults (which empty it) and the settings file is read.
     Options_SkinToBeLoaded.Value = DefaultSkinName;

@@ -6,6 +6,7 @@
 #include "core/program_body.h"
 #include "core/program_globals.h"
 #include "core/program_paths.h"
+#include "core/program_startup_calls.h"
 #include "core/program_windows.h"
 #include "core/settings_store.h"
 #include "engine/audio_engine_interface.h"
@@ -58,7 +59,7 @@ void TDeckForm::FormCloseQuery(bool& CanClose)
     if (OpenURLDialogForm && OpenURLDialogForm->isVisible())
         OpenURLDialogForm->hide();
     FreeAudioEngine();
-    // The default playlist is saved here.
+    SaveDefaultPlaylistAtClose();
     // Files unpacked or downloaded for the moment go; "tempunzipped/extracted" stays.
     const QString temp = ProgramFolder() + QStringLiteral("tempunzipped");
     DeleteFolderFiles(temp);

@@ -96,9 +96,12 @@ TEST(ProgramBody, StartsInOrderRunsFirstShowAndQuitsWhenTheMainWindowCloses)
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "Default");
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ProgramFolder, folder.path());
     EXPECT_EQ(SplashScreenForm, nullptr); // closed at the end of the first show
-    // No engine to select: the first show says so and the program goes on.
-    EXPECT_EQ(ui->messageTexts(), QStringList{"Error Loading Audio API"});
-    EXPECT_EQ(ui->messages.at(0).caption, "Audio API Message");
+    // The very first start has no default playlist yet; with no engine to select, the first
+    // show says so and the program goes on.
+    EXPECT_EQ(ui->messageTexts(), QStringList({"Loading Playlist Failed...", "Error Loading Audio API"}));
+    EXPECT_EQ(ui->messages.at(1).caption, "Audio API Message");
+    // The close query saved the (empty) playlist as the default playlist.
+    EXPECT_TRUE(QFile::exists(folder.file("morvex4.VXL")));
 
     FinishProgram();
     EXPECT_FALSE(GetDragFullWindows());
@@ -136,6 +139,7 @@ TEST(ProgramBody, FirstShowLoadsTheRegisteredEngineWithTheSettingsAndTheCloseQue
         UiRecorder ui;
         WriteSettings(folder, "[Settings]\nOptions_DSPSamplingRate=22050\nOptions_BufferLength=1200\n"
                               "Options_MODPanSeperationLevel=80\nOptions_CDPlaybackMethod=1\n");
+        WriteAll(folder.file("morvex4.VXL"), "");   // an empty default playlist loads silently
         InitialiseProgramModules();
         MORVEX_AUDIOVIDEO_API_AudioAPIRegistry[1] = {&FakeLoad, "d", "n", "v", "libbass.so"};
         g_loadResult = loadResult;

@@ -54,6 +54,54 @@ TEST_F(EngineInterface, DefaultsBeforeAnythingRuns)
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_SupportedFileTypesCount(), 0);
 }
 
+TEST_F(EngineInterface, DefaultsPutEveryKindOfVariableBack)
+{
+    // One variable of each kind the table holds: plain values, arrays, records, atomics,
+    // shared values, per-thread analysis data, lists and pointers.
+    QWidget* const someWindow = reinterpret_cast<QWidget*>(uintptr_t{0x1000});
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = "a.mp3";
+    MORVEX_AUDIOVIDEO_API_BufferLength = 1000;
+    MORVEX_AUDIOVIDEO_API_EqualizerSliderValues.fill(7);
+    MORVEX_AUDIOVIDEO_API_DSPOutputInfo = {22050, 1, "device"};
+    MORVEX_AUDIOVIDEO_API_EqualizerEnabled = true;
+    MORVEX_AUDIOVIDEO_API_FadeInOutMsecs = 2000;
+    MORVEX_AUDIOVIDEO_API_MediaType = MORVEX_AUDIOVIDEO_API_mtMOD;
+    MORVEX_AUDIOVIDEO_API_ChannelsInfo = MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord{48000, 2, 16, 2};
+    MORVEX_AUDIOVIDEO_API_ShoutcastState = ssShoutcastData_Available;
+    MORVEX_AUDIOVIDEO_API_ShoutcastMETA.store({"title", "url", true});
+    MORVEX_AUDIOVIDEO_API_StreamDownloadText.store("Connecting to x");
+    MORVEX_AUDIOVIDEO_API_FFTData[3] = 0.5f;
+    MORVEX_AUDIOVIDEO_API_WaveformData[2].Left = 0.25f;
+    MORVEX_AUDIOVIDEO_API_CDTrackList = QStringList{"a", "b"};
+    MORVEX_AUDIOVIDEO_API_MainWindowHandle = someWindow;
+    MORVEX_AUDIOVIDEO_API_ShowSubtitles = false;
+    MORVEX_AUDIOVIDEO_API_MODPanSeparation = 80;
+
+    SetAudioAPIDefaults();
+
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_CurrentFileName.isEmpty());
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_BufferLength, 500);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_EqualizerSliderValues, AudioAPIEqualizerSliderValues{});
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_DSPOutputInfo.Frequency, 44100u);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_DSPOutputInfo.Channels, 2);
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_DSPOutputInfo.DeviceName.isEmpty());
+    EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_EqualizerEnabled);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_FadeInOutMsecs, 0);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_mtStream);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ChannelsInfo.load().Frequency, 0u);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastNotActivated);
+    const ShoutcastMETARecord meta = MORVEX_AUDIOVIDEO_API_ShoutcastMETA.load();
+    EXPECT_TRUE(meta.StreamTitle.isEmpty());
+    EXPECT_FALSE(meta.Changed);
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_StreamDownloadText.load().isEmpty());
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_FFTData[3], 0.0f);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_WaveformData[2].Left, 0.0f);
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_CDTrackList.isEmpty());
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MainWindowHandle, nullptr);
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_ShowSubtitles);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MODPanSeparation, 50);
+}
+
 TEST_F(EngineInterface, SelectAudioEngineNeedsALoadProcedure)
 {
     for (int index : {0, 2, 9, -1, 10})

@@ -8,16 +8,11 @@
 #include "tests/platform/bass/audio_fixtures.h"
 #include "tests/support/loopback_http_server.h"
 
-#include "engine/bass_engine_hooks.h"
-
 #include <QTimer>
-#include <future>
 #include <thread>
 
 namespace morvex::test {
 namespace {
-
-std::thread::id g_mainThread;
 
 class BassEngineInternet : public BassEngineTest {
 protected:
@@ -42,10 +37,6 @@ protected:
         server.serve(path, {200, QByteArray(reinterpret_cast<const char*>(body.data()), body.size()), headers});
         return server.url(path);
     }
-
-    // The next opening thread waits at its first step until the test calls ReleaseOpening().
-    static void HoldNextOpening();
-    static void ReleaseOpening();
 
     LoopbackHttpServer server;
 };
@@ -114,42 +105,20 @@ TEST_F(BassEngineInternet, RefusedConnectionReportsTheOpeningThreadsCode)
     EXPECT_EQ(BASSAPI_URLStreamHandle, 0u);
 }
 
-// The opening thread's first step waits here until the test lets it go on.
-std::promise<void> g_releaseOpening;
-std::shared_future<void> g_openingReleased;
-
-void HoldOpening()
-{
-    if (g_openingReleased.valid() && std::this_thread::get_id() != g_mainThread)
-        g_openingReleased.wait();
-}
-
-void BassEngineInternet::HoldNextOpening()
-{
-    g_mainThread = std::this_thread::get_id();
-    g_releaseOpening = std::promise<void>();
-    g_openingReleased = g_releaseOpening.get_future().share();
-    BassStreamHooks.ClearStationName = &HoldOpening;
-}
-
-void BassEngineInternet::ReleaseOpening()
-{
-    g_releaseOpening.set_value();
-}
-
 TEST_F(BassEngineInternet, CloseDuringTheOpeningCancelsIt)
 {
     // A close arriving through the event loop while the stream connects (the play routine
     // runs Stop and CloseFile before its next opening) ends the wait at once; the first
     // opening then changes nothing, whatever its thread finds later.
-    HoldNextOpening();
-    MORVEX_AUDIOVIDEO_API_CurrentFileName = LoopbackHttpServer::refusedUrl("/radio");
+    // The server answers only after the close, and then with a failure that is never shown.
+    server.hold("/radio");
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = server.url("/radio");
     MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
     bool busyWhenClosed = false;
     QTimer::singleShot(0, [&] {
         busyWhenClosed = BassUrlStreamOpener().busy();
         MORVEX_AUDIOVIDEO_API_CloseFile();
-        ReleaseOpening();
+        server.release();
     });
     EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
     EXPECT_TRUE(busyWhenClosed);
@@ -166,9 +135,9 @@ TEST_F(BassEngineInternet, CloseAfterTheThreadEndedButBeforeTheWaitTookTheStream
     // The stream connects while the main thread is busy with a close: the close still wins.
     // The opened channel is freed, and the wait that ends afterwards publishes nothing.
     MORVEX_AUDIOVIDEO_API_CurrentFileName = ServeMp3("/just-in-time.mp3", 1);
-    HoldNextOpening();
+    server.hold("/just-in-time.mp3");
     QTimer::singleShot(0, [&] {
-        ReleaseOpening();
+        server.release();
         while (!BassUrlStreamOpener().ended())
             std::this_thread::yield();
         MORVEX_AUDIOVIDEO_API_Stop();
@@ -186,16 +155,16 @@ TEST_F(BassEngineInternet, SecondOpeningTakesOverFromTheFirst)
     // The user picks another station while the first still connects: the first opening is
     // cancelled (its failure is never shown) and the second one is what stays open.
     const QString second = ServeMp3("/second.mp3", 1);
-    HoldNextOpening();
+    server.hold("/first"); // answered with a failure once the second stream is open
     MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
-    MORVEX_AUDIOVIDEO_API_CurrentFileName = LoopbackHttpServer::refusedUrl("/first");
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = server.url("/first");
     bool secondOpened = false;
     QTimer::singleShot(0, [&] {
-        ReleaseOpening();
         MORVEX_AUDIOVIDEO_API_Stop();
         MORVEX_AUDIOVIDEO_API_CloseFile();
         MORVEX_AUDIOVIDEO_API_CurrentFileName = second;
         secondOpened = MORVEX_AUDIOVIDEO_API_OpenFile();
+        server.release();
     });
     EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
     EXPECT_TRUE(secondOpened);
@@ -211,9 +180,9 @@ TEST_F(BassEngineInternet, ReleasingTheEngineJoinsTheOpeningThread)
     // The program closes while a station still connects: the release waits for the opening
     // thread, and the stream that thread opens is freed instead of reaching the engine.
     MORVEX_AUDIOVIDEO_API_CurrentFileName = ServeMp3("/late.mp3", 1);
-    HoldNextOpening();
+    server.hold("/late.mp3");
     QTimer::singleShot(0, [&] {
-        ReleaseOpening();
+        server.release();
         MORVEX_AUDIOVIDEO_API_FreeAudioAPI();
     });
     MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;

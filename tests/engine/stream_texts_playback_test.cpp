@@ -5,6 +5,9 @@
 #include "tests/platform/bass/icy_meta_block.h"
 #include "tests/support/loopback_http_server.h"
 
+#include "engine/bass_engine_state.h"
+#include "engine/bass_engine_stream_texts.h"
+
 #include <QCoreApplication>
 
 #include <chrono>
@@ -42,16 +45,32 @@ protected:
         MORVEX_AUDIOVIDEO_API_ShoutcastStation.store({});
         MORVEX_AUDIOVIDEO_API_ShoutcastMETA.store({});
     }
-};
 
-} // namespace
+    // A station with three titles: "Song A" at the start; once the gate opens, "Song B" and
+    // "Song C" follow while it plays.
+    static LoopbackHttpServer::Handler ThreeTitles(Gate& gate)
+    {
+        return [&gate](int fd, const LoopbackRequest&) { ServeThreeTitles(fd, gate); };
+    }
 
-TEST_F(StreamTextsPlayback, StationDataAndTitlesReachTheInterface)
-{
-    const std::string audio = LiveWav(44100 * 3);
-    const size_t blocks = audio.size() / kMetaInterval;
-    Gate gate;
-    LoopbackHttpServer server([&](int fd, const LoopbackRequest&) {
+    // Plays until the title reads `title`; the deadline is only a safety net.
+    static QString PlayUntilTitle(const QString& title)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (MORVEX_AUDIOVIDEO_API_ShoutcastMETA.load().StreamTitle != title &&
+               std::chrono::steady_clock::now() < deadline) {
+            Advance(0.05);
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return MORVEX_AUDIOVIDEO_API_ShoutcastMETA.load().StreamTitle;
+    }
+
+private:
+    static void ServeThreeTitles(int fd, Gate& gate)
+    {
+        const std::string audio = LiveWav(44100 * 3);
+        const size_t blocks = audio.size() / kMetaInterval;
         LoopbackHttpServer::Send(fd, "ICY 200 OK\r\nicy-notice1:<BR>Loopback<BR>\r\nicy-name: Loopback Radio \r\n"
                                  "icy-genre:Test\r\nicy-url:http://radio.example\r\nicy-pub:1\r\nicy-br:128\r\n"
                                  "content-type: audio/wav\r\nicy-metaint:8192\r\n\r\n");
@@ -66,7 +85,15 @@ TEST_F(StreamTextsPlayback, StationDataAndTitlesReachTheInterface)
             if (!LoopbackHttpServer::Send(fd, MetaBlock(title)))
                 return;
         }
-    });
+    }
+};
+
+} // namespace
+
+TEST_F(StreamTextsPlayback, StationDataAndTitlesReachTheInterface)
+{
+    Gate gate;
+    LoopbackHttpServer server(ThreeTitles(gate));
 
     const QString address = QString::fromStdString(server.address("/live"));
     MORVEX_AUDIOVIDEO_API_CurrentFileName = address;
@@ -86,18 +113,28 @@ TEST_F(StreamTextsPlayback, StationDataAndTitlesReachTheInterface)
 
     gate.open();
     MORVEX_AUDIOVIDEO_API_Play();
-    // The later titles come through the meta sync on the layer's thread; the deadline is only a
-    // safety net.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (MORVEX_AUDIOVIDEO_API_ShoutcastMETA.load().StreamTitle != "Song C" &&
-           std::chrono::steady_clock::now() < deadline) {
-        Advance(0.05);
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastMETA.load().StreamTitle, "Song C");
+    // The later titles come through the meta sync on the layer's thread.
+    EXPECT_EQ(PlayUntilTitle("Song C"), "Song C");
     MORVEX_AUDIOVIDEO_API_Stop();
     MORVEX_AUDIOVIDEO_API_CloseFile();
+}
+
+TEST_F(StreamTextsPlayback, TitleSyncReadsTheChannelItFiresFor)
+{
+    // The syncs are set on the opening thread, before the main thread stores the channel as the
+    // engine's internet stream; a title that changes in between is read from that channel.
+    Gate gate;
+    LoopbackHttpServer server(ThreeTitles(gate));
+    const HSTREAM channel = BASS_StreamCreateURL(server.address("/live").c_str(), 0, BASS_SAMPLE_FLOAT, nullptr, nullptr);
+    ASSERT_NE(channel, 0u);
+    ReadStreamTags(channel);
+    ASSERT_EQ(BASSAPI_URLStreamHandle, 0u);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastMETA.load().StreamTitle, "Song A");
+
+    gate.open();
+    ASSERT_TRUE(BASS_ChannelPlay(channel, false));
+    EXPECT_EQ(PlayUntilTitle("Song C"), "Song C");
+    BASS_StreamFree(channel);
 }
 
 } // namespace morvex::test

@@ -134,6 +134,8 @@ LoopbackHttpServer::~LoopbackHttpServer()
     const char stop = 1;
     (void)!write(m_wake[1], &stop, 1);
     m_thread.join();
+    for (const Waiting& waiting : m_waiting)
+        close(waiting.client);
     close(m_listen);
     close(m_wake[0]);
     close(m_wake[1]);
@@ -168,6 +170,29 @@ std::vector<LoopbackRequest> LoopbackHttpServer::requests() const
 {
     std::lock_guard lock(m_mutex);
     return m_requests;
+}
+
+void LoopbackHttpServer::hold(const QByteArray& path)
+{
+    std::lock_guard lock(m_mutex);
+    m_held.push_back(path);
+}
+
+void LoopbackHttpServer::release()
+{
+    std::lock_guard lock(m_mutex);
+    m_held.clear();
+    for (const Waiting& waiting : m_waiting) {
+        Reply(waiting.client, route(waiting.path));
+        close(waiting.client);
+    }
+    m_waiting.clear();
+}
+
+size_t LoopbackHttpServer::waiting() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_waiting.size();
 }
 
 bool LoopbackHttpServer::Send(int fd, const void* data, size_t bytes)
@@ -216,29 +241,39 @@ void LoopbackHttpServer::run()
         if (fds[1].revents)
             return;
         const int client = accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client >= 0) {
-            answer(client);
+        if (client >= 0 && answer(client))
             close(client);
-        }
     }
 }
 
-void LoopbackHttpServer::answer(int client)
+bool LoopbackHttpServer::answer(int client)
 {
     LoopbackRequest request;
     if (!ReadRequest(client, request))
-        return;
-    Response response{404, "not here", {}};
+        return true;
+    const QByteArray path = QByteArray::fromStdString(request.path);
+    Response response;
     {
         std::lock_guard lock(m_mutex);
         m_requests.push_back(request);
-        if (auto it = m_routes.find(QByteArray::fromStdString(request.path)); it != m_routes.end())
-            response = it->second;
+        if (std::find(m_held.begin(), m_held.end(), path) != m_held.end()) {
+            m_waiting.push_back({client, path});
+            return false;
+        }
+        response = route(path);
     }
     if (m_handler)
         m_handler(client, request);
     else
         Reply(client, response);
+    return true;
+}
+
+LoopbackHttpServer::Response LoopbackHttpServer::route(const QByteArray& path) const
+{
+    if (auto it = m_routes.find(path); it != m_routes.end())
+        return it->second;
+    return Response{404, "not here", {}};
 }
 
 void Gate::open()

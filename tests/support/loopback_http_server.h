@@ -4,7 +4,8 @@
 //   - answered from the scripted responses by path (unknown paths get 404), or
 //   - handed to the test's handler, which writes whatever the case needs (a live stream, a
 //     stalled or broken reply, a reply chosen by the request's body).
-// The connection is closed once the answer is written or the handler returns.
+// The connection is closed once the answer is written or the handler returns. A held path plays
+// a server that answers slowly: its requests wait unanswered until the test releases them.
 #pragma once
 
 #include <QByteArray>
@@ -58,6 +59,13 @@ public:
     std::vector<QByteArray> requestedPaths() const;
     std::vector<LoopbackRequest> requests() const;
 
+    // Requests for path wait, unanswered, until release().
+    void hold(const QByteArray& path);
+    // Answers every waiting request and holds nothing any more.
+    void release();
+    // The number of requests waiting now.
+    size_t waiting() const;
+
     // A whole HTTP/1.1 reply with Content-Length and "Connection: close".
     static bool Reply(int fd, const Response& response);
     // Writes everything; false once the peer has gone.
@@ -68,9 +76,16 @@ public:
     static QString refusedUrl(const QByteArray& path);
 
 private:
+    struct Waiting {
+        int client;
+        QByteArray path;
+    };
+
     void start();
     void run();
-    void answer(int client);
+    // False when the request was set aside to wait; the connection then stays open.
+    bool answer(int client);
+    Response route(const QByteArray& path) const; // with m_mutex held
 
     Handler m_handler;
     int m_listen = -1;
@@ -79,6 +94,8 @@ private:
     mutable std::mutex m_mutex;
     std::map<QByteArray, Response> m_routes;
     std::vector<LoopbackRequest> m_requests;
+    std::vector<QByteArray> m_held;
+    std::vector<Waiting> m_waiting;
     std::thread m_thread;
 };
 

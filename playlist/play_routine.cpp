@@ -1,0 +1,307 @@
+// The play routine; see play_routine.h.
+//
+// Outline of one request:
+//   1. errors are shown or hidden by the "halt on defective file" setting;
+//   2. a resume request only resumes the engine (whatever became of its row meanwhile);
+//   3. the row is chosen and becomes the current row; without a row the request ends;
+//   4. the previous item is left: WAV writer off, resume and stop, effects off, closed, its
+//      unpacked member removed; an empty list ends here;
+//   5. rows are tried in order, each at most once: the row is prepared (unpacked member, current
+//      song, marks, titles, per-song sliders) and opened with the effects off. A failed row is
+//      either the end (errors shown: the player stays on it, stopped) or skipped for the next
+//      untried row; when none is left the request ends stopped on the last one;
+//   6. effects on and the WAV writer attached, once; visuals, the main window and the position
+//      slider follow the new item;
+//   7. stopped, then (unless forward passed the end of the list without repeat, or the item
+//      failed) the five sliders' values go to the engine and playback starts.
+//
+// While an internet stream connects, the engine keeps handling window events, so a newer
+// request may run inside step 5. It leaves this request's item (closing the connecting stream)
+// and plays its own; this request then ends as soon as its opening returns.
+#include "playlist/play_routine.h"
+
+#include "core/file_deletion.h"
+#include "core/archive_helpers.h"
+#include "core/program_globals.h"
+#include "core/program_identity.h"
+#include "core/program_paths.h"
+#include "core/program_title.h"
+#include "core/settings_records.h"
+#include "engine/media_type.h"
+#include "playlist/play_routine_seams.h"
+#include "playlist/play_row_choice.h"
+#include "playlist/playlist_state.h"
+#include "skin/skin_control_defaults.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <vector>
+
+namespace morvex {
+
+namespace {
+
+// The number of the newest request; a request whose number is no longer the newest has been
+// superseded by one that ran while it waited inside the engine.
+int g_newestRequest = 0;
+// Requests waiting inside an opening.
+int g_requestsOpening = 0;
+
+struct OpeningScope {
+    OpeningScope() { ++g_requestsOpening; }
+    ~OpeningScope() { --g_requestsOpening; }
+    OpeningScope(const OpeningScope&) = delete;
+    OpeningScope& operator=(const OpeningScope&) = delete;
+};
+
+bool OpenWithRequestsCounted()
+{
+    OpeningScope scope;
+    return MORVEX_AUDIOVIDEO_API_OpenFile();
+}
+// The member file this routine unpacked for the item playing, removed when it is left.
+QString g_unpackedMember;
+
+PlayRowRules RowRules()
+{
+    PlayRowRules rules;
+    rules.Shuffle = Options_ShuffleButtonState.Value;
+    rules.Repeat = Options_RepeatButtonState.Value;
+    rules.Random = PlaySongSeams.Random ? PlaySongSeams.Random
+                                        : [](int32_t bound) { return int32_t(QRandomGenerator::global()->bounded(bound)); };
+    return rules;
+}
+
+void RemoveUnpackedMember()
+{
+    if (g_unpackedMember.isEmpty())
+        return;
+    DeleteFileIfExists(g_unpackedMember);
+    g_unpackedMember.clear();
+}
+
+void LeavePreviousItem()
+{
+    if (MORVEX_AUDIOVIDEO_API_WaveWriterActive)
+        MORVEX_AUDIOVIDEO_API_DetachWaveWriter();
+    MORVEX_AUDIOVIDEO_API_Resume();
+    MORVEX_AUDIOVIDEO_API_Stop();
+    SwitchEffectsOff();
+    MORVEX_AUDIOVIDEO_API_CloseFile();
+    RemoveUnpackedMember();
+}
+
+// The file the engine opens for a row: the row's path, or for a member of a compressed file
+// the member unpacked by its base name into the unpacking folder. A member name that is no
+// plain file name is not unpacked; its row's path then fails to open.
+QString FileToOpen(const QString& path)
+{
+    if (GetMediaFileType(path) != MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES)
+        return path;
+    QString archive, member, extension;
+    SplitCompressedFilePath(path, archive, member, extension);
+    const QString name = QFileInfo(member).fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return path;
+    const QString folder = UnpackedMembersFolder();
+    QDir().mkpath(folder);
+    ExtractFromArchive(archive, member, folder); // a failure shows when the file does not open
+    g_unpackedMember = folder + name;
+    return g_unpackedMember;
+}
+
+// Steps 8 to 14 for one row.
+void PrepareRow(const PlaylistModel& list, int32_t row)
+{
+    if (PlaySongSeams.ShowCurrentRow)
+        PlaySongSeams.ShowCurrentRow(row);
+    const TPlayListBoxItem& item = list.item(row);
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = FileToOpen(item.FullPathAndFilename);
+    CurrentSong = item;
+    MORVEX_AUDIOVIDEO_API_StartPosition = item.PlaybackStartPos;
+    MORVEX_AUDIOVIDEO_API_EndPosition = item.PlaybackEndPos;
+    if (PlaySongSeams.ShowSongTitles)
+        PlaySongSeams.ShowSongTitles(CurrentSong, row + 1);
+    ProgramTitleText = SongProgramTitle(CurrentSong);
+    SetProgramTitle(ProgramTitleText);
+    if (Options_PlaylistAdvancedMode.Value && PlaySongSeams.ApplySongSliderValues)
+        PlaySongSeams.ApplySongSliderValues(CurrentSong);
+}
+
+// Video items hand the effect canvas over: only an engine that reports video items gets here.
+void SwitchVisuals(MORVEX_AUDIOVIDEO_API_MediaFileType previous, MORVEX_AUDIOVIDEO_API_MediaFileType current)
+{
+    const bool onEqualizer = PlaySongSeams.IsControlVisible &&
+                             PlaySongSeams.IsControlVisible(EqualizerForm_EQGraphicsEffectsCanvas);
+    SettingsVariableIntegerRecord& effect = onEqualizer ? Options_EQCurrentVisualEffect : Options_DeckCurrentVisualEffect;
+    if (effect.Value == veSONIQUEVisualEffect) {
+        if (current == MORVEX_AUDIOVIDEO_API_mtVIDEOStream) {
+            if (PlaySongSeams.StopSelectedVisPlugin)
+                PlaySongSeams.StopSelectedVisPlugin();
+        } else if (previous == MORVEX_AUDIOVIDEO_API_mtVIDEOStream && PlaySongSeams.StartSelectedVisPlugin) {
+            PlaySongSeams.StartSelectedVisPlugin();
+        }
+        return;
+    }
+    const bool visualsShown = PlaySongSeams.IsVisualsScreenVisible && PlaySongSeams.IsVisualsScreenVisible();
+    if (current == MORVEX_AUDIOVIDEO_API_mtVIDEOStream && !visualsShown) {
+        effect.Value = veMORVEXOscilloscopeStereoEffect;
+        if (PlaySongSeams.ClickSkinControl)
+            PlaySongSeams.ClickSkinControl(onEqualizer ? EqualizerForm_EQGraphicsEffectsCanvas
+                                                       : DeckForm_GraphicsEffectsCanvas);
+    }
+}
+
+void SetSlider(int32_t control, int32_t value, bool click)
+{
+    if (PlaySongSeams.SetSliderValueAny)
+        PlaySongSeams.SetSliderValueAny(control, value);
+    if (click && PlaySongSeams.ClickSkinControl)
+        PlaySongSeams.ClickSkinControl(control);
+}
+
+// The five sliders' values to the engine, each followed by its set procedure. Without the skin
+// accessors the values the engine holds are handed over again.
+void HandSliderValuesToEngine()
+{
+    struct Hand {
+        int32_t control;
+        int32_t& value;
+        ProcedureType set;
+    };
+    const Hand hands[] = {
+        {DeckForm_VolumeImage, MORVEX_AUDIOVIDEO_API_VolumeValue, MORVEX_AUDIOVIDEO_API_SetVolume},
+        {DeckForm_BalanceImage, MORVEX_AUDIOVIDEO_API_BalanceValue, MORVEX_AUDIOVIDEO_API_SetBalance},
+        {DeckForm_PitchImage, MORVEX_AUDIOVIDEO_API_PitchValue, MORVEX_AUDIOVIDEO_API_SetPitch},
+        {EqualizerForm_EQTempoImage, MORVEX_AUDIOVIDEO_API_TempoValue, MORVEX_AUDIOVIDEO_API_SetTempo},
+        {EqualizerForm_EQSampleRateImage, MORVEX_AUDIOVIDEO_API_SampleRateValue, MORVEX_AUDIOVIDEO_API_SetSampleRate},
+    };
+    for (const Hand& hand : hands) {
+        if (PlaySongSeams.GetControlValue)
+            hand.value = PlaySongSeams.GetControlValue(hand.control);
+        hand.set();
+    }
+}
+
+struct Effect {
+    bool (*wanted)();
+    std::atomic<bool>& enabled;
+    ProcedureType& switchProcedure;
+    bool isEqualizer;
+};
+
+void SwitchEffects(bool on)
+{
+    const Effect effects[] = {
+        {[] { return Options_EQOnButtonState.Value; }, MORVEX_AUDIOVIDEO_API_EqualizerEnabled,
+         MORVEX_AUDIOVIDEO_API_SwitchEqualizer, true},
+        {[] { return MORVEX_AUDIOVIDEO_API_FadeInOutMsecs.load() > 0; }, MORVEX_AUDIOVIDEO_API_FadeEnabled,
+         MORVEX_AUDIOVIDEO_API_SwitchFade, false},
+        {[] { return Options_EQAutoButtonState.Value; }, MORVEX_AUDIOVIDEO_API_AutoGainEnabled,
+         MORVEX_AUDIOVIDEO_API_SwitchAutoGain, false},
+        {[] { return Options_LastVXDSPState.Value; }, MORVEX_AUDIOVIDEO_API_DSPPluginEnabled,
+         MORVEX_AUDIOVIDEO_API_SwitchDSPPlugin, false},
+    };
+    for (const Effect& effect : effects) {
+        if (!effect.wanted())
+            continue;
+        effect.enabled = on;
+        effect.switchProcedure();
+        if (on && effect.isEqualizer && PlaySongSeams.HandEqualizerValuesToEngine)
+            PlaySongSeams.HandEqualizerValuesToEngine();
+    }
+}
+
+} // namespace
+
+QString UnpackedMembersFolder()
+{
+    return ProgramFolder() + QStringLiteral("tempunzipped/");
+}
+
+QString SongProgramTitle(const TPlayListBoxItem& Song)
+{
+    return QLatin1String(ProgramProductName) + QStringLiteral(" v") + QLatin1String(ProgramVersion) +
+           QStringLiteral(" (") + Song.TitleName + QStringLiteral(" - ") + Song.ArtistName + QStringLiteral(")") +
+           QString(5, QLatin1Char(' '));
+}
+
+void SwitchEffectsOff()
+{
+    SwitchEffects(false);
+}
+
+void SwitchEffectsOn()
+{
+    SwitchEffects(true);
+}
+
+void PlaySong(PlaylistModel& List, MORVEX_AUDIOVIDEO_API_PlayingOption Option)
+{
+    MORVEX_AUDIOVIDEO_API_ShowEngineErrors = Options_PlaylistHaltOnDefectiveFile.Value;
+    const PlayRowRules rules = RowRules();
+    const int32_t rowCount = List.count();
+
+    if (Option == MORVEX_AUDIOVIDEO_API_ofPlayPausedCurrentSong) {
+        // Nothing is paused while another request opens its item.
+        if (g_requestsOpening > 0)
+            return;
+        List.setCurrentIndex(ChoosePlayRow(Option, rowCount, List.currentIndex(), -1, rules).Row);
+        MORVEX_AUDIOVIDEO_API_Resume();
+        return;
+    }
+
+    const int request = ++g_newestRequest;
+    PlayRowChoice choice = ChoosePlayRow(Option, rowCount, List.currentIndex(), List.firstSelected(), rules);
+    bool stopAfterLoading = choice.StopAfterLoading;
+    int32_t row = choice.Row;
+    List.setCurrentIndex(row);
+    if (row < 0)
+        return;
+    LeavePreviousItem();
+    if (rowCount <= 0 || row >= rowCount)
+        return; // an empty list, or a current row left over from a longer list
+
+    const MORVEX_AUDIOVIDEO_API_MediaFileType previousType = MORVEX_AUDIOVIDEO_API_MediaType;
+    std::vector<bool> tried(size_t(rowCount), false);
+    bool failed = false;
+    for (;;) {
+        PrepareRow(List, row);
+        SwitchEffectsOff();
+        const bool opened = OpenWithRequestsCounted();
+        if (request != g_newestRequest)
+            return; // a newer request has taken over
+        // An item that opened nothing (an unknown or unreadable kind) counts as failed too.
+        failed = !opened || MORVEX_AUDIOVIDEO_API_MediaType == MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE;
+        // Rows added or removed while a stream connected leave no row numbers to go on with.
+        if (!failed || MORVEX_AUDIOVIDEO_API_ShowEngineErrors || List.count() != rowCount)
+            break;
+        tried[size_t(row)] = true;
+        RemoveUnpackedMember();
+        choice = ChooseNextUntriedRow(rowCount, row, tried, rules);
+        if (choice.Row < 0)
+            break; // every row failed: the request ends stopped on the last one
+        row = choice.Row;
+        stopAfterLoading = stopAfterLoading || choice.StopAfterLoading;
+        List.setCurrentIndex(row);
+    }
+
+    SwitchEffectsOn();
+    if (MORVEX_AUDIOVIDEO_API_WaveWriterActive)
+        MORVEX_AUDIOVIDEO_API_AttachWaveWriter();
+    const MORVEX_AUDIOVIDEO_API_MediaFileType type = MORVEX_AUDIOVIDEO_API_MediaType;
+    SwitchVisuals(previousType, type);
+    if (PlaySongSeams.ShowNewItem)
+        PlaySongSeams.ShowNewItem(type);
+    SetSlider(DeckForm_PosBarImage, 0, true);
+    SetSlider(FullScreenForm_FSPosBarImage, 0, false);
+
+    MORVEX_AUDIOVIDEO_API_Stop();
+    if (stopAfterLoading || failed)
+        return;
+    HandSliderValuesToEngine();
+    MORVEX_AUDIOVIDEO_API_Play();
+}
+
+} // namespace morvex

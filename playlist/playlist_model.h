@@ -1,0 +1,105 @@
+// The playlist as plain data: its rows (each an item record and a selection mark), the current
+// row, the total time and the top row a view shows. Free of widgets, so the list operations are
+// tested without a window; a view subscribes to changes and repaints.
+//
+// Invariants kept by every member: the total time is the sum of the counted lengths of all
+// rows; the current row is -1 or a row number (deleting and moving rows adjust it, reordering
+// keeps its number on purpose); the top row lies inside the list (0 when empty).
+#pragma once
+
+#include "playlist/playlist_item.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace morvex {
+
+class PlaylistModel {
+public:
+    // A model keeping its current row itself.
+    PlaylistModel();
+    // A model whose current row is stored in `currentIndex` (the player's playlist keeps it in
+    // its setting, so it is saved between runs).
+    explicit PlaylistModel(int32_t& currentIndex);
+    PlaylistModel(const PlaylistModel&) = delete;
+    PlaylistModel& operator=(const PlaylistModel&) = delete;
+
+    int count() const { return int(m_rows.size()); }
+    bool validRow(int row) const { return row >= 0 && row < count(); }
+    const TPlayListBoxItem& item(int row) const { return m_rows[size_t(row)].item; }
+    const QString& text(int row) const { return item(row).FullPathAndFilename; }
+
+    // Adds a row at the end and counts its length.
+    void append(TPlayListBoxItem item);
+    // Replaces a row's record, keeping the total time right (tag reads, the tag dialog).
+    void replaceItem(int row, TPlayListBoxItem item);
+    // Removes one row: the current row moves up when a row above it goes and becomes -1 when it
+    // goes itself; the length leaves the total. Out-of-range rows are ignored.
+    void remove(int row);
+    // Removes every row; the total becomes 0.
+    void clear();
+
+    int32_t currentIndex() const { return *m_current; }
+    void setCurrentIndex(int32_t row) { *m_current = row; }
+    int64_t totalSeconds() const { return m_totalSeconds; }
+
+    bool isSelected(int row) const { return m_rows[size_t(row)].selected; }
+    void setSelected(int row, bool selected);
+    void setAllSelected(bool selected);
+    void invertSelection();
+    int selectedCount() const;
+    // First selected row, -1 when none.
+    int firstSelected() const;
+
+    // New row k is old row order[k]; `order` must be a permutation of the rows. Records and
+    // selection marks travel with their rows; the current row keeps its number.
+    void reorder(const std::vector<int>& order);
+    void swapRows(int a, int b);
+    // Moves a row to `to`, the rows between shifting by one toward `from`; the current row
+    // follows its item.
+    void moveRow(int from, int to);
+
+    int topIndex() const { return m_topIndex; }
+    void setTopIndex(int row);
+
+    // Changes are announced to subscribers once per operation, or once at the end of update
+    // mode (nestable) when anything changed inside it.
+    int subscribe(std::function<void()> onChange);
+    void unsubscribe(int id);
+    void beginUpdate() { ++m_updateDepth; }
+    void endUpdate();
+
+private:
+    struct Row {
+        TPlayListBoxItem item;
+        bool selected = false;
+    };
+
+    void changed();
+    void clampTopIndex();
+
+    std::vector<Row> m_rows;
+    int32_t m_ownCurrent = -1;
+    int32_t* m_current;
+    int64_t m_totalSeconds = 0;
+    int m_topIndex = 0;
+    int m_updateDepth = 0;
+    bool m_changedInUpdate = false;
+    int m_nextSubscriber = 0;
+    std::vector<std::pair<int, std::function<void()>>> m_subscribers;
+};
+
+// Brackets a change of many rows so subscribers hear of it once.
+class PlaylistUpdate {
+public:
+    explicit PlaylistUpdate(PlaylistModel& list) : m_list(list) { m_list.beginUpdate(); }
+    ~PlaylistUpdate() { m_list.endUpdate(); }
+    PlaylistUpdate(const PlaylistUpdate&) = delete;
+    PlaylistUpdate& operator=(const PlaylistUpdate&) = delete;
+
+private:
+    PlaylistModel& m_list;
+};
+
+} // namespace morvex

@@ -1,0 +1,30 @@
+// The player's playlist and the state around it that other windows read: the current row
+// (kept in its setting), the copy of the song playing, the total time and the flags that tell
+// the tag reader to keep still.
+#pragma once
+
+#include "core/settings_records.h"
+#include "playlist/playlist_item.h"
+#include "playlist/playlist_model.h"
+
+#include <cstdint>
+
+namespace morvex {
+
+// The playlist the playlist window shows.
+PlaylistModel& PlayListBox();
+
+// Row of the current song, -1 = none; it is the value of its setting, so it is saved between
+// runs.
+inline int32_t& CurrentPlaylistIndex = Options_PlayListBoxCurrentSongIndex.Value;
+// Copy of the item being played (written by the play routine).
+inline TPlayListBoxItem CurrentSong;
+// Sum of the known lengths of the playlist's rows.
+inline int64_t TotalPlaylistSeconds() { return PlayListBox().totalSeconds(); }
+
+// True only while a row is being removed: the tag reader does nothing then.
+inline bool PlaylistDeletingItem = false;
+// True while one row's tags are being read.
+inline bool PlaylistReadingTags = false;
+
+} // namespace morvex

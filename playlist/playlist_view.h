@@ -1,0 +1,61 @@
+// The playlist list on screen: paints only the rows that show, from the model's top row, and
+// turns mouse and keys into list operations. Rows whose tags are unread are queued for the tag
+// reader after the paint. The skin's scroll slider moves the top row through the model.
+#pragma once
+
+#include "playlist/playlist_model.h"
+#include "playlist/playlist_tag_queue.h"
+
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+
+namespace morvex {
+
+class PlaylistView : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlaylistView(PlaylistModel& list, QWidget* parent = nullptr);
+    ~PlaylistView() override;
+
+    // Called by a double click or Enter (plays the first selected row), by Ctrl+A (select
+    // all), and by a right click released where it was pressed (the file menu, at a screen
+    // point). Ctrl+A selects every row when nothing is installed.
+    std::function<void()> onActivate;
+    std::function<void()> onSelectAll;
+    std::function<void(const QPoint& globalPos)> onContextMenu;
+
+    int rowHeight() const;
+    // The row at a point of the widget, -1 when no row lies there.
+    int rowAt(const QPoint& point) const;
+    // Rows that fit the height, a partly visible last row included.
+    int visibleRowCount() const;
+    // The row the keyboard works from.
+    int itemIndex() const { return m_itemIndex; }
+    void ensureVisible(int row);
+
+    PlaylistTagQueue& tagQueue() { return m_tagQueue; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void selectFromClick(int row, Qt::KeyboardModifiers modifiers);
+    void moveDraggedSelection(int row);
+
+    PlaylistModel& m_list;
+    PlaylistTagQueue m_tagQueue;
+    int m_subscription;
+    int m_itemIndex = -1;
+    int m_anchor = -1;
+    int m_dragRow = -1;    // row under the mouse during a right-button drag
+    int m_pressRow = -1;   // row where the right button went down
+};
+
+} // namespace morvex

@@ -1,0 +1,154 @@
+// The play routine with the real engine on the null device: a list of generated files played
+// through as the main window's timer does it (forward at each song's end), with and without
+// repeat, a broken file in the middle, and a station that connects slowly while the user picks
+// another row.
+#include "playlist/play_routine.h"
+
+#include "core/settings_store.h"
+#include "engine/bass_engine_state.h"
+#include "engine/bass_engine_url_opener.h"
+#include "playlist/play_routine_seams.h"
+#include "playlist/playlist_state.h"
+#include "tests/engine/bass_engine_fixture.h"
+#include "tests/platform/bass/audio_fixtures.h"
+#include "tests/support/loopback_http_server.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace morvex::test {
+namespace {
+
+constexpr auto kPlay = MORVEX_AUDIOVIDEO_API_ofPlayCurrentSong;
+constexpr auto kForward = MORVEX_AUDIOVIDEO_API_ofPlayNextSong;
+
+class PlayRoutinePlayback : public BassEngineTest {
+protected:
+    void SetUp() override
+    {
+        BassEngineTest::SetUp();
+        ASSERT_TRUE(Load());
+        ui->messages.clear(); // the null device's notice
+        SetDefaultSettings();
+        PlaySongSeams = {};
+        CurrentSong = {};
+        MORVEX_AUDIOVIDEO_API_VolumeValue = 100;
+        MORVEX_AUDIOVIDEO_API_BalanceValue = MORVEX_AUDIOVIDEO_API_PitchValue = 50;
+        MORVEX_AUDIOVIDEO_API_TempoValue = MORVEX_AUDIOVIDEO_API_SampleRateValue = 50;
+    }
+    void TearDown() override
+    {
+        SetDefaultSettings();
+        BassEngineTest::TearDown();
+    }
+
+    // Adds a row for each name: a generated one-second tone, or for "broken" a file that is no
+    // audio at all.
+    void AddFiles(const QStringList& names)
+    {
+        for (const QString& name : names) {
+            const QString path = folder.file(name + ".wav");
+            if (name.startsWith("broken")) {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("RIFF this is not audio at all");
+            } else {
+                WriteWav(path.toStdString(), 44100, 2, 44100, Sine(440, 44100, 0.5));
+            }
+            TPlayListBoxItem item;
+            item.FullPathAndFilename = path;
+            list.append(item);
+        }
+    }
+
+    // Starts the list and moves forward at the end of each song, as the main window's timer
+    // does, for at most `songs` songs or until the player is left stopped. The names started.
+    QStringList PlayThrough(int songs)
+    {
+        QStringList started;
+        PlaySong(list, kPlay);
+        for (int i = 0; i < songs && MORVEX_AUDIOVIDEO_API_PlayerState == MORVEX_AUDIOVIDEO_API_psPlaying; ++i) {
+            started << QFileInfo(CurrentSong.FullPathAndFilename).baseName();
+            if (PlayUntilEnd(5) < 0)
+                break;
+            MORVEX_AUDIOVIDEO_API_SongEnded = false;
+            PlaySong(list, kForward);
+        }
+        return started;
+    }
+
+    PlaylistModel list;
+};
+
+TEST_F(PlayRoutinePlayback, ListPlaysToTheEndInOrderAndStops)
+{
+    AddFiles({"one", "two", "three"});
+    EXPECT_EQ(PlayThrough(10), (QStringList{"one", "two", "three"}));
+    // The first row is loaded again and waits, stopped.
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psStopped);
+    EXPECT_EQ(list.currentIndex(), 0);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_mtStream);
+    EXPECT_NE(BASSAPI_StreamHandle, 0u);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(PlayRoutinePlayback, RepeatWrapsToTheFirstRow)
+{
+    Options_RepeatButtonState.Value = true;
+    AddFiles({"one", "two", "three"});
+    EXPECT_EQ(PlayThrough(5), (QStringList{"one", "two", "three", "one", "two"}));
+}
+
+TEST_F(PlayRoutinePlayback, BrokenFileInTheMiddleIsSkipped)
+{
+    Options_PlaylistHaltOnDefectiveFile.Value = false;
+    AddFiles({"one", "broken", "three"});
+    EXPECT_EQ(PlayThrough(10), (QStringList{"one", "three"}));
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(PlayRoutinePlayback, BrokenFileHaltsWithOneMessage)
+{
+    AddFiles({"one", "broken", "three"});
+    EXPECT_EQ(PlayThrough(10), QStringList{"one"});
+    EXPECT_EQ(list.currentIndex(), 1);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psStopped);
+    // The opening's error box and no second one from starting an item that did not open.
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.startsWith("Can't")) << ui->messages[0].text.toStdString();
+}
+
+TEST_F(PlayRoutinePlayback, NewestRequestWinsWhileAStationConnects)
+{
+    // The station answers only after the user has picked the next row: that row plays, the
+    // connecting station is dropped, and its late answer reaches nothing.
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.listening());
+    server.hold("/live");
+    TPlayListBoxItem station;
+    station.FullPathAndFilename = server.url("/live");
+    list.append(station);
+    AddFiles({"one"});
+    bool pickedWhileConnecting = false;
+    QTimer::singleShot(0, [&] {
+        pickedWhileConnecting = BassUrlStreamOpener().busy();
+        list.setSelected(1, true);
+        PlaySong(list, kPlay);
+        server.release();
+    });
+    PlaySong(list, kPlay);
+
+    EXPECT_TRUE(pickedWhileConnecting);
+    EXPECT_EQ(list.currentIndex(), 1);
+    EXPECT_EQ(QFileInfo(CurrentSong.FullPathAndFilename).baseName(), "one");
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_mtStream);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psPlaying);
+    BassUrlStreamOpener().shutdown(); // the station's thread has ended
+    EXPECT_EQ(BASSAPI_URLStreamHandle, 0u);
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_GE(PlayUntilEnd(5), 0.8);
+}
+
+} // namespace
+} // namespace morvex::test

@@ -1,0 +1,395 @@
+// The play routine against the fake engine and a scripted list: the order of the engine calls
+// around an opening, the ends of the list, failing rows, resume after the current row was
+// deleted, requests arriving while a stream connects, and members of compressed files.
+#include "playlist/play_routine.h"
+
+#include "core/program_globals.h"
+#include "core/settings_store.h"
+#include "engine/supported_file_types.h"
+#include "playlist/play_routine_seams.h"
+#include "playlist/playlist_state.h"
+#include "tests/support/fake_audio_engine.h"
+#include "tests/support/temp_program_folder.h"
+#include "tests/support/test_input_plugins.h"
+#include "tests/support/zip_writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace morvex::test {
+namespace {
+
+constexpr auto kBack = MORVEX_AUDIOVIDEO_API_ofPlayPreviousSong;
+constexpr auto kPlay = MORVEX_AUDIOVIDEO_API_ofPlayCurrentSong;
+constexpr auto kResume = MORVEX_AUDIOVIDEO_API_ofPlayPausedCurrentSong;
+constexpr auto kForward = MORVEX_AUDIOVIDEO_API_ofPlayNextSong;
+
+class PlayRoutine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetDefaultSettings();
+        Options_PlaylistHaltOnDefectiveFile.Value = false;
+        PlaySongSeams = {};
+        PlaySongSeams.Random = [this](int32_t bound) { return draws.empty() ? 0 : TakeDraw() % bound; };
+        CurrentSong = {};
+    }
+    void TearDown() override
+    {
+        PlaySongSeams = {};
+        SetDefaultSettings();
+    }
+
+    void AddRows(const QStringList& paths)
+    {
+        for (const QString& path : paths) {
+            TPlayListBoxItem item;
+            item.FullPathAndFilename = path;
+            item.TitleName = "Title of " + path;
+            item.ArtistName = "Artist";
+            list.append(item);
+        }
+    }
+    void Fails(const QString& path) { engine.script(path, {true}); }
+
+    // The files opened, in order.
+    QStringList Opened() const
+    {
+        QStringList files;
+        for (const QString& call : engine.callsStartingWith({"OpenFile "}))
+            files << call.mid(9);
+        return files;
+    }
+
+    int32_t TakeDraw()
+    {
+        const int32_t r = draws.front();
+        draws.erase(draws.begin());
+        return r;
+    }
+
+    FakeAudioEngine engine;
+    PlaylistModel list;
+    std::vector<int32_t> draws;
+};
+
+TEST_F(PlayRoutine, EngineCallsAroundOneOpening)
+{
+    // Every effect on, a WAV file being written, sliders the skin hands over.
+    Options_EQOnButtonState.Value = true;
+    MORVEX_AUDIOVIDEO_API_FadeInOutMsecs = 500;
+    Options_EQAutoButtonState.Value = true;
+    Options_LastVXDSPState.Value = true;
+    MORVEX_AUDIOVIDEO_API_WaveWriterActive = true;
+    std::vector<QString> skin;
+    PlaySongSeams.GetControlValue = [](int32_t id) { return id; };
+    PlaySongSeams.SetSliderValueAny = [&](int32_t id, int32_t value) {
+        skin.push_back(QString("set %1 %2").arg(id).arg(value));
+    };
+    PlaySongSeams.ClickSkinControl = [&](int32_t id) { skin.push_back(QString("click %1").arg(id)); };
+    PlaySongSeams.HandEqualizerValuesToEngine = [&] { engine.calls.push_back("equalizer values"); };
+    AddRows({"a.mp3", "b.mp3"});
+    list.setSelected(1, true);
+
+    PlaySong(list, kPlay);
+
+    const std::vector<QString> effectsOff = {"SwitchEqualizer off", "SwitchFade off", "SwitchAutoGain off",
+                                             "SwitchDSPPlugin off"};
+    std::vector<QString> expected = {"DetachWaveWriter", "Resume", "Stop"};
+    expected.insert(expected.end(), effectsOff.begin(), effectsOff.end());
+    expected.push_back("CloseFile");
+    expected.insert(expected.end(), effectsOff.begin(), effectsOff.end());
+    expected.insert(expected.end(), {"OpenFile b.mp3", "SwitchEqualizer on", "equalizer values", "SwitchFade on",
+                                     "SwitchAutoGain on", "SwitchDSPPlugin on", "AttachWaveWriter", "Stop",
+                                     "SetVolume 29", "SetBalance 31", "SetPitch 33", "SetTempo 54",
+                                     "SetSampleRate 56", "Play"});
+    EXPECT_EQ(engine.calls, expected);
+    EXPECT_EQ(skin, (std::vector<QString>{"set 35 0", "click 35", "set 171 0"}));
+    EXPECT_EQ(list.currentIndex(), 1);
+    EXPECT_EQ(CurrentSong.FullPathAndFilename, "b.mp3");
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psPlaying);
+}
+
+TEST_F(PlayRoutine, EffectsWhoseSettingIsOffAreLeftAlone)
+{
+    Options_EQAutoButtonState.Value = true;
+    AddRows({"a.mp3"});
+    PlaySong(list, kPlay);
+    EXPECT_EQ(engine.callsStartingWith({"Switch", "AttachWaveWriter", "DetachWaveWriter"}),
+              (std::vector<QString>{"SwitchAutoGain off", "SwitchAutoGain off", "SwitchAutoGain on"}));
+}
+
+TEST_F(PlayRoutine, SongRecordMarksAndTitles)
+{
+    int32_t titlesNumber = 0;
+    QString titlesSong;
+    PlaySongSeams.ShowSongTitles = [&](const TPlayListBoxItem& song, int32_t number) {
+        titlesSong = song.FullPathAndFilename;
+        titlesNumber = number;
+    };
+    int advancedCalls = 0;
+    PlaySongSeams.ApplySongSliderValues = [&](const TPlayListBoxItem&) { ++advancedCalls; };
+    TPlayListBoxItem item;
+    item.FullPathAndFilename = "c.ogg";
+    item.TitleName = "Song";
+    item.ArtistName = "Band";
+    item.PlaybackStartPos = 12;
+    item.PlaybackEndPos = 40;
+    AddRows({"a.mp3", "b.mp3"});
+    list.append(item);
+    list.setCurrentIndex(1);
+
+    PlaySong(list, kForward);
+    EXPECT_EQ(CurrentSong, item);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_StartPosition, 12);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_EndPosition, 40);
+    EXPECT_EQ(titlesSong, "c.ogg");
+    EXPECT_EQ(titlesNumber, 3);
+    EXPECT_EQ(ProgramTitleText, "Velmora Audio Player v4.0 (Song - Band)     ");
+    EXPECT_EQ(advancedCalls, 0);
+
+    Options_PlaylistAdvancedMode.Value = true;
+    PlaySong(list, kBack);
+    EXPECT_EQ(advancedCalls, 1);
+}
+
+TEST_F(PlayRoutine, RowsAtTheEndsOfTheList)
+{
+    struct Case {
+        const char* name;
+        MORVEX_AUDIOVIDEO_API_PlayingOption option;
+        int32_t current;
+        bool repeat;
+        QString opened;
+        bool plays;
+    };
+    const Case cases[] = {
+        {"forward on the last row without repeat loads row 0, stopped", kForward, 2, false, "a.mp3", false},
+        {"forward on the last row with repeat plays row 0", kForward, 2, true, "a.mp3", true},
+        {"back on row 0 plays the last row", kBack, 0, false, "c.mp3", true},
+        {"forward in the middle", kForward, 0, false, "b.mp3", true},
+    };
+    AddRows({"a.mp3", "b.mp3", "c.mp3"});
+    for (const Case& c : cases) {
+        engine.calls.clear();
+        list.setCurrentIndex(c.current);
+        Options_RepeatButtonState.Value = c.repeat;
+        PlaySong(list, c.option);
+        EXPECT_EQ(Opened(), QStringList{c.opened}) << c.name;
+        EXPECT_EQ(engine.count("Play"), c.plays ? 1 : 0) << c.name;
+        EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState,
+                  c.plays ? MORVEX_AUDIOVIDEO_API_psPlaying : MORVEX_AUDIOVIDEO_API_psStopped)
+            << c.name;
+        EXPECT_EQ(engine.openFile, c.opened) << c.name;
+    }
+}
+
+TEST_F(PlayRoutine, EmptyListStopsThePreviousItemAndKeepsTheIndex)
+{
+    list.setCurrentIndex(3);
+    PlaySong(list, kForward);
+    EXPECT_EQ(engine.calls, (std::vector<QString>{"Resume", "Stop", "CloseFile"}));
+    EXPECT_EQ(list.currentIndex(), 0);
+    engine.calls.clear();
+    PlaySong(list, kPlay); // no row at all: nothing happens
+    EXPECT_TRUE(engine.calls.empty());
+    EXPECT_EQ(list.currentIndex(), -1);
+}
+
+TEST_F(PlayRoutine, FailingRowsAreSkippedOnceEachWithHaltOff)
+{
+    Options_EQOnButtonState.Value = true;
+    MORVEX_AUDIOVIDEO_API_WaveWriterActive = true;
+    AddRows({"a.mp3", "bad1.mp3", "bad2.mp3", "d.mp3"});
+    Fails("bad1.mp3");
+    Fails("bad2.mp3");
+    list.setCurrentIndex(0);
+    PlaySong(list, kForward);
+
+    EXPECT_EQ(Opened(), (QStringList{"bad1.mp3", "bad2.mp3", "d.mp3"}));
+    EXPECT_EQ(list.currentIndex(), 3);
+    EXPECT_EQ(CurrentSong.FullPathAndFilename, "d.mp3");
+    EXPECT_EQ(engine.count("SwitchEqualizer on"), 1);
+    EXPECT_EQ(engine.count("AttachWaveWriter"), 1);
+    EXPECT_EQ(engine.count("Play"), 1);
+    EXPECT_TRUE(engine.errorsShown.isEmpty());
+    EXPECT_EQ(engine.openFile, "d.mp3");
+}
+
+TEST_F(PlayRoutine, FailingLastRowWrapsToRowZeroAndStopsWithoutRepeat)
+{
+    AddRows({"a.mp3", "b.mp3", "bad.mp3"});
+    Fails("bad.mp3");
+    list.setCurrentIndex(1);
+    PlaySong(list, kForward);
+    EXPECT_EQ(Opened(), (QStringList{"bad.mp3", "a.mp3"}));
+    EXPECT_EQ(engine.count("Play"), 0);
+    EXPECT_EQ(list.currentIndex(), 0);
+}
+
+TEST_F(PlayRoutine, FailingRowHaltsWithHaltOn)
+{
+    Options_PlaylistHaltOnDefectiveFile.Value = true;
+    Options_EQOnButtonState.Value = true;
+    AddRows({"a.mp3", "bad.mp3", "c.mp3"});
+    Fails("bad.mp3");
+    list.setCurrentIndex(0);
+    PlaySong(list, kForward);
+
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_ShowEngineErrors);
+    EXPECT_EQ(Opened(), QStringList{"bad.mp3"});
+    EXPECT_EQ(engine.errorsShown, QStringList{"bad.mp3"});
+    EXPECT_EQ(list.currentIndex(), 1);
+    EXPECT_EQ(CurrentSong.FullPathAndFilename, "bad.mp3");
+    EXPECT_EQ(engine.count("Play"), 0);
+    EXPECT_EQ(engine.count("SwitchEqualizer on"), 1);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psStopped);
+}
+
+TEST_F(PlayRoutine, ListWhereEveryRowFailsEndsStopped)
+{
+    AddRows({"x.mp3", "y.mp3", "z.mp3"});
+    for (const char* path : {"x.mp3", "y.mp3", "z.mp3"})
+        Fails(path);
+    for (bool shuffle : {false, true}) {
+        engine.calls.clear();
+        Options_ShuffleButtonState.Value = shuffle;
+        Options_RepeatButtonState.Value = true;
+        draws = {1, 0, 1, 0};
+        list.setCurrentIndex(0);
+        PlaySong(list, kForward);
+        QStringList opened = Opened();
+        EXPECT_EQ(opened.size(), 3) << shuffle;
+        opened.sort();
+        EXPECT_EQ(opened, (QStringList{"x.mp3", "y.mp3", "z.mp3"})) << shuffle;
+        EXPECT_EQ(engine.count("Play"), 0);
+        EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psStopped);
+        EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
+        EXPECT_EQ(CurrentSong.FullPathAndFilename, list.text(list.currentIndex()));
+    }
+}
+
+TEST_F(PlayRoutine, ResumeAfterTheCurrentRowWasDeletedWhilePaused)
+{
+    AddRows({"a.mp3", "b.mp3"});
+    list.setCurrentIndex(0);
+    PlaySong(list, kForward);
+    MORVEX_AUDIOVIDEO_API_Pause();
+    list.remove(1);
+    ASSERT_EQ(list.currentIndex(), -1);
+    engine.calls.clear();
+
+    PlaySong(list, kResume);
+    EXPECT_EQ(engine.calls, std::vector<QString>{"Resume"});
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psPlaying);
+    EXPECT_EQ(engine.openFile, "b.mp3");
+}
+
+TEST_F(PlayRoutine, ResumeNeitherReopensNorMovesTheRow)
+{
+    AddRows({"a.mp3", "b.mp3"});
+    list.setSelected(0, true);
+    list.setCurrentIndex(1);
+    PlaySong(list, kResume);
+    EXPECT_EQ(engine.calls, std::vector<QString>{"Resume"});
+    EXPECT_EQ(list.currentIndex(), 1);
+}
+
+TEST_F(PlayRoutine, NewestRequestWinsWhileAStreamConnects)
+{
+    // Forward is pressed while the station of row 0 still connects: the connecting item is left
+    // (closed) by the newer request, which plays row 1; the first request then ends at once.
+    Options_EQOnButtonState.Value = true;
+    AddRows({"http://radio.example/live", "b.mp3"});
+    bool nestedRan = false;
+    engine.script("http://radio.example/live", {false, MORVEX_AUDIOVIDEO_API_mtShoutcastStream, 1, [&] {
+                      nestedRan = true;
+                      PlaySong(list, kForward);
+                  }});
+    PlaySong(list, kPlay);
+
+    ASSERT_TRUE(nestedRan);
+    EXPECT_EQ(Opened(), (QStringList{"http://radio.example/live", "b.mp3"}));
+    EXPECT_EQ(engine.calls.back(), "Play");
+    EXPECT_EQ(engine.count("Play"), 1);
+    EXPECT_EQ(engine.count("SwitchEqualizer on"), 1);
+    EXPECT_EQ(list.currentIndex(), 1);
+    EXPECT_EQ(CurrentSong.FullPathAndFilename, "b.mp3");
+    // The newer request closed the connecting item before it opened its own.
+    const auto open = std::find(engine.calls.begin(), engine.calls.end(), "OpenFile b.mp3");
+    EXPECT_NE(std::find(engine.calls.begin(), open, "CloseFile"), open);
+}
+
+TEST_F(PlayRoutine, ResumeWhileAStreamConnectsIsIgnored)
+{
+    AddRows({"http://radio.example/live"});
+    engine.script("http://radio.example/live", {false, MORVEX_AUDIOVIDEO_API_mtShoutcastStream, 1, [&] {
+                      PlaySong(list, kResume);
+                  }});
+    PlaySong(list, kPlay);
+    EXPECT_EQ(engine.count("Resume"), 1); // the leaving step's only
+    EXPECT_EQ(engine.calls.back(), "Play");
+}
+
+TEST_F(PlayRoutine, RowsRemovedWhileAFailingStreamConnectsEndTheRequest)
+{
+    AddRows({"http://radio.example/live", "b.mp3"});
+    engine.script("http://radio.example/live", {true, MORVEX_AUDIOVIDEO_API_mtShoutcastStream, 1, [&] {
+                      list.clear();
+                  }});
+    PlaySong(list, kPlay);
+    EXPECT_EQ(Opened(), QStringList{"http://radio.example/live"});
+    EXPECT_EQ(engine.count("Play"), 0);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psStopped);
+}
+
+class PlayRoutineArchives : public PlayRoutine {
+protected:
+    void SetUp() override
+    {
+        PlayRoutine::SetUp();
+        ASSERT_TRUE(plugins.loaded());
+        AddSupportedFileType(".zip", MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES, "libvxinput_testzip.so", "1",
+                             "Zip archives (*.zip)");
+        AddSupportedFileType(".mp3", MORVEX_AUDIOVIDEO_API_mtStream, "libbass.so", "1", "MP3 (*.mp3)");
+    }
+
+    TempProgramFolder folder;
+    TestInputPlugins plugins{{"testzip"}};
+};
+
+TEST_F(PlayRoutineArchives, MemberIsUnpackedByItsNameAndOnlyThatFileRemoved)
+{
+    const QString archive = folder.file("music.zip");
+    ASSERT_TRUE(WriteZip(archive, {ZipFile("album/song.mp3", "audio")}));
+    const QString unpacked = folder.file("tempunzipped/song.mp3");
+    // A file of the user's in the unpacking folder, played as a row of its own.
+    QDir().mkpath(folder.file("tempunzipped"));
+    const QString usersFile = folder.file("tempunzipped/mine.mp3");
+    QFile(usersFile).open(QIODevice::WriteOnly);
+    AddRows({archive + "/album/song.mp3", usersFile, "c.mp3"});
+
+    PlaySong(list, kPlay);
+    EXPECT_EQ(Opened(), QStringList{unpacked});
+    EXPECT_TRUE(QFile::exists(unpacked));
+    EXPECT_EQ(CurrentSong.FullPathAndFilename, archive + "/album/song.mp3");
+
+    PlaySong(list, kForward);
+    EXPECT_FALSE(QFile::exists(unpacked));
+    PlaySong(list, kForward);
+    EXPECT_TRUE(QFile::exists(usersFile)); // left, but never unpacked by the player
+}
+
+TEST_F(PlayRoutineArchives, MemberThatIsNoFileNameIsNotUnpacked)
+{
+    const QString archive = folder.file("music.zip");
+    ASSERT_TRUE(WriteZip(archive, {ZipFile("song.mp3", "audio")}));
+    AddRows({archive + "/album/..", "b.mp3"});
+    PlaySong(list, kPlay);
+    EXPECT_EQ(Opened(), QStringList{archive + "/album/.."});
+    EXPECT_TRUE(QDir(folder.file("tempunzipped")).isEmpty());
+}
+
+} // namespace
+} // namespace morvex::test

@@ -1,0 +1,221 @@
+// The playlist file: a file built byte by byte from the record layout, round trips, damaged
+// files, failing loads and saves, and the default playlist.
+#include "core/program_startup_calls.h"
+#include "playlist/playlist_file.h"
+#include "playlist/playlist_operations.h"
+#include "playlist/playlist_state.h"
+#include "playlist/playlist_stream.h"
+#include "tests/playlist/playlist_fixtures.h"
+#include "tests/support/recording_ui_service.h"
+#include "tests/support/temp_program_folder.h"
+#include "tests/support/test_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace morvex;
+using namespace morvex::test;
+
+namespace {
+
+// Little-endian integers and length-prefixed strings, written out by hand.
+void PutLE(QByteArray& out, uint64_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xFF));
+}
+
+void PutString(QByteArray& out, const QByteArray& s)
+{
+    PutLE(out, uint32_t(s.size()), 4);
+    out.append(s);
+}
+
+// One record; `boundaries` receives the offset after every field.
+QByteArray HandBuiltRecord(const QByteArray& path, int seed, std::vector<int>* boundaries = nullptr, int base = 0)
+{
+    QByteArray r;
+    auto mark = [&] {
+        if (boundaries)
+            boundaries->push_back(base + int(r.size()));
+    };
+    for (const QByteArray& s : {path, QByteArray("Art\xc3\xadst"), QByteArray("Title"), QByteArray(""),
+                                QByteArray("Genre"), QByteArray("1999")}) {
+        PutString(r, s);
+        mark();
+    }
+    PutLE(r, 7, 4);                       // CD index
+    mark();
+    PutLE(r, 12, 4);                      // start
+    mark();
+    PutLE(r, 200, 4);                     // end
+    mark();
+    PutLE(r, uint32_t(-1), 4);            // length unknown
+    mark();
+    PutLE(r, 3000000000ULL + seed, 8);    // size above 2^31
+    mark();
+    PutLE(r, uint32_t(-1), 4);            // date: missing file
+    mark();
+    for (int v : {51, 52, 53, 54}) {      // pitch, tempo, sample rate, pre-amp
+        PutLE(r, uint32_t(v + seed), 4);
+        mark();
+    }
+    for (int band = 0; band < 10; ++band) {
+        PutLE(r, uint32_t(band * 10), 4);
+        mark();
+    }
+    r.append(char(1));                    // tags read
+    mark();
+    return r;
+}
+
+void ExpectHandBuiltItem(const TPlayListBoxItem& item, const QString& path, int seed)
+{
+    EXPECT_EQ(item.FullPathAndFilename, path);
+    EXPECT_EQ(item.ArtistName, QString::fromUtf8("Art\xc3\xadst"));
+    EXPECT_EQ(item.TitleName, "Title");
+    EXPECT_EQ(item.AlbumName, "");
+    EXPECT_EQ(item.TitleAlbumGenre, "Genre");
+    EXPECT_EQ(item.TitleAlbumYear, "1999");
+    EXPECT_EQ(item.TitleCDIndex, 7);
+    EXPECT_EQ(item.PlaybackStartPos, 12);
+    EXPECT_EQ(item.PlaybackEndPos, 200);
+    EXPECT_EQ(item.FilePlaybackLength, -1);
+    EXPECT_EQ(item.FileSize, 3000000000LL + seed);
+    EXPECT_EQ(item.FileDate, -1);
+    EXPECT_EQ(item.PitchValue, 51 + seed);
+    EXPECT_EQ(item.TempoValue, 52 + seed);
+    EXPECT_EQ(item.SampleRateValue, 53 + seed);
+    EXPECT_EQ(item.PreAmpValue, 54 + seed);
+    for (int band = 0; band < 10; ++band)
+        EXPECT_EQ(item.EQBandValues[size_t(band)], band * 10);
+    EXPECT_TRUE(item.TagsRead);
+}
+
+} // namespace
+
+TEST(PlaylistFile, HandBuiltFileLoadsFieldForFieldAndSavesByteIdentical)
+{
+    TempProgramFolder folder;
+    UiRecorder ui;
+    const QByteArray bytes = HandBuiltRecord("/music/a.mp3", 0) + HandBuiltRecord("http://radio/x", 1);
+    WriteAll(folder.file("hand.vxl"), bytes);
+
+    PlaylistModel list;
+    list.append(Item("old", 5));
+    EXPECT_EQ(LoadPlaylistFile(list, folder.file("hand.vxl"), true), PlaylistFileLoad::Loaded);
+    ASSERT_EQ(list.count(), 2);
+    ExpectHandBuiltItem(list.item(0), "/music/a.mp3", 0);
+    ExpectHandBuiltItem(list.item(1), "http://radio/x", 1);
+    EXPECT_EQ(list.totalSeconds(), 0);   // unknown lengths count nothing
+
+    ASSERT_TRUE(SavePlaylistFile(list, folder.file("again.VXL")));
+    EXPECT_EQ(ReadAll(folder.file("again.VXL")), bytes);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST(PlaylistFile, EmptyStringsAndEmptyPlaylist)
+{
+    PlaylistModel list;
+    list.append(TPlayListBoxItem{});
+    EXPECT_EQ(PlaylistToBytes(list).size(), 6 * 4 + 85);
+    EXPECT_EQ(PlaylistToBytes(PlaylistModel()).size(), 0);
+    PlaylistModel loaded;
+    EXPECT_FALSE(ReadPlaylistFromBytes(loaded, QByteArray(), false).damaged);
+    EXPECT_EQ(loaded.count(), 0);
+}
+
+TEST(PlaylistFile, CutAtEveryFieldBoundaryLoadsTheWholeRecords)
+{
+    std::vector<int> boundaries;
+    const QByteArray first = HandBuiltRecord("/a", 0, &boundaries);
+    const QByteArray file = first + HandBuiltRecord("/b", 1, &boundaries, int(first.size()));
+    // Every cut inside the second record, on each field boundary and one byte past it.
+    for (int end : boundaries) {
+        for (int cut : {end, end + 1}) {
+            if (cut > file.size())
+                continue;
+            PlaylistModel list;
+            const PlaylistStreamResult result = ReadPlaylistFromBytes(list, file.left(cut), false);
+            const int whole = cut >= file.size() ? 2 : (cut >= first.size() ? 1 : 0);
+            EXPECT_EQ(list.count(), whole) << cut;
+            EXPECT_EQ(result.damaged, cut != first.size() && cut != file.size()) << cut;
+            if (whole >= 1)
+                ExpectHandBuiltItem(list.item(0), "/a", 0);
+        }
+    }
+}
+
+TEST(PlaylistFile, HostileLengthsEndTheReadWithoutAllocating)
+{
+    const QByteArray good = HandBuiltRecord("/ok", 0);
+    for (uint32_t length : {0x80000000u, 0xFFFFFFFFu, 0x7FFFFFFFu, 1000u}) {
+        QByteArray bad = good;
+        PutLE(bad, length, 4);   // the path length of a second record
+        bad.append("abc");
+        PlaylistModel list;
+        const PlaylistStreamResult result = ReadPlaylistFromBytes(list, bad, false);
+        EXPECT_TRUE(result.damaged) << length;
+        ASSERT_EQ(list.count(), 1);
+        EXPECT_EQ(list.text(0), "/ok");
+    }
+}
+
+TEST(PlaylistFile, FailedLoadKeepsThePlaylistAndSaysSo)
+{
+    TempProgramFolder folder;
+    UiRecorder ui;
+    PlaylistModel list;
+    list.append(Item("keep", 3));
+    list.setCurrentIndex(0);
+    EXPECT_EQ(LoadPlaylistFile(list, folder.file("missing.VXL"), true), PlaylistFileLoad::Failed);
+    EXPECT_EQ(RowTexts(list), QStringList{"keep"});
+    EXPECT_EQ(list.currentIndex(), 0);
+    EXPECT_EQ(ui->messageTexts(), QStringList{"Loading Playlist Failed..."});
+
+    // Without clearing, a damaged file appends what is whole and shows nothing.
+    WriteAll(folder.file("cut.VXL"), HandBuiltRecord("/x", 0) + QByteArray("\x02\x00", 2));
+    EXPECT_EQ(LoadPlaylistFile(list, folder.file("cut.VXL"), false), PlaylistFileLoad::Damaged);
+    EXPECT_EQ(RowTexts(list), (QStringList{"keep", "/x"}));
+    EXPECT_EQ(ui->messages.size(), 1u);
+}
+
+TEST(PlaylistFile, FailedSaveSaysSoAndLeavesWhatWasThere)
+{
+    TempProgramFolder folder;
+    UiRecorder ui;
+    PlaylistModel list;
+    FillRows(list, 3);
+    // A target that cannot be replaced (a folder of that name), and one in a missing folder.
+    ASSERT_TRUE(QDir().mkpath(folder.file("taken.VXL/inside")));
+    EXPECT_FALSE(SavePlaylistFile(list, folder.file("taken.VXL")));
+    EXPECT_FALSE(SavePlaylistFile(list, folder.file("missing/list.VXL")));
+    EXPECT_EQ(ui->messageTexts(), QStringList({"Saving Playlist Failed...", "Saving Playlist Failed..."}));
+    EXPECT_TRUE(QDir(folder.file("taken.VXL/inside")).exists());
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{});
+}
+
+TEST(PlaylistFile, DefaultPlaylistAtStartAndClose)
+{
+    TempProgramFolder folder;
+    UiRecorder ui;
+    ClearPlaylist(PlayListBox());
+    ASSERT_EQ(DefaultPlaylistFileName(), folder.file("morvex4.VXL"));
+    LoadDefaultPlaylistAtStart();   // the very first start
+    EXPECT_EQ(ui->messageTexts(), QStringList{"Loading Playlist Failed..."});
+    EXPECT_EQ(PlayListBox().count(), 0);
+
+    TPlayListBoxItem big = Item("/big.flac", 60);
+    big.FileSize = 3000000000LL;
+    PlayListBox().append(big);
+    SaveDefaultPlaylistAtClose();
+    ClearPlaylist(PlayListBox());
+    LoadDefaultPlaylistAtStart();
+    ASSERT_EQ(PlayListBox().count(), 1);
+    EXPECT_EQ(PlayListBox().item(0), big);
+    EXPECT_EQ(TotalPlaylistSeconds(), 60);
+    EXPECT_EQ(ui->messages.size(), 1u);
+    ClearPlaylist(PlayListBox());
+}

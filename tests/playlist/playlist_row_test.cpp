@@ -1,0 +1,133 @@
+// Row texts (times, counters, empty tags, addresses, shortened paths) and the drawing of rows
+// in the skin's colours, with and without the row picture.
+#include "playlist/playlist_row_painter.h"
+#include "playlist/playlist_row_text.h"
+#include "skin/skin_bitmaps.h"
+#include "skin/skin_text_settings.h"
+#include "tests/playlist/playlist_fixtures.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace morvex;
+using namespace morvex::test;
+
+namespace {
+// Every character one pixel wide.
+int CharWidth(const QString& text) { return int(text.size()); }
+} // namespace
+
+TEST(PlaylistRow, LengthAndCounterTexts)
+{
+    struct {
+        int32_t length;
+        QString text;
+    } cases[] = {{0, " [00:00] "}, {59, " [00:59] "}, {61, " [01:01] "}, {3599, " [59:59] "},
+                 {6000, " [100:00] "}, {-1, " [00:00] "}, {-3000, " [00:00] "}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaylistLengthText(c.length), c.text) << c.length;
+    EXPECT_EQ(PlaylistCounterText(0, true), "1. ");
+    EXPECT_EQ(PlaylistCounterText(41, true), "42. ");
+    EXPECT_EQ(PlaylistCounterText(0, false), "");
+}
+
+TEST(PlaylistRow, NameTexts)
+{
+    TPlayListBoxItem song = Item("/music/rock/band/song.mp3");
+    song.ArtistName = "Band";
+    song.TitleName = "Song";
+    const TPlayListBoxItem noTags = Item("/music/x.ogg");
+    const TPlayListBoxItem address = Item("http://radio.example/live/stream.mp3");
+    struct {
+        const TPlayListBoxItem* item;
+        PlayListBoxDrawOption option;
+        bool counter;
+        int width;
+        QString text;
+    } cases[] = {
+        {&song, doSongNameAndArtist, true, 100, "1. Band - Song"},
+        {&noTags, doSongNameAndArtist, true, 100, "1.  - "},   // empty tags as they stand
+        {&noTags, doSongNameAndArtist, false, 100, " - "},
+        {&song, doOnlyFileName, true, 100, "1. song.mp3"},
+        {&address, doOnlyFileName, false, 100, "http://radio.example/live/stream.mp3"},
+        {&song, doFullPathAndFileName, false, 100, "/music/rock/band/song.mp3"},
+        {&song, doFullPathAndFileName, false, 20, "/.../band/song.mp3"},
+        {&song, doFullPathAndFileName, false, 14, "/.../song.mp3"},
+        {&song, doFullPathAndFileName, false, 12, ".../song.mp3"},
+        {&song, doFullPathAndFileName, false, 5, "song.mp3"},
+        {&song, doFullPathAndFileName, true, 23, "1. /.../band/song.mp3"},   // the counter takes room
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaylistNameText(*c.item, 0, c.option, c.counter, c.width, CharWidth), c.text) << c.width;
+}
+
+namespace {
+
+struct RowPicture {
+    QImage image{200, 64, QImage::Format_ARGB32};
+    PlaylistRowStyle style;
+
+    RowPicture()
+    {
+        style.font = QFont("Sans");
+        style.font.setPixelSize(10);
+        style.font.setStyleStrategy(QFont::NoAntialias);   // text pixels in the pen colour exactly
+        style.normalText = Qt::white;
+        style.currentText = Qt::yellow;
+        style.normalBackground = QColor(0, 0, 80);
+        style.selectedBackground = QColor(0, 120, 0);
+        image.fill(Qt::black);
+    }
+    // Does any pixel of the row band have this colour?
+    bool rowHas(int top, const QColor& colour) const
+    {
+        for (int y = top; y < top + 16; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(PlaylistRow, RowsInTheSkinsColours)
+{
+    PlaylistModel list;
+    FillRows(list, 4);
+    list.setCurrentIndex(1);
+    list.setSelected(2, true);
+    RowPicture picture;
+    {
+        QPainter painter(&picture.image);
+        for (int row = 0; row < 4; ++row)
+            PaintPlaylistRow(painter, list, row, QRect(0, row * 16, 200, 16), picture.style);
+    }
+    EXPECT_EQ(picture.image.pixelColor(0, 0), picture.style.normalBackground);
+    EXPECT_EQ(picture.image.pixelColor(0, 32), picture.style.selectedBackground);
+    EXPECT_TRUE(picture.rowHas(0, Qt::white));
+    EXPECT_FALSE(picture.rowHas(0, Qt::yellow));
+    EXPECT_TRUE(picture.rowHas(16, Qt::yellow));   // the current row
+    EXPECT_FALSE(picture.rowHas(16, Qt::white));
+    EXPECT_EQ(picture.image.pixelColor(199, 48), picture.style.normalBackground);
+}
+
+TEST(PlaylistRow, RowPictureShowsWhereItReachesTheRow)
+{
+    PlaylistModel list;
+    FillRows(list, 3);
+    list.setSelected(0, true);
+    QImage bitmap(200, 20, QImage::Format_ARGB32);
+    bitmap.fill(QColor(200, 0, 0));
+    RowPicture picture;
+    picture.style.rowBitmap = &bitmap;
+    picture.style.bitmapEnabled = true;
+    {
+        QPainter painter(&picture.image);
+        for (int row = 0; row < 3; ++row)
+            PaintPlaylistRow(painter, list, row, QRect(0, row * 16, 200, 16), picture.style);
+    }
+    EXPECT_EQ(picture.image.pixelColor(0, 2), picture.style.selectedBackground);   // no picture when selected
+    EXPECT_EQ(picture.image.pixelColor(0, 17), QColor(200, 0, 0));                // picture at the row's place
+    EXPECT_EQ(picture.image.pixelColor(0, 33), picture.style.normalBackground);   // row starts below the picture
+}

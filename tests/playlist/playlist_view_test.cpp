@@ -1,0 +1,150 @@
+// The playlist view: only visible rows are painted and handed to the tag reader (after the
+// paint, never inside it), and mouse and keys reach the model.
+#include "playlist/playlist_operations.h"
+#include "playlist/playlist_state.h"
+#include "playlist/playlist_view.h"
+#include "skin/skin_text_settings.h"
+#include "tests/playlist/playlist_fixtures.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+using namespace morvex;
+using namespace morvex::test;
+
+namespace {
+
+void Mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos,
+           Qt::MouseButtons held = Qt::NoButton)
+{
+    QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, held | button, modifiers);
+    QApplication::sendEvent(w, &event);
+}
+void Press(QWidget* w, Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) { Mouse(w, QEvent::MouseButtonPress, b, m, p); }
+void Release(QWidget* w, Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p)
+{
+    QMouseEvent event(QEvent::MouseButtonRelease, QPointF(p), w->mapToGlobal(QPointF(p)), b, Qt::NoButton, m);
+    QApplication::sendEvent(w, &event);
+}
+void Click(QWidget* w, Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p)
+{
+    Press(w, b, m, p);
+    Release(w, b, m, p);
+}
+void DoubleClick(QWidget* w, QPoint p) { Mouse(w, QEvent::MouseButtonDblClick, Qt::LeftButton, {}, p); }
+void Key(QWidget* w, int key, Qt::KeyboardModifiers m = {})
+{
+    QKeyEvent event(QEvent::KeyPress, key, m);
+    QApplication::sendEvent(w, &event);
+}
+
+struct ViewFixture {
+    PlaylistModel list;
+    PlaylistView view{list};
+    ViewFixture(int rows)
+    {
+        PlaylistTextSettings.ItemHeight = 16;
+        FillRows(list, rows);
+        view.resize(200, 5 * 16);
+    }
+    void render()
+    {
+        QImage image(view.size(), QImage::Format_ARGB32);
+        view.render(&image);
+    }
+};
+
+} // namespace
+
+TEST(PlaylistView, PaintsOnlyVisibleRowsAndQueuesTheirTagReadsAfterThePaint)
+{
+    ViewFixture f(1000);
+    f.list.setTopIndex(500);
+    f.list.replaceItem(502, [&] { auto item = f.list.item(502); item.TagsRead = true; return item; }());
+    std::vector<int> asked;
+    bool painting = true;
+    const PlaylistTagReadHook previous = SetPlaylistTagReadHook([&](PlaylistModel& list, int row) {
+        EXPECT_FALSE(painting);
+        EXPECT_EQ(&list, &f.list);
+        asked.push_back(row);
+    });
+    f.render();
+    painting = false;
+    EXPECT_TRUE(asked.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, (std::vector<int>{500, 501, 503, 504}));
+
+    // Rows deleted before the delivery are not asked for.
+    asked.clear();
+    f.render();
+    ClearPlaylist(f.list);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(asked.empty());
+    SetPlaylistTagReadHook(previous);
+}
+
+TEST(PlaylistView, ClicksSelectRows)
+{
+    ViewFixture f(10);
+    f.list.setTopIndex(2);
+    Click(&f.view, Qt::LeftButton, {}, QPoint(10, 16 + 3));   // row 3
+    Click(&f.view, Qt::LeftButton, Qt::ControlModifier, QPoint(10, 3 * 16 + 3));   // row 5
+    EXPECT_EQ(f.list.selectedCount(), 2);
+    EXPECT_TRUE(f.list.isSelected(3) && f.list.isSelected(5));
+    Click(&f.view, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 1));   // row 2
+    EXPECT_EQ(f.list.selectedCount(), 4);   // 2..5 from the anchor at 5
+    Click(&f.view, Qt::LeftButton, {}, QPoint(10, 4 * 16 + 3));
+    EXPECT_EQ(f.list.selectedCount(), 1);
+    EXPECT_EQ(f.list.firstSelected(), 6);
+    EXPECT_EQ(f.view.rowAt(QPoint(0, 79)), 6);
+    EXPECT_EQ(f.view.rowAt(QPoint(0, -1)), -1);
+}
+
+TEST(PlaylistView, RightDragMovesTheSelectionAndARightClickOpensTheMenu)
+{
+    ViewFixture f(5);
+    int menus = 0;
+    f.view.onContextMenu = [&](const QPoint&) { ++menus; };
+    f.list.setSelected(1, true);
+    f.list.setCurrentIndex(1);
+    Press(&f.view, Qt::RightButton, {}, QPoint(10, 16 + 3));
+    Mouse(&f.view, QEvent::MouseMove, Qt::NoButton, {}, QPoint(10, 3 * 16 + 3), Qt::RightButton);
+    Release(&f.view, Qt::RightButton, {}, QPoint(10, 3 * 16 + 3));
+    EXPECT_EQ(RowTexts(f.list), (QStringList{"r0", "r2", "r3", "r1", "r4"}));
+    EXPECT_EQ(f.list.currentIndex(), 3);
+    EXPECT_EQ(menus, 0);
+    Press(&f.view, Qt::RightButton, {}, QPoint(10, 3));
+    Release(&f.view, Qt::RightButton, {}, QPoint(10, 3));
+    EXPECT_EQ(menus, 1);
+}
+
+TEST(PlaylistView, Keys)
+{
+    ViewFixture f(20);
+    int activations = 0;
+    f.view.onActivate = [&] { ++activations; };
+    Key(&f.view, Qt::Key_End);
+    EXPECT_EQ(f.list.firstSelected(), 19);
+    EXPECT_EQ(f.list.topIndex(), 15);   // scrolled so the row shows
+    Key(&f.view, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(f.list.selectedCount(), 2);
+    Key(&f.view, Qt::Key_Return);
+    EXPECT_EQ(activations, 1);
+    Key(&f.view, Qt::Key_Delete);
+    EXPECT_EQ(f.list.count(), 18);
+    Key(&f.view, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(f.list.selectedCount(), 18);
+    Key(&f.view, Qt::Key_Home);
+    EXPECT_EQ(f.list.selectedCount(), 1);
+    EXPECT_EQ(f.list.topIndex(), 0);
+    DoubleClick(&f.view, QPoint(10, 3));
+    EXPECT_EQ(activations, 2);
+
+    PlaylistModel empty;
+    PlaylistView view(empty);
+    Key(&view, Qt::Key_Down);   // an empty list does nothing
+    EXPECT_EQ(empty.topIndex(), 0);
+}
