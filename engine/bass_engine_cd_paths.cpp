@@ -23,8 +23,8 @@ int32_t CDTrackIndexFromPath(const QString& Path)
         name.truncate(dot);
     const QString number = pascal::Copy(name, 6, name.size());
     int32_t n = 0;
-    if (!pascal::TryStrToInt(number, n))
-        return -1;
+    if (!pascal::TryStrToInt(number, n) || n < 1)
+        return -1; // no track; also keeps n - 1 from overflowing
     return n - 1;
 }
 

@@ -9,7 +9,8 @@
 namespace morvex {
 
 // "Track05.CDA" -> 4: the file name without its extension, less its first five characters,
-// read as a decimal number, minus one. A name that is no number gives -1.
+// read as a decimal number, minus one. A name that is no number, or a number below 1, gives
+// -1.
 int32_t CDTrackIndexFromPath(const QString& Path);
 // The path up to and including its last "/" (empty when it has none).
 QString CDTrackFolder(const QString& Path);

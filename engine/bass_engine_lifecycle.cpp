@@ -118,27 +118,33 @@ void ListRecordingInputsIntoInterface()
     MORVEX_AUDIOVIDEO_API_RecordingInputs = ListRecordingInputs();
 }
 
-// True when a test channel of the file has one or two channels.
-bool TestChannelIsMonoOrStereo(const QString& fileName, bool module)
+// True when a test channel of the file has one or two channels and the layer can wrap it in a
+// tempo stream (it refuses rates the time stretcher cannot take, for example 384 kHz files, or
+// modules rendered at such an output rate): other files play without the tempo stage.
+bool TestChannelFitsTempoStream(const QString& fileName, bool module)
 {
     const QByteArray name = QFile::encodeName(fileName);
-    const uint32_t channel = module ? BASS_MusicLoad(false, name.constData(), 0, 0, 0, 0)
-                                    : BASS_StreamCreateFile(false, name.constData(), 0, 0, 0);
+    const uint32_t channel = module ? BASS_MusicLoad(false, name.constData(), 0, 0, BASS_STREAM_DECODE, 0)
+                                    : BASS_StreamCreateFile(false, name.constData(), 0, 0, BASS_STREAM_DECODE);
     if (channel == 0)
         return false;
     BASS_CHANNELINFO info{};
-    const bool fits = BASS_ChannelGetInfo(channel, &info) && (info.chans == 1 || info.chans == 2);
-    module ? BASS_MusicFree(channel) : BASS_StreamFree(channel);
-    return fits;
+    const bool twoAtMost = BASS_ChannelGetInfo(channel, &info) && (info.chans == 1 || info.chans == 2);
+    const HSTREAM tempo = twoAtMost ? BASS_FX_TempoCreate(channel, BASS_FX_FREESOURCE) : 0;
+    if (tempo != 0)
+        BASS_StreamFree(tempo); // frees the test channel with it
+    else
+        module ? BASS_MusicFree(channel) : BASS_StreamFree(channel);
+    return tempo != 0;
 }
 
 bool TempoStreamFor(MORVEX_AUDIOVIDEO_API_MediaFileType type, const QString& fileName)
 {
     switch (type) {
     case MORVEX_AUDIOVIDEO_API_mtStream:
-        return TestChannelIsMonoOrStereo(fileName, false);
+        return TestChannelFitsTempoStream(fileName, false);
     case MORVEX_AUDIOVIDEO_API_mtMOD:
-        return TestChannelIsMonoOrStereo(fileName, true);
+        return TestChannelFitsTempoStream(fileName, true);
     case MORVEX_AUDIOVIDEO_API_mtCDTrack:
         return true;
     default:

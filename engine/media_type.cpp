@@ -46,24 +46,25 @@ MORVEX_AUDIOVIDEO_API_MediaFileType GetMediaFileType(const QString& FileName)
 
 // The positions follow the 1-based formulas the archive helpers were written against: when the
 // extension occurs without a separator after it, the place found is 0 and the same formulas
-// still give the outputs.
+// still give the outputs. The search ignores case letter by letter in the original text: an
+// upper-cased copy can differ in length ("ß" becomes "SS"), so its positions would cut the
+// original in the wrong place.
 void SplitCompressedFilePath(const QString& Path, QString& ArchivePath, QString& MemberPath,
                              QString& ArchiveExtension)
 {
     ArchivePath.clear();
     MemberPath.clear();
     ArchiveExtension.clear();
-    const QString upperPath = Path.toUpper();
     for (const auto& row : MORVEX_AUDIOVIDEO_API_SupportedFileTypes) {
         if (!ArchiveExtension.isEmpty())
             break;
         if (!row || row->MediaType != MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES || row->Extension.isEmpty())
             continue;
-        if (!upperPath.contains(row->Extension.toUpper()))
+        if (!Path.contains(row->Extension, Qt::CaseInsensitive))
             continue;
         ArchiveExtension = row->Extension;
         const QString d = row->Extension + u'/';
-        const int64_t p = pascal::Pos(d.toUpper(), upperPath);
+        const int64_t p = Path.indexOf(d, 0, Qt::CaseInsensitive) + 1;
         ArchivePath = pascal::Copy(Path, 1, p + d.size() - 2);
         if (ArchivePath.endsWith(u'/'))
             ArchivePath.chop(1);

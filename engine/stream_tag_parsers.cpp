@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 namespace morvex {
 
@@ -187,7 +188,8 @@ void ParseWMATags(const char* Tags, StreamTextFields& Fields)
 
 // StreamTitle='...'; : the title is the text between the quotes. The closing is the first "';"
 // after the opening quote, so a title may itself contain ";"; without it, the first ";" after
-// the key. A meta text without the key is a block of Ogg comments.
+// the key. A meta text without the key holds Ogg comments, one a line. The meta text is one
+// zero-terminated text, not a block: nothing past its terminator is read.
 void ParseStreamTitle(const char* Meta, StreamTextFields& Fields)
 {
     Fields.StreamTitle.clear();
@@ -197,7 +199,14 @@ void ParseStreamTitle(const char* Meta, StreamTextFields& Fields)
     const QString key = QStringLiteral("StreamTitle=");
     const qsizetype keyAt = meta.indexOf(key, 0, Qt::CaseInsensitive);
     if (keyAt < 0) {
-        ParseOggComments(Meta, Fields);
+        // Its lines as a tag block of their own (empty lines would end the block early).
+        std::string block;
+        for (const QByteArray& line : QByteArray(Meta).replace('\r', '\n').split('\n')) {
+            if (!line.isEmpty())
+                block.append(line.constData(), static_cast<size_t>(line.size())).push_back('\0');
+        }
+        block.push_back('\0');
+        ParseOggComments(block.c_str(), Fields);
         return;
     }
     const qsizetype titleAt = keyAt + key.size() + 1; // after the opening quote

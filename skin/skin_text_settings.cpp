@@ -5,6 +5,7 @@
 #include "skin/skin_bitmap_copy.h"
 #include "skin/skin_description_file.h"
 #include "skin/skin_files.h"
+#include "skin/skin_validation.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
@@ -40,8 +41,17 @@ int32_t Integer(const IniFile& ini, const char* key, const char* defaultValue)
 int32_t RowHeight(const IniFile& ini, const char* key)
 {
     const int32_t value = Integer(ini, key, "16");
-    if (value < 1)
-        throw SkinConversionError(QStringLiteral("%1 must be at least 1").arg(QLatin1String(key)).toStdString());
+    if (value < 1 || value > kSkinMaxLength)
+        throw SkinConversionError(QStringLiteral("%1 must be 1 to %2").arg(QLatin1String(key)).arg(kSkinMaxLength).toStdString());
+    return value;
+}
+
+// Font heights are negated for two of the windows: refused beyond the skin bounds first.
+int32_t FontHeight(const IniFile& ini)
+{
+    const int32_t value = Integer(ini, "FontHeight", "12");
+    if (!WithinSkinBounds(value))
+        throw SkinConversionError("FontHeight out of bounds");
     return value;
 }
 
@@ -121,7 +131,7 @@ void ReadDeckTextSettings(const QString& Folder, const QString& FileName, bool F
     DeckTextSettingsRecord r;
     r.Normal = Colour(ini, "Normal", "#0000FF");
     r.Font = Text(ini, "Font", "Arial");
-    r.FontHeight = -Integer(ini, "FontHeight", "12");
+    r.FontHeight = -FontHeight(ini);
     r.FontStyle = ParseFontStyle(Text(ini, "FontStyle", "None"));
     r.BitmapFontEnabled = Boolean(ini, "BitmapFontEnabled", "1");
     DeckTextSettings = r;
@@ -133,7 +143,7 @@ void ReadPlaylistTextSettings(const QString& Folder, const QString& FileName, bo
     PlaylistTextSettingsRecord r;
     ReadListColours(ini, r);
     r.Font = Text(ini, "Font", "Arial");
-    r.FontHeight = -Integer(ini, "FontHeight", "12");
+    r.FontHeight = -FontHeight(ini);
     r.FontStyle = ParseFontStyle(Text(ini, "FontStyle", "None"));
     r.ItemHeight = RowHeight(ini, "ItemHeight");
     r.BitmapEnabled = Boolean(ini, "BitmapEnabled", "0");
@@ -150,7 +160,7 @@ void ReadDatabaseTextSettings(const QString& Folder, const QString& FileName, bo
     if (r.Headers == 0)
         r.Headers = r.SelectedBG;
     r.Font = Text(ini, "Font", "Arial");
-    r.FontHeight = Integer(ini, "FontHeight", "12");
+    r.FontHeight = FontHeight(ini);
     r.ItemHeight = RowHeight(ini, "ItemHeight");
     DatabaseTextSettings = r;
 }

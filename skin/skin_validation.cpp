@@ -4,6 +4,7 @@
 #include "skin/skin_control_sets.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_description_file.h"
+#include "skin/skin_parameters.h"
 
 namespace morvex {
 namespace {
@@ -74,6 +75,9 @@ void ValidateSkinControlTable()
             continue; // never drawn nor hit
         if (c.Width < 0 || c.Height < 0)
             Refuse(id, "negative size");
+        if (!WithinSkinBounds(c.Width) || !WithinSkinBounds(c.Height) || !WithinSkinBounds(c.Frames) ||
+            !WithinSkinBounds(c.Left) || !WithinSkinBounds(c.Top))
+            Refuse(id, "a size, frame count or position out of bounds");
         if (!c.Visible)
             continue;
         if (c.Kind == MORVEXSkinSliderControl) {
@@ -88,6 +92,12 @@ void ValidateSkinControlTable()
                 Refuse(id, "a level meter has no frames");
         }
     }
+    for (int32_t offset : {SkinParameters.DeckForm_DeckFontTopOffset,
+                           SkinParameters.PlaylistEditorForm_PlayListBoxFontTopOffset1,
+                           SkinParameters.PlaylistEditorForm_PlayListBoxTopOffset})
+        if (!WithinSkinBounds(offset))
+            throw SkinConversionError("a text or list offset out of bounds");
+
     // The drawing elements that effects step through.
     for (int id : {EqualizerForm_EQGraphicsLeftCanvas, EqualizerForm_EQGraphicsRightCanvas,
                    EqualizerForm_EQFFT10VisualEffects}) {

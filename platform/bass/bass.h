@@ -288,6 +288,9 @@ uint32_t BASS_ChannelGetLevel(HCHANNEL handle);
 
 // Tag types for BASS_ChannelGetTags. Blocks (Ogg, HTTP, ICY, WMA) are zero-terminated texts one
 // after another ended by an empty text; meta and module texts are single zero-terminated texts.
+// The META text is the text of an internet stream's latest metadata block up to its first zero
+// byte, for example "StreamTitle='Artist - Song';StreamUrl='';": one text, not a block, so a
+// reader must stop at its terminator.
 enum {
     BASS_TAG_OGG = 2,
     BASS_TAG_HTTP = 3,

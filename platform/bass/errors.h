@@ -4,6 +4,8 @@
 
 #include "platform/bass/bass.h"
 
+#include <new>
+
 namespace morvex::bass {
 
 void SetError(int code);
@@ -32,6 +34,21 @@ T SucceedWith(T value)
 {
     SetError(BASS_OK);
     return value;
+}
+
+// Runs the body of a public function so that no exception of an outside C++ library
+// (SoundTouch, TagLib) or of an allocation ever leaves the layer: the caller gets the failure
+// value with BASS_ERROR_MEM or BASS_ERROR_UNKNOWN instead of a terminated program.
+template <typename T, typename Body>
+T Guarded(T failure, Body&& body) noexcept
+{
+    try {
+        return body();
+    } catch (const std::bad_alloc&) {
+        return FailWith(BASS_ERROR_MEM, failure);
+    } catch (...) {
+        return FailWith(BASS_ERROR_UNKNOWN, failure);
+    }
 }
 
 constexpr uint32_t kFailed32 = 0xffffffffu;

@@ -17,6 +17,15 @@ inline int16_t FloatToInt16(float v)
     return static_cast<int16_t>(std::min(s, 32767.0f));
 }
 
+// NaN and infinite samples (damaged float files, a faulty DSP) become silence, so they never
+// reach the device nor spread through the resampler's filter.
+inline void SilenceNonFinite(float* samples, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (!std::isfinite(samples[i]))
+            samples[i] = 0.0f;
+}
+
 // Writes `samples` floats into `out` as floats or 16-bit integers; returns the bytes written.
 inline size_t StoreSamples(const float* in, size_t samples, void* out, bool asFloat)
 {

@@ -333,6 +333,7 @@ uint32_t SourceStream::mixDirect(float* out, uint32_t frames)
         }
         m_stalled = false;
         runDsp(m_mixScratch.data(), n);
+        SilenceNonFinite(m_mixScratch.data(), n * m_channels);
         m_history.append(m_mixScratch.data(), n);
         addToMix(m_mixScratch.data(), n, m_channels, out + size_t(produced) * 2);
         produced += uint32_t(n);
@@ -356,6 +357,7 @@ uint32_t SourceStream::mixResampled(float* out, uint32_t frames)
             if (n > 0) {
                 m_stalled = false;
                 runDsp(m_mixScratch.data(), n);
+                SilenceNonFinite(m_mixScratch.data(), n * m_channels);
                 m_history.append(m_mixScratch.data(), n);
                 const float* input = m_mixScratch.data();
                 if (m_channels > 2) {

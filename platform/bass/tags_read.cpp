@@ -75,20 +75,23 @@ const char* TAGS_Read(uint32_t handle, const char* fmt)
 {
     thread_local std::string result;
     result.clear();
-    if (!fmt)
+    // TagLib is C++: whatever it throws on a damaged file ends as an empty text.
+    return Guarded<const char*>("", [&] {
+        if (!fmt)
+            return result.c_str();
+        auto channel = FindChannel(handle);
+        if (!channel)
+            return result.c_str();
+        BASS_CHANNELINFO info{};
+        channel->info(info);
+        TagLib::PropertyMap properties;
+        if (info.filename) {
+            TagLib::FileRef file(info.filename, false);
+            if (!file.isNull() && file.file())
+                properties = file.file()->properties();
+        }
+        result = Expand(fmt, properties);
+        SetError(BASS_OK);
         return result.c_str();
-    auto channel = FindChannel(handle);
-    if (!channel)
-        return result.c_str();
-    BASS_CHANNELINFO info{};
-    channel->info(info);
-    TagLib::PropertyMap properties;
-    if (info.filename) {
-        TagLib::FileRef file(info.filename, false);
-        if (!file.isNull() && file.file())
-            properties = file.file()->properties();
-    }
-    result = Expand(fmt, properties);
-    SetError(BASS_OK);
-    return result.c_str();
+    });
 }

@@ -7,6 +7,9 @@
 // neutral the source's samples pass through untouched. On the way back to neutral, the source
 // is put back to the song position reached, so what SoundTouch still held is neither skipped nor
 // played twice.
+//
+// SoundTouch takes at most 192 kHz and throws above that: such sources are refused with a
+// format error, and an exception SoundTouch still throws while reading ends the stream.
 #include "platform/bass/bass.h"
 #include "platform/bass/channel_source.h"
 #include "platform/bass/errors.h"
@@ -24,6 +27,7 @@ namespace morvex::bass {
 namespace {
 
 constexpr size_t kInputChunk = 1024;
+constexpr uint32_t kMaxTempoRate = 192000; // SoundTouch's limit
 
 class TempoSource : public ChannelSource {
 public:
@@ -49,8 +53,15 @@ public:
 
     size_t read(float* out, size_t frames) override
     {
-        applyParameters();
-        const size_t done = m_passThrough ? readDirect(out, frames) : readProcessed(out, frames);
+        size_t done = 0;
+        try {
+            applyParameters();
+            done = m_passThrough ? readDirect(out, frames) : readProcessed(out, frames);
+        } catch (...) {
+            clearTouch();
+            m_sourceEnded = m_flushed = true;
+            return 0;
+        }
         m_songPos += double(done) * m_scale;
         int64_t length = lengthFrames();
         if (length >= 0)
@@ -231,20 +242,23 @@ using namespace morvex::bass;
 
 HSTREAM BASS_FX_TempoCreate(HCHANNEL channel, uint32_t flags)
 {
-    auto found = FindChannel(channel);
-    if (!found)
-        return 0;
-    auto source = std::dynamic_pointer_cast<SourceStream>(found);
-    if (!source || !source->isDecoding())
-        return FailWith<HSTREAM>(BASS_ERROR_DECODE, 0);
-    if (source->channels() > 16)
-        return FailWith<HSTREAM>(BASS_ERROR_FORMAT, 0);
-    uint32_t streamFlags = (flags & (uint32_t(BASS_STREAM_DECODE) | uint32_t(BASS_FX_FREESOURCE))) | (source->flags() & BASS_SAMPLE_FLOAT);
-    HSTREAM tempo = CreateSourceStream(std::make_unique<TempoSource>(source), streamFlags);
-    if (tempo && (flags & BASS_FX_FREESOURCE)) {
-        if (auto created = FindChannel(tempo))
-            created->addFreeHook([channel] { FreeChannel(channel); });
-        SetError(BASS_OK);
-    }
-    return tempo;
+    return Guarded<HSTREAM>(0, [&]() -> HSTREAM {
+        auto found = FindChannel(channel);
+        if (!found)
+            return 0;
+        auto source = std::dynamic_pointer_cast<SourceStream>(found);
+        if (!source || !source->isDecoding())
+            return FailWith<HSTREAM>(BASS_ERROR_DECODE, 0);
+        if (source->channels() > 16 || source->rate() > kMaxTempoRate)
+            return FailWith<HSTREAM>(BASS_ERROR_FORMAT, 0);
+        uint32_t streamFlags = (flags & (uint32_t(BASS_STREAM_DECODE) | uint32_t(BASS_FX_FREESOURCE))) |
+                               (source->flags() & BASS_SAMPLE_FLOAT);
+        HSTREAM tempo = CreateSourceStream(std::make_unique<TempoSource>(source), streamFlags);
+        if (tempo && (flags & BASS_FX_FREESOURCE)) {
+            if (auto created = FindChannel(tempo))
+                created->addFreeHook([channel] { FreeChannel(channel); });
+            SetError(BASS_OK);
+        }
+        return tempo;
+    });
 }

@@ -221,13 +221,21 @@ TEST_F(EngineInterface, ArchivePathSplitting)
         {"/m/b.mp3", "", "", ""},
         // The archive itself: no separator after the extension, the formulas run with place 0.
         {"/m/a.zip", "/m", ".zip", ".zip"},
+        // Letters whose upper case has another length, or that only upper-case to ASCII.
+        {"/music/stra\u00dfe/a.zip/b.mp3", "/music/stra\u00dfe/a.zip", "b.mp3", ".zip"},
+        {"/m/\u00df\u00df/A.Zip/d/b.mp3", "/m/\u00df\u00df/A.Zip", "d/b.mp3", ".zip"},
+        {"/m/a.z\u0131p/b.mp3", "", "", ""},
     };
     for (const auto& c : cases) {
+        const QString path = QString::fromUtf8(c.path);
         QString archive = "stale", member = "stale", ext = "stale";
-        SplitCompressedFilePath(c.path, archive, member, ext);
-        EXPECT_EQ(archive, c.archive) << c.path;
+        SplitCompressedFilePath(path, archive, member, ext);
+        EXPECT_EQ(archive, QString::fromUtf8(c.archive)) << c.path;
         EXPECT_EQ(member, c.member) << c.path;
         EXPECT_EQ(ext, c.ext) << c.path;
+        // The split and the archive test always agree.
+        EXPECT_EQ(IsInsideCompressedFile(path) == MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES, !ext.isEmpty())
+            << c.path;
     }
 }
 

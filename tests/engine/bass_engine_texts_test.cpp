@@ -152,6 +152,9 @@ TEST(BassEngineCDPaths, TrackNumbersFoldersAndDiscIds)
     EXPECT_EQ(CDTrackIndexFromPath("/dev/sr0/Track05.CDA"), 4);
     EXPECT_EQ(CDTrackIndexFromPath("/dev/sr0/Track12.cda"), 11);
     EXPECT_EQ(CDTrackIndexFromPath("/dev/sr0/TrackXY.CDA"), -1);
+    EXPECT_EQ(CDTrackIndexFromPath("/dev/sr0/Track00.CDA"), -1);
+    EXPECT_EQ(CDTrackIndexFromPath("/dev/sr0/Track-2147483648.CDA"), -1);
+    EXPECT_EQ(CDTrackIndexFromPath("/dev/sr0/Track2147483647.CDA"), 2147483646);
     EXPECT_EQ(CDTrackFolder("/dev/sr0/Track00.CDA"), "/dev/sr0/");
     EXPECT_EQ(CDDrivePathOf("/tmp/disc.cue/Track01.CDA"), "/tmp/disc.cue");
     EXPECT_EQ(CDTrackPath("/dev/sr0/", 0), "/dev/sr0/Track01.CDA");

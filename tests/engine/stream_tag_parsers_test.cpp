@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace morvex;
 
@@ -135,8 +136,9 @@ TEST(StreamTagParsers, StreamTitle)
         {"StreamTitle='';", ""},
         {"StreamTitle='Rock; Roll';StreamUrl='x';", "Rock; Roll"},
         {"StreamUrl='http://x';StreamTitle='After the address';", "After the address"},
-        {Block({"title=Song", "artist=Band"}), "Band - Song"},
-        {Block({"Ünïcödé"}), " - "},
+        {"title=Song\nartist=Band", "Band - Song"},
+        {"title=Song\r\n\r\nartist=Band\r\n", "Band - Song"},
+        {"Ünïcödé", " - "},
         {"StreamTitle='Caf\xe9 Latin-1';", "Caf\u00e9 Latin-1"},
         {"StreamTitle='Caf\xc3\xa9 UTF-8';", "Caf\u00e9 UTF-8"},
     };
@@ -146,6 +148,17 @@ TEST(StreamTagParsers, StreamTitle)
         ParseStreamTitle(c.meta.c_str(), f);
         EXPECT_EQ(f.StreamTitle, QString::fromUtf8(c.title)) << c.meta;
     }
+    // Only the text given is read: a meta text is one text, and whatever lies past its
+    // terminator (here comments that would change the title) is none of its business.
+    const std::string past = Block({"title=Song", "artist=Band"});
+    const std::vector<char> exact(past.begin(), past.begin() + 11); // "title=Song" and its zero
+    StreamTextFields one;
+    ParseStreamTitle(exact.data(), one);
+    EXPECT_EQ(one.StreamTitle, " - Song");
+    StreamTextFields block;
+    ParseStreamTitle(past.c_str(), block);
+    EXPECT_EQ(block.StreamTitle, " - Song");
+
     StreamTextFields absent;
     absent.StreamTitle = "previous";
     ParseStreamTitle(nullptr, absent);

@@ -3,6 +3,7 @@
 #include "skin/skin_control_sets.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_description_file.h"
+#include "skin/skin_parameters.h"
 #include "skin/skin_validation.h"
 
 #include <QStringList>
@@ -293,9 +294,15 @@ TEST(SkinValidation, RefusesLayoutsThePaintersCannotDraw)
         {"slider without length", [] { SkinControlTable[EqualizerForm_EQBand3Image].Height = 0; }},
         {"negative size", [] { SkinControlTable[DeckForm_StopButton].Width = -5; }},
         {"bar strip without frames", [] { SkinControlTable[EqualizerForm_EQFFT10VisualEffects].Frames = 0; }},
+        {"width beyond the bounds", [] { SkinControlTable[PlayListEditorForm_PLVerticalLeftImage].Width = 16385; }},
+        {"left beyond the bounds", [] { SkinControlTable[DeckForm_StopButton].Left = -16385; }},
+        {"top beyond the bounds", [] { SkinControlTable[DeckForm_StopButton].Top = 2147483647; }},
+        {"frames beyond the bounds", [] { SkinControlTable[DeckForm_VolumeImage].Frames = 16385; }},
+        {"list offset beyond the bounds", [] { SkinParameters.PlaylistEditorForm_PlayListBoxTopOffset = 16385; }},
     };
     for (const Case& c : cases) {
         FillDefaultSkinControls();
+        SkinParameters = SkinParametersRecord{};
         ASSERT_NO_THROW(ValidateSkinControlTable());
         c.change();
         EXPECT_THROW(ValidateSkinControlTable(), SkinConversionError) << c.what;
@@ -304,6 +311,7 @@ TEST(SkinValidation, RefusesLayoutsThePaintersCannotDraw)
     // A control the skin leaves out lands on id 0 with an empty rectangle: it belongs to no
     // window, is never drawn, and is no reason to refuse the skin; neither is a hidden slider.
     FillDefaultSkinControls();
+    SkinParameters = SkinParametersRecord{};
     SetSkinElementRecord(DeckForm_VolumeImage, "DeckForm_VolumeImage", true, false, 0, 0, 0, 0, 0,
                          VelmoraAudioPlayerControls_START, DeckForm_VolumeButton, Form_NullControl, 0, "",
                          meMouseNOTClicked, meMouseUp, MORVEXSkinSliderControl);

@@ -167,6 +167,14 @@ TEST_F(SkinLoading, BrokenSkinsFallBackToTheBuiltInSkin)
     cycle.controlLines["DeckForm_PauseButton"] = "7,True,False,4,119,108,30,20";
     test::FixtureSkinFiles badColour;
     badColour.textInis["Playlist_Text.ini"] = "[TEXT]\nNormal=#12\n";
+    // Numbers at the edge of 32 bits that layout and font code would negate or subtract.
+    test::FixtureSkinFiles hugeSides;
+    hugeSides.controlLines["PlayListEditorForm_PLVerticalLeftImage"] = "87,True,False,1,0,20,2147483647,26";
+    hugeSides.controlLines["PlayListEditorForm_PLVerticalRightImage"] = "87,True,False,1,280,20,2147483647,26";
+    test::FixtureSkinFiles hugeFont;
+    hugeFont.textInis["Deck_Text.ini"] = "[TEXT]\nFontHeight=-2147483648\n";
+    test::FixtureSkinFiles hugeRows;
+    hugeRows.textInis["DB_Text.ini"] = "[TEXT]\nItemHeight=16385\n";
 
     const Fallback cases[] = {
         {"no morvexskin.ini", "NoIni", noIni, true},
@@ -175,6 +183,9 @@ TEST_F(SkinLoading, BrokenSkinsFallBackToTheBuiltInSkin)
         {"a zero-wide glyph cell", "ZeroGlyph", zeroGlyph, false},
         {"a parent cycle", "Cycle", cycle, false},
         {"a short colour", "BadColour", badColour, false},
+        {"side pieces 2147483647 wide", "HugeSides", hugeSides, false},
+        {"a font height of -2147483648", "HugeFont", hugeFont, false},
+        {"a row height beyond the bounds", "HugeRows", hugeRows, false},
     };
     for (const Fallback& c : cases) {
         SCOPED_TRACE(c.what);

@@ -24,6 +24,7 @@ const char* __lsan_default_suppressions()
            "leak:libX11\n"
            "leak:libxcb\n"
            "leak:libasound\n"
+           "leak:libcdio\n" // a cue sheet naming a missing file leaks inside libcdio's open
            "leak:libpulse\n"
            "leak:libSDL2\n";
 }

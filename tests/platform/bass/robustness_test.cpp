@@ -3,6 +3,7 @@
 // must never crash. The sanitizers of the test build catch what "never crash" misses.
 #include "bass_test_support.h"
 
+#include <cmath>
 #include <random>
 
 using namespace morvex::test;
@@ -90,5 +91,35 @@ TEST_F(BassRobustness, DamagedFilesFailCleanlyOrPlayToTheirEnd)
                 EXPECT_TRUE(fixture.module ? BASS_MusicFree(h) : BASS_StreamFree(h));
             }
         }
+    }
+}
+
+TEST_F(BassRobustness, NonFiniteSamplesOfADamagedFloatFilePlayAsSilence)
+{
+    // Frames 1000..1099 NaN, 2000..2099 infinite; the rest a quiet sine.
+    const SampleFunction damaged = [](uint64_t f, uint32_t c) {
+        if (f >= 1000 && f < 1100)
+            return std::nan("");
+        if (f >= 2000 && f < 2100)
+            return c == 0 ? HUGE_VAL : -HUGE_VAL;
+        return Sine(440, 44100, 0.25)(f, c);
+    };
+    // At the output rate the frames go straight to the mix; at another rate through the resampler.
+    for (uint32_t rate : {44100u, 48000u}) {
+        SCOPED_TRACE(rate);
+        WriteWav(path("nan.wav"), rate, 2, 4000, damaged, true);
+        HSTREAM h = BASS_StreamCreateFile(false, path("nan.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+        ASSERT_NE(h, 0u);
+        ASSERT_TRUE(BASS_ChannelPlay(h, false));
+        const std::vector<float> out = advance(4000);
+        float loudest = 0;
+        for (size_t i = 0; i < out.size(); ++i) {
+            ASSERT_TRUE(std::isfinite(out[i])) << i;
+            loudest = std::max(loudest, std::abs(out[i]));
+        }
+        EXPECT_GT(loudest, 0.2f); // the good frames still sound
+        if (rate == 44100)
+            EXPECT_EQ(out[2 * 1050], 0.0f);
+        BASS_StreamFree(h);
     }
 }

@@ -161,3 +161,22 @@ TEST_F(BassTempo, ASettingTakesEffectAndNeutralResumesWhereItWas)
         BASS_StreamFree(tempo);
     }
 }
+
+TEST_F(BassTempo, RatesAbove192kHzAreRefusedWithAFormatError)
+{
+    // SoundTouch throws above 192 kHz; the layer must answer with an error code instead.
+    for (uint32_t rate : {192001u, 384000u}) {
+        SCOPED_TRACE(rate);
+        WriteWav(path("hires.wav"), rate, 2, 4800, Sine(440, rate, 0.5));
+        HSTREAM source = BASS_StreamCreateFile(false, path("hires.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
+        ASSERT_NE(source, 0u) << BASS_ErrorGetCode();
+        EXPECT_EQ(BASS_FX_TempoCreate(source, BASS_FX_FREESOURCE), 0u);
+        EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FORMAT);
+        EXPECT_TRUE(BASS_StreamFree(source)); // a refused source stays the caller's
+    }
+    WriteWav(path("192k.wav"), 192000, 2, 4800, Sine(440, 192000, 0.5));
+    HSTREAM source = BASS_StreamCreateFile(false, path("192k.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
+    HSTREAM tempo = BASS_FX_TempoCreate(source, BASS_FX_FREESOURCE);
+    EXPECT_NE(tempo, 0u) << BASS_ErrorGetCode();
+    BASS_StreamFree(tempo);
+}

@@ -1,0 +1,185 @@
+// Seed inputs; see fuzz_seeds.h.
+#include "fuzz/fuzz_seeds.h"
+
+#include "fuzz/fuzz_skin_bundle.h"
+#include "fuzz/fuzz_target.h"
+
+#include "core/length_prefixed_strings.h"
+#include "core/settings_store.h"
+#include "tests/platform/bass/audio_fixtures.h"
+#include "tests/platform/bass/cd_image_fixture.h"
+#include "tests/skin/skin_fixtures.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <functional>
+#include <map>
+
+namespace morvex::fuzz {
+namespace {
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray Bytes(const std::vector<unsigned char>& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+// Texts joined as a tag block would hold them (without the final empty text).
+QByteArray Joined(std::initializer_list<const char*> texts)
+{
+    QByteArray block;
+    for (const char* t : texts)
+        block.append(t).append('\0');
+    return block;
+}
+
+Seeds AudioSeeds()
+{
+    const QString folder = ScratchFolder(QStringLiteral("seeds"));
+    Seeds seeds;
+    auto wav = [&](const char* name, uint32_t rate, uint32_t channels, uint64_t frames, bool asFloat) {
+        const QString path = folder + QLatin1String(name);
+        test::WriteWav(path.toStdString(), rate, channels, frames, test::Sine(440, rate, 0.5), asFloat);
+        seeds.emplace_back(name, FileBytes(path));
+    };
+    wav("stereo16.wav", 44100, 2, 2205, false);
+    wav("monofloat.wav", 22050, 1, 1100, true);
+    wav("six.wav", 48000, 6, 480, false);
+    wav("hires.wav", 384000, 2, 960, true);
+    for (const auto& [name, encoder] : {std::pair{"short.mp3", "libmp3lame"}, std::pair{"short.ogg", "libvorbis"}}) {
+        const QString path = folder + QLatin1String(name);
+        if (test::WriteEncoded(path.toStdString(), encoder, 44100, 2, 4410, test::Sine(440, 44100, 0.5)))
+            seeds.emplace_back(name, FileBytes(path));
+    }
+    return seeds;
+}
+
+Seeds ModuleSeeds()
+{
+    return {{"song.mod", Bytes(test::MakeMod("seed", 4))},
+            {"song.xm", Bytes(test::MakeXm("seed", {"bass", "lead"}))},
+            {"song.it", Bytes(test::MakeIt("seed", "a song message"))}};
+}
+
+Seeds SettingsSeeds()
+{
+    SetDefaultSettings();
+    SaveDefaultSettingsFile();
+    return {{"settings.ini", FileBytes(SettingsFileName())},
+            {"dialect.ini", "; comment\r\n[Settings]\r\nVolume = 80 \r\nHex=$1F\r\n\r\n[Search]\r\nKey=a=b\r\nforeign line\r\n"}};
+}
+
+Seeds TextIniSeeds()
+{
+    Seeds seeds;
+    for (const auto& [name, bytes] : test::FixtureSkinContents())
+        if (name.endsWith(QLatin1String("_Text.ini"), Qt::CaseInsensitive))
+            seeds.emplace_back(name.toStdString(), bytes);
+    seeds.emplace_back("styles.ini", "[TEXT]\nNormal=#12AB34\nFontHeight=-9\nFontStyle=fsBold fsunderline\nItemHeight=18\n");
+    return seeds;
+}
+
+Seeds SkinBundleSeeds()
+{
+    std::vector<std::pair<QString, QByteArray>> inis, pictures;
+    for (const auto& [name, bytes] : test::FixtureSkinContents())
+        if (name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
+            inis.emplace_back(name, bytes);
+    QImage small(8, 8, QImage::Format_RGB32);
+    small.fill(qRgb(10, 200, 30));
+    for (const QString& name : SkinBundleFileNames())
+        if (name.endsWith(QLatin1String(".bmp")) && pictures.size() < 4)
+            pictures.emplace_back(name, test::BmpBytes(small));
+    auto withPictures = inis;
+    withPictures.insert(withPictures.end(), pictures.begin(), pictures.end());
+    return {{"inis.bundle", MakeSkinBundle(inis)}, {"pictures.bundle", MakeSkinBundle(withPictures)}};
+}
+
+Seeds LengthPrefixedSeeds()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    for (const QString& s : {QString(), QStringLiteral("abc"), QStringLiteral("\u00fcn\u00efc\u00f6d\u00e9")})
+        WriteStreamString(buffer, s);
+    WriteStreamBytes(buffer, QByteArray("\x00\x01\xff", 3));
+    return {{"strings.bin", bytes}};
+}
+
+Seeds StreamTagSeeds()
+{
+    return {{"meta.txt", "StreamTitle='Artist - Song';StreamUrl='';"},
+            {"comments.txt", "title=Song\nartist=Band\nGENRE=Pop"},
+            {"icy.blk", Joined({"ICY 200 OK", "icy-name: Radio One", "icy-br:128", "icy-pub:1", "icy-metaint:8192"})},
+            {"http.blk", Joined({"HTTP/1.0 200 OK", "Server: Icecast", "ice-audio-info: bitrate=128", "icy-br:128"})},
+            {"wma.blk", Joined({"author=Singer", "title=Tune", "Bitrate=128000"})}};
+}
+
+Seeds IcySeeds()
+{
+    QByteArray stream = "ICY 200 OK\r\nicy-name:Loop\r\nicy-metaint:16\r\n\r\n";
+    const QByteArray meta = "StreamTitle='A';";
+    for (int round = 0; round < 3; ++round) {
+        stream.append(QByteArray(16, char('a' + round)));
+        stream.append(char((meta.size() + 15) / 16));
+        stream.append(meta.leftJustified((meta.size() + 15) / 16 * 16, '\0'));
+    }
+    return {{"icy.stream", stream},
+            {"http.stream", "HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nServer: test\r\n\r\nbody bytes"}};
+}
+
+Seeds CueSeeds()
+{
+    const test::CdImageFixture image;
+    return {{"disc.cue", FileBytes(image.cuePath())}};
+}
+
+Seeds TextSeeds(std::initializer_list<const char*> texts)
+{
+    Seeds seeds;
+    int n = 0;
+    for (const char* t : texts)
+        seeds.emplace_back("seed" + std::to_string(n++) + ".txt", QByteArray(t));
+    return seeds;
+}
+
+} // namespace
+
+Seeds SeedsFor(const std::string& target)
+{
+    static const std::map<std::string, std::function<Seeds()>> makers = {
+        {"audio_file", AudioSeeds},
+        {"module", ModuleSeeds},
+        {"settings_ini", SettingsSeeds},
+        {"settings_store", SettingsSeeds},
+        {"skin_description", [] { return Seeds{{"morvexskin.ini", test::DefaultSkinIniBytes()}}; }},
+        {"skin_text_ini", TextIniSeeds},
+        {"skin_loader", SkinBundleSeeds},
+        {"length_prefixed_strings", LengthPrefixedSeeds},
+        {"stream_tags", StreamTagSeeds},
+        {"icy", IcySeeds},
+        {"cue", CueSeeds},
+        {"cd_track_path", [] { return TextSeeds({"/dev/sr0/Track05.CDA", "/tmp/disc.cue/Track12.cda", "Track00.CDA"}); }},
+        {"encoder_command_line",
+         [] {
+             return TextSeeds({"lame --preset standard - \"%o\"\nout file.mp3",
+                               "oggenc -q 5 -o '%OUTPUT%' \\\"-\\\\ -\n$(touch x) \"q\"",
+                               "flac.exe C:\\enc\\ \"\" -o %o\n"});
+         }},
+        {"media_type",
+         [] {
+             return TextSeeds({"/m/a.zip/d/b.mp3", "http://radio.example/stream.mp3", "/m/A.ZIP",
+                               "/music/song.mp3.TEMP", "/dev/sr0/Track01.CDA", "/m/song.xm"});
+         }},
+    };
+    const auto found = makers.find(target);
+    return found == makers.end() ? Seeds() : found->second();
+}
+
+} // namespace morvex::fuzz
