@@ -1,0 +1,49 @@
+// The visualisation render thread: every 15 ms one frame of the loaded plug-in (see
+// vis_plugin_host.h for what it shares with the main thread). It runs at idle priority with a
+// 4 MB stack; Terminate wakes it from its sleep or from waiting for the main thread, so a stop
+// never waits longer than the frame being drawn.
+#pragma once
+
+#include <QThread>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+namespace morvex {
+
+class TSONIQUE_VIS_PLUGIN_Thread : public QThread {
+public:
+    // SettingsOpened: the plug-in was initialised; otherwise the thread ends at once.
+    explicit TSONIQUE_VIS_PLUGIN_Thread(bool SettingsOpened);
+    ~TSONIQUE_VIS_PLUGIN_Thread() override;
+
+    // Starts the thread at idle priority.
+    void Launch();
+    // Tells the thread to end; wait() for it afterwards.
+    void Terminate();
+
+protected:
+    void run() override { Execute(); }
+
+private:
+    // The hand-over between the two threads; shared with the queued call that shows a frame,
+    // which may run after the thread object is gone.
+    struct HandOver {
+        std::mutex Mutex;
+        std::condition_variable Wake;
+        bool Terminated = false;
+        bool FramePending = false;
+    };
+
+    void Execute();
+    void RenderVisFrame();
+    // Hands the picture to the main thread and waits until it was shown; false when the
+    // thread was told to end meanwhile.
+    bool HandOverFrame();
+    static void ShowPendingFrame(const std::shared_ptr<HandOver>& State);
+
+    const bool m_settingsOpened;
+    std::shared_ptr<HandOver> m_handOver = std::make_shared<HandOver>();
+};
+
+} // namespace morvex
