@@ -9,8 +9,9 @@
 #include "plugins/vis_plugin_host.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <chrono>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace morvex {
 
@@ -35,15 +36,20 @@ TSONIQUE_VIS_PLUGIN_Thread::~TSONIQUE_VIS_PLUGIN_Thread()
 
 void TSONIQUE_VIS_PLUGIN_Thread::Launch()
 {
-    start(QThread::IdlePriority);
+    start();
+}
+
+void TSONIQUE_VIS_PLUGIN_Thread::LowerOwnPriority()
+{
+    // The lowest priority of ordinary threads (nice 19), not the idle scheduling class: an
+    // idle-class thread on a busy machine may wait seconds for the processor, and the main
+    // thread waits for it whenever the visuals screen is hidden; an unprivileged program
+    // cannot raise it again for that moment.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
 }
 
 void TSONIQUE_VIS_PLUGIN_Thread::Terminate()
 {
-    // At idle priority a busy machine may leave the thread waiting for the processor for long;
-    // ending it is urgent (the plug-in is unloaded after it), so it ends at normal priority.
-    if (isRunning())
-        setPriority(QThread::NormalPriority);
     {
         std::lock_guard lock(m_handOver->Mutex);
         m_handOver->Terminated = true;
@@ -55,6 +61,7 @@ void TSONIQUE_VIS_PLUGIN_Thread::Execute()
 {
     if (!m_settingsOpened)
         return;
+    LowerOwnPriority();
     for (;;) {
         {
             std::unique_lock lock(m_handOver->Mutex);

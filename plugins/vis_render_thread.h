@@ -1,5 +1,5 @@
 // The visualisation render thread: every 15 ms one frame of the loaded plug-in (see
-// vis_plugin_host.h for what it shares with the main thread). It runs at idle priority with a
+// vis_plugin_host.h for what it shares with the main thread). It runs at the lowest priority of ordinary threads with a
 // 4 MB stack; Terminate wakes it from its sleep or from waiting for the main thread, so a stop
 // never waits longer than the frame being drawn.
 #pragma once
@@ -17,7 +17,7 @@ public:
     explicit TSONIQUE_VIS_PLUGIN_Thread(bool SettingsOpened);
     ~TSONIQUE_VIS_PLUGIN_Thread() override;
 
-    // Starts the thread at idle priority.
+    // Starts the thread; it lowers its own priority.
     void Launch();
     // Tells the thread to end; wait() for it afterwards.
     void Terminate();
@@ -36,6 +36,7 @@ private:
     };
 
     void Execute();
+    static void LowerOwnPriority();
     void RenderVisFrame();
     // Hands the picture to the main thread and waits until it was shown; false when the
     // thread was told to end meanwhile.

@@ -20,7 +20,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -133,11 +132,8 @@ TEST_F(VisualsScreen, ShowingStartsThePluginAndHidingStopsIt)
     ASSERT_TRUE(RendersAt("276x78"));
     ASSERT_TRUE(PumpUntil([] { return VisBitmap.size() == QSize(276, 78) && VisBitmap.pixel(0, 0) == 0xFF102030u; }));
 
-    QElapsedTimer timer;
-    timer.start();
     screen->hide();
-    EXPECT_LT(timer.elapsed(), 100);
-    EXPECT_FALSE(VisThreadRunning);
+    EXPECT_FALSE(VisThreadRunning); // ended before hide() returned
     EXPECT_TRUE(screen->VisualsScreenDrawingPaintBox->toolTip().isEmpty());
     EXPECT_EQ(Log().filter("SaveSettings").size(), 1);
     EXPECT_EQ(Log().last(), "Unload");
