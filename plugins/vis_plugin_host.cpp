@@ -77,7 +77,12 @@ void StartVisPlugin(const QString& FileName)
     CreateVisBitmap();
     SetVisPixelBuffer(VisBitmap.width(), VisBitmap.height(), VisBitmap.width());
     VisRenderThread = std::make_unique<TSONIQUE_VIS_PLUGIN_Thread>(settingsOpened);
-    VisRenderThread->Launch();
+    if (!VisRenderThread->Launch()) {
+        VisRenderThread.reset();
+        FreeVisBitmap();
+        CloseVisPlugin();
+        return;
+    }
     VisThreadRunning = true;
 }
 
@@ -86,7 +91,7 @@ void StopVisPlugin()
     if (!VisThreadRunning)
         return;
     VisRenderThread->Terminate();
-    VisRenderThread->wait();
+    VisRenderThread->Wait();
     VisRenderThread.reset();
     VisThreadRunning = false;
     // The end of the render loop: the bitmap belongs to the main thread, so it is freed here,

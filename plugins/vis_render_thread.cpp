@@ -18,34 +18,37 @@ namespace morvex {
 namespace {
 
 constexpr auto kFramePause = std::chrono::milliseconds(15);
-constexpr uint32_t kStackBytes = 4 * 1024 * 1024;
+constexpr size_t kStackBytes = 4 * 1024 * 1024;
 
 } // namespace
 
-TSONIQUE_VIS_PLUGIN_Thread::TSONIQUE_VIS_PLUGIN_Thread(bool SettingsOpened) : m_settingsOpened(SettingsOpened)
-{
-    setObjectName(QStringLiteral("VisRenderThread"));
-    setStackSize(kStackBytes);
-}
+TSONIQUE_VIS_PLUGIN_Thread::TSONIQUE_VIS_PLUGIN_Thread(bool SettingsOpened) : m_settingsOpened(SettingsOpened) {}
 
 TSONIQUE_VIS_PLUGIN_Thread::~TSONIQUE_VIS_PLUGIN_Thread()
 {
     Terminate();
-    wait();
+    Wait();
 }
 
-void TSONIQUE_VIS_PLUGIN_Thread::Launch()
+bool TSONIQUE_VIS_PLUGIN_Thread::Launch()
 {
-    start();
+    // A plain POSIX thread rather than the toolkit's: its start and join are what thread
+    // checkers see, and the stack size is set the same way everywhere.
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0)
+        return false;
+    pthread_attr_setstacksize(&attributes, kStackBytes);
+    m_joinable = pthread_create(&m_thread, &attributes, &ThreadEntry, this) == 0;
+    pthread_attr_destroy(&attributes);
+    if (m_joinable)
+        pthread_setname_np(m_thread, "VisRender");
+    return m_joinable;
 }
 
-void TSONIQUE_VIS_PLUGIN_Thread::LowerOwnPriority()
+void* TSONIQUE_VIS_PLUGIN_Thread::ThreadEntry(void* Self)
 {
-    // The lowest priority of ordinary threads (nice 19), not the idle scheduling class: an
-    // idle-class thread on a busy machine may wait seconds for the processor, and the main
-    // thread waits for it whenever the visuals screen is hidden; an unprivileged program
-    // cannot raise it again for that moment.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+    static_cast<TSONIQUE_VIS_PLUGIN_Thread*>(Self)->Execute();
+    return nullptr;
 }
 
 void TSONIQUE_VIS_PLUGIN_Thread::Terminate()
@@ -55,6 +58,22 @@ void TSONIQUE_VIS_PLUGIN_Thread::Terminate()
         m_handOver->Terminated = true;
     }
     m_handOver->Wake.notify_all();
+}
+
+void TSONIQUE_VIS_PLUGIN_Thread::Wait()
+{
+    if (m_joinable)
+        pthread_join(m_thread, nullptr);
+    m_joinable = false;
+}
+
+void TSONIQUE_VIS_PLUGIN_Thread::LowerOwnPriority()
+{
+    // The lowest priority of ordinary threads (nice 19), not the idle scheduling class: an
+    // idle-class thread on a busy machine may wait seconds for the processor, and the main
+    // thread waits for it whenever the visuals screen is hidden; an unprivileged program
+    // cannot raise it again for that moment.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
 }
 
 void TSONIQUE_VIS_PLUGIN_Thread::Execute()

@@ -4,26 +4,27 @@
 // never waits longer than the frame being drawn.
 #pragma once
 
-#include <QThread>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <pthread.h>
 
 namespace morvex {
 
-class TSONIQUE_VIS_PLUGIN_Thread : public QThread {
+class TSONIQUE_VIS_PLUGIN_Thread {
 public:
     // SettingsOpened: the plug-in was initialised; otherwise the thread ends at once.
     explicit TSONIQUE_VIS_PLUGIN_Thread(bool SettingsOpened);
-    ~TSONIQUE_VIS_PLUGIN_Thread() override;
+    ~TSONIQUE_VIS_PLUGIN_Thread();
+    TSONIQUE_VIS_PLUGIN_Thread(const TSONIQUE_VIS_PLUGIN_Thread&) = delete;
+    TSONIQUE_VIS_PLUGIN_Thread& operator=(const TSONIQUE_VIS_PLUGIN_Thread&) = delete;
 
-    // Starts the thread; it lowers its own priority.
-    void Launch();
-    // Tells the thread to end; wait() for it afterwards.
+    // Starts the thread; false when the system cannot start one.
+    bool Launch();
+    // Tells the thread to end; Wait() for it afterwards.
     void Terminate();
-
-protected:
-    void run() override { Execute(); }
+    // Waits until the thread has ended.
+    void Wait();
 
 private:
     // The hand-over between the two threads; shared with the queued call that shows a frame,
@@ -35,6 +36,7 @@ private:
         bool FramePending = false;
     };
 
+    static void* ThreadEntry(void* Self);
     void Execute();
     static void LowerOwnPriority();
     void RenderVisFrame();
@@ -44,6 +46,8 @@ private:
     static void ShowPendingFrame(const std::shared_ptr<HandOver>& State);
 
     const bool m_settingsOpened;
+    pthread_t m_thread{};
+    bool m_joinable = false;
     std::shared_ptr<HandOver> m_handOver = std::make_shared<HandOver>();
 };
 
