@@ -275,6 +275,31 @@ TEST_F(MouseProtocolTest, ClickProceduresMayClickAgainReplaceThemselvesOrCloseTh
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(MouseProtocolTest, PanelItemsClickOnReleaseAndALeavingReleaseFlipsBack)
+{
+    BuildPanelControlSets();
+    CurrentPanelID = PlayListEditorForm_PLPanel1;
+    CurrentPanelControls = PanelControlSets[0];
+    const int item = PlayListEditorForm_PLAddFilesButton;
+    ASSERT_TRUE(CurrentPanelControls.test(item));
+    CountClicks(item);
+    QWidget& box = *window->PanelForButtonsPaintBox;
+    // Paint-box points are relative to the panel.
+    const QPoint inPanel(Control(item).Left + 1, Control(item).Top + 1);
+    Press(box, inPanel);
+    EXPECT_EQ(PressedControlID, item);
+    Release(box, inPanel);
+    EXPECT_EQ(values.size(), 1u);
+    EXPECT_EQ(LastClickedControlID, Form_NullControl); // panel clicks leave it alone
+
+    const SkinControlMouseEvents toggle = Control(item).ToggleState;
+    Press(box, inPanel);
+    Release(box, QPoint(-50, -50));
+    EXPECT_EQ(values.size(), 1u);
+    EXPECT_EQ(Control(item).ToggleState, toggle);
+    EXPECT_EQ(PressedControlID, Form_NullControl);
+}
+
 TEST_F(MouseProtocolTest, NothingWhileNoSkinIsLoaded)
 {
     CountClicks(DeckForm_PlayButton);

@@ -17,6 +17,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace morvex;
@@ -45,6 +48,26 @@ QPoint Inside(int id, double fx, double fy)
 }
 
 int Value(int id) { return SkinControlTable[static_cast<size_t>(id)].Value; }
+
+// Under a real display (xvfb-run with QT_QPA_PLATFORM=xcb), MORVEX_SCREENSHOT names a PNG file
+// that receives the part of the screen the given windows cover, with them on top.
+void SaveScreenshotIfAsked(std::initializer_list<QWidget*> windows)
+{
+    const QString file = qEnvironmentVariable("MORVEX_SCREENSHOT");
+    if (file.isEmpty())
+        return;
+    QRect area;
+    for (QWidget* window : windows) {
+        window->raise();
+        area |= window->frameGeometry();
+    }
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    area.adjust(-10, -10, 10, 10);
+    QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(file);
+}
 
 void StartAndShow()
 {
@@ -94,6 +117,7 @@ TEST(SettingsRoundTrip, WindowsAndControlsComeBackWhereTheUserLeftThem)
     const int bandValue = Value(EqualizerForm_EQBand1Image);
     EXPECT_NE(volumeValue, 78);
     EXPECT_NE(bandValue, 50);
+    SaveScreenshotIfAsked({DeckForm, EqualizerForm, PlaylistEditorForm});
 
     DeckForm->close();
     FinishProgram();
