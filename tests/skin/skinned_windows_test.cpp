@@ -113,5 +113,24 @@ TEST_F(SkinnedWindowsTest, SavesWriteNothingBeforeTheFirstLoadOrWithoutAComplete
     EXPECT_FALSE(windows.Equalizer->isVisible());
 }
 
+TEST_F(SkinnedWindowsTest, StayOnTopChangesTheLevelInPlace)
+{
+    TSkinUnitTemplateForm& window = *windows.Equalizer;
+    window.move(321, 123);
+    window.show();
+    window.StayOnTop = true;
+    SetFormLevelByFlag(window);
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window.isVisible()); // not re-created, hidden or moved
+    EXPECT_EQ(window.pos(), QPoint(321, 123));
+    EXPECT_TRUE(window.Magnet->Active());
+    window.StayOnTop = false;
+    SetFormLevelByFlag(window);
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window.isVisible());
+    window.hide();
+    EXPECT_FALSE(window.Magnet->Active());
+}
+
 } // namespace
 } // namespace morvex
