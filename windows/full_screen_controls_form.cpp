@@ -4,9 +4,7 @@
 #include "core/program_windows.h"
 #include "windows/visuals_screen_logic.h"
 
-#include <QEvent>
 #include <QScreen>
-#include <QShowEvent>
 
 namespace morvex {
 
@@ -23,6 +21,7 @@ QSize TFullScreenControlsForm::BarSize() const
 
 void TFullScreenControlsForm::FormShow()
 {
+    TSkinUnitTemplateForm::FormShow();
     resize(BarSize());
     if (const QScreen* screen = this->screen())
         move(FullScreenBarPosition(screen->geometry(), size()));
@@ -30,22 +29,9 @@ void TFullScreenControlsForm::FormShow()
 
 void TFullScreenControlsForm::FormDeactivate()
 {
+    TSkinUnitTemplateForm::FormDeactivate();
     if (isVisible())
         hide();
-}
-
-void TFullScreenControlsForm::showEvent(QShowEvent* event)
-{
-    if (!event->spontaneous())
-        FormShow();
-    TSkinUnitTemplateForm::showEvent(event);
-}
-
-void TFullScreenControlsForm::changeEvent(QEvent* event)
-{
-    TSkinUnitTemplateForm::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        FormDeactivate();
 }
 
 } // namespace morvex

@@ -12,14 +12,10 @@ class TFullScreenControlsForm : public TSkinUnitTemplateForm {
 public:
     explicit TFullScreenControlsForm(QWidget* parent = nullptr);
 
-    void FormShow();
-    void FormDeactivate();
+    void FormShow() override;
+    void FormDeactivate() override;
     // The bar's size: its skin's, or the window's while no skin gave one.
     QSize BarSize() const;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 };
 
 inline TFullScreenControlsForm* FullScreenControlsForm = nullptr;

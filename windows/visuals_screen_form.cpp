@@ -12,13 +12,11 @@
 
 #include <QActionGroup>
 #include <QGuiApplication>
-#include <QHideEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QShowEvent>
 #include <QTimer>
 #include <cfenv>
 
@@ -133,6 +131,7 @@ void TVisualsScreenForm::BuildPopupMenu()
 
 void TVisualsScreenForm::FormShow()
 {
+    TSkinUnitTemplateForm::FormShow();
     ShowSubtitles->setChecked(MORVEX_AUDIOVIDEO_API_ShowSubtitles);
     const QString name = StartSelectedVisPlugin(*VisualsScreenDrawingPaintBox);
     if (!name.isNull())
@@ -141,6 +140,7 @@ void TVisualsScreenForm::FormShow()
 
 void TVisualsScreenForm::FormHide()
 {
+    TSkinUnitTemplateForm::FormHide();
     if (DeckForm)
         DeckForm->update(); // its visuals button changes look
     StopSelectedVisPlugin(*VisualsScreenDrawingPaintBox);
@@ -148,6 +148,8 @@ void TVisualsScreenForm::FormHide()
 
 void TVisualsScreenForm::FormResize()
 {
+    if (!VisualsScreenDrawingPanel)
+        return; // a resize before the window's parts exist
     VisualsScreenDrawingPanel->setGeometry(VisualsDrawingPanelRect(VisualsFullScreen, size()));
     VisualsScreenDrawingPaintBox->setGeometry(QRect(QPoint(0, 0), VisualsScreenDrawingPanel->size()));
     VisualsScreenDrawingPanel->update();
@@ -228,27 +230,6 @@ void TVisualsScreenForm::LoadsubtitlesClick()
         ShowSubtitles->setChecked(true);
         MORVEX_AUDIOVIDEO_API_ShowSubtitles = ShowSubtitles->isChecked();
     }
-}
-
-void TVisualsScreenForm::showEvent(QShowEvent* event)
-{
-    TSkinUnitTemplateForm::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TVisualsScreenForm::hideEvent(QHideEvent* event)
-{
-    TSkinUnitTemplateForm::hideEvent(event);
-    // Minimising is a spontaneous hide; the plug-in stops only when the window is put away.
-    if (!event->spontaneous())
-        FormHide();
-}
-
-void TVisualsScreenForm::resizeEvent(QResizeEvent* event)
-{
-    TSkinUnitTemplateForm::resizeEvent(event);
-    FormResize();
 }
 
 } // namespace morvex

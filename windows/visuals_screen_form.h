@@ -35,10 +35,11 @@ class TVisualsScreenForm : public TSkinUnitTemplateForm {
 public:
     explicit TVisualsScreenForm(QWidget* parent = nullptr);
 
+    // The window's own creation, after the base's.
     void FormCreate();
-    void FormShow();
-    void FormHide();
-    void FormResize();
+    void FormShow() override;
+    void FormHide() override;
+    void FormResize() override;
     void Timer1Timer();
     void FullscreenDisplayClick();
     void PopupMenu1Popup();
@@ -60,11 +61,6 @@ public:
     QAction* FullscreenDisplay = nullptr;
     QAction* ShowSubtitles = nullptr;
     QTimer* Timer1 = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildPopupMenu();

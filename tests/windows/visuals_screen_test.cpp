@@ -191,6 +191,12 @@ TEST_F(VisualsScreen, FullScreenCoversTheScreenAndTheMouseBringsTheBar)
     EXPECT_EQ(bar->geometry(), QRect(FullScreenBarPosition(area, barSize), barSize));
     Mouse(QEvent::MouseMove, Qt::NoButton, QPoint(bottom.x(), area.height() / 2));
     EXPECT_FALSE(bar->isVisible());
+    // Shown and active, the bar goes as soon as another window is activated.
+    Mouse(QEvent::MouseMove, Qt::NoButton, bottom);
+    bar->activateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return bar->isActiveWindow(); }));
+    screen->activateWindow();
+    EXPECT_TRUE(PumpUntil([&] { return !bar->isVisible(); }));
 
     // Back to the window: the picture is inside the borders again, and the mouse is ignored.
     screen->FullscreenDisplayClick();
