@@ -96,7 +96,8 @@ typedef TVisData *PVisData;
 typedef TVisInfo *(*TVisQueryModuleProc)(void);
 #define VIS_ENTRY_POINT_NAME "QueryModule"
 
-/* Parts of a 32-bit colour value. */
+/* Parts of a colour value 0xAABBGGRR (red in the lowest byte; not the pixel layout above).
+   A pixel of such a colour is 0xFF000000 | Red << 16 | Green << 8 | Blue. */
 static inline uint8_t ColorAlpha(uint32_t Color) { return (uint8_t)(Color >> 24); }
 static inline uint8_t ColorBlue(uint32_t Color) { return (uint8_t)(Color >> 16); }
 static inline uint8_t ColorGreen(uint32_t Color) { return (uint8_t)(Color >> 8); }

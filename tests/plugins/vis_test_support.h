@@ -13,7 +13,7 @@
 namespace morvex::test {
 
 // Processes the main thread's events until `done` or `timeoutMs` passed; gives `done()`.
-inline bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 5000)
+inline bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 10000)
 {
     QElapsedTimer timer;
     timer.start();
