@@ -35,6 +35,7 @@
 #include "prefs/record_dialog_form.h"
 #include "prefs/recording_dialog_form.h"
 #include "skin/skin_unit_template_form.h"
+#include "skin/skinned_windows.h"
 #include "windows/deck_form.h"
 #include "windows/equalizer_form.h"
 #include "windows/equalizer_presets_form.h"
@@ -132,6 +133,9 @@ void StartProgram(const QStringList& arguments)
     windows.CreateForm(FindDialogForm1);
     windows.CreateForm(OpenURLDialogForm);
     windows.CreateForm(RecordingDialogForm);
+    InstallSkinnedWindows({DeckForm, EqualizerForm, PlaylistEditorForm, VisualsScreenForm, MORVEX_DatabaseForm,
+                           FullScreenControlsForm});
+    SetMagnetMainForm(DeckForm);
 
     CreateProgramFolders();
     LoadDefaultPlaylistAtStart();
@@ -148,6 +152,8 @@ int RunProgram()
 void FinishProgram()
 {
     SetDragFullWindows(SavedDragFullWindows);
+    InstallSkinnedWindows({});
+    SetMagnetMainForm(nullptr);
     ProgramWindows().DestroyAll();
 }
 

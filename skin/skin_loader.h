@@ -5,8 +5,8 @@
 //
 // What the windows do with a new skin (laying themselves out, their snapping magnets, the
 // playlist's and library's fonts and colours, putting the settings back on their controls) is
-// theirs: the loader calls it through SkinLoaderHooks(), which the windows fill in when they are
-// created. An unset hook is skipped.
+// theirs: the loader calls it through SkinLoaderHooks(), which InstallSkinnedWindows
+// (skinned_windows.h) fills in once the program's windows exist. An unset hook is skipped.
 #pragma once
 
 #include "skin/skin_files.h"

@@ -1,16 +1,101 @@
 // The base of every skinned window: the main window, the equalizer, the playlist, the visuals
-// screen, the media library and the full-screen bar. Until the skin painting and the mouse
-// protocol come in, it is a plain frameless window.
+// screen, the media library and the full-screen bar. It turns a frameless toolkit window into a
+// skin surface: it paints the window's skin controls, turns presses, drags and releases into
+// control presses, slider drags, clicks, window moves and resizes (skin_mouse_protocol.h), shows
+// the active or inactive title bar, keeps the window on top when asked, and owns the window's
+// snapping magnet.
+//
+// This is the only class of the skinned windows that overrides the toolkit's event handlers. It
+// turns them into the handlers below (FormPaint, FormMouseDown, FormShow, ...), which a window
+// overrides where it has its own; an override that wants the base behaviour calls the base
+// handler. A window is its control set and its click procedures; everything else lives here.
 #pragma once
 
+#include "skin/magnet.h"
+#include "skin/skin_control_defaults.h"
+#include "skin/skin_control_sets.h"
+
 #include <QWidget>
+#include <memory>
+
+class QPainter;
 
 namespace morvex {
 
 class TSkinUnitTemplateForm : public QWidget {
 public:
     explicit TSkinUnitTemplateForm(QWidget* parent = nullptr);
+    ~TSkinUnitTemplateForm() override;
+
+    // The pop-up button panel, placed over a menu button's panel rectangle, and the paint box
+    // filling it, painted and hit-tested like a small skin window.
+    QWidget* PanelForButtons = nullptr;
+    QWidget* PanelForButtonsPaintBox = nullptr;
+    // Client point of the press that started a window drag or resize.
+    int StartPosX = 0;
+    int StartPosY = 0;
+    bool Resizing = false;
+    int StartWidth = 0;
+    int StartHeight = 0;
+    std::unique_ptr<TMagnet> Magnet;
+    // A double click happened; consumed by the next release.
+    bool DoubleClicked = false;
+    int LastMouseX = 0;
+    int LastMouseY = 0;
+    bool StayOnTop = false;
+    // The ids of this window's skin controls, its root picture and its title bar; set by every
+    // skin load.
+    SkinControlIdSet ControlSet;
+    MORVEXSkinControls_IDs MainImageID = Form_NullControl;
+    MORVEXSkinControls_IDs TitleBarID = Form_NullControl;
+    // The press on the background captured the mouse for a window move or resize.
+    bool MouseCaptured = false;
+
+    // Runs at construction: makes the magnet with the skinned windows' values.
+    void FormCreate();
+    virtual void FormShow();
+    virtual void FormHide();
+    virtual void FormActivate();
+    virtual void FormDeactivate();
+    virtual void FormDblClick();
+    virtual void FormResize() {}
+    // CanClose starts True; a window that may not close now sets it False.
+    virtual void FormCloseQuery(bool& CanClose) {}
+    // After a close that was allowed.
+    virtual void FormClose() {}
+    virtual void PanelForButtonsPaintBoxPaint(QPainter& Canvas);
+    virtual void PanelForButtonsPaintBoxMouseDown(Qt::MouseButton Button, Qt::MouseButtons Shift, int X, int Y);
+    virtual void PanelForButtonsPaintBoxMouseMove(Qt::MouseButtons Shift, int X, int Y) {}
+    virtual void PanelForButtonsPaintBoxMouseUp(Qt::MouseButton Button, Qt::MouseButtons Shift, int X, int Y);
+    virtual void FormPaint(QPainter& Canvas);
+    virtual void FormMouseDown(Qt::MouseButton Button, Qt::MouseButtons Shift, int X, int Y);
+    virtual void FormMouseMove(Qt::MouseButtons Shift, int X, int Y);
+    virtual void FormMouseUp(Qt::MouseButton Button, Qt::MouseButtons Shift, int X, int Y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::unique_ptr<QWidget> m_panel;
+    std::unique_ptr<QWidget> m_paintBox;
 };
+
+// Puts the window above all others, or back to the normal level, without moving, resizing or
+// activating it.
+void SetFormStayOnTop(QWidget& Window);
+void SetFormNotOnTop(QWidget& Window);
+// SetFormStayOnTop when the window's StayOnTop is set, else SetFormNotOnTop.
+void SetFormLevelByFlag(TSkinUnitTemplateForm& Window);
 
 // The template window itself is one of the windows created at start.
 inline TSkinUnitTemplateForm* SkinUnitTemplateForm = nullptr;

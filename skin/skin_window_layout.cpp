@@ -1,10 +1,10 @@
 // Window geometry from the skin.
 #include "skin/skin_window_layout.h"
 
-#include "core/rounding.h"
 #include "core/window_helpers.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_parameters.h"
+#include "skin/skin_unit_template_form.h"
 
 namespace morvex {
 namespace {
@@ -34,15 +34,6 @@ const WindowPieces Pieces[6] = {
 };
 
 const StringIdentStructure& Control(int id) { return SkinControlTable[static_cast<size_t>(id)]; }
-
-int SnapLength(int length, int minimum, int step)
-{
-    if (length <= minimum)
-        return minimum;
-    if (step < 1)
-        return length;
-    return RoundHalfEven(static_cast<double>(length) / step) * step;
-}
 
 } // namespace
 
@@ -82,15 +73,10 @@ QRect SkinListRect(SkinWindowIndex window, const QRect& innerArea)
     return QRect(0, top, innerArea.width() + 20, innerArea.height());
 }
 
-QSize SnapSkinWindowSize(int Width, int Height, const SkinResizeRules& Rules)
+void SetFormSizeBySkin(TSkinUnitTemplateForm& Window, int Left, int Top, int Width, int Height)
 {
-    return QSize(SnapLength(Width, Rules.MinWidth, Rules.StepX), SnapLength(Height, Rules.MinHeight, Rules.StepY));
-}
-
-void SetFormSizeBySkin(QWidget& Window, int Left, int Top, int Width, int Height, const SkinResizeRules& Rules)
-{
-    const QSize size = SnapSkinWindowSize(Width, Height, Rules);
-    MoveResizeWindow(Window, Left, Top, size.width(), size.height());
+    Window.Magnet->RoundSizeToSteps(Width, Height);
+    MoveResizeWindow(Window, Left, Top, Width, Height);
 }
 
 } // namespace morvex

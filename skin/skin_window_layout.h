@@ -9,19 +9,12 @@
 #include "skin/skin_control_sets.h"
 
 #include <QRect>
-#include <QSize>
 
-class QWidget;
+
 
 namespace morvex {
 
-// The resize values of a window's snapping magnet.
-struct SkinResizeRules {
-    int MinWidth = 0;
-    int MinHeight = 0;
-    int StepX = 1;
-    int StepY = 1;
-};
+class TSkinUnitTemplateForm;
 
 struct SkinWindowLayout {
     MORVEXSkinControls_IDs root = Form_NullControl;
@@ -50,11 +43,7 @@ QRect SkinInnerArea(SkinWindowIndex window, int clientWidth, int clientHeight);
 // other windows.
 QRect SkinListRect(SkinWindowIndex window, const QRect& innerArea);
 
-// The size a window takes: at most the minimum, otherwise the nearest whole number of steps
-// (halves to the even neighbour). A step below one pixel snaps nothing.
-QSize SnapSkinWindowSize(int Width, int Height, const SkinResizeRules& Rules);
-
-// Moves the window to (Left, Top) and gives it the snapped size.
-void SetFormSizeBySkin(QWidget& Window, int Left, int Top, int Width, int Height, const SkinResizeRules& Rules);
+// Moves the window to (Left, Top) and gives it the size rounded by its magnet's resize rules.
+void SetFormSizeBySkin(TSkinUnitTemplateForm& Window, int Left, int Top, int Width, int Height);
 
 } // namespace morvex

@@ -5,7 +5,6 @@
 #include "core/program_windows.h"
 #include "engine/audio_engine_interface.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 
 namespace morvex {
@@ -25,23 +24,6 @@ void TDeckForm::FormCreate()
     MORVEX_AUDIOVIDEO_API_MainWindowHandle = this;
 }
 
-void TDeckForm::showEvent(QShowEvent* event)
-{
-    TSkinUnitTemplateForm::showEvent(event);
-    FormShow();
-}
-
-void TDeckForm::closeEvent(QCloseEvent* event)
-{
-    bool canClose = true;
-    FormCloseQuery(canClose);
-    if (!canClose) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    // Other player windows may still be visible: closing the main window ends the program.
-    QCoreApplication::quit();
-}
+void TDeckForm::FormClose() { QCoreApplication::quit(); }
 
 } // namespace morvex

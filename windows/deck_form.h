@@ -13,13 +13,11 @@ public:
 
     void FormCreate();
     // Every show; the start-up tail runs only on the first one.
-    void FormShow();
+    void FormShow() override;
     // Runs the shut-down; CanClose stays True.
-    void FormCloseQuery(bool& CanClose);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void FormCloseQuery(bool& CanClose) override;
+    // Other player windows may still be visible: closing the main window ends the program.
+    void FormClose() override;
 };
 
 inline TDeckForm* DeckForm = nullptr;

@@ -14,6 +14,9 @@
 #include "plugins/dsp_plugin_activation.h"
 #include "plugins/gen_plugin_host.h"
 #include "prefs/record_dialog_form.h"
+#include "skin/skin_files.h"
+#include "skin/skin_loader.h"
+#include "skin/skinned_windows.h"
 #include "windows/audio_engine_start.h"
 #include "windows/splash_screen_form.h"
 
@@ -24,13 +27,17 @@ namespace morvex {
 
 void TDeckForm::FormShow()
 {
+    TSkinUnitTemplateForm::FormShow();
     if (!DeckFirstShowPending)
         return;
+    // Showing the windows from the settings shows this window again: the tail runs once.
+    DeckFirstShowPending = false;
     MORVEX_AUDIOVIDEO_API_ProgramFolder = ProgramFolder();
     LoadDefaultSettingsFile();
     StartAudioEngine();
-    // Next, as their parts arrive: the skin named in the settings, the click procedures, the
-    // freedb server and encoder lists, the playlist dialogs' filters.
+    LoadSkinOrDefault(SkinPathToAbsolute(Options_SkinToBeLoaded.Value));
+    // Next, as their parts arrive: the click procedures, the freedb server and encoder lists,
+    // the playlist dialogs' filters.
     ShutdownDSPPlugin();
     StartDSPPluginAtStartup();
     UnloadAllGenPlugins();
@@ -38,13 +45,12 @@ void TDeckForm::FormShow()
     // Then the window timers, the pop-up menus and the recording input.
     if (ReadShowSplashScreenSetting())
         ProgramWindows().DestroyForm(SplashScreenForm);
-    DeckFirstShowPending = false;
 }
 
 void TDeckForm::FormCloseQuery(bool& CanClose)
 {
     CanClose = true;
-    // Settings and window layout are collected and saved here once the skinned windows exist.
+    SaveAllSettings(SkinnedWindows());
     if (RestoreDefaultsAtExit)
         QFile::remove(SettingsFileName());
     // Window timers stop here.

@@ -1,13 +1,235 @@
-// The visuals screen, which hosts the visualisation plug-ins; see visuals_screen_form.h.
+// The visuals screen; see visuals_screen_form.h.
 #include "windows/visuals_screen_form.h"
 
 #include "core/program_windows.h"
+#include "engine/audio_engine_interface.h"
+#include "plugins/vis_plugin_host.h"
+#include "skin/skin_control_table.h"
+#include "skin/skin_loader.h"
+#include "windows/deck_form.h"
+#include "windows/full_screen_controls_form.h"
+#include "windows/visuals_screen_logic.h"
+
+#include <QActionGroup>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <cfenv>
 
 namespace morvex {
+
+void VisualsPaintBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    DrawVisBitmap(painter);
+}
+
+namespace {
+
+TVisualsScreenForm* OwnerOf(QWidget& box)
+{
+    return dynamic_cast<TVisualsScreenForm*>(box.window());
+}
+
+} // namespace
+
+void VisualsPaintBox::mousePressEvent(QMouseEvent* event)
+{
+    if (TVisualsScreenForm* owner = OwnerOf(*this)) {
+        const QPoint at = event->position().toPoint();
+        owner->VisualsScreenDrawingPaintBoxMouseDown(event->button(), at.x(), at.y());
+    }
+}
+
+void VisualsPaintBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (TVisualsScreenForm* owner = OwnerOf(*this))
+        owner->VisualsScreenDrawingPaintBoxMouseMove(event->globalPosition().toPoint().y());
+}
+
+void VisualsPaintBox::mouseReleaseEvent(QMouseEvent*)
+{
+    if (TVisualsScreenForm* owner = OwnerOf(*this))
+        owner->VisualsScreenDrawingPaintBoxMouseUp();
+}
 
 TVisualsScreenForm::TVisualsScreenForm(QWidget* parent) : TSkinUnitTemplateForm(parent)
 {
     PrepareProgramWindow(*this, QStringLiteral("VisualsScreenForm"));
+    setWindowTitle(QStringLiteral("MORVEX_VisualsScreen"));
+    FormCreate();
+}
+
+void TVisualsScreenForm::FormCreate()
+{
+    // The plug-ins were written for a floating-point unit that raises no exceptions.
+    fedisableexcept(FE_ALL_EXCEPT);
+
+    VisualsScreenDrawingPanel = new QWidget(this);
+    VisualsScreenDrawingPaintBox = new VisualsPaintBox(VisualsScreenDrawingPanel);
+    VisualsScreenDrawingPaintBox->setMouseTracking(true);
+    VisualsScreenDrawingPaintBox->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(VisualsScreenDrawingPaintBox, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PopupMenu1Popup();
+        PopupMenu1->popup(VisualsScreenDrawingPaintBox->mapToGlobal(at));
+    });
+    SubtitlesPanel1a = new QLabel(VisualsScreenDrawingPanel);
+    SubtitlesPanel2a = new QLabel(VisualsScreenDrawingPanel);
+    SubtitlesPanel1a->hide();
+    SubtitlesPanel2a->hide();
+    BuildPopupMenu();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TVisualsScreenForm::Timer1Timer);
+
+    VideoWindowPaintBox = VisualsScreenDrawingPaintBox;
+    m_mainWindowWatch = new MainWindowVisibilityWatch(DeckForm, this);
+    FormResize();
+}
+
+void TVisualsScreenForm::BuildPopupMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    FullscreenDisplay = PopupMenu1->addAction(QStringLiteral("Fullscreen Display"));
+    FullscreenDisplay->setCheckable(true);
+    connect(FullscreenDisplay, &QAction::triggered, this, &TVisualsScreenForm::FullscreenDisplayClick);
+    PopupMenu1->addSeparator();
+    QMenu* subtitles = PopupMenu1->addMenu(QStringLiteral("Subtitles Options"));
+    connect(subtitles->addAction(QStringLiteral("Load Subtitles...")), &QAction::triggered, this,
+            &TVisualsScreenForm::LoadsubtitlesClick);
+    ShowSubtitles = subtitles->addAction(QStringLiteral("Show Subtitles"));
+    ShowSubtitles->setCheckable(true);
+    PopupMenu1->addSeparator();
+    // The video items below have no action: no engine of this program plays video.
+    QMenu* aspect = PopupMenu1->addMenu(QStringLiteral("Aspect Ratio"));
+    auto* aspectGroup = new QActionGroup(aspect);
+    for (const char* item : {"Letter Box", "Stretched", "Crop"}) {
+        QAction* action = aspect->addAction(QString::fromLatin1(item));
+        action->setCheckable(true);
+        action->setActionGroup(aspectGroup);
+        action->setChecked(aspect->actions().size() == 1);
+    }
+    PopupMenu1->addSeparator();
+    QMenu* dvd = PopupMenu1->addMenu(QStringLiteral("DVD Controls"));
+    QMenu* goTo = dvd->addMenu(QStringLiteral("Go To"));
+    goTo->addAction(QStringLiteral("Next Chapter"));
+    goTo->addAction(QStringLiteral("Previous Chapter"));
+    QMenu* speed = dvd->addMenu(QStringLiteral("Play Speed"));
+    speed->addAction(QStringLiteral("Normal Speed"));
+    speed->addAction(QStringLiteral("Fast Forward"));
+    speed->addAction(QStringLiteral("Rewind"));
+    dvd->addSeparator();
+    dvd->addAction(QStringLiteral("Title Menu"));
+    dvd->addAction(QStringLiteral("Root Menu"));
+}
+
+void TVisualsScreenForm::FormShow()
+{
+    TSkinUnitTemplateForm::FormShow();
+    ShowSubtitles->setChecked(MORVEX_AUDIOVIDEO_API_ShowSubtitles);
+    const QString name = StartSelectedVisPlugin(*VisualsScreenDrawingPaintBox);
+    if (!name.isNull())
+        VisPluginDisplayName = name;
+}
+
+void TVisualsScreenForm::FormHide()
+{
+    TSkinUnitTemplateForm::FormHide();
+    if (DeckForm)
+        DeckForm->update(); // its visuals button changes look
+    StopSelectedVisPlugin(*VisualsScreenDrawingPaintBox);
+}
+
+void TVisualsScreenForm::FormResize()
+{
+    if (!VisualsScreenDrawingPanel)
+        return; // a resize before the window's parts exist
+    VisualsScreenDrawingPanel->setGeometry(VisualsDrawingPanelRect(VisualsFullScreen, size()));
+    VisualsScreenDrawingPaintBox->setGeometry(QRect(QPoint(0, 0), VisualsScreenDrawingPanel->size()));
+    VisualsScreenDrawingPanel->update();
+    RequestVisPictureSize(VisualsScreenDrawingPanel->size());
+    update();
+}
+
+void TVisualsScreenForm::Timer1Timer()
+{
+    if (!SkinLoaded)
+        return;
+    SkinControlTable[VisualsScreenForm_VisExTextWindow].Text = VisPluginDisplayName;
+    update();
+}
+
+void TVisualsScreenForm::FullscreenDisplayClick()
+{
+    if (VisualsFullScreen)
+        LeaveFullScreen();
+    else
+        EnterFullScreen();
+    FormResize();
+}
+
+void TVisualsScreenForm::EnterFullScreen()
+{
+    VisualsFullScreen = true;
+    m_normalGeometry = geometry();
+    // Full-screen state rather than maximised: a maximised window keeps the desktop's panels.
+    // The explicit geometry covers the screen also where no window manager acts on the state.
+    if (const QScreen* screen = this->screen())
+        setGeometry(screen->geometry());
+    setWindowState(Qt::WindowFullScreen);
+    raise();
+    activateWindow();
+}
+
+void TVisualsScreenForm::LeaveFullScreen()
+{
+    VisualsFullScreen = false;
+    setWindowState(Qt::WindowNoState);
+    if (m_normalGeometry.isValid())
+        setGeometry(m_normalGeometry);
+    raise();
+}
+
+void TVisualsScreenForm::PopupMenu1Popup()
+{
+    FullscreenDisplay->setChecked(VisualsFullScreen);
+}
+
+void TVisualsScreenForm::VisualsScreenDrawingPaintBoxMouseDown(Qt::MouseButton Button, int X, int Y)
+{
+    if (Button == Qt::LeftButton && MORVEX_AUDIOVIDEO_API_MediaType != MORVEX_AUDIOVIDEO_API_mtVIDEOStream)
+        VisPluginClicked(X, Y, 1);
+}
+
+void TVisualsScreenForm::VisualsScreenDrawingPaintBoxMouseMove(int GlobalY)
+{
+    if (!VisualsFullScreen || !FullScreenControlsForm)
+        return;
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const bool wanted = FullScreenBarWanted(GlobalY, screen->geometry(), FullScreenControlsForm->BarSize());
+    if (wanted && !FullScreenControlsForm->isVisible())
+        FullScreenControlsForm->show();
+    else if (!wanted && FullScreenControlsForm->isVisible())
+        FullScreenControlsForm->hide();
+}
+
+void TVisualsScreenForm::VisualsScreenDrawingPaintBoxMouseUp() {}
+
+void TVisualsScreenForm::LoadsubtitlesClick()
+{
+    // No engine of this program loads subtitles, so the flag stays as the engine left it.
+    if (MORVEX_AUDIOVIDEO_API_SubtitlesLoaded) {
+        ShowSubtitles->setChecked(true);
+        MORVEX_AUDIOVIDEO_API_ShowSubtitles = ShowSubtitles->isChecked();
+    }
 }
 
 } // namespace morvex

@@ -1,16 +1,75 @@
-// The visuals screen, which hosts the visualisation plug-ins.
+// The visuals screen: the skinned window in which the chosen visualisation plug-in draws. The
+// plug-in runs exactly while the window is shown; the window can fill the screen, and there
+// the full-screen bar slides in when the mouse reaches the bottom. What it does lives in
+// visuals_screen_logic.h; this class wires it to the window's parts and events.
 // Created at start and owned by the program until it ends.
 #pragma once
 
 #include "skin/skin_unit_template_form.h"
 
+#include <QRect>
+#include <QString>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+
 namespace morvex {
+
+class MainWindowVisibilityWatch;
+
+// The paint box: shows the plug-in's picture and passes the mouse to the visuals screen.
+class VisualsPaintBox : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
 
 class TVisualsScreenForm : public TSkinUnitTemplateForm {
 public:
     explicit TVisualsScreenForm(QWidget* parent = nullptr);
+
+    // The window's own creation, after the base's.
+    void FormCreate();
+    void FormShow() override;
+    void FormHide() override;
+    void FormResize() override;
+    void Timer1Timer();
+    void FullscreenDisplayClick();
+    void PopupMenu1Popup();
+    void VisualsScreenDrawingPaintBoxMouseDown(Qt::MouseButton Button, int X, int Y);
+    void VisualsScreenDrawingPaintBoxMouseMove(int GlobalY);
+    void VisualsScreenDrawingPaintBoxMouseUp();
+    void LoadsubtitlesClick();
+    void EnterFullScreen();
+    void LeaveFullScreen();
+
+    bool VisualsFullScreen = false;
+    QString VisPluginDisplayName;
+
+    QWidget* VisualsScreenDrawingPanel = nullptr;
+    VisualsPaintBox* VisualsScreenDrawingPaintBox = nullptr;
+    QLabel* SubtitlesPanel1a = nullptr;
+    QLabel* SubtitlesPanel2a = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* FullscreenDisplay = nullptr;
+    QAction* ShowSubtitles = nullptr;
+    QTimer* Timer1 = nullptr;
+
+private:
+    void BuildPopupMenu();
+    QRect m_normalGeometry;
+    MainWindowVisibilityWatch* m_mainWindowWatch = nullptr;
 };
 
 inline TVisualsScreenForm* VisualsScreenForm = nullptr;
+// The paint box, for the video side of the engine interface.
+inline QWidget* VideoWindowPaintBox = nullptr;
 
 } // namespace morvex

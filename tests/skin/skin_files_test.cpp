@@ -147,14 +147,5 @@ TEST(SkinWindowLayout, SizesStepsAndInnerAreas)
     EXPECT_EQ(SkinLayoutOfWindow(swFullScreen).clientWidth, 484);
 }
 
-TEST(SkinWindowLayout, SizesSnapToWholeStepsWithHalvesToEven)
-{
-    const SkinResizeRules rules{300, 130, 10, 10};
-    EXPECT_EQ(SnapSkinWindowSize(305, 130, rules), QSize(300, 130));   // 30.5 -> 30
-    EXPECT_EQ(SnapSkinWindowSize(315, 145, rules), QSize(320, 140));   // 31.5 -> 32, 14.5 -> 14
-    EXPECT_EQ(SnapSkinWindowSize(200, 20, rules), QSize(300, 130));    // never below the minimum
-    EXPECT_EQ(SnapSkinWindowSize(333, 201, {300, 130, 0, 0}), QSize(333, 201)); // no steps: as asked
-}
-
 } // namespace
 } // namespace morvex

@@ -1,0 +1,93 @@
+// The visualisation plug-in host: loads one plug-in at a time from the "visplugins" folder,
+// gives it the shared settings file "vis.ini" beside the program, runs its render thread and
+// shows each finished picture on the visuals screen.
+//
+// Threads. The main thread loads, starts, stops, forwards clicks and owns the bitmap. The
+// render thread (vis_render_thread.h) fills VisData, lets the plug-in draw into VisPixelBuffer
+// and hands the picture to the main thread, waiting while ShowVisFrame copies it; only then
+// does the main thread touch the pixel buffer, and only then are resize requests applied.
+// What both threads touch otherwise is atomic: the result flag, the clock reset request and
+// the main window's visibility. The descriptor, the steps and the buffer are set before the
+// thread starts and changed only after it ended or during the hand-over.
+#pragma once
+
+#include "plugins/include/vxvis_plugin.h"
+#include "plugins/vis_data_packing.h"
+#include "plugins/vis_plugin_library.h"
+#include "plugins/vis_render_thread.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace morvex {
+
+struct VisPixelBufferRecord {
+    std::vector<uint32_t> Pixels;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    int32_t Pitch = 0; // pixels from one row to the next
+};
+
+// Host state (main thread unless noted).
+inline std::unique_ptr<VisPluginLibrary> VisLibraryHandle;
+inline const TVisInfo* LoadedVisInfo = nullptr;
+inline bool VisPluginInitialized = false;
+inline std::atomic<bool> VisPluginResult{false}; // also written by the render thread
+inline std::unique_ptr<TSONIQUE_VIS_PLUGIN_Thread> VisRenderThread;
+inline bool VisThreadRunning = false;
+inline TVisData VisData{};                              // render thread
+inline VisMillisecondsClockRecord VisMillisecondsClock; // render thread
+// Set by the main thread to make the render thread restart the clock at its next frame.
+inline std::atomic<bool> VisClockResetRequest{false};
+// Whether the program's main window is shown; no frame is drawn while it is hidden.
+inline std::atomic<bool> VisMainWindowVisible{true};
+inline VisPixelBufferRecord VisPixelBuffer;
+inline QImage VisBitmap;
+inline int32_t VisBitmapWidth = 256;
+inline int32_t VisBitmapHeight = 256;
+inline bool VisResizeRequest = false;
+inline int32_t VisNewWidth = 0;
+inline int32_t VisNewHeight = 0;
+inline double VisSpectrumStep = 1.0;
+inline double VisWaveformStep = 0.5;
+// The visuals screen's paint box; it paints VisBitmap through DrawVisBitmap.
+inline QPointer<QWidget> VisTargetCanvas;
+inline QString VisInfoName;
+inline uint32_t VisInfoVersion = 0;
+inline int32_t VisInfoRequiredData = 0;
+
+// Starts the plug-in in FileName (stopping the running one first).
+void StartVisPlugin(const QString& FileName);
+// Stops the running plug-in: ends the render thread, saves its settings, unloads it.
+void StopVisPlugin();
+void LoadVisPlugin(const QString& FileName);
+void OpenVisPluginSettings();
+void CloseVisPlugin();
+// Forwards a click on the picture (paint-box coordinates).
+void VisPluginClicked(int32_t X, int32_t Y, int32_t Buttons);
+// Reads name, version and required data of the plug-in in FileName without starting it.
+void QueryVisPluginInfo(const QString& FileName);
+
+void SetVisPixelBuffer(int32_t Width, int32_t Height, int32_t Pitch);
+void CreateVisBitmap();
+void FreeVisBitmap();
+void ClearVisPixelBuffer();
+// The main thread's part of a frame: copies the picture into the bitmap, repaints the target
+// and applies a resize request.
+void ShowVisFrame();
+// Paints the bitmap at (0, 0), unscaled (the paint box's paint handler).
+void DrawVisBitmap(QPainter& Painter);
+
+// Full path of the settings file the plug-ins share.
+QString VisSettingsFileName();
+// The host's state at program start (tests).
+void ResetVisPluginHost();
+
+} // namespace morvex

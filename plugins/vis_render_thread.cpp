@@ -1,0 +1,172 @@
+// The visualisation render thread; see vis_render_thread.h.
+//
+// One frame: advance the time stamp; unless the main window is hidden, fetch and pack the data
+// the plug-in asked for, clear the picture when asked, let the plug-in draw, and when it says
+// the picture changed hand it to the main thread and wait until it was shown.
+#include "plugins/vis_render_thread.h"
+
+#include "engine/audio_engine_interface.h"
+#include "plugins/vis_plugin_host.h"
+
+#include <QCoreApplication>
+#include <chrono>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace morvex {
+
+namespace {
+
+constexpr auto kFramePause = std::chrono::milliseconds(15);
+constexpr size_t kStackBytes = 4 * 1024 * 1024;
+
+} // namespace
+
+TSONIQUE_VIS_PLUGIN_Thread::TSONIQUE_VIS_PLUGIN_Thread(bool SettingsOpened) : m_settingsOpened(SettingsOpened) {}
+
+TSONIQUE_VIS_PLUGIN_Thread::~TSONIQUE_VIS_PLUGIN_Thread()
+{
+    Terminate();
+    Wait();
+}
+
+bool TSONIQUE_VIS_PLUGIN_Thread::Launch()
+{
+    // A plain POSIX thread rather than the toolkit's: its start and join are what thread
+    // checkers see, and the stack size is set the same way everywhere.
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0)
+        return false;
+    pthread_attr_setstacksize(&attributes, kStackBytes);
+    m_joinable = pthread_create(&m_thread, &attributes, &ThreadEntry, this) == 0;
+    pthread_attr_destroy(&attributes);
+    if (m_joinable)
+        pthread_setname_np(m_thread, "VisRender");
+    return m_joinable;
+}
+
+void* TSONIQUE_VIS_PLUGIN_Thread::ThreadEntry(void* Self)
+{
+    static_cast<TSONIQUE_VIS_PLUGIN_Thread*>(Self)->Execute();
+    return nullptr;
+}
+
+void TSONIQUE_VIS_PLUGIN_Thread::Terminate()
+{
+    {
+        std::lock_guard lock(m_handOver->Mutex);
+        m_handOver->Terminated = true;
+    }
+    m_handOver->Wake.notify_all();
+}
+
+void TSONIQUE_VIS_PLUGIN_Thread::Wait()
+{
+    if (m_joinable)
+        pthread_join(m_thread, nullptr);
+    m_joinable = false;
+}
+
+void TSONIQUE_VIS_PLUGIN_Thread::LowerOwnPriority()
+{
+    // The lowest priority of ordinary threads (nice 19), not the idle scheduling class: an
+    // idle-class thread on a busy machine may wait seconds for the processor, and the main
+    // thread waits for it whenever the visuals screen is hidden; an unprivileged program
+    // cannot raise it again for that moment.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+}
+
+void TSONIQUE_VIS_PLUGIN_Thread::Execute()
+{
+    if (!m_settingsOpened)
+        return;
+    LowerOwnPriority();
+    for (;;) {
+        {
+            std::unique_lock lock(m_handOver->Mutex);
+            if (m_handOver->Wake.wait_for(lock, kFramePause, [this] { return m_handOver->Terminated; }))
+                break;
+        }
+        try {
+            if (MORVEX_AUDIOVIDEO_API_MediaType != MORVEX_AUDIOVIDEO_API_mtVIDEOStream)
+                RenderVisFrame();
+        } catch (...) {
+            // A faulty frame is dropped; the next one is tried.
+        }
+    }
+}
+
+void TSONIQUE_VIS_PLUGIN_Thread::RenderVisFrame()
+{
+    VisPluginResult = false;
+    const TVisInfo* info = LoadedVisInfo;
+    if (!info)
+        return;
+
+    if (VisClockResetRequest.exchange(false))
+        VisMillisecondsClock.Reset();
+    const MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord channels = MORVEX_AUDIOVIDEO_API_ChannelsInfo;
+    VisData.Milliseconds = VisMillisecondsClock.Advance(channels.Frequency);
+
+    if (!VisMainWindowVisible)
+        return;
+    const int32_t required = info->RequiredData;
+    if (required & VIS_REQUIRES_WAVEFORM) {
+        MORVEX_AUDIOVIDEO_API_GetWaveformStereo();
+        PackVisWaveform(MORVEX_AUDIOVIDEO_API_WaveformData, VisWaveformStep, VisData);
+    }
+    if (required & VIS_REQUIRES_SPECTRUM) {
+        MORVEX_AUDIOVIDEO_API_GetFFTStereo();
+        PackVisSpectrum(MORVEX_AUDIOVIDEO_API_FFTStereoData, VisSpectrumStep, VisData);
+    }
+    if (required & VIS_REQUIRES_CLEAR)
+        ClearVisPixelBuffer();
+
+    // A picture without pixels (a window no larger than its borders) is not drawn, but still
+    // handed over, so that the main thread applies the next resize request.
+    VisPixelBufferRecord& buffer = VisPixelBuffer;
+    if (buffer.Pixels.empty()) {
+        HandOverFrame();
+        return;
+    }
+    if (!info->Render)
+        return;
+    const bool changed = GuardedVisCall(false, [&] {
+        return info->Render(buffer.Pixels.data(), buffer.Width, buffer.Height, buffer.Pitch, &VisData) != 0;
+    });
+    if (changed && HandOverFrame())
+        VisPluginResult = true;
+}
+
+bool TSONIQUE_VIS_PLUGIN_Thread::HandOverFrame()
+{
+    std::unique_lock lock(m_handOver->Mutex);
+    if (m_handOver->Terminated)
+        return false;
+    m_handOver->FramePending = true;
+    std::shared_ptr<HandOver> state = m_handOver;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [state] { ShowPendingFrame(state); },
+                              Qt::QueuedConnection);
+    m_handOver->Wake.wait(lock, [this] { return !m_handOver->FramePending || m_handOver->Terminated; });
+    const bool shown = !m_handOver->FramePending;
+    m_handOver->FramePending = false;
+    return shown;
+}
+
+void TSONIQUE_VIS_PLUGIN_Thread::ShowPendingFrame(const std::shared_ptr<HandOver>& State)
+{
+    {
+        std::lock_guard lock(State->Mutex);
+        if (!State->FramePending)
+            return;
+        try {
+            ShowVisFrame();
+        } catch (...) {
+            // A frame that cannot be shown is skipped; the render thread goes on.
+        }
+        State->FramePending = false;
+    }
+    State->Wake.notify_all();
+}
+
+} // namespace morvex

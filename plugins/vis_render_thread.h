@@ -1,0 +1,54 @@
+// The visualisation render thread: every 15 ms one frame of the loaded plug-in (see
+// vis_plugin_host.h for what it shares with the main thread). It runs at the lowest priority of ordinary threads with a
+// 4 MB stack; Terminate wakes it from its sleep or from waiting for the main thread, so a stop
+// never waits longer than the frame being drawn.
+#pragma once
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <pthread.h>
+
+namespace morvex {
+
+class TSONIQUE_VIS_PLUGIN_Thread {
+public:
+    // SettingsOpened: the plug-in was initialised; otherwise the thread ends at once.
+    explicit TSONIQUE_VIS_PLUGIN_Thread(bool SettingsOpened);
+    ~TSONIQUE_VIS_PLUGIN_Thread();
+    TSONIQUE_VIS_PLUGIN_Thread(const TSONIQUE_VIS_PLUGIN_Thread&) = delete;
+    TSONIQUE_VIS_PLUGIN_Thread& operator=(const TSONIQUE_VIS_PLUGIN_Thread&) = delete;
+
+    // Starts the thread; false when the system cannot start one.
+    bool Launch();
+    // Tells the thread to end; Wait() for it afterwards.
+    void Terminate();
+    // Waits until the thread has ended.
+    void Wait();
+
+private:
+    // The hand-over between the two threads; shared with the queued call that shows a frame,
+    // which may run after the thread object is gone.
+    struct HandOver {
+        std::mutex Mutex;
+        std::condition_variable Wake;
+        bool Terminated = false;
+        bool FramePending = false;
+    };
+
+    static void* ThreadEntry(void* Self);
+    void Execute();
+    static void LowerOwnPriority();
+    void RenderVisFrame();
+    // Hands the picture to the main thread and waits until it was shown; false when the
+    // thread was told to end meanwhile.
+    bool HandOverFrame();
+    static void ShowPendingFrame(const std::shared_ptr<HandOver>& State);
+
+    const bool m_settingsOpened;
+    pthread_t m_thread{};
+    bool m_joinable = false;
+    std::shared_ptr<HandOver> m_handOver = std::make_shared<HandOver>();
+};
+
+} // namespace morvex

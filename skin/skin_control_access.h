@@ -1,0 +1,38 @@
+// What the window base needs of the skin controls, as one narrow seam: the control under a point,
+// a control's press state and last mouse point, slider values to and from knob positions, the
+// few record accessors the settings use, and painting a window or an open button panel. The
+// program fills it with the skin's hit testing, slider rules, accessors and painters; a test can
+// fill it with a fixture of its own. Every member must be set before a window uses it.
+#pragma once
+
+#include "skin/skin_control_defaults.h"
+#include "skin/skin_control_sets.h"
+
+#include <functional>
+
+class QPainter;
+
+namespace morvex {
+
+class TSkinUnitTemplateForm;
+
+struct SkinControlAccess {
+    // The id under the window point (X, Y) among ControlSet, or DefaultId when none is.
+    std::function<int(const SkinControlIdSet& ControlSet, int DefaultId, int X, int Y)> FindControlAt;
+    std::function<void(int Id, SkinControlMouseEvents State)> SetControlMouseState;
+    std::function<void(int Id, int X, int Y)> SetControlPosition;
+    std::function<void(int Id, int Value)> SetSliderValueAny;
+    // The value the control's last mouse point stands for.
+    std::function<int(int Id)> GetSliderValueFromPosition;
+    std::function<int(int Id)> GetControlValue;
+    std::function<void(int Id, bool Checked)> SetControlChecked;
+    std::function<bool(int Id)> IsControlChecked;
+    std::function<void(const SkinControlIdSet& ControlSet, TSkinUnitTemplateForm& Window, QPainter& Canvas)>
+        PaintSkinForm;
+    std::function<void(int PanelId, QPainter& Canvas)> PaintOpenPanel;
+};
+
+// The access in use.
+SkinControlAccess& SkinControls();
+
+} // namespace morvex

@@ -1,0 +1,317 @@
+// The visualisation plug-in host with recording test plug-ins (tests/visplugin builds them):
+// what it calls in which order, the data and picture of each frame, resizing, clicks, the
+// information query, refused files and plug-ins that throw.
+#include "plugins/vis_plugin_host.h"
+
+#include "engine/audio_engine_interface.h"
+#include "plugins/vis_render_thread.h"
+#include "tests/plugins/vis_test_support.h"
+#include "tests/support/temp_program_folder.h"
+#include "tests/support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace morvex {
+namespace {
+
+// Frame k of the engine's waveform: k / 255 on the left, -0.5 on the right. Spectrum: band k
+// (k / 255)^2 on the left, full scale on the right.
+void FillTestWaveform()
+{
+    for (int k = 0; k < 256; ++k)
+        MORVEX_AUDIOVIDEO_API_WaveformData[k] = {float(k) / 255.0f, -0.5f};
+}
+void FillTestSpectrum()
+{
+    for (int k = 0; k < 256; ++k) {
+        MORVEX_AUDIOVIDEO_API_FFTStereoData[2 * k] = float(k * k) / (255.0f * 255.0f);
+        MORVEX_AUDIOVIDEO_API_FFTStereoData[2 * k + 1] = 1.0f;
+    }
+}
+
+class VisPluginHost : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        MORVEX_AUDIOVIDEO_API_ProgramFolder = folder.path();
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("visplugins/sub")));
+        qputenv("MORVEX_TEST_VIS_LOG", logPath.toUtf8());
+        qunsetenv("MORVEX_TEST_VIS_REQUIRED");
+        qunsetenv("MORVEX_TEST_VIS_CHANGED");
+        MORVEX_AUDIOVIDEO_API_ChannelsInfo = MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord{44100, 2, 16, 2};
+        MORVEX_AUDIOVIDEO_API_MediaType = MORVEX_AUDIOVIDEO_API_mtStream;
+        MORVEX_AUDIOVIDEO_API_GetWaveformStereo = FillTestWaveform;
+        MORVEX_AUDIOVIDEO_API_GetFFTStereo = FillTestSpectrum;
+    }
+    void TearDown() override
+    {
+        ResetVisPluginHost();
+        ResetAudioAPISlots();
+        MORVEX_AUDIOVIDEO_API_ChannelsInfo = MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord{};
+        qunsetenv("MORVEX_TEST_VIS_LOG");
+    }
+
+    // Copies a test plug-in into the program's visplugins folder (or `into`); gives its path.
+    QString Install(const QString& variant, const QString& into = QStringLiteral("visplugins/"))
+    {
+        const QString target = folder.path() + into + variant + ".svp";
+        EXPECT_TRUE(test::CopyTestVisPlugin(variant, target)) << variant.toStdString();
+        return target;
+    }
+
+    QStringList Log() const
+    {
+        return QString::fromUtf8(test::ReadAll(logPath)).split('\n', Qt::SkipEmptyParts);
+    }
+    QStringList Renders() const { return Log().filter(QRegularExpression("^Render ")); }
+    // The log without the frames.
+    QStringList Calls() const
+    {
+        QStringList calls = Log();
+        calls.removeIf([](const QString& line) { return line.startsWith("Render "); });
+        return calls;
+    }
+
+    bool PumpFrames(qsizetype count)
+    {
+        return test::PumpUntil([&] { return Renders().size() >= count; });
+    }
+
+    test::TempProgramFolder folder;
+    QString logPath = folder.path() + "calls.log";
+    QString iniPath = folder.path() + "vis.ini";
+};
+
+TEST_F(VisPluginHost, RunsThePluginThroughItsWholeLifeInOrder)
+{
+    StartVisPlugin(Install("recording"));
+    EXPECT_TRUE(VisThreadRunning);
+    ASSERT_TRUE(PumpFrames(3));
+    ASSERT_TRUE(test::PumpUntil([] { return VisPluginResult.load(); }));
+    StopVisPlugin();
+    EXPECT_FALSE(VisThreadRunning);
+    EXPECT_EQ(VisLibraryHandle, nullptr);
+    EXPECT_EQ(LoadedVisInfo, nullptr);
+
+    EXPECT_EQ(Calls(), QStringList({"Load", "QueryModule", "OpenSettings " + iniPath, "Initialize",
+                                    "SaveSettings " + iniPath, "Unload"}));
+    // The log in order: the frames lie between Initialize and SaveSettings.
+    const QStringList log = Log();
+    EXPECT_EQ(log.indexOf(QRegularExpression("Render .*")), 4);
+    EXPECT_EQ(log.lastIndexOf(QRegularExpression("Render .*")), log.size() - 3);
+
+    // 256 x 256 at start; 512 samples at 44100 Hz per frame; data packed as asked for (7): the
+    // waveform's last sample takes the last frame; the picture cleared before each frame.
+    const QStringList frames = Renders();
+    EXPECT_EQ(frames[0], "Render 256x256 pitch 256 ms 12 cleared 1 wave 0 -64 127 spectrum 0 127");
+    EXPECT_EQ(frames[1], "Render 256x256 pitch 256 ms 23 cleared 1 wave 0 -64 127 spectrum 0 127");
+    EXPECT_EQ(frames[2], "Render 256x256 pitch 256 ms 35 cleared 1 wave 0 -64 127 spectrum 0 127");
+}
+
+TEST_F(VisPluginHost, ShownFramesReachTheBitmapAndItsCanvas)
+{
+    QWidget canvas;
+    VisTargetCanvas = &canvas;
+    StartVisPlugin(Install("recording"));
+    ASSERT_TRUE(test::PumpUntil([] { return !VisBitmap.isNull() && VisBitmap.pixel(255, 255) == 0xFF102030u; }));
+    EXPECT_EQ(VisBitmap.size(), QSize(256, 256));
+    EXPECT_EQ(VisBitmap.pixel(0, 0), 0xFF102030u);
+    StopVisPlugin();
+    // The size stays for the next start.
+    EXPECT_TRUE(VisBitmap.isNull());
+    EXPECT_EQ(VisBitmapWidth, 256);
+}
+
+TEST_F(VisPluginHost, DataIsFilledOnlyAsRequired)
+{
+    qputenv("MORVEX_TEST_VIS_REQUIRED", "0");
+    MORVEX_AUDIOVIDEO_API_ChannelsInfo = MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord{0, 0, 0, 0};
+    StartVisPlugin(Install("recording"));
+    ASSERT_TRUE(PumpFrames(2));
+    StopVisPlugin();
+    // Nothing packed, the picture kept (the plug-in's own from the frame before), and with no
+    // sampling rate the time stamp stays 0.
+    EXPECT_EQ(Renders()[1], "Render 256x256 pitch 256 ms 0 cleared 0 wave 0 0 0 spectrum 0 0");
+}
+
+TEST_F(VisPluginHost, HiddenMainWindowPausesDrawingButNotTheClock)
+{
+    VisMainWindowVisible = false;
+    StartVisPlugin(Install("recording"));
+    // The thread takes a clock reset request at its next pass: once it is taken, a pass ran
+    // while the window was hidden, which drew nothing and set the clock to one frame.
+    VisClockResetRequest = true;
+    ASSERT_TRUE(test::PumpUntil([] { return !VisClockResetRequest.load(); }));
+    EXPECT_TRUE(Renders().isEmpty());
+    VisMainWindowVisible = true;
+    ASSERT_TRUE(PumpFrames(1));
+    StopVisPlugin();
+    const int ms = Renders()[0].section(' ', 5, 5).toInt(); // "Render WxH pitch P ms N ..."
+    EXPECT_GE(ms, 23); // the hidden pass's frame and at least this one
+}
+
+TEST_F(VisPluginHost, ClockRestartsOnRequestAndVideoIsNotDrawn)
+{
+    StartVisPlugin(Install("recording"));
+    ASSERT_TRUE(PumpFrames(4));
+    const qsizetype before = Renders().size();
+    VisClockResetRequest = true;
+    ASSERT_TRUE(test::PumpUntil([&] {
+        return Renders().mid(before).contains("Render 256x256 pitch 256 ms 12 cleared 1 wave 0 -64 127 spectrum 0 127");
+    }));
+
+    MORVEX_AUDIOVIDEO_API_MediaType = MORVEX_AUDIOVIDEO_API_mtVIDEOStream;
+    test::PumpFor(30);
+    const qsizetype during = Renders().size();
+    test::PumpFor(100);
+    EXPECT_EQ(Renders().size(), during);
+    StopVisPlugin();
+}
+
+TEST_F(VisPluginHost, ResizeRequestsApplyAtTheNextFrameAndPersist)
+{
+    StartVisPlugin(Install("recording"));
+    ASSERT_TRUE(PumpFrames(1));
+    VisNewWidth = 40;
+    VisNewHeight = 30;
+    VisResizeRequest = true;
+    ASSERT_TRUE(test::PumpUntil([&] { return Renders().last().startsWith("Render 40x30 pitch 40 "); }));
+    EXPECT_FALSE(VisResizeRequest);
+    EXPECT_EQ(VisBitmap.size(), QSize(40, 30));
+
+    // No pixels left (a window no larger than its borders): nothing is drawn, and the next
+    // request still comes through.
+    VisNewWidth = 0;
+    VisNewHeight = 0;
+    VisResizeRequest = true;
+    ASSERT_TRUE(test::PumpUntil([] { return !VisResizeRequest; }));
+    test::PumpFor(30);
+    const qsizetype frames = Renders().size();
+    test::PumpFor(60);
+    EXPECT_EQ(Renders().size(), frames);
+    VisNewWidth = 12;
+    VisNewHeight = 7;
+    VisResizeRequest = true;
+    ASSERT_TRUE(test::PumpUntil([&] { return Renders().last().startsWith("Render 12x7 pitch 12 "); }));
+
+    // The size outlives the plug-in.
+    StopVisPlugin();
+    QFile::remove(logPath);
+    StartVisPlugin(Install("recording"));
+    ASSERT_TRUE(PumpFrames(1));
+    EXPECT_TRUE(Renders()[0].startsWith("Render 12x7 "));
+}
+
+TEST_F(VisPluginHost, ClicksAreForwardedOnlyToPluginsWithAVersion)
+{
+    VisPluginClicked(1, 2, 1); // nothing loaded
+    EXPECT_FALSE(VisPluginResult);
+
+    StartVisPlugin(Install("recording"));
+    VisPluginClicked(3, 4, 1);
+    EXPECT_TRUE(VisPluginResult);
+    StartVisPlugin(Install("version0")); // stops the first plug-in
+    VisPluginClicked(5, 6, 1);
+    EXPECT_FALSE(VisPluginResult);
+    StopVisPlugin();
+    EXPECT_EQ(Calls().filter("Clicked"), QStringList({"Clicked 3 4 1"}));
+    // The first plug-in was saved and unloaded before the second loaded.
+    EXPECT_EQ(Calls().mid(4, 4), QStringList({"Clicked 3 4 1", "SaveSettings " + iniPath, "Unload", "Load"}));
+}
+
+TEST_F(VisPluginHost, PluginWithoutInitializeIsLoadedButNeverDrawn)
+{
+    StartVisPlugin(Install("noinit"));
+    EXPECT_TRUE(VisThreadRunning);
+    EXPECT_NE(LoadedVisInfo, nullptr);
+    EXPECT_FALSE(VisPluginInitialized);
+    test::PumpFor(100);
+    StopVisPlugin();
+    EXPECT_EQ(Log(), QStringList({"Load", "QueryModule", "Unload"}));
+}
+
+TEST_F(VisPluginHost, LibrariesWithoutQueryModuleOrOutsideTheFolderAreRefused)
+{
+    const QString outsideFolder = Install("recording", QString());
+    QDir().mkpath(folder.path() + "visplugins/sub");
+    QFile::link(outsideFolder, folder.path() + "visplugins/link.svp");
+    Install("recording", QStringLiteral("visplugins/sub/"));
+    const QStringList refused = {
+        Install("noquery"),
+        Install("throwingquery"),
+        outsideFolder,
+        folder.path() + "visplugins/../recording.svp",
+        folder.path() + "visplugins/link.svp", // a link leading out of the folder
+        folder.path() + "visplugins/missing.svp",
+        folder.path() + "visplugins",
+        QString(),
+    };
+    for (const QString& path : refused) {
+        SCOPED_TRACE(path.toStdString());
+        QFile::remove(logPath);
+        StartVisPlugin(path);
+        EXPECT_FALSE(VisThreadRunning);
+        EXPECT_EQ(VisLibraryHandle, nullptr);
+        EXPECT_EQ(LoadedVisInfo, nullptr);
+        EXPECT_FALSE(VisPluginResult);
+        QueryVisPluginInfo(path);
+        EXPECT_TRUE(VisInfoName.isEmpty());
+        // Refused paths never reach the loader; the two without a usable QueryModule are
+        // opened and closed again.
+        EXPECT_TRUE(Calls().filter("Initialize").isEmpty());
+        if (!path.contains("query")) {
+            EXPECT_TRUE(Log().isEmpty());
+        }
+    }
+    // Sub-folders are inside.
+    StartVisPlugin(folder.path() + "visplugins/sub/recording.svp");
+    EXPECT_TRUE(VisThreadRunning);
+}
+
+TEST_F(VisPluginHost, InformationQueryDoesNotStartThePlugin)
+{
+    QueryVisPluginInfo(Install("recording"));
+    EXPECT_EQ(VisInfoName, "Recording test plug-in");
+    EXPECT_EQ(VisInfoVersion, 1u);
+    EXPECT_EQ(VisInfoRequiredData, 7);
+    EXPECT_EQ(Log(), QStringList({"Load", "QueryModule", "Unload"}));
+    EXPECT_EQ(VisLibraryHandle, nullptr);
+}
+
+TEST_F(VisPluginHost, ExceptionsFromThePluginStayInside)
+{
+    StartVisPlugin(Install("throwing"));
+    ASSERT_TRUE(PumpFrames(3)); // Render throws every frame; the loop goes on
+    EXPECT_FALSE(VisPluginResult);
+    VisPluginClicked(1, 1, 1);
+    EXPECT_FALSE(VisPluginResult);
+    StopVisPlugin();
+    EXPECT_EQ(Calls(), QStringList({"Load", "QueryModule", "OpenSettings " + iniPath, "Initialize",
+                                    "Clicked 1 1 1", "SaveSettings " + iniPath, "Unload"}));
+}
+
+TEST_F(VisPluginHost, StopDoesNotWaitForAFrameTheMainThreadNeverShows)
+{
+    // The render thread waits for the main thread to show its frame; the main thread, busy
+    // stopping, never does. The stop must still end at once.
+    StartVisPlugin(Install("recording"));
+    QElapsedTimer timer;
+    timer.start();
+    while (Renders().isEmpty() && timer.elapsed() < 2000)
+        QThread::msleep(2); // no events processed
+    ASSERT_FALSE(Renders().isEmpty());
+    StopVisPlugin();
+    EXPECT_FALSE(VisThreadRunning);
+    QCoreApplication::processEvents(); // the late hand-over finds nothing to show
+    EXPECT_TRUE(VisBitmap.isNull());
+}
+
+} // namespace
+} // namespace morvex
