@@ -15,6 +15,17 @@ bool WriteStreamBytes(QIODevice& stream, const QByteArray& bytes)
     return stream.write(length, 4) == 4 && stream.write(bytes) == bytes.size();
 }
 
+bool AppendStreamString(QByteArray& bytes, const QString& S)
+{
+    const QByteArray utf8 = S.toUtf8();
+    if (utf8.size() > std::numeric_limits<qint32>::max())
+        return false;
+    char length[4];
+    qToLittleEndian<qint32>(qint32(utf8.size()), length);
+    bytes.append(length, 4).append(utf8);
+    return true;
+}
+
 bool WriteStreamString(QIODevice& stream, const QString& S)
 {
     return WriteStreamBytes(stream, S.toUtf8());
@@ -34,6 +45,26 @@ bool ReadStreamBytes(QIODevice& stream, QByteArray& bytes)
     if (result.size() != n)
         return false;
     bytes = std::move(result);
+    return true;
+}
+
+bool SkipStreamString(const QByteArray& bytes, qsizetype& position)
+{
+    if (position < 0 || bytes.size() - position < 4)
+        return false;
+    const qint32 n = qFromLittleEndian<qint32>(bytes.constData() + position);
+    if (n < 0 || n > bytes.size() - position - 4)
+        return false;
+    position += 4 + qsizetype(n);
+    return true;
+}
+
+bool ReadStreamString(const QByteArray& bytes, qsizetype& position, QString& S)
+{
+    const qsizetype start = position;
+    if (!SkipStreamString(bytes, position))
+        return false;
+    S = QString::fromUtf8(bytes.constData() + start + 4, position - start - 4);
     return true;
 }
 

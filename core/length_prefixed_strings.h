@@ -19,4 +19,12 @@ bool WriteStreamBytes(QIODevice& stream, const QByteArray& bytes);
 bool ReadStreamString(QIODevice& stream, QString& S);
 bool ReadStreamBytes(QIODevice& stream, QByteArray& bytes);
 
+// The same over bytes already in memory, from `position`, which moves past the string on
+// success (large files are parsed this way, without a device call per field).
+bool ReadStreamString(const QByteArray& bytes, qsizetype& position, QString& S);
+// Steps over one string without reading it; false (position unchanged) where reading fails.
+bool SkipStreamString(const QByteArray& bytes, qsizetype& position);
+// Appends the length and the bytes; false (nothing appended) when S is too long to be written.
+bool AppendStreamString(QByteArray& bytes, const QString& S);
+
 } // namespace morvex

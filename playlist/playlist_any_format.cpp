@@ -20,7 +20,6 @@
 #include "playlist/playlist_file.h"
 #include "playlist/playlist_stream.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -79,7 +78,7 @@ int LoadNested(PlaylistModel& list, const QString& FileName, bool ClearFirst, Ne
         QByteArray bytes;
         if (!name.isEmpty() && session.open(name) == 0 &&
             ReadInputPluginStream(static_cast<const Tvxinput_stream*>(session.data()), bytes))
-            ReadPlaylistFromBytes(list, bytes, ClearFirst);
+            ReadPlaylistFromStream(list, bytes, ClearFirst);
     }
     if (name.isEmpty() || nested.depth >= kMaxNestedPlaylists)
         return 1;

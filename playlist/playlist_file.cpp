@@ -19,7 +19,7 @@ PlaylistFileLoad LoadPlaylistFile(PlaylistModel& list, const QString& FileName, 
         ShowMessage(QStringLiteral("Loading Playlist Failed..."));
         return PlaylistFileLoad::Failed;
     }
-    const PlaylistStreamResult result = ReadPlaylistFromBytes(list, bytes, ClearFirst);
+    const PlaylistStreamResult result = ReadPlaylistFromStream(list, bytes, ClearFirst);
     if (result.damaged) {
         qWarning().noquote() << "Playlist" << FileName << "is damaged after" << result.records
                              << "records; the rest was not loaded";

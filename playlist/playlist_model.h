@@ -9,6 +9,7 @@
 
 #include "playlist/playlist_item.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -32,6 +33,8 @@ public:
 
     // Adds a row at the end and counts its length.
     void append(TPlayListBoxItem item);
+    // Room for this many rows in all, so a large load does not move the rows again and again.
+    void reserve(int rows) { m_rows.reserve(size_t(std::max(rows, 0))); }
     // Replaces a row's record, keeping the total time right (tag reads, the tag dialog).
     void replaceItem(int row, TPlayListBoxItem item);
     // Removes one row: the current row moves up when a row above it goes and becomes -1 when it

@@ -3,7 +3,6 @@
 
 #include "core/length_prefixed_strings.h"
 
-#include <QBuffer>
 #include <QtEndian>
 
 namespace morvex {
@@ -69,39 +68,59 @@ void EncodeFixedFields(const TPlayListBoxItem& item, uchar* p)
 
 } // namespace
 
-bool ReadPlaylistItem(QIODevice& stream, TPlayListBoxItem& item)
+bool ReadPlaylistItem(const QByteArray& bytes, qsizetype& position, TPlayListBoxItem& item)
 {
     for (auto field : kStringFields)
-        if (!ReadStreamString(stream, item.*field))
+        if (!ReadStreamString(bytes, position, item.*field))
             return false;
-    uchar fixed[kPlaylistItemFixedBytes];
-    if (stream.read(reinterpret_cast<char*>(fixed), sizeof fixed) != sizeof fixed)
+    if (bytes.size() - position < kPlaylistItemFixedBytes)
         return false;
-    DecodeFixedFields(fixed, item);
+    DecodeFixedFields(reinterpret_cast<const uchar*>(bytes.constData() + position), item);
+    position += kPlaylistItemFixedBytes;
     return true;
 }
 
-bool WritePlaylistItem(QIODevice& stream, const TPlayListBoxItem& item)
+void WritePlaylistItem(QByteArray& bytes, const TPlayListBoxItem& item)
 {
     for (auto field : kStringFields)
-        if (!WriteStreamString(stream, item.*field))
-            return false;
+        AppendStreamString(bytes, item.*field);
     uchar fixed[kPlaylistItemFixedBytes];
     EncodeFixedFields(item, fixed);
-    return stream.write(reinterpret_cast<const char*>(fixed), sizeof fixed) == sizeof fixed;
+    bytes.append(reinterpret_cast<const char*>(fixed), sizeof fixed);
 }
 
-PlaylistStreamResult ReadPlaylistFromStream(PlaylistModel& list, QIODevice& stream, bool clearFirst)
+namespace {
+
+// The number of whole records, found by stepping over them.
+int CountRecords(const QByteArray& bytes)
+{
+    int records = 0;
+    qsizetype position = 0;
+    while (position < bytes.size()) {
+        for (int field = 0; field < 6; ++field)
+            if (!SkipStreamString(bytes, position))
+                return records;
+        if (bytes.size() - position < kPlaylistItemFixedBytes)
+            return records;
+        position += kPlaylistItemFixedBytes;
+        ++records;
+    }
+    return records;
+}
+
+} // namespace
+
+PlaylistStreamResult ReadPlaylistFromStream(PlaylistModel& list, const QByteArray& bytes, bool clearFirst)
 {
     PlaylistUpdate update(list);
     if (clearFirst)
         list.clear();
+    list.reserve(list.count() + CountRecords(bytes));
     PlaylistStreamResult result;
-    if (!stream.seek(0))
-        return result;
-    while (stream.pos() < stream.size()) {
+    qsizetype position = 0;
+    while (position < bytes.size()) {
         TPlayListBoxItem item;
-        if (!ReadPlaylistItem(stream, item)) {
+        if (!ReadPlaylistItem(bytes, position, item)) {
             result.damaged = true;
             break;
         }
@@ -111,28 +130,12 @@ PlaylistStreamResult ReadPlaylistFromStream(PlaylistModel& list, QIODevice& stre
     return result;
 }
 
-PlaylistStreamResult ReadPlaylistFromBytes(PlaylistModel& list, const QByteArray& bytes, bool clearFirst)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return ReadPlaylistFromStream(list, buffer, clearFirst);
-}
-
-bool WritePlaylistToStream(const PlaylistModel& list, QIODevice& stream)
-{
-    for (int row = 0; row < list.count(); ++row)
-        if (!WritePlaylistItem(stream, list.item(row)))
-            return false;
-    return true;
-}
-
 QByteArray PlaylistToBytes(const PlaylistModel& list)
 {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    WritePlaylistToStream(list, buffer);
+    bytes.reserve(qsizetype(list.count()) * 256);
+    for (int row = 0; row < list.count(); ++row)
+        WritePlaylistItem(bytes, list.item(row));
     return bytes;
 }
 

@@ -10,33 +10,30 @@
 #include "playlist/playlist_model.h"
 
 #include <QByteArray>
-#include <QIODevice>
 
 namespace morvex {
 
 constexpr int kPlaylistItemFixedBytes = 85;
 
-// Reads one record at the device's position. False when the record is damaged - a string
-// length below 0 or beyond the bytes left, or a record cut short - and then `item` may hold
-// part of it. Nothing is allocated beyond what the device holds.
-bool ReadPlaylistItem(QIODevice& stream, TPlayListBoxItem& item);
-// Writes one record at the device's position; false when the device takes less.
-bool WritePlaylistItem(QIODevice& stream, const TPlayListBoxItem& item);
+// Reads one record at `position` of the bytes, moving it past the record. False when the
+// record is damaged - a string length below 0 or beyond the bytes left, or a record cut
+// short - and then `item` may hold part of it. Nothing is allocated beyond what the bytes hold.
+bool ReadPlaylistItem(const QByteArray& bytes, qsizetype& position, TPlayListBoxItem& item);
+// Appends one record to the bytes.
+void WritePlaylistItem(QByteArray& bytes, const TPlayListBoxItem& item);
 
 struct PlaylistStreamResult {
     int records = 0;        // rows appended
     bool damaged = false;   // the stream ended inside a record or held a hostile length
 };
 
-// Optionally clears the playlist, then appends every whole record from position 0 to the end.
+// Optionally clears the playlist, then appends every whole record of the stream (a file or a
+// plug-in's stream read whole) from position 0 to the end.
 // At the first damaged record the reading stops: a record whose fields cannot all be read is
 // not appended (its missing fields would come from another item).
-PlaylistStreamResult ReadPlaylistFromStream(PlaylistModel& list, QIODevice& stream, bool clearFirst);
-PlaylistStreamResult ReadPlaylistFromBytes(PlaylistModel& list, const QByteArray& bytes, bool clearFirst);
+PlaylistStreamResult ReadPlaylistFromStream(PlaylistModel& list, const QByteArray& bytes, bool clearFirst);
 
-// Writes every row's record, first row first, at the device's position (neither rewound nor
-// emptied); false when the device takes less.
-bool WritePlaylistToStream(const PlaylistModel& list, QIODevice& stream);
+// Every row's record, first row first: the bytes of the playlist file, or of a plug-in's stream.
 QByteArray PlaylistToBytes(const PlaylistModel& list);
 
 } // namespace morvex

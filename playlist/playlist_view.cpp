@@ -5,13 +5,23 @@
 #include "playlist/playlist_row_painter.h"
 #include "skin/skin_text_settings.h"
 
+#include <QAbstractScrollArea>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
 
 namespace morvex {
+
+void ScrollWindowToSliderValue(QAbstractScrollArea* control, int sliderValue)
+{
+    if (!control)
+        return;
+    QScrollBar* bar = control->verticalScrollBar();
+    bar->setValue(int((100 - int64_t(std::clamp(sliderValue, 0, 100))) * bar->maximum() / 100));
+}
 
 PlaylistView::PlaylistView(PlaylistModel& list, QWidget* parent)
     : QWidget(parent), m_list(list), m_tagQueue(list)

@@ -10,7 +10,13 @@
 #include <QWidget>
 #include <functional>
 
+class QAbstractScrollArea;
+
 namespace morvex {
+
+// Scrolls a scrollable control (the media library grid) to the position of a vertical skin
+// slider (0..100, 100 at the top).
+void ScrollWindowToSliderValue(QAbstractScrollArea* control, int sliderValue);
 
 class PlaylistView : public QWidget {
     Q_OBJECT

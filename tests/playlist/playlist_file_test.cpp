@@ -122,7 +122,7 @@ TEST(PlaylistFile, EmptyStringsAndEmptyPlaylist)
     EXPECT_EQ(PlaylistToBytes(list).size(), 6 * 4 + 85);
     EXPECT_EQ(PlaylistToBytes(PlaylistModel()).size(), 0);
     PlaylistModel loaded;
-    EXPECT_FALSE(ReadPlaylistFromBytes(loaded, QByteArray(), false).damaged);
+    EXPECT_FALSE(ReadPlaylistFromStream(loaded, QByteArray(), false).damaged);
     EXPECT_EQ(loaded.count(), 0);
 }
 
@@ -137,7 +137,7 @@ TEST(PlaylistFile, CutAtEveryFieldBoundaryLoadsTheWholeRecords)
             if (cut > file.size())
                 continue;
             PlaylistModel list;
-            const PlaylistStreamResult result = ReadPlaylistFromBytes(list, file.left(cut), false);
+            const PlaylistStreamResult result = ReadPlaylistFromStream(list, file.left(cut), false);
             const int whole = cut >= file.size() ? 2 : (cut >= first.size() ? 1 : 0);
             EXPECT_EQ(list.count(), whole) << cut;
             EXPECT_EQ(result.damaged, cut != first.size() && cut != file.size()) << cut;
@@ -155,7 +155,7 @@ TEST(PlaylistFile, HostileLengthsEndTheReadWithoutAllocating)
         PutLE(bad, length, 4);   // the path length of a second record
         bad.append("abc");
         PlaylistModel list;
-        const PlaylistStreamResult result = ReadPlaylistFromBytes(list, bad, false);
+        const PlaylistStreamResult result = ReadPlaylistFromStream(list, bad, false);
         EXPECT_TRUE(result.damaged) << length;
         ASSERT_EQ(list.count(), 1);
         EXPECT_EQ(list.text(0), "/ok");

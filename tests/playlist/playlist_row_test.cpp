@@ -131,3 +131,21 @@ TEST(PlaylistRow, RowPictureShowsWhereItReachesTheRow)
     EXPECT_EQ(picture.image.pixelColor(0, 17), QColor(200, 0, 0));                // picture at the row's place
     EXPECT_EQ(picture.image.pixelColor(0, 33), picture.style.normalBackground);   // row starts below the picture
 }
+
+TEST(PlaylistRow, LibraryGridCellFillsAndClipsToItsCell)
+{
+    QImage image(60, 20, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        DrawLibraryGridCell(painter, QRect(10, 2, 20, 16), "WWWWWWWWWW", "Sans", 9, Qt::white, QColor(0, 0, 90));
+    }
+    EXPECT_EQ(image.pixelColor(10, 2), QColor(0, 0, 90));
+    bool textInside = false;
+    for (int y = 2; y < 18; ++y)
+        for (int x = 10; x < 30; ++x)
+            textInside |= image.pixelColor(x, y) != QColor(0, 0, 90);
+    EXPECT_TRUE(textInside);
+    for (int y = 0; y < 20; ++y)   // nothing beyond the cell, however long the text
+        EXPECT_EQ(image.pixelColor(35, y), QColor(Qt::black)) << y;
+}

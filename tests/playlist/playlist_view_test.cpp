@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -147,4 +149,25 @@ TEST(PlaylistView, Keys)
     PlaylistView view(empty);
     Key(&view, Qt::Key_Down);   // an empty list does nothing
     EXPECT_EQ(empty.topIndex(), 0);
+}
+
+TEST(PlaylistView, ScrollWindowToSliderValue)
+{
+    QScrollArea area;
+    area.resize(100, 100);
+    QWidget content;
+    content.resize(80, 1100);
+    area.setWidget(&content);
+    area.show();
+    const int max = area.verticalScrollBar()->maximum();
+    ASSERT_GT(max, 0);
+    struct {
+        int slider, value;
+    } cases[] = {{100, 0}, {0, max}, {50, max / 2}, {-10, max}, {130, 0}};
+    for (const auto& c : cases) {
+        ScrollWindowToSliderValue(&area, c.slider);
+        EXPECT_EQ(area.verticalScrollBar()->value(), c.value) << c.slider;
+    }
+    ScrollWindowToSliderValue(nullptr, 10);   // nothing to scroll: nothing happens
+    area.takeWidget();
 }

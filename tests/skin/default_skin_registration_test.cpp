@@ -5,6 +5,7 @@
 #include "core/settings_records.h"
 #include "core/settings_store.h"
 #include "core/program_startup_calls.h"
+#include "playlist/playlist_state.h"
 #include "playlist/sorting_options.h"
 #include "skin/builtin_resources.h"
 #include "skin/default_skin_files.h"
@@ -44,6 +45,8 @@ TEST_F(DefaultSkinRegistration, RegistersEveryFileInOrderAndSetsTheInitialDispla
     PlayingTimeText = TotalTimeText = KbpsText = KHzText = QStringLiteral("x");
     OutputChannelState = msStereoOutput;
     PlaylistSortOption = srReverseList;
+    PlaylistDeletingItem = PlaylistReadingTags = true;
+    CurrentSong.ArtistName.clear();
     SkinLoaded = true;
     Options_SkinToBeLoaded.Value.clear();
 
@@ -73,6 +76,9 @@ TEST_F(DefaultSkinRegistration, RegistersEveryFileInOrderAndSetsTheInitialDispla
     EXPECT_EQ(KHzText, "44100");
     EXPECT_EQ(OutputChannelState, msNULLOutput);
     EXPECT_EQ(PlaylistSortOption, srSortByFilename);
+    EXPECT_FALSE(PlaylistDeletingItem);
+    EXPECT_FALSE(PlaylistReadingTags);
+    EXPECT_EQ(CurrentSong.ArtistName, "Welcome to Velmora Audio Player v4.0");
     EXPECT_FALSE(SkinLoaded);
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "Default");
 }
