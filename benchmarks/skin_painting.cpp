@@ -71,7 +71,8 @@ Windows& Setup()
                           QImage::Format_RGB32);
         out.equalizer = QImage(SkinControlTable[EqualizerForm_EQMainImage].Width,
                                SkinControlTable[EqualizerForm_EQMainImage].Height, QImage::Format_RGB32);
-        // The 128 bars on the main window's canvas, the stereo bars on the equalizer's.
+        // The 128 bars on the main window's canvas (the built-in skin puts no elements there: its
+        // background), the stereo bars on the equalizer's.
         out.deckSettings = {true, &DeckTextSettings, veMORVEXFFT128BandBarsEffect, veMORVEXFFTStereo64BandBarsEffect};
         out.eqSettings = out.deckSettings;
         return out;
@@ -96,16 +97,17 @@ void BM_PaintMainAndEqualizerWindows(benchmark::State& state)
 }
 BENCHMARK(BM_PaintMainAndEqualizerWindows)->Unit(benchmark::kMicrosecond);
 
-void BM_PaintMainWindowEffectsOnly(benchmark::State& state)
+// One 50 Hz tick of the equalizer's canvas with the 128 bars (single pixels on its picture).
+void BM_PaintSpectrum128Canvas(benchmark::State& state)
 {
     Windows& w = Setup();
     for (auto _ : state) {
-        QPainter painter(&w.deck);
-        PaintVisualEffect(DeckForm_GraphicsEffectsCanvas, veMORVEXFFT128BandBarsEffect, painter);
+        QPainter painter(&w.equalizer);
+        PaintVisualEffect(EqualizerForm_EQGraphicsEffectsCanvas, veMORVEXFFT128BandBarsEffect, painter);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_PaintMainWindowEffectsOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintSpectrum128Canvas)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintTimeTextOnly(benchmark::State& state)
 {
