@@ -3,6 +3,7 @@
 
 #include "playlist/playlist_stream.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <cstring>
 
@@ -60,13 +61,15 @@ int32_t Open(const char* fileName)
     QFile file(QString::fromUtf8(fileName));
     if (!file.open(QIODevice::ReadOnly))
         return 1;
+    QBuffer out(&g_stream);
+    out.open(QIODevice::WriteOnly);
     for (const QByteArray& line : file.readAll().split('\n')) {
         if (line.trimmed().isEmpty())
             continue;
         TPlayListBoxItem item;
         item.FullPathAndFilename = QString::fromUtf8(line.trimmed());
         item.FilePlaybackLength = -1;
-        WritePlaylistItem(g_stream, item);
+        WritePlaylistItem(out, item);
     }
     return 0;
 }
@@ -94,14 +97,24 @@ FakePlaylistPlugin::FakePlaylistPlugin(const QString& extension, uint32_t kind)
     g_info = {1, "Test playlist reader", kind, "testplaylist", 1, &g_format};
     g_streamProcs = {nullptr, &StreamSize, &StreamSeek, &StreamRead, &StreamWrite};
     g_structure = {0, nullptr, nullptr, &g_info, &StartSession, &Open, &Save, &EndSession};
-    SetInputPluginLookup([](const QString& ext) -> Tvxinput_plugin_structure* {
-        return ext.compare(QString::fromUtf8(g_extension), Qt::CaseInsensitive) == 0 ? &g_structure : nullptr;
-    });
+    // First in the input plug-in table, so it answers for its extension before any loaded one.
+    auto record = std::make_unique<tMORVEX_input_PLUGIN_API_LOADED_DLL_Structure>();
+    record->FileName = QStringLiteral("testplaylist");
+    record->Plugin = &g_structure;
+    record->Loaded = true;
+    InputPluginTable.Entries.insert(InputPluginTable.Entries.begin(), std::move(record));
+    ++InputPluginTable.Count;
 }
 
 FakePlaylistPlugin::~FakePlaylistPlugin()
 {
-    SetInputPluginLookup({});
+    auto& entries = InputPluginTable.Entries;
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        if ((*it)->Plugin == &g_structure) {
+            entries.erase(it);
+            --InputPluginTable.Count;
+            break;
+        }
     g_plugin = nullptr;
 }
 
