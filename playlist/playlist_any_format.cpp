@@ -21,7 +21,6 @@
 #include "plugins/input_plugin_data.h"
 #include "plugins/input_plugin_host.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -80,7 +79,7 @@ int LoadNested(PlaylistModel& list, const QString& FileName, bool ClearFirst, Ne
         QByteArray bytes;
         if (!name.isEmpty() && session.open(name) == 0 &&
             ReadInputPluginStream(static_cast<const Tvxinput_stream*>(session.data()), bytes))
-            ReadPlaylistFromBytes(list, bytes, ClearFirst);
+            ReadPlaylistFromStream(list, bytes, ClearFirst);
     }
     if (name.isEmpty() || nested.depth >= kMaxNestedPlaylists)
         return 1;

@@ -3,7 +3,6 @@
 
 #include "playlist/playlist_stream.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <cstring>
 
@@ -61,15 +60,13 @@ int32_t Open(const char* fileName)
     QFile file(QString::fromUtf8(fileName));
     if (!file.open(QIODevice::ReadOnly))
         return 1;
-    QBuffer out(&g_stream);
-    out.open(QIODevice::WriteOnly);
     for (const QByteArray& line : file.readAll().split('\n')) {
         if (line.trimmed().isEmpty())
             continue;
         TPlayListBoxItem item;
         item.FullPathAndFilename = QString::fromUtf8(line.trimmed());
         item.FilePlaybackLength = -1;
-        WritePlaylistItem(out, item);
+        WritePlaylistItem(g_stream, item);
     }
     return 0;
 }
