@@ -27,4 +27,16 @@ inline QString KbpsText = QStringLiteral("000");
 inline QString KHzText = QStringLiteral("44100");
 inline msMonoStereoState OutputChannelState = msNULLOutput;
 
+// The time window's blink while paused: the phase, and the time text it hides meanwhile.
+inline bool PlayerPausedFlag = false;
+inline bool TimeBlinkPhase = false;
+inline QString SavedTimeText;
+// While stopped, the file-type glyphs run an animation through the codes 0..9; playing, the
+// code 10..14 lights the glyph of the media type.
+inline bool PlayerStoppedFlag = true;
+inline int FileTypeGlyphCode = 0;
+// The step counters of the artist and title windows' text effects (reset by a skin load).
+inline int32_t SongArtistScrollStep = 0;
+inline int32_t SongTitleScrollStep = 0;
+
 } // namespace morvex

@@ -1,6 +1,7 @@
 // Pictures of the loaded skin and the colour ramps taken from them.
 #include "skin/skin_bitmaps.h"
 
+#include "skin/skin_bitmap_copy.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_picture_cuts.h"
 
@@ -40,7 +41,7 @@ const QImage& FullScreenStateBitmap(BitmapPurposeStates state)
 void BuildEffectColourRamps()
 {
     const QImage& picture = SkinBitmap(SkinPicture::Equalizer_FFTVisuals);
-    const ColourRampColumns ramps = SkinColourRampColumns(CurrentSkinGeometry(), picture.width());
+    const ColourRampColumns ramps = SkinColourRampColumns(LiveSkinLayout(), picture.width());
     EffectColourRamps = {};
     EffectColourRamps.Count = ramps.entries;
     for (int r = 0; r < 3; ++r)
@@ -54,6 +55,7 @@ void BuildEffectColourRamps()
 
 void FreeSkinBitmaps()
 {
+    ForgetKeyedSkinBitmaps();
     for (QImage& picture : SkinBitmaps)
         picture = QImage();
     SkinWindowMaskLoaded = {};

@@ -53,27 +53,4 @@ void SetControlClickProcedure(MORVEXSkinControls_IDs Id, MORVEXSkin_ControlClick
     SkinControlTable[Id].OnClick = std::move(Procedure);
 }
 
-SkinGeometryTable CurrentSkinGeometry()
-{
-    SkinGeometryTable g = SkinControlDefaults;
-    for (int id = 0; id < SkinControlCount; ++id) {
-        const StringIdentStructure& r = SkinControlTable[static_cast<size_t>(id)];
-        SkinControlDefault& d = g[static_cast<size_t>(id)];
-        d.kind = r.Kind;
-        d.parentId = r.ParentID;
-        d.visible = r.Visible;
-        d.vertical = r.Vertical;
-        d.frames = r.Frames;
-        d.left = r.Left;
-        d.top = r.Top;
-        d.width = r.Width;
-        d.height = r.Height;
-        d.linkedId = r.LinkedID;
-        d.stretchId = r.StretchID;
-        d.toggleState = r.ToggleState;
-        d.mouseState = r.MouseState;
-    }
-    return g;
-}
-
 } // namespace morvex

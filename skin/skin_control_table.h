@@ -44,6 +44,9 @@ using MultimediaSkinStructure = std::array<StringIdentStructure, SkinControlCoun
 // The one table; empty (no names, zero numbers, no click procedures) until the first skin load.
 extern MultimediaSkinStructure SkinControlTable;
 
+// The layout rules' view of the live table.
+inline SkinLayout LiveSkinLayout() { return SkinLayout(SkinControlTable.data()); }
+
 // "Welcome to " + product name + " v" + version: the tooltip of the artist and title windows.
 QString SkinWelcomeText();
 
@@ -59,8 +62,5 @@ void SetSkinElementRecord(MORVEXSkinControls_IDs Id, const QString& Name, bool V
 void FillDefaultSkinControls();
 
 void SetControlClickProcedure(MORVEXSkinControls_IDs Id, MORVEXSkin_ControlClickProcedureType Procedure);
-
-// The layout fields of the current table, in the form the picture-cut rules take.
-SkinGeometryTable CurrentSkinGeometry();
 
 } // namespace morvex

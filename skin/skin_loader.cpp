@@ -23,6 +23,7 @@
 #include "skin/skin_bitmaps.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_description_file.h"
+#include "skin/skin_painter.h"
 #include "skin/skin_parameters.h"
 #include "skin/skin_text_settings.h"
 
@@ -31,7 +32,6 @@
 
 namespace morvex {
 
-bool SkinLoaded = false;
 SkinType CurrentSkinType = VelmoraAudioPlayerSkinType;
 QString SkinFolder;
 QStringList ReadmeLines;
@@ -99,6 +99,7 @@ void LoadPictures(bool fromFolder)
     for (size_t i = 0; i < 6; ++i)
         SkinWindowMaskLoaded[i] = !SkinBitmap(masks[i]).isNull();
     BuildEffectColourRamps();
+    PrepareSkinPaintPictures();
 }
 
 void ReadSkinFiles(bool fromFolder)

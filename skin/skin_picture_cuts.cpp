@@ -2,6 +2,7 @@
 #include "skin/skin_picture_cuts.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace morvex {
 namespace {
@@ -26,55 +27,64 @@ constexpr SheetWindow Sheets[] = {
      156, CDDatabaseForm_DBMenu1Buttons, P::DB_BackgroundImage},
 };
 
+// Walks the cuts of one control in their fixed order, either collecting all of them or looking
+// for one: the `wanted`-th cut (from `picture` when one is given).
 class Cutter {
 public:
-    Cutter(const SkinGeometryTable& table, std::vector<SkinCut>& out) : t(table), out(out) {}
+    Cutter(const SkinLayout& layout, std::vector<SkinCut>* all) : t(layout), m_all(all) {}
+    Cutter(const SkinLayout& layout, std::optional<P> picture, int wanted)
+        : t(layout), m_filter(picture), m_wanted(wanted)
+    {
+    }
 
-    const SkinControlDefault& c(int id) const { return t[static_cast<size_t>(id)]; }
-    int w(int id) const { return c(id).width; }
-    int h(int id) const { return c(id).height; }
+    int w(int id) const { return t.width(id); }
+    int h(int id) const { return t.height(id); }
 
     void add(P picture, int x, int y, int width, int height)
     {
-        out.push_back({picture, x, y, width, height});
+        const SkinCut cut{picture, x, y, width, height};
+        if (m_all) {
+            m_all->push_back(cut);
+            return;
+        }
+        if (m_filter && *m_filter != picture)
+            return;
+        if (m_seen++ == m_wanted)
+            m_found = cut;
     }
+    const std::optional<SkinCut>& found() const { return m_found; }
+
     // The control's own rectangle from each of the given pictures.
     template <size_t N>
     void own(int id, const std::array<P, N>& pictures)
     {
         for (P picture : pictures)
-            add(picture, c(id).left, c(id).top, w(id), h(id));
+            add(picture, t.left(id), t.top(id), w(id), h(id));
     }
 
     // A slider track and its knob; (sx, sy) is where the track's pictures start.
     void slider(int trackId, P picture, int sx, int sy)
     {
-        const SkinControlDefault& track = c(trackId);
-        const int frames = std::max(track.frames, 1);
-        if (track.stretchId != Form_NullControl) {
-            add(picture, sx, sy, w(track.stretchId), h(track.stretchId));
+        const bool vertical = t.vertical(trackId);
+        const int frames = std::max(t.frames(trackId), 1);
+        const int stretch = t.stretch(trackId);
+        if (stretch != Form_NullControl) {
+            add(picture, sx, sy, w(stretch), h(stretch));
         } else {
             for (int f = 0; f < frames; ++f) {
-                if (track.vertical)
-                    add(picture, sx + f * track.width, sy, track.width, track.height);
-                else
-                    add(picture, sx, sy + f * track.height, track.width, track.height);
+                const SkinPoint at = SliderFrameSource(sx, sy, vertical, w(trackId), h(trackId), f);
+                add(picture, at.x, at.y, w(trackId), h(trackId));
             }
         }
-        if (track.linkedId == trackId || track.linkedId >= SkinControlCount)
+        const int knob = t.linked(trackId);
+        if (knob == trackId || !t.visible(knob))
             return;
-        const SkinControlDefault& knob = c(track.linkedId);
-        if (!knob.visible)
-            return;
-        if (track.vertical) {
-            const int x = sx + track.width * frames + 1;
-            add(picture, x, sy, knob.width, knob.height);
-            add(picture, x + knob.width + 1, sy, knob.width, knob.height);
-        } else {
-            const int y = sy + track.height * frames + 1;
-            if (knob.frames >= 2)
-                add(picture, sx, y, knob.width, knob.height);
-            add(picture, sx, y + knob.height + 1, knob.width, knob.height);
+        for (bool pressed : {true, false}) {
+            if (pressed && !SliderKnobShowsPressedFrame(vertical, true, t.frames(knob)))
+                continue;
+            const SkinPoint at =
+                SliderKnobSource(sx, sy, vertical, w(trackId), h(trackId), frames, w(knob), h(knob), pressed);
+            add(picture, at.x, at.y, w(knob), h(knob));
         }
     }
 
@@ -82,8 +92,12 @@ public:
     void cut(int id);
 
 private:
-    const SkinGeometryTable& t;
-    std::vector<SkinCut>& out;
+    const SkinLayout& t;
+    std::vector<SkinCut>* m_all = nullptr;
+    std::optional<P> m_filter;
+    int m_wanted = 0;
+    int m_seen = 0;
+    std::optional<SkinCut> m_found;
 };
 
 constexpr std::array<P, 4> DeckStates = {P::Deck_BackgroundImageNOTActive, P::Deck_BackgroundImagePressed1,
@@ -109,13 +123,13 @@ void Cutter::sheet(const SheetWindow& s, int id)
     const int menuRow = 2 * h(s.tl) + h(s.vl) + h(s.bl) + 4;
 
     // Title pieces are read from row 0 (inactive), h(TL)+1 (active) or TM's own Top otherwise.
-    const int titleX[4] = {c(s.tm).left, w(s.tl) + 1, w(s.tl) + w(s.tm) + 2,
+    const int titleX[4] = {t.left(s.tm), w(s.tl) + 1, w(s.tl) + w(s.tm) + 2,
                            w(s.tl) + w(s.tm) + w(s.th) + 3};
     const int titlePieces[4] = {s.tl, s.tm, s.th, s.tr};
     for (int i = 0; i < 4; ++i) {
         if (titlePieces[i] != id)
             continue;
-        for (int row : {0, h(s.tl) + 1, c(s.tm).top})
+        for (int row : {0, h(s.tl) + 1, t.top(s.tm)})
             add(pic, titleX[i], row, w(id), h(id));
         return;
     }
@@ -185,7 +199,7 @@ void Cutter::cut(int id)
     // Sheet pieces: the playlist 88..127, the visuals screen 131..141, the library 144..161; the
     // knobs are drawn by their tracks, panels and system-font text windows cut nothing.
     const bool panelOrText = (id >= PlayListEditorForm_PLPanel1 && id <= PlayListEditorForm_PLPanel5) ||
-                             c(id).kind == MORVEXSkinDigitalDisplayTextControl;
+                             t.kind(id) == MORVEXSkinDigitalDisplayTextControl;
     const int lastOfSheet[3] = {PlayListEditorForm_PLNewListButton, VisualsScreenForm_VisExMainMenuButton,
                                 CDDatabaseForm_DBMenu5Buttons};
     for (int i = 0; i < 3; ++i) {
@@ -199,11 +213,11 @@ void Cutter::cut(int id)
 
     switch (id) {
     case DeckForm_MainImage:
-        return add(P::Deck_BackgroundImageNOTActive, c(id).left, c(id).top, w(id), h(id));
+        return own(id, std::array<P, 1>{P::Deck_BackgroundImageNOTActive});
     case EqualizerForm_EQMainImage:
-        return add(P::Equalizer_BackgroundImageNOTActive, c(id).left, c(id).top, w(id), h(id));
+        return own(id, std::array<P, 1>{P::Equalizer_BackgroundImageNOTActive});
     case FullScreenForm_FSMainImage:
-        return add(P::FullScreen_BackgroundImageNOTActive, c(id).left, c(id).top, w(id), h(id));
+        return own(id, std::array<P, 1>{P::FullScreen_BackgroundImageNOTActive});
     case DeckForm_TransmissionImage:
         own(id, std::array<P, 1>{P::Deck_BackgroundImageNOTActive});
         return add(P::Deck_PlayerState, 4 * w(DeckForm_PlayPauseStateImage), 0, w(id), h(id));
@@ -212,17 +226,14 @@ void Cutter::cut(int id)
             add(P::Deck_PlayerState, s * w(id), 0, w(id), h(id));
         return;
     case DeckForm_NumbersFont:
-        for (int n = 0; n < 16; ++n)
+        for (int n = 0; n < NumbersFontCellCount; ++n)
             add(P::Deck_Numbers, n * w(id), 0, w(id), h(id));
         return;
-    case DeckForm_FontSmall: {
-        // Five rows: codes 32..64, "A".."Z", "[".."`", "a".."z", "{".."~".
-        const int rowLength[5] = {33, 26, 6, 26, 4};
+    case DeckForm_FontSmall:
         for (int row = 0; row < 5; ++row)
-            for (int col = 0; col < rowLength[row]; ++col)
+            for (int col = 0; col < SmallFontRows[row].length; ++col)
                 add(P::Deck_FontSmall, col * w(id), row * h(id), w(id), h(id));
         return;
-    }
     case DeckForm_GraphicsEffectsCanvas:
         return own(id, DeckStates);
     case DeckForm_VolumeImage:
@@ -251,7 +262,7 @@ void Cutter::cut(int id)
         break;
     }
 
-    const MORVEXSkinControlTypes kind = c(id).kind;
+    const MORVEXSkinControlTypes kind = t.kind(id);
     if (id >= EqualizerForm_EQTempoImage && id <= EqualizerForm_EQBand10Image && kind == MORVEXSkinSliderControl)
         return slider(id, P::Equalizer_BandBar, 0, 0);
     if (id >= DeckForm_TitleBarImage && id <= DeckForm_RecordButton)
@@ -271,19 +282,32 @@ void Cutter::cut(int id)
 
 } // namespace
 
-std::vector<SkinCut> SkinControlCuts(const SkinGeometryTable& table, int id)
+std::vector<SkinCut> SkinControlCuts(const SkinLayout& layout, int id)
 {
     std::vector<SkinCut> out;
-    if (id < 0 || id >= SkinControlCount)
-        return out;
-    Cutter(table, out).cut(id);
+    if (id >= 0 && id < SkinControlCount)
+        Cutter(layout, &out).cut(id);
     return out;
 }
 
-ColourRampColumns SkinColourRampColumns(const SkinGeometryTable& table, int fftPictureWidth)
+std::vector<SkinCut> SkinControlCuts(const SkinGeometryTable& table, int id)
 {
-    const int canvas = table[EqualizerForm_EQFFT128VisualEffects].parentId;
-    const int height = canvas < SkinControlCount ? table[static_cast<size_t>(canvas)].height : 0;
+    return SkinControlCuts(SkinLayout(table), id);
+}
+
+std::optional<SkinCut> FindSkinControlCut(const SkinLayout& layout, int id, std::optional<SkinPicture> picture,
+                                          int index)
+{
+    if (id < 0 || id >= SkinControlCount || index < 0)
+        return std::nullopt;
+    Cutter cutter(layout, picture, index);
+    cutter.cut(id);
+    return cutter.found();
+}
+
+ColourRampColumns SkinColourRampColumns(const SkinLayout& layout, int fftPictureWidth)
+{
+    const int height = layout.height(layout.parent(EqualizerForm_EQFFT128VisualEffects));
     return {{fftPictureWidth - 5, fftPictureWidth - 3, fftPictureWidth - 1}, std::clamp(height, 0, 256)};
 }
 

@@ -13,14 +13,13 @@
 #pragma once
 
 #include "skin/skin_control_defaults.h"
+#include "skin/skin_geometry.h"
 #include "skin/skin_pictures.h"
 
+#include <optional>
 #include <vector>
 
 namespace morvex {
-
-// The layout fields of the whole table (names and hints are not used here).
-using SkinGeometryTable = std::array<SkinControlDefault, SkinControlCount>;
 
 struct SkinCut {
     SkinPicture picture;
@@ -32,7 +31,16 @@ struct SkinCut {
 
 // Every rectangle that control `id` copies from a picture; empty for controls drawn without a
 // picture (text windows in the system font, panels, markers, invisible helpers).
+// The cuts come in a fixed order: state pictures in the order NOTActive, Pressed1, Pressed2,
+// Active (those the control has); slider frames 0.. then the knob's pressed and resting frames;
+// glyph cells row by row; sheet pieces inactive before active or pressed.
+std::vector<SkinCut> SkinControlCuts(const SkinLayout& layout, int id);
 std::vector<SkinCut> SkinControlCuts(const SkinGeometryTable& table, int id);
+
+// One cut of control `id`: the `index`-th of those from `picture` (or of all, without a
+// picture), found without building the list; nothing when there are fewer.
+std::optional<SkinCut> FindSkinControlCut(const SkinLayout& layout, int id, std::optional<SkinPicture> picture,
+                                          int index);
 
 // The three columns and the number of entries of the spectrum colour ramps in the
 // Equalizer_FFTVisuals picture of the given width: entries are read bottom-up from the columns
@@ -42,6 +50,6 @@ struct ColourRampColumns {
     std::array<int, 3> columns;
     int entries;
 };
-ColourRampColumns SkinColourRampColumns(const SkinGeometryTable& table, int fftPictureWidth);
+ColourRampColumns SkinColourRampColumns(const SkinLayout& layout, int fftPictureWidth);
 
 } // namespace morvex

@@ -5,6 +5,7 @@
 #include "skin/skin_bitmap_copy.h"
 #include "skin/skin_description_file.h"
 #include "skin/skin_files.h"
+#include "skin/skin_font.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
@@ -56,18 +57,6 @@ void ReadListColours(const IniFile& ini, ListTextColours& r)
     r.Current = Colour(ini, "Current", "#CDECFE");
     r.NormalBG = Colour(ini, "NormalBG", "#4AA5FF");
     r.SelectedBG = Colour(ini, "SelectedBG", "#2992E7");
-}
-
-QFont SkinFont(const QString& name, int32_t characterHeight, SkinFontStyles style)
-{
-    QFont font(name);
-    // A negative height is a character height in pixels, a positive one a cell height.
-    font.setPixelSize(std::max(1, std::abs(characterHeight)));
-    font.setBold(style & fsBold);
-    font.setItalic(style & fsItalic);
-    font.setUnderline(style & fsUnderline);
-    font.setStrikeOut(style & fsStrikeOut);
-    return font;
 }
 
 void PutFontAndColours(QWidget* widget, const QFont& font, int32_t text, int32_t background)

@@ -3,7 +3,10 @@
 
 #include "core/atomic_file.h"
 #include "core/ini_file.h"
+#include "skin/skin_bitmaps.h"
+#include "skin/skin_control_sets.h"
 #include "skin/skin_control_table.h"
+#include "skin/skin_loader.h"
 #include "skin/skin_description_file.h"
 #include "skin/skin_parameters.h"
 #include "skin/skin_picture_cuts.h"
@@ -114,6 +117,27 @@ QString WriteFixtureSkinFolder(const QString& folder, const FixtureSkinFiles& fi
     for (const auto& [name, bytes] : FixtureSkinContents(files))
         WriteFileAtomically(QDir(folder).filePath(name), bytes);
     return QDir(folder).filePath("morvexskin.ini");
+}
+
+LiveFixtureSkin::LiveFixtureSkin()
+{
+    ReadSkinParameters(IniFile::fromBytes(QByteArray()));
+    FillDefaultSkinControls();
+    BuildFormControlSets();
+    BuildPanelControlSets();
+    for (const SkinPictureInfo& info : SkinPictures)
+        if (!info.sliderMask)
+            SkinBitmap(info.picture) = FolderPicture(info.picture);
+    BuildEffectColourRamps();
+    SkinLoaded = true;
+}
+
+LiveFixtureSkin::~LiveFixtureSkin()
+{
+    SkinLoaded = false;
+    FreeSkinBitmaps();
+    SkinParameters = {};
+    SkinControlTable = {};
 }
 
 } // namespace morvex::test

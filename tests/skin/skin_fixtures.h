@@ -52,4 +52,16 @@ std::vector<std::pair<QString, QByteArray>> FixtureSkinContents(const FixtureSki
 // Writes them into folder (created when missing); returns the path of its morvexskin.ini.
 QString WriteFixtureSkinFolder(const QString& folder, const FixtureSkinFiles& files = {});
 
+// The built-in layout put straight on the live table (with its window and panel sets and the
+// reader defaults of the parameters), the folder pictures in which every cut has its own colour
+// in SkinBitmaps, and SkinLoaded set, for as long as it lives; everything is reset afterwards.
+// Tests change the table, parameters and pictures freely in between.
+class LiveFixtureSkin {
+public:
+    LiveFixtureSkin();
+    ~LiveFixtureSkin();
+    LiveFixtureSkin(const LiveFixtureSkin&) = delete;
+    LiveFixtureSkin& operator=(const LiveFixtureSkin&) = delete;
+};
+
 } // namespace morvex::test

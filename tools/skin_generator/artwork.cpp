@@ -33,11 +33,8 @@ QRect OwnRect(int id)
 
 QRect WindowRect(int id)
 {
-    const SkinControlDefault& c = Ctl(id);
-    QRect r = OwnRect(id);
-    if (c.parentId != id && c.parentId < SkinControlCount)
-        r.translate(Ctl(c.parentId).left, Ctl(c.parentId).top);
-    return r;
+    const SkinRect r = ControlWindowRect(SkinControlDefaults, id);
+    return QRect(r.x, r.y, r.width, r.height);
 }
 
 std::vector<SkinCut> Cuts(int id)

@@ -1,22 +1,17 @@
 // The two bitmap fonts of the main window's displays, drawn from the glyph tables onto the LCD
 // colour, so that a text window painted cell by cell looks like one display.
 //
-// Small font: five rows of cells (codes 32..64, "A".."Z", "[".."`", "a".."z", "{".."~"); each
-// glyph is the 5 x 7 design drawn one pixel bolder, placed with its capitals two rows below the
-// top of the cell. Numbers font: one row of 16 cells ("0".."9", " ", "-", "+", ":", "/", "*")
+// Small font: the rows of cells that skin/skin_geometry.h lays down (SmallFontRows); each glyph
+// is the 5 x 7 design drawn one pixel bolder, placed with its capitals two rows below the top of
+// the cell. Numbers font: one row of 16 cells ("0".."9", " ", "-", "+", ":", "/", "*")
 // with the large digits over a ghost "8", as unlit segments show on a real display.
 #include "tools/skin_generator/artwork.h"
+#include "skin/skin_geometry.h"
 #include "tools/skin_generator/skin_look.h"
 
 namespace morvex::skinart {
-namespace {
 
 using P = SkinPicture;
-
-constexpr int kRowFirstCode[5] = {32, 65, 91, 97, 123};
-constexpr int kRowLength[5] = {33, 26, 6, 26, 4};
-
-} // namespace
 
 void PaintDeckFonts(Artwork& art)
 {
@@ -26,8 +21,8 @@ void PaintDeckFonts(Artwork& art)
     const int gx = std::max(0, (cw - (TextGlyphWidth + 1)) / 2);
     const int gy = std::max(0, (ch - TextGlyphHeight) / 2);
     for (int row = 0; row < 5; ++row)
-        for (int col = 0; col < kRowLength[row]; ++col) {
-            const char code = char(kRowFirstCode[row] + col);
+        for (int col = 0; col < SmallFontRows[row].length; ++col) {
+            const char code = char(SmallFontRows[row].firstCode + col);
             small.glyph(col * cw + gx, row * ch + gy, TextGlyph(code), palette::Green, cw >= TextGlyphWidth + 2);
         }
 

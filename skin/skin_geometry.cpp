@@ -1,0 +1,204 @@
+// Skin geometry rules shared by painting, hit testing, the cutting rules and the generator.
+#include "skin/skin_geometry.h"
+
+#include "core/rounding.h"
+#include "skin/skin_control_table.h"
+
+#include <algorithm>
+
+namespace morvex {
+namespace {
+
+bool InTable(int id) { return id >= 0 && id < SkinControlCount; }
+
+} // namespace
+
+// Ids are not checked here, as the accessors do not check them (every caller passes a control
+// id); the links read from a skin are.
+int SkinLayout::left(int id) const { return m_live ? m_live[id].Left : m_defaults[id].left; }
+int SkinLayout::top(int id) const { return m_live ? m_live[id].Top : m_defaults[id].top; }
+int SkinLayout::width(int id) const { return m_live ? m_live[id].Width : m_defaults[id].width; }
+int SkinLayout::height(int id) const { return m_live ? m_live[id].Height : m_defaults[id].height; }
+int SkinLayout::frames(int id) const { return m_live ? m_live[id].Frames : m_defaults[id].frames; }
+bool SkinLayout::visible(int id) const { return m_live ? m_live[id].Visible : m_defaults[id].visible; }
+bool SkinLayout::vertical(int id) const { return m_live ? m_live[id].Vertical : m_defaults[id].vertical; }
+MORVEXSkinControlTypes SkinLayout::kind(int id) const { return m_live ? m_live[id].Kind : m_defaults[id].kind; }
+
+int SkinLayout::parent(int id) const
+{
+    const int p = m_live ? m_live[id].ParentID : m_defaults[id].parentId;
+    return InTable(p) ? p : id;
+}
+
+int SkinLayout::linked(int id) const
+{
+    const int l = m_live ? m_live[id].LinkedID : m_defaults[id].linkedId;
+    return InTable(l) ? l : id;
+}
+
+int SkinLayout::stretch(int id) const
+{
+    const int s = m_live ? m_live[id].StretchID : m_defaults[id].stretchId;
+    return InTable(s) ? s : Form_NullControl;
+}
+
+SkinRect ControlWindowRect(const SkinLayout& layout, int id)
+{
+    SkinRect r{layout.left(id), layout.top(id), layout.width(id), layout.height(id)};
+    const int parent = layout.parent(id);
+    if (parent != id) {
+        r.x += layout.left(parent);
+        r.y += layout.top(parent);
+    }
+    return r;
+}
+
+SmallFontCell SmallFontCellOf(uint32_t code)
+{
+    if (code < 32)
+        return {true, 0, 0};
+    for (int row = 0; row < 5; ++row) {
+        const SmallFontRow& r = SmallFontRows[row];
+        if (code >= uint32_t(r.firstCode) && code < uint32_t(r.firstCode + r.length))
+            return {true, int(code) - r.firstCode, row};
+    }
+    return {};
+}
+
+int NumbersFontCellOf(uint32_t code)
+{
+    static constexpr char32_t Symbols[] = U" -+:/*";
+    for (int i = 0; i < 6; ++i)
+        if (code == Symbols[i])
+            return 10 + i;
+    return code >= '0' && code <= '9' ? int(code - '0') : 0;
+}
+
+int CellsThatFit(int windowWidth, int cellWidth)
+{
+    return cellWidth > 0 && windowWidth > 0 ? windowWidth / cellWidth : 0;
+}
+
+SliderAxis SliderAxisOf(const SkinLayout& layout, int trackId)
+{
+    const SkinRect r = ControlWindowRect(layout, trackId);
+    return layout.vertical(trackId) ? SliderAxis{r.y, r.height} : SliderAxis{r.x, r.width};
+}
+
+int SnapSliderPosition(int position, const SliderAxis& axis)
+{
+    if (position < axis.start + 2)
+        return axis.start;
+    if (position > axis.start + axis.length - 2)
+        return axis.start + axis.length;
+    return position;
+}
+
+int SliderFrameAtPosition(int position, const SliderAxis& axis, int frames, bool vertical)
+{
+    frames = std::max(frames, 1);
+    if (axis.length <= 0)
+        return vertical ? frames - 1 : 0;
+    const int p = SnapSliderPosition(position, axis);
+    const int f = RoundHalfEven(double(p - axis.start) * (frames - 1) / axis.length);
+    return std::clamp(vertical ? frames - 1 - f : f, 0, frames - 1);
+}
+
+int SliderKnobStart(int position, const SliderAxis& axis, int knobSize)
+{
+    const int lowest = axis.start;
+    const int highest = std::max(lowest, axis.start + axis.length - knobSize);
+    return std::clamp(position - knobSize / 2, lowest, highest);
+}
+
+int ClampPercent(int value) { return std::clamp(value, 0, 100); }
+
+int SliderPositionFromValue(int value, const SliderAxis& axis, bool vertical)
+{
+    const int v = ClampPercent(value);
+    const double along = double(axis.length) * (vertical ? 100 - v : v) / 100;
+    return RoundHalfEven(axis.start + along);
+}
+
+int SliderValueFromPosition(int position, const SliderAxis& axis, bool vertical)
+{
+    if (axis.length <= 0)
+        return vertical ? 100 : 0;
+    const int p = SnapSliderPosition(position, axis);
+    const int v = RoundHalfEven(double(p - axis.start) * 100 / axis.length);
+    return vertical ? 100 - v : v;
+}
+
+int SliderFrameOfValue(int value, int frames)
+{
+    frames = std::max(frames, 1);
+    return std::clamp(RoundHalfEven(double(frames - 1) * ClampPercent(value) / 100), 0, frames - 1);
+}
+
+int MaskedKnobFrame(int value, int frames)
+{
+    frames = std::max(frames, 1);
+    return std::clamp(ClampPercent(value) * (frames - 1) / 100, 0, frames - 1);
+}
+
+int MaskLevelPercent(int level)
+{
+    return level == 0 ? 0 : RoundHalfEven(level * 100.0 / 255) + 1;
+}
+
+int MaskThresholdLevel(int percent)
+{
+    return percent == 0 ? 0 : RoundHalfEven(percent * 255.0 / 100) + 1;
+}
+
+SkinPoint SliderFrameSource(int sx, int sy, bool vertical, int trackWidth, int trackHeight, int frame)
+{
+    return vertical ? SkinPoint{sx + frame * trackWidth, sy} : SkinPoint{sx, sy + frame * trackHeight};
+}
+
+SkinPoint SliderKnobSource(int sx, int sy, bool vertical, int trackWidth, int trackHeight, int frames,
+                           int knobWidth, int knobHeight, bool pressed)
+{
+    frames = std::max(frames, 1);
+    if (vertical) {
+        const int x = sx + trackWidth * frames + 1;
+        return {pressed ? x : x + knobWidth + 1, sy};
+    }
+    const int y = sy + trackHeight * frames + 1;
+    return {sx, pressed ? y : y + knobHeight + 1};
+}
+
+bool SliderKnobShowsPressedFrame(bool vertical, bool trackHeld, int knobFrames)
+{
+    return trackHeld && (vertical || knobFrames >= 2);
+}
+
+bool ResizableFramePiecesOf(int root, ResizableFramePieces& pieces)
+{
+    switch (root) {
+    case PlayListEditorForm_PLMainImage:
+        pieces = {88, 89, 90, 91, 92, 93, 94, 95, 96, PlayListEditorForm_PLScrollImage};
+        return true;
+    case VisualsScreenForm_VisExMainImage:
+        pieces = {131, 132, 133, 134, 135, 136, 137, 138, 139, Form_NullControl};
+        return true;
+    case CDDatabaseForm_DBMainImage:
+        pieces = {144, 145, 146, 147, 148, 149, 150, 151, 152, CDDatabaseForm_DBScrollImage};
+        return true;
+    default:
+        return false;
+    }
+}
+
+ResizableFrameCounts ResizableFrameCountsFor(const SkinLayout& l, const ResizableFramePieces& p, int W, int H)
+{
+    // Divisions truncating toward zero, as the tiling loops expect; a piece of size 0 (refused at
+    // load, but the table may be changed afterwards) tiles nothing.
+    auto fit = [](int space, int piece) { return piece > 0 ? space / piece : 0; };
+    return {fit(W - l.width(p.tm) - l.width(p.tl) - l.width(p.tr), l.width(p.th)),
+            fit(W - l.width(p.bl) - l.width(p.br), l.width(p.bx)),
+            fit(H - l.height(p.tr) - l.height(p.br), l.height(p.vr)),
+            fit(H - l.height(p.tl) - l.height(p.bl), l.height(p.vl))};
+}
+
+} // namespace morvex
