@@ -151,9 +151,14 @@ int MaskThresholdLevel(int percent)
     return percent == 0 ? 0 : RoundHalfEven(percent * 255.0 / 100) + 1;
 }
 
+// Source positions far outside any picture (huge frame counts or sizes from a skin) stay
+// representable; the copy then finds nothing there.
+static int Clamped(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN / 2, INT32_MAX / 2)); }
+
 SkinPoint SliderFrameSource(int sx, int sy, bool vertical, int trackWidth, int trackHeight, int frame)
 {
-    return vertical ? SkinPoint{sx + frame * trackWidth, sy} : SkinPoint{sx, sy + frame * trackHeight};
+    return vertical ? SkinPoint{Clamped(sx + int64_t(frame) * trackWidth), sy}
+                    : SkinPoint{sx, Clamped(sy + int64_t(frame) * trackHeight)};
 }
 
 SkinPoint SliderKnobSource(int sx, int sy, bool vertical, int trackWidth, int trackHeight, int frames,
@@ -161,11 +166,11 @@ SkinPoint SliderKnobSource(int sx, int sy, bool vertical, int trackWidth, int tr
 {
     frames = std::max(frames, 1);
     if (vertical) {
-        const int x = sx + trackWidth * frames + 1;
-        return {pressed ? x : x + knobWidth + 1, sy};
+        const int64_t x = sx + int64_t(trackWidth) * frames + 1;
+        return {Clamped(pressed ? x : x + knobWidth + 1), sy};
     }
-    const int y = sy + trackHeight * frames + 1;
-    return {sx, pressed ? y : y + knobHeight + 1};
+    const int64_t y = sy + int64_t(trackHeight) * frames + 1;
+    return {sx, Clamped(pressed ? y : y + knobHeight + 1)};
 }
 
 bool SliderKnobShowsPressedFrame(bool vertical, bool trackHeld, int knobFrames)

@@ -68,6 +68,9 @@ QImage PaintWindow(SkinWindowIndex window, QSize size, const SkinPaintSettings& 
     QImage image(size, QImage::Format_RGB32);
     image.fill(0xFF181818); // the resizable windows' inner area, as their lists show it
     QPainter painter(&image);
+    // The colours a window puts on its canvas for its system-font text windows.
+    painter.setBackground(QColor(0x18, 0x18, 0x18));
+    painter.setPen(QColor(0x9F, 0xB6, 0x42));
     PaintSkinForm(settings, FormControlSets[window], painter, size);
     return image;
 }
