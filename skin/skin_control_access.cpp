@@ -1,42 +1,33 @@
 // The skin control access in use; see skin_control_access.h.
 #include "skin/skin_control_access.h"
 
-#include "skin/skin_control_table.h"
+#include "skin/skin_control_accessors.h"
+#include "skin/skin_hit_testing.h"
+#include "skin/skin_painter.h"
+#include "skin/skin_slider_values.h"
+#include "skin/skin_unit_template_form.h"
+
+#include <QPainter>
 
 namespace morvex {
 namespace {
 
-StringIdentStructure& Record(int id) { return SkinControlTable[static_cast<size_t>(id)]; }
-
-// The record accessors on the live table; finding controls and painting wait for the skin's hit
-// testing and painters, which replace these members when they are installed.
-SkinControlAccess TableAccess()
+// The skin's own hit testing, slider rules, accessors and painters.
+SkinControlAccess SkinAccess()
 {
     SkinControlAccess access;
-    access.FindControlAt = [](const SkinControlIdSet&, int defaultId, int, int) { return defaultId; };
-    access.SetControlMouseState = [](int id, SkinControlMouseEvents state) {
-        Record(id).MouseState = state;
-        if (state == meMouseUp)
-            Record(id).ToggleState = Record(id).ToggleState == meMouseNOTClicked ? meMouseClicked : meMouseNOTClicked;
+    access.FindControlAt = &FindControlAt;
+    access.SetControlMouseState = &SetControlMouseState;
+    access.SetControlPosition = &SetControlPosition;
+    access.SetSliderValueAny = &SetSliderValueAny;
+    access.GetSliderValueFromPosition = &GetSliderValueFromPosition;
+    access.GetControlValue = &GetControlValue;
+    access.SetControlChecked = &SetControlChecked;
+    access.IsControlChecked = &IsControlChecked;
+    access.PaintSkinForm = [](const SkinControlIdSet& set, TSkinUnitTemplateForm& window, QPainter& canvas) {
+        PaintSkinForm(set, canvas, window.size(), canvas.hasClipping() ? canvas.clipBoundingRect().toRect() : QRect());
     };
-    access.SetControlPosition = [](int id, int x, int y) {
-        if (Record(id).Visible) {
-            Record(id).PosX = x;
-            Record(id).PosY = y;
-        }
-    };
-    access.SetSliderValueAny = [](int id, int value) {
-        if (Record(id).Kind == MORVEXSkinSliderControl)
-            Record(id).Value = value;
-    };
-    access.GetSliderValueFromPosition = [](int id) { return Record(id).Value; };
-    access.GetControlValue = [](int id) { return Record(id).Value; };
-    access.SetControlChecked = [](int id, bool checked) {
-        Record(id).ToggleState = checked ? meMouseClicked : meMouseNOTClicked;
-    };
-    access.IsControlChecked = [](int id) { return Record(id).ToggleState == meMouseClicked; };
-    access.PaintSkinForm = [](const SkinControlIdSet&, TSkinUnitTemplateForm&, QPainter&) {};
-    access.PaintOpenPanel = [](int, QPainter&) {};
+    access.PaintOpenPanel = [](int panelId, QPainter& canvas) { PaintOpenPanel(panelId, canvas); };
     return access;
 }
 
@@ -44,7 +35,7 @@ SkinControlAccess TableAccess()
 
 SkinControlAccess& SkinControls()
 {
-    static SkinControlAccess access = TableAccess();
+    static SkinControlAccess access = SkinAccess();
     return access;
 }
 

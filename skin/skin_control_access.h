@@ -1,8 +1,8 @@
 // What the window base needs of the skin controls, as one narrow seam: the control under a point,
 // a control's press state and last mouse point, slider values to and from knob positions, the
-// few record accessors the settings use, and painting a window or an open button panel. The
-// program fills it with the skin's hit testing, slider rules, accessors and painters; a test can
-// fill it with a fixture of its own. Every member must be set before a window uses it.
+// few record accessors the settings use, and painting a window or an open button panel. It holds
+// the skin's own hit testing, slider rules, accessors and painters; a test may put fakes in for
+// a while. Every member must be set whenever a window uses it.
 #pragma once
 
 #include "skin/skin_control_defaults.h"

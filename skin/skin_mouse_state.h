@@ -1,11 +1,10 @@
 // The state the mouse protocol shares with the painters and the main window's timer: the control
-// held down, the control clicked last, whether a position slider is being dragged and the open
-// button panel. One mouse,
+// held down, the control clicked last and whether a position slider is being dragged. One mouse,
 // one user-interface thread: nothing here is locked.
 #pragma once
 
 #include "skin/skin_control_defaults.h"
-#include "skin/skin_control_sets.h"
+#include "skin/skin_window_operations.h" // the open button panel: CurrentPanelID, CurrentPanelControls
 
 namespace morvex {
 
@@ -16,8 +15,5 @@ inline MORVEXSkinControls_IDs LastClickedControlID = Form_NullControl;
 // A position slider (35 or 171) is being dragged: the main window's timer leaves the position
 // sliders alone meanwhile.
 inline bool PositionBarSeeking = false;
-// The button panel placed last over a menu button, and the items found in it.
-inline MORVEXSkinControls_IDs CurrentPanelID = Form_NullControl;
-inline SkinControlIdSet CurrentPanelControls;
 
 } // namespace morvex

@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
 
@@ -144,11 +145,13 @@ void TSkinUnitTemplateForm::FormMouseUp(Qt::MouseButton, Qt::MouseButtons, int X
     SkinFormMouseUp(*this, X, Y);
 }
 
-void TSkinUnitTemplateForm::paintEvent(QPaintEvent*)
+void TSkinUnitTemplateForm::paintEvent(QPaintEvent* event)
 {
     if (!SkinLoaded)
         return;
     QPainter canvas(this);
+    // The painter draws only the controls that reach into the clipped rectangle.
+    canvas.setClipRect(event->rect());
     FormPaint(canvas);
 }
 
@@ -224,6 +227,7 @@ bool TSkinUnitTemplateForm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Paint: {
         if (SkinLoaded) {
             QPainter canvas(PanelForButtonsPaintBox);
+            canvas.setClipRect(static_cast<QPaintEvent*>(event)->rect());
             PanelForButtonsPaintBoxPaint(canvas);
         }
         return true;

@@ -7,9 +7,11 @@
 #include "skin/skin_bitmaps.h"
 #include "skin/skin_control_access.h"
 #include "skin/skin_control_table.h"
+#include "skin/skin_geometry.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_unit_template_form.h"
 #include "skin/skin_window_layout.h"
+#include "skin/skin_window_operations.h"
 
 #include <algorithm>
 
@@ -169,6 +171,13 @@ void InstallSkinnedWindows(const SkinnedWindowSet& Windows)
     hooks.applySettingsToWindows = [] { LoadSettingsIntoWindows(SkinnedWindows()); };
     hooks.invalidateWindows = [] {
         ForEachWindow(SkinnedWindows(), [](TSkinUnitTemplateForm& window, SkinWindowIndex) { window.update(); });
+    };
+    // A changed control repaints only its rectangle on the window that shows it.
+    SkinRepaintHooks().invalidateControlArea = [](int id) {
+        if (TSkinUnitTemplateForm* window = SkinnedWindows()[SkinControlWindow(id)]) {
+            const SkinRect r = ControlWindowRect(LiveSkinLayout(), id);
+            window->update(r.x, r.y, r.width, r.height);
+        }
     };
 }
 

@@ -6,10 +6,11 @@
 #include "skin/player_display_state.h"
 #include "skin/skin_control_sets.h"
 #include "skin/skin_control_table.h"
+#include "skin/skin_geometry.h"
 #include "skin/skin_loader.h"
+#include "skin/skin_parameters.h"
 #include "skin/skin_mouse_state.h"
 #include "skin/skin_unit_template_form.h"
-#include "tests/support/fake_skin_controls.h"
 #include "tests/support/recording_ui_service.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@
 namespace morvex {
 namespace {
 
-using test::FakeSkinControls;
 using test::UiRecorder;
 
 void Send(QWidget& window, QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons buttons)
@@ -47,8 +47,8 @@ StringIdentStructure& Control(int id) { return SkinControlTable[static_cast<size
 // A point inside a control: fractions of its width and height from its window position.
 QPoint Inside(int id, double fx = 0.5, double fy = 0.5)
 {
-    const QPoint origin = FakeSkinControls::WindowPosition(id);
-    return origin + QPoint(static_cast<int>(Control(id).Width * fx), static_cast<int>(Control(id).Height * fy));
+    const SkinRect r = ControlWindowRect(LiveSkinLayout(), id);
+    return QPoint(r.x + static_cast<int>(r.width * fx), r.y + static_cast<int>(r.height * fy));
 }
 
 class MouseProtocolTest : public testing::Test {
@@ -57,6 +57,7 @@ protected:
     {
         FillDefaultSkinControls();
         BuildFormControlSets();
+        SkinParameters = SkinParametersRecord(); // ordinary sliders, no masks
         window = std::make_unique<TSkinUnitTemplateForm>();
         window->ControlSet = FormControlSets[swDeck];
         window->MainImageID = DeckForm_MainImage;
@@ -79,7 +80,6 @@ protected:
                                  [this, id] { values.push_back(Control(id).Value); });
     }
 
-    FakeSkinControls controls;
     std::unique_ptr<TSkinUnitTemplateForm> window;
     std::vector<int> values;
 };

@@ -9,7 +9,7 @@
 #include "library/database_form.h"
 #include "playlist/playlist_editor_form.h"
 #include "skin/skin_control_table.h"
-#include "tests/support/fake_skin_controls.h"
+#include "skin/skin_geometry.h"
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
 #include "windows/deck_form.h"
@@ -43,8 +43,8 @@ void Drag(QWidget& window, QPoint from, QPoint to)
 
 QPoint Inside(int id, double fx, double fy)
 {
-    const StringIdentStructure& c = SkinControlTable[static_cast<size_t>(id)];
-    return test::FakeSkinControls::WindowPosition(id) + QPoint(int(c.Width * fx), int(c.Height * fy));
+    const SkinRect r = ControlWindowRect(LiveSkinLayout(), id);
+    return QPoint(r.x + int(r.width * fx), r.y + int(r.height * fy));
 }
 
 int Value(int id) { return SkinControlTable[static_cast<size_t>(id)].Value; }
@@ -83,7 +83,6 @@ TEST(SettingsRoundTrip, WindowsAndControlsComeBackWhereTheUserLeftThem)
 {
     test::TempProgramFolder folder;
     test::UiRecorder ui;
-    test::FakeSkinControls controls;
 
     StartAndShow();
     ASSERT_TRUE(EqualizerForm->isVisible());
