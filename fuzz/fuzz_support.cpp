@@ -7,6 +7,7 @@
 #include "core/program_startup_calls.h"
 #include "skin/skin_control_sets.h"
 #include "skin/skin_window_layout.h"
+#include "skin/window_snapping.h"
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
 
@@ -95,10 +96,12 @@ void WalkSkinLayout()
     for (int w = 0; w < 6; ++w) {
         const auto window = static_cast<SkinWindowIndex>(w);
         const SkinWindowLayout layout = SkinLayoutOfWindow(window);
-        const SkinResizeRules rules{layout.clientWidth, layout.clientHeight, layout.stepX, layout.stepY};
+        const ResizeRules rules{layout.clientWidth, layout.clientHeight, layout.stepX, layout.stepY};
         for (int scale : {1, 2, 7}) {
-            const QSize size = SnapSkinWindowSize(layout.clientWidth * scale, layout.clientHeight * scale, rules);
-            SkinListRect(window, SkinInnerArea(window, size.width(), size.height()));
+            int width = layout.clientWidth * scale;
+            int height = layout.clientHeight * scale;
+            RoundSizeToSteps(width, height, rules);
+            SkinListRect(window, SkinInnerArea(window, width, height));
         }
     }
 }
