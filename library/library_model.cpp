@@ -6,6 +6,7 @@
 #include "core/text_utils.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 
 namespace morvex {
@@ -54,10 +55,43 @@ bool LibraryModel::add(TLibraryForSongsItem item)
 
 void LibraryModel::addAll(std::vector<TLibraryForSongsItem>&& items)
 {
-    for (TLibraryForSongsItem& item : items)
-        add(std::move(item));
+    // The same as adding one by one, with the grid grown once.
+    const int first = count();
+    m_items.reserve(m_items.size() + items.size());
+    m_keys.reserve(qsizetype(m_items.size() + items.size()));
+    for (TLibraryForSongsItem& item : items) {
+        QString itemKey = key(item.FullPathAndFilename, item.CDDB_ID);
+        if (m_keys.contains(itemKey))
+            continue;
+        m_keys.insert(std::move(itemKey));
+        m_items.push_back(std::move(item));
+    }
     items.clear();
+    if (count() == first)
+        return;
+    m_grid.setRows(count() + 1);
+    for (int i = first; i < count(); ++i)
+        fillRow(i);
 }
+
+namespace {
+
+// The platform's default date-time form of a date in seconds since 1970, in local time. The
+// system is asked for the local offset once per quarter hour of dates (offsets only change on
+// quarter hours): asking it for each of a large library's dates costs a file look-up each.
+QString DateTimeText(int32_t seconds)
+{
+    static const QLocale locale = QLocale::system();
+    static const QString format = locale.dateTimeFormat(QLocale::ShortFormat);
+    static QHash<int32_t, int> offsets;
+    const int32_t quarter = seconds / 900;
+    auto offset = offsets.constFind(quarter);
+    if (offset == offsets.constEnd())
+        offset = offsets.insert(quarter, QDateTime::fromSecsSinceEpoch(qint64(quarter) * 900).offsetFromUtc());
+    return locale.toString(QDateTime::fromSecsSinceEpoch(seconds, Qt::OffsetFromUTC, *offset), format);
+}
+
+} // namespace
 
 QString LibraryLengthText(const QString& seconds)
 {
@@ -84,7 +118,7 @@ QString LibraryCellText(const TLibraryForSongsItem& item, int position, ID_Lib_O
     case idLib_FileDate:
         if (item.FileDate <= 0)
             return QStringLiteral("Unknown");
-        return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(item.FileDate), QLocale::ShortFormat);
+        return DateTimeText(item.FileDate);
     case idLib_TitleRating: return QString::number(item.TitleRating);
     case idLib_CDDB_ID: return item.CDDB_ID;
     case idLib_DisplayArtWork: return QString();

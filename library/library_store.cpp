@@ -17,8 +17,10 @@ bool LoadLibraryFile(LibraryModel& Library, const QString& FileName)
 {
     Library.clear();
     QByteArray bytes;
+    std::vector<TLibraryForSongsItem> items;
     const bool whole = ReadWholeFile(FileName, bytes)
-                       && ReadLibraryRecords(bytes, [&](TLibraryForSongsItem&& item) { Library.add(std::move(item)); });
+                       && ReadLibraryRecords(bytes, [&](TLibraryForSongsItem&& item) { items.push_back(std::move(item)); });
+    Library.addAll(std::move(items));
     if (!whole)
         ShowMessage(QStringLiteral("Loading CDDatabase Failed..."));
     return whole;

@@ -8,18 +8,7 @@
 using namespace morvex;
 using namespace morvex::test;
 
-namespace {
-
-struct LibraryDialogsTest : ::testing::Test {
-    LibraryModel library;
-    void SetUp() override
-    {
-        ResetLibrarySettings();
-        library.setupColumns();
-    }
-};
-
-} // namespace
+using LibraryDialogsTest = LibraryFixture;
 
 TEST_F(LibraryDialogsTest, SortDialogListsEveryColumnAfterIndexAndSortsBothWays)
 {

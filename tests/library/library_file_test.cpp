@@ -74,21 +74,7 @@ Image HandBuiltImage()
     return image;
 }
 
-struct LibraryFileTest : ::testing::Test {
-    TempProgramFolder folder;
-    UiRecorder ui;
-    LibraryModel library;
-
-    void SetUp() override
-    {
-        ResetLibrarySettings();
-        library.setupColumns();
-    }
-    QString cell(ID_Lib_Order_Indexes column, int gridRow) const
-    {
-        return library.grid().cell(library.columnOf(column), gridRow);
-    }
-};
+using LibraryFileTest = LibraryFixture;
 
 } // namespace
 

@@ -11,6 +11,9 @@
 #include "support/temp_program_folder.h"
 #include "support/test_files.h"
 
+#include <QDateTime>
+#include <QLocale>
+#include <ctime>
 #include <gtest/gtest.h>
 
 using namespace morvex;
@@ -18,21 +21,7 @@ using namespace morvex::test;
 
 namespace {
 
-struct LibraryModelTest : ::testing::Test {
-    TempProgramFolder folder;
-    UiRecorder ui;
-    LibraryModel library;
-
-    void SetUp() override
-    {
-        ResetLibrarySettings();
-        library.setupColumns();
-    }
-    int col(ID_Lib_Order_Indexes column) const { return library.columnOf(column); }
-    QString cell(ID_Lib_Order_Indexes column, int gridRow) const
-    {
-        return library.grid().cell(col(column), gridRow);
-    }
+struct LibraryModelTest : LibraryFixture {
     // Every data row shows the item its Index cell names.
     void expectRowsOnTheirItems() const
     {
@@ -237,4 +226,24 @@ TEST_F(LibraryModelTest, AddingWithTheLibraryClosedLoadsItFirstAndExitSavesIt)
     ASSERT_EQ(reread.count(), 2);
     EXPECT_EQ(reread.item(1).FullPathAndFilename, "/m/new.mp3");
     EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(LibraryModelTest, DatesShowInLocalTimeAcrossSummerTime)
+{
+    const QByteArray oldZone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    ASSERT_EQ(QDateTime::fromSecsSinceEpoch(1711846800).offsetFromUtc(), 7200);
+    // Either side of a summer-time change, and days apart.
+    const int32_t dates[] = {1711846799, 1711846800, 1711850400, 1729990800, 1730000000, 1000000000};
+    for (int32_t date : dates) {
+        TLibraryForSongsItem item = LibraryItem("A", "B", QString("/m/%1.mp3").arg(date));
+        item.FileDate = date;
+        library.add(item);
+        EXPECT_EQ(cell(idLib_FileDate, library.count()),
+                  QLocale::system().toString(QDateTime::fromSecsSinceEpoch(date), QLocale::ShortFormat))
+            << date;
+    }
+    oldZone.isNull() ? qunsetenv("TZ") : qputenv("TZ", oldZone);
+    tzset();
 }
