@@ -1,8 +1,13 @@
 // The sort dialog's and column chooser's logic on a library grid.
 #include "library/library_column_dialogs.h"
+#include "library/library_display_items_form.h"
+#include "library/sort_dialog_form.h"
 
 #include "library_fixtures.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace morvex;
@@ -57,4 +62,41 @@ TEST_F(LibraryDialogsTest, ChooserShowsAndHidesColumnsKeepingWidths)
     EXPECT_EQ(grid.colWidth(library.columnOf(idLib_TitleAlbumGenre)), 64);
     EXPECT_EQ(Options_Lib_TitleAlbumGenreColRecWidth.Value, 64);
     EXPECT_EQ(Options_Lib_TitleNameColRecWidth.Value, 140);
+}
+
+TEST_F(LibraryDialogsTest, DialogsWorkOnTheLibraryGrid)
+{
+    for (const char* artist : {"b", "a"})
+        library.add(LibraryItem(artist, "x", QString("/%1").arg(artist)));
+    const int artist = col(idLib_ArtistName);
+
+    TSortDialogForm sort;
+    std::vector<std::pair<int, int>> cursorMoves;
+    sort.OnMoveGridCursor = [&](int c, int r) { cursorMoves.emplace_back(c, r); };
+    sort.setLibrary(&library, artist);
+    sort.show();
+    ASSERT_EQ(sort.RadioGroup1Buttons->buttons().size(), 15);
+    EXPECT_EQ(sort.RadioGroup1Buttons->checkedId(), artist - 1);
+    EXPECT_EQ(sort.height(), 390);
+    sort.show();   // shown again: the entries are replaced, not added
+    EXPECT_EQ(sort.RadioGroup1Buttons->buttons().size(), 15);
+    sort.RadioGroup1Buttons->button(artist - 1)->click();
+    EXPECT_EQ(cursorMoves, (std::vector<std::pair<int, int>>{{artist, 1}}));
+    sort.OKBtn->click();
+    EXPECT_EQ(sort.result(), QDialog::Accepted);
+    EXPECT_EQ(library.sortedColumn(), artist);
+    EXPECT_EQ(cell(idLib_ArtistName, 1), "a");
+
+    // The chooser takes its boxes over however it is closed.
+    TLibraryDisplayItemsForm chooser;
+    chooser.setLibrary(&library);
+    chooser.show();
+    EXPECT_TRUE(chooser.CheckBoxes[idLib_ArtistName]->isChecked());
+    EXPECT_FALSE(chooser.CheckBoxes[idLib_TitleAlbumYear]->isChecked());
+    chooser.CheckBoxes[idLib_ArtistName]->setChecked(false);
+    chooser.CheckBoxes[idLib_TitleAlbumYear]->setChecked(true);
+    chooser.close();
+    EXPECT_EQ(library.grid().colWidth(artist), 0);
+    EXPECT_EQ(library.grid().colWidth(col(idLib_TitleAlbumYear)), 64);
+    EXPECT_EQ(Options_Lib_ArtistNameColRecWidth.Value, 0);
 }
