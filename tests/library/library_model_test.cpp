@@ -1,6 +1,7 @@
 // The library model: duplicates, removal keeping every row on its own item, the column
 // order setting, widths and hiding, the shared sort direction and the way back to the playlist.
 #include "library/library_file.h"
+#include "library/library_from_playlist.h"
 #include "library/library_model.h"
 #include "library/library_store.h"
 #include "library/library_to_playlist.h"
@@ -246,4 +247,28 @@ TEST_F(LibraryModelTest, DatesShowInLocalTimeAcrossSummerTime)
     }
     oldZone.isNull() ? qunsetenv("TZ") : qputenv("TZ", oldZone);
     tzset();
+}
+
+TEST_F(LibraryModelTest, PlaylistItemsComeInOnceWithTheirFields)
+{
+    TPlayListBoxItem song;
+    song.FullPathAndFilename = "/m/big.flac";
+    song.ArtistName = "A";
+    song.AlbumName = "B";
+    song.TitleName = "T";
+    song.TitleAlbumGenre = "G";
+    song.TitleAlbumYear = "2001";
+    song.TitleCDIndex = 3;
+    song.PlaybackStartPos = 5;
+    song.PlaybackEndPos = 9;
+    song.FilePlaybackLength = 61;
+    song.FileSize = 3221225472;   // 3 GiB
+    song.FileDate = 1234;
+    EXPECT_TRUE(AddPlaylistItemToLibrary(library, song, ""));
+    EXPECT_FALSE(AddPlaylistItemToLibrary(library, song, ""));
+    ASSERT_EQ(library.count(), 1);
+    const TLibraryForSongsItem& item = library.item(0);
+    EXPECT_EQ(item, (TLibraryForSongsItem{"A", "B", "T", "G", "2001", 3, 5, 9, 61, 3221225472, 1234, 0, "", "/m/big.flac"}));
+    EXPECT_EQ(cell(idLib_FileSize, 1), "3145728");
+    EXPECT_EQ(LibraryLengthText(cell(idLib_FilePlaybackLength, 1)), "01:01");
 }
