@@ -181,6 +181,11 @@ void LibraryModel::sortByColumn(int gridColumn)
 void LibraryModel::moveColumn(int from, int to)
 {
     m_grid.moveColumn(from, to);
+    columnMoved(from, to);
+}
+
+void LibraryModel::columnMoved(int from, int to)
+{
     m_sortedColumn = MovedSortedColumn(m_sortedColumn, from, to);
     refreshColumns();
     StoreLibraryColumnOrder(m_grid);

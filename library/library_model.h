@@ -62,9 +62,11 @@ public:
     void sortByColumn(int gridColumn);
     // The arrow drawn in the sorted column's header: "5" ascending, "6" descending.
     QString sortGlyph() const { return m_sortAscending ? QStringLiteral("5") : QStringLiteral("6"); }
-    // A column of the grid was moved: the cells follow, the sort arrow stays on its column and
+    // Moves a column of the grid: the cells follow, the sort arrow stays on its column and
     // the order setting is stored.
     void moveColumn(int from, int to);
+    // The same after a view has already moved the grid's column.
+    void columnMoved(int from, int to);
 
 private:
     static QString key(const QString& path, const QString& cddbId);

@@ -50,6 +50,9 @@ void OpenLibrary()
     if (g_libraryOpen)
         return;
     g_libraryOpen = true;
+    // The titles are set once, at the first opening when the program start has not done it.
+    if (LibraryColumns[idLib_Index].ColumnTitle.isEmpty())
+        SetLibraryColumnTitles();
     LibraryModel& library = TheLibrary();
     library.setupColumns();
     library.resetSort();
