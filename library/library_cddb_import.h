@@ -1,0 +1,32 @@
+// The import of the local CD database into the library: every track of every disc file in the
+// category folders (each category in lower and in upper case) becomes a library item named
+// "TrackNN.cda" with the disc's id. The import collects its items on its own list and hands
+// them to the library only at the end, so hiding the library window or closing the program
+// meanwhile cannot pull the list from under it.
+#pragma once
+
+#include "library/library_item.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace morvex {
+
+// The tracks of every disc file in one category folder. Only entries named by a disc id (eight
+// hex digits) that are files an entry can be are read; others are passed over.
+std::vector<TLibraryForSongsItem> ImportLocalCDDBFolder(const QString& Folder, int32_t ProtocolLevel);
+
+// After each category: its index 0..10 and the text to show; false stops the import.
+using LocalCDDBImportProgress = std::function<bool(int Position, const QString& Text)>;
+// Every category folder of the database folder in the categories' order, lower case first.
+// A stop keeps the tracks read before it.
+std::vector<TLibraryForSongsItem> ImportLocalCDDBEntries(const QString& DatabaseFolder, int32_t ProtocolLevel,
+                                                         const LocalCDDBImportProgress& Progress);
+
+// The program's command: the database beside the program, a progress dialog with Cancel, and
+// the tracks added to the library (loaded first when it is not), duplicates skipped.
+void ImportLocalCDDBIntoLibrary();
+
+} // namespace morvex

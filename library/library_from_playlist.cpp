@@ -1,0 +1,31 @@
+// Playlist items into the library; see library_from_playlist.h.
+#include "library/library_from_playlist.h"
+
+namespace morvex {
+
+TLibraryForSongsItem LibraryItemFromPlaylistItem(const TPlayListBoxItem& Item, const QString& CDDB_ID)
+{
+    TLibraryForSongsItem item;
+    item.ArtistName = Item.ArtistName;
+    item.AlbumName = Item.AlbumName;
+    item.TitleName = Item.TitleName;
+    item.TitleAlbumGenre = Item.TitleAlbumGenre;
+    item.TitleAlbumYear = Item.TitleAlbumYear;
+    item.TitleCDIndex = Item.TitleCDIndex;
+    item.PlaybackStartPos = Item.PlaybackStartPos;
+    item.PlaybackEndPos = Item.PlaybackEndPos;
+    item.FilePlaybackLength = Item.FilePlaybackLength;
+    item.FileSize = Item.FileSize;
+    item.FileDate = Item.FileDate;
+    item.TitleRating = 0;
+    item.CDDB_ID = CDDB_ID;
+    item.FullPathAndFilename = Item.FullPathAndFilename;
+    return item;
+}
+
+bool AddPlaylistItemToLibrary(LibraryModel& Library, const TPlayListBoxItem& Item, const QString& CDDB_ID)
+{
+    return Library.add(LibraryItemFromPlaylistItem(Item, CDDB_ID));
+}
+
+} // namespace morvex

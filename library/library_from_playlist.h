@@ -1,0 +1,15 @@
+// Playlist items into the library (the playlist's command that adds its selected items): the
+// item's tags, positions, length, size, date and path, rating 0, and the disc id of the CD in
+// the drive for a CD track.
+#pragma once
+
+#include "library/library_model.h"
+#include "playlist/playlist_item.h"
+
+namespace morvex {
+
+TLibraryForSongsItem LibraryItemFromPlaylistItem(const TPlayListBoxItem& Item, const QString& CDDB_ID);
+// Adds the item unless the library holds its path and disc id already; true when added.
+bool AddPlaylistItemToLibrary(LibraryModel& Library, const TPlayListBoxItem& Item, const QString& CDDB_ID);
+
+} // namespace morvex

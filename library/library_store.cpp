@@ -1,0 +1,83 @@
+// The library's file and life; see library_store.h.
+#include "library/library_store.h"
+
+#include "core/atomic_file.h"
+#include "core/ui_service.h"
+#include "library/library_file.h"
+
+namespace morvex {
+
+namespace {
+
+bool g_libraryOpen = false;
+
+} // namespace
+
+bool LoadLibraryFile(LibraryModel& Library, const QString& FileName)
+{
+    Library.clear();
+    QByteArray bytes;
+    std::vector<TLibraryForSongsItem> items;
+    const bool whole = ReadWholeFile(FileName, bytes)
+                       && ReadLibraryRecords(bytes, [&](TLibraryForSongsItem&& item) { items.push_back(std::move(item)); });
+    Library.addAll(std::move(items));
+    if (!whole)
+        ShowMessage(QStringLiteral("Loading CDDatabase Failed..."));
+    return whole;
+}
+
+bool SaveLibraryFile(const LibraryModel& Library, const QString& FileName)
+{
+    if (WriteFileAtomically(FileName, WriteLibraryRecords(Library.items())))
+        return true;
+    ShowMessage(QStringLiteral("Saving CDDatabase Failed..."));
+    return false;
+}
+
+LibraryModel& TheLibrary()
+{
+    static LibraryModel library;
+    return library;
+}
+
+bool LibraryIsOpen()
+{
+    return g_libraryOpen;
+}
+
+void OpenLibrary()
+{
+    if (g_libraryOpen)
+        return;
+    g_libraryOpen = true;
+    // The titles are set once, at the first opening when the program start has not done it.
+    if (LibraryColumns[idLib_Index].ColumnTitle.isEmpty())
+        SetLibraryColumnTitles();
+    LibraryModel& library = TheLibrary();
+    library.setupColumns();
+    library.resetSort();
+    LoadLibraryFile(library, LibraryFileName());
+}
+
+void CloseLibrary()
+{
+    if (!g_libraryOpen)
+        return;
+    SaveLibraryFile(TheLibrary(), LibraryFileName());
+    TheLibrary().clear();
+    g_libraryOpen = false;
+}
+
+void SaveLibraryAtExit()
+{
+    if (g_libraryOpen)
+        SaveLibraryFile(TheLibrary(), LibraryFileName());
+}
+
+LibraryModel& LibraryForAdding()
+{
+    OpenLibrary();
+    return TheLibrary();
+}
+
+} // namespace morvex

@@ -1,0 +1,99 @@
+// The local CD database import: category folders in either case, disc files only, tracks as
+// "TrackNN.cda" items, a stop after any category, and duplicates skipped when handed over.
+#include "library/library_cddb_import.h"
+#include "library/library_model.h"
+
+#include "library_fixtures.h"
+#include "support/temp_program_folder.h"
+#include "support/test_files.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace morvex;
+using namespace morvex::test;
+
+namespace {
+
+QByteArray DiscFile(const QString& artistAndTitle, const QStringList& tracks)
+{
+    QByteArray text = "# xmcd\n#\n# Track frame offsets:\n# 150\n#\n# Disc length: 8 seconds\n#\n"
+                      "DISCID=ignored\nDTITLE=" + artistAndTitle.toLatin1() + "\nDYEAR=1998\nDGENRE=Ska\n";
+    for (int i = 0; i < tracks.size(); ++i)
+        text += "TTITLE" + QByteArray::number(i) + "=" + tracks[i].toLatin1() + "\n";
+    return text + "EXTD=\nPLAYORDER=\n";
+}
+
+struct LibraryImportTest : ::testing::Test {
+    TempProgramFolder folder;
+    QString database = folder.file("localcddatabase/");
+
+    void disc(const QString& category, const QString& name, const QByteArray& bytes)
+    {
+        ASSERT_TRUE(QDir().mkpath(database + category));
+        WriteAll(database + category + "/" + name, bytes);
+    }
+};
+
+} // namespace
+
+TEST_F(LibraryImportTest, TracksOfEveryCategoryInEitherCaseBecomeItems)
+{
+    disc("rock", "0a0b0c0d", DiscFile("Band / Record", {"One", "Two"}));
+    disc("ROCK", "11111111", DiscFile("Loud / Louder", {"Only"}));
+    disc("blues", "22222222", DiscFile("Slow / Song", {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}));
+    disc("rock", "notadisc", DiscFile("No / No", {"x"}));
+    disc("rock", "33333333", "not an entry");
+    disc("unknown", "44444444", DiscFile("No / No", {"x"}));
+
+    const std::vector<TLibraryForSongsItem> items = ImportLocalCDDBEntries(database, 5, {});
+    ASSERT_EQ(items.size(), 13u);
+    // Categories in their order: blues first, then rock in lower and upper case.
+    EXPECT_EQ(items[0].CDDB_ID, "22222222");
+    EXPECT_EQ(items[9].FullPathAndFilename, "Track10.cda");
+    const TLibraryForSongsItem& two = items[11];
+    EXPECT_EQ(two.ArtistName, "Band");
+    EXPECT_EQ(two.AlbumName, "Record");
+    EXPECT_EQ(two.TitleName, "Two");
+    EXPECT_EQ(two.TitleAlbumGenre, "Ska");
+    EXPECT_EQ(two.TitleAlbumYear, "1998");
+    EXPECT_EQ(two.TitleCDIndex, 2);
+    EXPECT_EQ(two.CDDB_ID, "0a0b0c0d");
+    EXPECT_EQ(two.FullPathAndFilename, "Track02.cda");
+    EXPECT_EQ(two.FileSize, 0);
+    EXPECT_EQ(two.TitleRating, 0);
+    EXPECT_EQ(items[12].CDDB_ID, "11111111");
+    EXPECT_EQ(items[12].AlbumName, "Louder");
+
+    // Handed to the library: a disc imported again is not added twice.
+    ResetLibrarySettings();
+    LibraryModel library;
+    library.setupColumns();
+    library.addAll(ImportLocalCDDBEntries(database, 5, {}));
+    library.addAll(ImportLocalCDDBEntries(database, 5, {}));
+    EXPECT_EQ(library.count(), 13);
+}
+
+TEST_F(LibraryImportTest, AStopKeepsWhatWasReadBefore)
+{
+    disc("blues", "22222222", DiscFile("Slow / Song", {"A"}));
+    disc("rock", "0a0b0c0d", DiscFile("Band / Record", {"One", "Two"}));
+    std::vector<int> positions;
+    QStringList texts;
+    const auto items = ImportLocalCDDBEntries(database, 5, [&](int position, const QString& text) {
+        positions.push_back(position);
+        texts << text;
+        return position < 1;
+    });
+    EXPECT_EQ(positions, (std::vector<int>{0, 1}));
+    EXPECT_EQ(texts, (QStringList{"Accessing entry :0", "Accessing entry :1"}));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].CDDB_ID, "22222222");
+
+    positions.clear();
+    EXPECT_EQ(ImportLocalCDDBEntries(database, 5, [&](int position, const QString&) {
+                  positions.push_back(position);
+                  return true;
+              }).size(), 3u);
+    EXPECT_EQ(positions.size(), 11u);
+}

@@ -1,0 +1,182 @@
+// The library file: its record layout read from a file built byte by byte, the round trip,
+// and damaged files (cut anywhere, hostile lengths) loading what is whole.
+#include "library/library_file.h"
+#include "library/library_model.h"
+#include "library/library_store.h"
+
+#include "library_fixtures.h"
+#include "support/recording_ui_service.h"
+#include "support/temp_program_folder.h"
+#include "support/test_files.h"
+
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+using namespace morvex;
+using namespace morvex::test;
+
+namespace {
+
+// Builds a file image field by field, noting where each field ends.
+struct Image {
+    QByteArray bytes;
+    std::vector<qsizetype> fieldEnds;
+    std::vector<qsizetype> recordEnds;
+
+    template <typename T>
+    void integer(T value)
+    {
+        char raw[sizeof(T)];
+        qToLittleEndian<T>(value, raw);
+        bytes.append(raw, sizeof(T));
+        fieldEnds.push_back(bytes.size());
+    }
+    void string(const QByteArray& utf8)
+    {
+        integer<int32_t>(int32_t(utf8.size()));
+        bytes += utf8;
+        fieldEnds.push_back(bytes.size());
+    }
+    void endRecord() { recordEnds.push_back(bytes.size()); }
+};
+
+const QString kLoadFailed = "Loading CDDatabase Failed...";
+
+// Two records: a file of more than 4 GiB with a date, and a CD track.
+Image HandBuiltImage()
+{
+    Image image;
+    image.string("Artïst");
+    image.string("Album");
+    image.string("Song");
+    image.string("Rock");
+    image.string("1999");
+    image.integer<int32_t>(7);            // track
+    image.integer<int32_t>(12);           // start
+    image.integer<int32_t>(-3);           // end
+    image.integer<int32_t>(245);          // length
+    image.integer<int64_t>(5368709121);   // 5 GiB + 1
+    image.integer<int32_t>(1700000000);   // date
+    image.integer<uint8_t>(200);          // rating
+    image.string("");
+    image.string("/music/a.mp3");
+    image.endRecord();
+    for (const char* s : {"CD Artist", "CD Album", "Track Title", "", ""})
+        image.string(s);
+    for (int32_t v : {2, 0, 0, 0})
+        image.integer<int32_t>(v);
+    image.integer<int64_t>(0);
+    image.integer<int32_t>(0);
+    image.integer<uint8_t>(0);
+    image.string("0a0b0c0d");
+    image.string("Track02.cda");
+    image.endRecord();
+    return image;
+}
+
+using LibraryFileTest = LibraryFixture;
+
+} // namespace
+
+TEST_F(LibraryFileTest, HandBuiltFileLoadsFieldForFieldAndSavesBackIdentically)
+{
+    const Image image = HandBuiltImage();
+    ASSERT_EQ(image.recordEnds[1] - image.recordEnds[0], 57 + 9 + 8 + 11 + 8 + 11);
+    WriteAll(LibraryFileName(), image.bytes);
+
+    ASSERT_TRUE(LoadLibraryFile(library, LibraryFileName()));
+    ASSERT_EQ(library.count(), 2);
+    const TLibraryForSongsItem& a = library.item(0);
+    EXPECT_EQ(a.ArtistName, QString::fromUtf8("Artïst"));
+    EXPECT_EQ(a.AlbumName, "Album");
+    EXPECT_EQ(a.TitleName, "Song");
+    EXPECT_EQ(a.TitleAlbumGenre, "Rock");
+    EXPECT_EQ(a.TitleAlbumYear, "1999");
+    EXPECT_EQ(a.TitleCDIndex, 7);
+    EXPECT_EQ(a.PlaybackStartPos, 12);
+    EXPECT_EQ(a.PlaybackEndPos, -3);
+    EXPECT_EQ(a.FilePlaybackLength, 245);
+    EXPECT_EQ(a.FileSize, 5368709121);
+    EXPECT_EQ(a.FileDate, 1700000000);
+    EXPECT_EQ(a.TitleRating, 200);
+    EXPECT_EQ(a.CDDB_ID, "");
+    EXPECT_EQ(a.FullPathAndFilename, "/music/a.mp3");
+    EXPECT_EQ(library.item(1).CDDB_ID, "0a0b0c0d");
+    EXPECT_EQ(library.item(1).FullPathAndFilename, "Track02.cda");
+
+    // The rows show the items.
+    EXPECT_EQ(cell(idLib_Index, 2), "1");
+    EXPECT_EQ(cell(idLib_FileSize, 1), "5242880");
+    EXPECT_EQ(cell(idLib_Filename, 1), "a.mp3");
+    EXPECT_EQ(cell(idLib_FileExtension, 2), ".cda");
+    EXPECT_EQ(cell(idLib_FileDate, 2), "Unknown");
+    EXPECT_NE(cell(idLib_FileDate, 1), "Unknown");
+    EXPECT_EQ(cell(idLib_TitleRating, 1), "200");
+    EXPECT_EQ(LibraryLengthText(cell(idLib_FilePlaybackLength, 1)), "04:05");
+    EXPECT_TRUE(ui->messages.empty());
+
+    const QString copy = folder.file("copy.SDB");
+    ASSERT_TRUE(SaveLibraryFile(library, copy));
+    EXPECT_EQ(ReadAll(copy), image.bytes);
+}
+
+TEST_F(LibraryFileTest, FileCutAnywhereLoadsTheWholeRecordsBeforeTheCut)
+{
+    const Image image = HandBuiltImage();
+    // Every field boundary, and a byte into every field.
+    std::vector<qsizetype> cuts;
+    for (qsizetype end : image.fieldEnds)
+        cuts.insert(cuts.end(), {end, end + 1});
+    for (qsizetype cut : cuts) {
+        if (cut >= image.bytes.size())
+            continue;
+        WriteAll(LibraryFileName(), image.bytes.left(cut));
+        ui->messages.clear();
+        const bool whole = LoadLibraryFile(library, LibraryFileName());
+        const int complete = int(std::count_if(image.recordEnds.begin(), image.recordEnds.end(),
+                                               [&](qsizetype end) { return end <= cut; }));
+        const bool atRecordEnd = cut == 0 || cut == image.recordEnds[0];
+        EXPECT_EQ(whole, atRecordEnd) << "cut at " << cut;
+        EXPECT_EQ(library.count(), complete) << "cut at " << cut;
+        EXPECT_EQ(ui->messageTexts(), atRecordEnd ? QStringList() : QStringList{kLoadFailed}) << "cut at " << cut;
+    }
+}
+
+TEST_F(LibraryFileTest, HostileLengthsEndTheLoadWithoutAllocating)
+{
+    const QByteArray first = HandBuiltImage().bytes.left(HandBuiltImage().recordEnds[0]);
+    const char* hostile[] = {"\xff\xff\xff\x7f", "\xff\xff\xff\xff", "\x00\x00\x00\x80", "\x40\x00\x00\x00"};
+    for (const char* length : hostile) {
+        // A second record whose artist claims the length.
+        WriteAll(LibraryFileName(), first + QByteArray(length, 4) + "abc");
+        ui->messages.clear();
+        EXPECT_FALSE(LoadLibraryFile(library, LibraryFileName()));
+        EXPECT_EQ(library.count(), 1);
+        EXPECT_EQ(ui->messageTexts(), QStringList{kLoadFailed});
+    }
+}
+
+TEST_F(LibraryFileTest, DuplicatesInTheFileAreDropped)
+{
+    const Image image = HandBuiltImage();
+    WriteAll(LibraryFileName(), image.bytes + image.bytes);
+    EXPECT_TRUE(LoadLibraryFile(library, LibraryFileName()));
+    EXPECT_EQ(library.count(), 2);
+}
+
+TEST_F(LibraryFileTest, FirstOpenWithoutFileWarnsAndClosingWritesAnEmptyFile)
+{
+    OpenLibrary();
+    EXPECT_EQ(ui->messageTexts(), QStringList{kLoadFailed});
+    EXPECT_EQ(TheLibrary().count(), 0);
+    CloseLibrary();
+    ASSERT_TRUE(QFile::exists(LibraryFileName()));
+    EXPECT_TRUE(ReadAll(LibraryFileName()).isEmpty());
+}
+
+TEST_F(LibraryFileTest, UnwritableFileWarns)
+{
+    library.add(LibraryItem("A", "B", "/x.mp3"));
+    EXPECT_FALSE(SaveLibraryFile(library, folder.file("missing/folder/lib.SDB")));
+    EXPECT_EQ(ui->messageTexts(), QStringList{"Saving CDDatabase Failed..."});
+}

@@ -1,0 +1,274 @@
+// The library model: duplicates, removal keeping every row on its own item, the column
+// order setting, widths and hiding, the shared sort direction and the way back to the playlist.
+#include "library/library_file.h"
+#include "library/library_from_playlist.h"
+#include "library/library_model.h"
+#include "library/library_store.h"
+#include "library/library_to_playlist.h"
+#include "playlist/playlist_state.h"
+
+#include "library_fixtures.h"
+#include "support/recording_ui_service.h"
+#include "support/temp_program_folder.h"
+#include "support/test_files.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <ctime>
+#include <gtest/gtest.h>
+
+using namespace morvex;
+using namespace morvex::test;
+
+namespace {
+
+struct LibraryModelTest : LibraryFixture {
+    // Every data row shows the item its Index cell names.
+    void expectRowsOnTheirItems() const
+    {
+        ASSERT_EQ(library.grid().rows(), std::max(2, library.count() + 1));
+        for (int r = 1; r <= library.count(); ++r) {
+            const int position = library.itemOfRow(r);
+            ASSERT_GE(position, 0) << "row " << r;
+            EXPECT_EQ(cell(idLib_FullPathAndFilename, r), library.item(position).FullPathAndFilename) << "row " << r;
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(LibraryModelTest, DuplicatesHaveTheSamePathAndCDDBIdInAnyCase)
+{
+    EXPECT_TRUE(library.add(LibraryItem("A", "B", "/m/Song.mp3")));
+    EXPECT_FALSE(library.add(LibraryItem("other", "tags", "/m/Song.mp3")));
+    EXPECT_FALSE(library.add(LibraryItem("A", "B", "/M/SONG.MP3")));
+    EXPECT_TRUE(library.add(LibraryItem("A", "B", "Track01.cda", "0a0b0c0d")));
+    EXPECT_FALSE(library.add(LibraryItem("A", "B", "TRACK01.CDA", "0A0B0C0D")));
+    EXPECT_TRUE(library.add(LibraryItem("A", "B", "Track01.cda", "11111111")));
+    EXPECT_EQ(library.count(), 3);
+    // A removed item may come in again.
+    library.removeRow(1);
+    EXPECT_TRUE(library.add(LibraryItem("A", "B", "/m/Song.mp3")));
+    expectRowsOnTheirItems();
+}
+
+TEST_F(LibraryModelTest, RemovingRowsOfASortedGridRemovesTheirOwnItems)
+{
+    for (const char* artist : {"d", "b", "a", "c", "e"})
+        library.add(LibraryItem(artist, "x", QString("/m/%1.mp3").arg(artist)));
+    library.sortByColumn(col(idLib_ArtistName));
+    ASSERT_EQ(cell(idLib_ArtistName, 1), "a");
+    library.removeRow(2);   // "b", item 1
+    library.removeRow(1);   // "a", item 2 before, 1 after the first removal
+    ASSERT_EQ(library.count(), 3);
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(cell(idLib_ArtistName, r), library.item(library.itemOfRow(r)).ArtistName);
+    expectRowsOnTheirItems();
+
+    // A row whose Index cell is no number is left alone.
+    library.grid().setCell(0, 1, "x");
+    library.removeRow(1);
+    EXPECT_EQ(library.count(), 3);
+
+    library.clear();
+    EXPECT_EQ(library.count(), 0);
+    EXPECT_EQ(library.grid().rows(), 2);
+    EXPECT_EQ(library.grid().cell(0, 1), "");
+}
+
+TEST_F(LibraryModelTest, BothSortsShareOneDirectionAndTheHeaderArrowFollows)
+{
+    for (const char* artist : {"b", "c", "a"})
+        library.add(LibraryItem(artist, "x", QString("/m/%1.mp3").arg(artist)));
+    const int artist = col(idLib_ArtistName);
+    library.resetSort();
+    library.sortByColumn(artist);
+    EXPECT_TRUE(library.sortAscending());
+    EXPECT_EQ(library.sortGlyph(), "5");
+    EXPECT_EQ(cell(idLib_ArtistName, 1), "a");
+    library.sortByColumn(artist);
+    EXPECT_EQ(library.sortGlyph(), "6");
+    EXPECT_EQ(cell(idLib_ArtistName, 1), "c");
+    EXPECT_EQ(library.sortedColumn(), artist);
+    expectRowsOnTheirItems();
+
+    // The arrow stays on its column when columns move; the order setting follows the grid.
+    library.moveColumn(artist, 5);
+    EXPECT_EQ(library.sortedColumn(), 5);
+    EXPECT_EQ(col(idLib_ArtistName), 5);
+    EXPECT_EQ(Options_Lib_ColumnsOrderString.Value, LibraryColumnOrder(library.grid()));
+    EXPECT_TRUE(Options_Lib_ColumnsOrderString.Value.startsWith("14,2,3,9,1,"));
+    struct { int sorted, from, to, expected; } moves[] = {
+        {3, 3, 7, 7}, {3, 1, 3, 2}, {3, 5, 3, 4}, {3, 5, 1, 4}, {3, 1, 5, 2}, {3, 4, 6, 3}, {-1, 2, 4, -1},
+    };
+    for (const auto& m : moves)
+        EXPECT_EQ(MovedSortedColumn(m.sorted, m.from, m.to), m.expected) << m.sorted << " " << m.from << "->" << m.to;
+}
+
+TEST_F(LibraryModelTest, ColumnOrderStrings)
+{
+    StringGridModel grid;
+    struct { const char* order; bool built; int cols; const char* secondTitle; } cases[] = {
+        {"14,1,2,3,9,4,5,6,7,8,10,11,12,13,15,", true, 16, "ArtWork"},
+        {" 1 , 2,3,4,5,6,7,8,9,10,11,12,13,14,15,", true, 16, "Artist"},
+        {"3,2,1,", false, 4, "Title"},                            // short
+        {"0,16,abc,3,2,1,", false, 4, "Title"},                   // junk skipped
+        {"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15", false, 15, "Artist"},   // no comma after the last
+        {"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,1,", false, 17, "Artist"}, // over-long
+        {"1,,2,", false, 2, "Artist"},                           // an empty element ends it
+        {"", false, 2, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BuildLibraryColumnOrder(grid, c.order), c.built) << c.order;
+        EXPECT_EQ(grid.cols(), c.cols) << c.order;
+        EXPECT_EQ(grid.cell(0, 0), "Index") << c.order;
+        EXPECT_EQ(grid.cell(1, 0), c.secondTitle) << c.order;
+    }
+
+    // A rejected setting is replaced by the default order, which then builds.
+    Options_Lib_ColumnsOrderString.Value = "3,2,1,";
+    SetupLibraryColumns(grid);
+    EXPECT_EQ(Options_Lib_ColumnsOrderString.Value, DefaultLibraryColumnOrder());
+    EXPECT_EQ(grid.cols(), 16);
+    EXPECT_EQ(LibraryColumnOrder(grid), DefaultLibraryColumnOrder());
+}
+
+TEST_F(LibraryModelTest, WidthsComeFromTheirSettingsAndHiddenColumnsKeepTheirLastWidth)
+{
+    StringGridModel& grid = library.grid();
+    EXPECT_EQ(grid.colWidth(col(idLib_Index)), 48);
+    EXPECT_EQ(grid.colWidth(col(idLib_TitleName)), 140);
+    EXPECT_EQ(grid.colWidth(col(idLib_TitleAlbumGenre)), 0);
+    EXPECT_EQ(grid.colWidth(col(idLib_DisplayArtWork)), 119);
+
+    Lib_ColumnRecord& title = LibraryColumns[idLib_TitleName];
+    grid.setColWidth(col(idLib_TitleName), 77);
+    SetLibraryColumnVisible(title, false, grid);
+    EXPECT_EQ(grid.colWidth(col(idLib_TitleName)), 0);
+    EXPECT_FALSE(IsLibraryColumnVisible(title, grid));
+    SetLibraryColumnVisible(title, false, grid);   // hiding twice keeps the width
+    SetLibraryColumnVisible(title, true, grid);
+    EXPECT_EQ(grid.colWidth(col(idLib_TitleName)), 77);
+
+    // A column never shown comes back at 64.
+    Lib_ColumnRecord& genre = LibraryColumns[idLib_TitleAlbumGenre];
+    genre.ColumnWidth = 0;
+    SetLibraryColumnVisible(genre, true, grid);
+    EXPECT_EQ(grid.colWidth(col(idLib_TitleAlbumGenre)), 64);
+
+    StoreLibraryColumnWidths(grid);
+    EXPECT_EQ(Options_Lib_TitleNameColRecWidth.Value, 77);
+    EXPECT_EQ(Options_Lib_TitleAlbumGenreColRecWidth.Value, 64);
+    // Widths are found by title, wherever the column stands.
+    library.moveColumn(col(idLib_TitleName), 1);
+    Options_Lib_TitleNameColRecWidth.Value = 90;
+    RestoreLibraryColumnWidths(grid);
+    EXPECT_EQ(grid.colWidth(1), 90);
+}
+
+TEST_F(LibraryModelTest, ADoubleClickedRowSendsItsWholeAlbumButNoCDTracks)
+{
+    library.add(LibraryItem("Band", "First", "/m/1.mp3"));
+    library.add(LibraryItem("Other", "First", "/m/2.mp3"));
+    library.add(LibraryItem("BAND", "first", "/m/3.mp3"));
+    library.add(LibraryItem("Band", "First", "Track04.cda", "0a0b0c0d"));
+    library.add(LibraryItem("", "", "/m/5.mp3"));
+    library.add(LibraryItem("", "", "/m/6.mp3"));
+    std::vector<QStringList> sent;
+    const LibraryPlaylistAdder old = SetLibraryPlaylistAdder([&](const QStringList& paths) { sent.push_back(paths); });
+
+    AddLibraryRowToPlaylist(library, 3);
+    AddLibraryRowToPlaylist(library, 6);   // empty artist and album form an album too
+    AddLibraryRowToPlaylist(library, 4);   // a CD track
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], (QStringList{"/m/1.mp3", "/m/3.mp3"}));
+    EXPECT_EQ(sent[1], (QStringList{"/m/5.mp3", "/m/6.mp3"}));
+    EXPECT_EQ(ui->messageTexts(), QStringList{LibraryCDTrackMessage()});
+    EXPECT_EQ(LibraryCDTrackMessage(), "This is a CD track.\rInsert CD and add files with ADD Dir instead");
+
+    // Selected rows: their own files; a CD track and an unreadable Index are reported.
+    ui->messages.clear();
+    library.grid().setCell(0, 2, "?");
+    AddSelectedLibraryRowsToPlaylist(library, 0, 4);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2], (QStringList{"/m/1.mp3", "/m/3.mp3", "/m/5.mp3"}));
+    EXPECT_EQ(ui->messageTexts(), (QStringList{"Index Error", LibraryCDTrackMessage()}));
+    SetLibraryPlaylistAdder(old);
+}
+
+TEST_F(LibraryModelTest, ByDefaultPathsBecomePlaylistRows)
+{
+    library.add(LibraryItem("Band", "First", "/m/1.mp3"));
+    const int before = PlayListBox().count();
+    AddLibraryRowToPlaylist(library, 1);
+    ASSERT_EQ(PlayListBox().count(), before + 1);
+    EXPECT_EQ(PlayListBox().text(before), "/m/1.mp3");
+    PlayListBox().remove(before);
+}
+
+TEST_F(LibraryModelTest, AddingWithTheLibraryClosedLoadsItFirstAndExitSavesIt)
+{
+    LibraryModel saved;
+    saved.setupColumns();
+    saved.add(LibraryItem("A", "B", "/m/old.mp3"));
+    ASSERT_TRUE(SaveLibraryFile(saved, LibraryFileName()));
+
+    ASSERT_FALSE(LibraryIsOpen());
+    LibraryForAdding().add(LibraryItem("A", "B", "/m/new.mp3"));
+    EXPECT_EQ(TheLibrary().count(), 2);
+    SaveLibraryAtExit();
+    CloseLibrary();
+    ASSERT_FALSE(LibraryIsOpen());
+    SaveLibraryAtExit();   // nothing loaded: the file stays as it is
+
+    LibraryModel reread;
+    reread.setupColumns();
+    ASSERT_TRUE(LoadLibraryFile(reread, LibraryFileName()));
+    ASSERT_EQ(reread.count(), 2);
+    EXPECT_EQ(reread.item(1).FullPathAndFilename, "/m/new.mp3");
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(LibraryModelTest, DatesShowInLocalTimeAcrossSummerTime)
+{
+    const QByteArray oldZone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    ASSERT_EQ(QDateTime::fromSecsSinceEpoch(1711846800).offsetFromUtc(), 7200);
+    // Either side of a summer-time change, and days apart.
+    const int32_t dates[] = {1711846799, 1711846800, 1711850400, 1729990800, 1730000000, 1000000000};
+    for (int32_t date : dates) {
+        TLibraryForSongsItem item = LibraryItem("A", "B", QString("/m/%1.mp3").arg(date));
+        item.FileDate = date;
+        library.add(item);
+        EXPECT_EQ(cell(idLib_FileDate, library.count()),
+                  QLocale::system().toString(QDateTime::fromSecsSinceEpoch(date), QLocale::ShortFormat))
+            << date;
+    }
+    oldZone.isNull() ? qunsetenv("TZ") : qputenv("TZ", oldZone);
+    tzset();
+}
+
+TEST_F(LibraryModelTest, PlaylistItemsComeInOnceWithTheirFields)
+{
+    TPlayListBoxItem song;
+    song.FullPathAndFilename = "/m/big.flac";
+    song.ArtistName = "A";
+    song.AlbumName = "B";
+    song.TitleName = "T";
+    song.TitleAlbumGenre = "G";
+    song.TitleAlbumYear = "2001";
+    song.TitleCDIndex = 3;
+    song.PlaybackStartPos = 5;
+    song.PlaybackEndPos = 9;
+    song.FilePlaybackLength = 61;
+    song.FileSize = 3221225472;   // 3 GiB
+    song.FileDate = 1234;
+    EXPECT_TRUE(AddPlaylistItemToLibrary(library, song, ""));
+    EXPECT_FALSE(AddPlaylistItemToLibrary(library, song, ""));
+    ASSERT_EQ(library.count(), 1);
+    const TLibraryForSongsItem& item = library.item(0);
+    EXPECT_EQ(item, (TLibraryForSongsItem{"A", "B", "T", "G", "2001", 3, 5, 9, 61, 3221225472, 1234, 0, "", "/m/big.flac"}));
+    EXPECT_EQ(cell(idLib_FileSize, 1), "3145728");
+    EXPECT_EQ(LibraryLengthText(cell(idLib_FilePlaybackLength, 1)), "01:01");
+}
