@@ -10,6 +10,7 @@
 #include "core/program_windows.h"
 #include "core/settings_store.h"
 #include "engine/audio_engine_interface.h"
+#include "library/library_store.h"
 #include "playlist/open_url_dialog_form.h"
 #include "plugins/dsp_plugin_activation.h"
 #include "plugins/gen_plugin_host.h"
@@ -66,6 +67,8 @@ void TDeckForm::FormCloseQuery(bool& CanClose)
         OpenURLDialogForm->hide();
     FreeAudioEngine();
     SaveDefaultPlaylistAtClose();
+    // The library is written when its window hides, which shut-down never does.
+    SaveLibraryAtExit();
     // Files unpacked or downloaded for the moment go; "tempunzipped/extracted" stays.
     const QString temp = ProgramFolder() + QStringLiteral("tempunzipped");
     DeleteFolderFiles(temp);
