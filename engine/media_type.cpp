@@ -13,7 +13,9 @@ MORVEX_AUDIOVIDEO_API_MediaFileType IsInsideCompressedFile(const QString& FileNa
     for (const auto& row : MORVEX_AUDIOVIDEO_API_SupportedFileTypes) {
         if (!row || row->MediaType != MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES || row->Extension.isEmpty())
             continue;
-        if (FileName.contains(row->Extension, Qt::CaseInsensitive))
+        // Only a whole path component counts: "/m/best.zip.hits/a.mp3" is no archive member.
+        if (FileName.endsWith(row->Extension, Qt::CaseInsensitive)
+            || FileName.contains(row->Extension + u'/', Qt::CaseInsensitive))
             return MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES;
     }
     return MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE;

@@ -21,7 +21,6 @@
 #include "playlist/play_routine.h"
 
 #include "core/file_deletion.h"
-#include "core/archive_helpers.h"
 #include "core/program_globals.h"
 #include "core/program_identity.h"
 #include "core/program_paths.h"
@@ -31,6 +30,7 @@
 #include "playlist/play_routine_seams.h"
 #include "playlist/play_row_choice.h"
 #include "playlist/playlist_state.h"
+#include "plugins/archive_helpers.h"
 #include "skin/skin_control_defaults.h"
 
 #include <QDir>

@@ -12,13 +12,14 @@
 
 #include "core/dialog_filter.h"
 #include "core/download_file.h"
-#include "core/input_plugin_calls.h"
 #include "core/internet_address.h"
 #include "core/program_paths.h"
 #include "core/text_utils.h"
 #include "core/ui_service.h"
 #include "playlist/playlist_file.h"
 #include "playlist/playlist_stream.h"
+#include "plugins/input_plugin_data.h"
+#include "plugins/input_plugin_host.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -64,8 +65,8 @@ int LoadNested(PlaylistModel& list, const QString& FileName, bool ClearFirst, Ne
         LoadPlaylistFile(list, FileName, ClearFirst);
         return 1;
     }
-    Tvxinput_plugin_structure* plugin = InputPluginForExtension(extension);
-    if (!plugin || InputPluginKind(plugin) != vxinput_KindPlaylist)
+    const auto* plugin = InputPluginOfKind(extension, vxinput_KindPlaylist);
+    if (!plugin)
         return 0;
 
     QString name = FileName;
@@ -113,7 +114,7 @@ int LoadPlaylistAny(PlaylistModel& list, const QString& FileName, bool ClearFirs
 bool SavePlaylistAny(const PlaylistModel& list, const QString& FileName)
 {
     const QString extension = ExtractFileExt(FileName).toUpper();
-    Tvxinput_plugin_structure* plugin = InputPluginForExtension(extension);
+    const auto* plugin = InputPluginTable.Entry(FindInputPluginByExtension(extension));
     if (!plugin) {
         const QString base = FileName.left(FileName.size() - extension.size());
         SavePlaylistFile(list, base + QStringLiteral(".VXL"));

@@ -97,14 +97,24 @@ FakePlaylistPlugin::FakePlaylistPlugin(const QString& extension, uint32_t kind)
     g_info = {1, "Test playlist reader", kind, "testplaylist", 1, &g_format};
     g_streamProcs = {nullptr, &StreamSize, &StreamSeek, &StreamRead, &StreamWrite};
     g_structure = {0, nullptr, nullptr, &g_info, &StartSession, &Open, &Save, &EndSession};
-    SetInputPluginLookup([](const QString& ext) -> Tvxinput_plugin_structure* {
-        return ext.compare(QString::fromUtf8(g_extension), Qt::CaseInsensitive) == 0 ? &g_structure : nullptr;
-    });
+    // First in the input plug-in table, so it answers for its extension before any loaded one.
+    auto record = std::make_unique<tMORVEX_input_PLUGIN_API_LOADED_DLL_Structure>();
+    record->FileName = QStringLiteral("testplaylist");
+    record->Plugin = &g_structure;
+    record->Loaded = true;
+    InputPluginTable.Entries.insert(InputPluginTable.Entries.begin(), std::move(record));
+    ++InputPluginTable.Count;
 }
 
 FakePlaylistPlugin::~FakePlaylistPlugin()
 {
-    SetInputPluginLookup({});
+    auto& entries = InputPluginTable.Entries;
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        if ((*it)->Plugin == &g_structure) {
+            entries.erase(it);
+            --InputPluginTable.Count;
+            break;
+        }
     g_plugin = nullptr;
 }
 

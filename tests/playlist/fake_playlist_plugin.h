@@ -3,7 +3,7 @@
 // through the input plug-in lookup for one extension while the object lives.
 #pragma once
 
-#include "core/input_plugin_calls.h"
+#include "plugins/input_plugin_host.h"
 
 #include <QByteArray>
 #include <QString>
