@@ -35,7 +35,8 @@ QString WithoutTrailingDelimiter(QString folder)
 }
 
 // Copies a compressed skin into the program's "skins" folder (unless it lies there already),
-// replacing a file of the same name and keeping the file time; the path the skin is loaded from.
+// replacing a file of the same name and keeping the file time; the path the skin is loaded from,
+// or "" when it could not be copied (the skin in use stays).
 QString InstallCompressedSkin(const QString& skin)
 {
     const QString skinsFolder = ProgramFolder() + QStringLiteral("skins/");
@@ -47,7 +48,7 @@ QString InstallCompressedSkin(const QString& skin)
     const QString target = skinsFolder + source.fileName();
     QFile::remove(target);
     if (!QFile::copy(skin, target))
-        return skin;
+        return {};
     QFile copy(target);
     if (copy.open(QIODevice::ReadWrite))
         copy.setFileTime(source.lastModified(), QFileDevice::FileModificationTime);
@@ -111,6 +112,8 @@ void ProccessAddedFiles(PlaylistModel& list, const QStringList& names, bool onli
         return;
     if (GetSkinType(names.first()) == VelmoraAudioPlayerCompressedSkinType) {
         const QString skin = InstallCompressedSkin(names.first());
+        if (skin.isEmpty())
+            return;
         Options_SkinToBeLoaded.Value = SkinPathToRelative(skin);
         if (PlaylistAdding.LoadSkin)
             PlaylistAdding.LoadSkin();

@@ -232,6 +232,11 @@ TEST_F(PlaylistAddingTest, CompressedSkinIsInstalledAndLoadedInsteadOfAdded)
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "skins/Day.vxs");
     EXPECT_EQ(loads, 2);
     EXPECT_EQ(list.count(), 0);
+
+    // A skin that cannot be copied leaves the skin in use alone.
+    ProccessAddedFiles(list, {folder.file("downloads/Gone.vxs")}, true);
+    EXPECT_EQ(Options_SkinToBeLoaded.Value, "skins/Day.vxs");
+    EXPECT_EQ(loads, 2);
 }
 
 TEST_F(PlaylistAddingTest, OnlyAWholePathComponentMakesAnArchive)
