@@ -33,9 +33,12 @@ MORVEX_AUDIOVIDEO_API_MediaFileType GetMediaFileType(const QString& FileName)
         ext = ExtractFileExt(FileName.left(FileName.size() - ext.size())).toUpper();
 
     auto& table = MORVEX_AUDIOVIDEO_API_SupportedFileTypes;
-    if (!table.empty() && table[0])
-        table[0]->MediaType = MORVEX_AUDIOVIDEO_API_CDPlaybackMethod == 1 ? MORVEX_AUDIOVIDEO_API_mtCDAnalogTrack
-                                                                          : MORVEX_AUDIOVIDEO_API_mtCDTrack;
+    // Written only when the CD playback method changed: the playlist's tag reader detects types
+    // on its worker thread too, and a value that stays the same must not be rewritten under it.
+    const auto cdType = MORVEX_AUDIOVIDEO_API_CDPlaybackMethod == 1 ? MORVEX_AUDIOVIDEO_API_mtCDAnalogTrack
+                                                                    : MORVEX_AUDIOVIDEO_API_mtCDTrack;
+    if (!table.empty() && table[0] && table[0]->MediaType != cdType)
+        table[0]->MediaType = cdType;
     if (!ext.isEmpty()) {
         for (const auto& row : table)
             if (row && row->Extension.compare(ext, Qt::CaseInsensitive) == 0)
