@@ -13,7 +13,9 @@ MORVEX_AUDIOVIDEO_API_MediaFileType IsInsideCompressedFile(const QString& FileNa
     for (const auto& row : MORVEX_AUDIOVIDEO_API_SupportedFileTypes) {
         if (!row || row->MediaType != MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES || row->Extension.isEmpty())
             continue;
-        if (FileName.contains(row->Extension, Qt::CaseInsensitive))
+        // Only a whole path component counts: "/m/best.zip.hits/a.mp3" is no archive member.
+        if (FileName.endsWith(row->Extension, Qt::CaseInsensitive)
+            || FileName.contains(row->Extension + u'/', Qt::CaseInsensitive))
             return MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES;
     }
     return MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE;
@@ -31,9 +33,12 @@ MORVEX_AUDIOVIDEO_API_MediaFileType GetMediaFileType(const QString& FileName)
         ext = ExtractFileExt(FileName.left(FileName.size() - ext.size())).toUpper();
 
     auto& table = MORVEX_AUDIOVIDEO_API_SupportedFileTypes;
-    if (!table.empty() && table[0])
-        table[0]->MediaType = MORVEX_AUDIOVIDEO_API_CDPlaybackMethod == 1 ? MORVEX_AUDIOVIDEO_API_mtCDAnalogTrack
-                                                                          : MORVEX_AUDIOVIDEO_API_mtCDTrack;
+    // Written only when the CD playback method changed: the playlist's tag reader detects types
+    // on its worker thread too, and a value that stays the same must not be rewritten under it.
+    const auto cdType = MORVEX_AUDIOVIDEO_API_CDPlaybackMethod == 1 ? MORVEX_AUDIOVIDEO_API_mtCDAnalogTrack
+                                                                    : MORVEX_AUDIOVIDEO_API_mtCDTrack;
+    if (!table.empty() && table[0] && table[0]->MediaType != cdType)
+        table[0]->MediaType = cdType;
     if (!ext.isEmpty()) {
         for (const auto& row : table)
             if (row && row->Extension.compare(ext, Qt::CaseInsensitive) == 0)

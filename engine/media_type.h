@@ -17,8 +17,8 @@ namespace morvex {
 //   4. no row: a video when the engine says so, else unsupported.
 MORVEX_AUDIOVIDEO_API_MediaFileType GetMediaFileType(const QString& FileName);
 
-// mtvxInputCOMPRESSEDFILES when the name contains, anywhere and ignoring case, the extension of
-// a row of that type; UNSUPPORTED_FILETYPE otherwise.
+// mtvxInputCOMPRESSEDFILES when the extension of a row of that type (ignoring case) ends the
+// name or is followed by "/"; UNSUPPORTED_FILETYPE otherwise.
 MORVEX_AUDIOVIDEO_API_MediaFileType IsInsideCompressedFile(const QString& FileName);
 
 // "/m/a.zip/d/b.mp3" -> "/m/a.zip", "d/b.mp3", ".zip" (the extension as the table stores it).

@@ -7,6 +7,7 @@
 #include "core/ui_service.h"
 #include "playlist/playlist_state.h"
 #include "playlist/playlist_stream.h"
+#include "playlist/playlist_tag_reader.h"
 
 #include <QDebug>
 
@@ -46,10 +47,12 @@ void LoadDefaultPlaylistAtStart()
 {
     PlayListBox().clear();
     LoadPlaylistFile(PlayListBox(), DefaultPlaylistFileName(), true);
+    StartPlaylistTagReader();
 }
 
 void SaveDefaultPlaylistAtClose()
 {
+    StopPlaylistTagReader();
     SavePlaylistFile(PlayListBox(), DefaultPlaylistFileName());
 }
 

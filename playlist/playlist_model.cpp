@@ -15,8 +15,18 @@ PlaylistModel::PlaylistModel(int32_t& currentIndex) : m_current(&currentIndex) {
 void PlaylistModel::append(TPlayListBoxItem item)
 {
     m_totalSeconds += CountedLength(item);
-    m_rows.push_back(Row{std::move(item), false});
+    m_rows.push_back(Row{std::move(item), false, ++m_nextId});
     changed();
+}
+
+int PlaylistModel::rowOfId(uint64_t id, int hint) const
+{
+    if (validRow(hint) && m_rows[size_t(hint)].id == id)
+        return hint;
+    for (size_t row = 0; row < m_rows.size(); ++row)
+        if (m_rows[row].id == id)
+            return int(row);
+    return -1;
 }
 
 void PlaylistModel::replaceItem(int row, TPlayListBoxItem item)

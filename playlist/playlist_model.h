@@ -35,6 +35,11 @@ public:
     void append(TPlayListBoxItem item);
     // Room for this many rows in all, so a large load does not move the rows again and again.
     void reserve(int rows) { m_rows.reserve(size_t(std::max(rows, 0))); }
+    // A number naming the row's item for as long as it stays in the list (moves and sorts
+    // included); never reused, so work begun on a row that is deleted meanwhile finds no row.
+    uint64_t rowId(int row) const { return m_rows[size_t(row)].id; }
+    // The row holding the item with that number, -1 when it is gone; `hint` is tried first.
+    int rowOfId(uint64_t id, int hint = -1) const;
     // Replaces a row's record, keeping the total time right (tag reads, the tag dialog).
     void replaceItem(int row, TPlayListBoxItem item);
     // Removes one row: the current row moves up when a row above it goes and becomes -1 when it
@@ -77,6 +82,7 @@ private:
     struct Row {
         TPlayListBoxItem item;
         bool selected = false;
+        uint64_t id = 0;
     };
 
     void changed();
@@ -90,6 +96,7 @@ private:
     int m_updateDepth = 0;
     bool m_changedInUpdate = false;
     int m_nextSubscriber = 0;
+    uint64_t m_nextId = 0;
     std::vector<std::pair<int, std::function<void()>>> m_subscribers;
 };
 

@@ -2,7 +2,7 @@
 #include "library/library_artwork.h"
 
 #include "core/program_paths.h"
-#include "library_fixtures.h"
+#include "tests/library/library_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "library/library_cddb_import.h"
 #include "library/library_model.h"
 
-#include "library_fixtures.h"
-#include "support/temp_program_folder.h"
-#include "support/test_files.h"
+#include "tests/library/library_fixtures.h"
+#include "tests/support/temp_program_folder.h"
+#include "tests/support/test_files.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

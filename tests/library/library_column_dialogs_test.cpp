@@ -3,7 +3,7 @@
 #include "library/library_display_items_form.h"
 #include "library/sort_dialog_form.h"
 
-#include "library_fixtures.h"
+#include "tests/library/library_fixtures.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -4,10 +4,10 @@
 #include "library/library_model.h"
 #include "library/library_store.h"
 
-#include "library_fixtures.h"
-#include "support/recording_ui_service.h"
-#include "support/temp_program_folder.h"
-#include "support/test_files.h"
+#include "tests/library/library_fixtures.h"
+#include "tests/support/recording_ui_service.h"
+#include "tests/support/temp_program_folder.h"
+#include "tests/support/test_files.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>

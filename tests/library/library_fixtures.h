@@ -5,8 +5,8 @@
 #include "library/library_columns.h"
 #include "library/library_item.h"
 #include "library/library_model.h"
-#include "support/recording_ui_service.h"
-#include "support/temp_program_folder.h"
+#include "tests/support/recording_ui_service.h"
+#include "tests/support/temp_program_folder.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -7,10 +7,10 @@
 #include "library/library_to_playlist.h"
 #include "playlist/playlist_state.h"
 
-#include "library_fixtures.h"
-#include "support/recording_ui_service.h"
-#include "support/temp_program_folder.h"
-#include "support/test_files.h"
+#include "tests/library/library_fixtures.h"
+#include "tests/support/recording_ui_service.h"
+#include "tests/support/temp_program_folder.h"
+#include "tests/support/test_files.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,7 +1,7 @@
 // The library window's skin-free rules.
 #include "library/library_window_rules.h"
 
-#include "library_fixtures.h"
+#include "tests/library/library_fixtures.h"
 
 #include <gtest/gtest.h>
 

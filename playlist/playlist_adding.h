@@ -1,0 +1,61 @@
+// How things get into the playlist: files, folders, internet addresses, archives, playlists and
+// CD tracks from the Add Files and Add Directory dialogs, drops, the command line and the Add-URL
+// dialog all end in ProccessAddedFiles. New rows carry display titles made from their names;
+// their tags are read later, when the rows are first drawn (playlist_tag_reader.h).
+#pragma once
+
+#include "playlist/playlist_model.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace morvex {
+
+// What adding asks of the windows around the playlist. A part left unset is skipped.
+struct PlaylistAddingSeams {
+    // The main window loads the skin named in Options_SkinToBeLoaded.
+    std::function<void()> LoadSkin;
+    // The list box and the playlist window repaint, the scroll bar always shown.
+    std::function<void()> RepaintPlaylist;
+    // The list box shows or drops the busy cursor around the Add Files dialog.
+    std::function<void(bool Busy)> ShowBusyCursor;
+};
+inline PlaylistAddingSeams PlaylistAdding;
+
+// Folder last chosen with Add Directory.
+inline QString LastAddDirFolder;
+
+// The entry point of every addition. A compressed skin as the first name is installed into the
+// program's "skins" folder and loaded instead; otherwise the names are expanded and added.
+void ProccessAddedFiles(PlaylistModel& list, const QStringList& names, bool onlineLookup);
+// Expands archives into their playable members, drops what cannot be played, loads playlists
+// and addresses that are playlists in place and adds the rest as rows; then names unread CD
+// tracks.
+void ProccessAndAddAllSupportedFilesToPlaylist(PlaylistModel& list, const QStringList& names, bool onlineLookup);
+void AddFileToStringlist(QStringList& list, const QString& name);
+
+// A new row for a name: every text empty but the display title, numbers 0, sliders at 50.
+TPlayListBoxItem NewPlaylistItem(const QString& name);
+
+// Appends the supported files of a folder (and of its sub-folders when recursive), grouped by
+// file type in the order of the supported file-type table (the CD row left out).
+void GetAllKnownSupportedFilesFromDirectories(const QString& folder, QStringList& list, bool recursive);
+// Appends the track paths of the disc in the drive or disc image at folder (none when it is no
+// CD).
+void AddCDTracksOfFolder(const QString& folder, QStringList& list);
+
+// An internet address (only when it is one) through ProccessAddedFiles.
+void GetPlaylistFileFromShoutcastServer(PlaylistModel& list, const QString& address);
+void AddURLToPlayList(PlaylistModel& list, const QString& address);
+
+// Names dropped on a window or given on the command line: each folder becomes its CD tracks and
+// supported files (its sub-folders too when Options_PlaylistAddSubDirectories is on), then all
+// go to ProccessAddedFiles.
+void AddDroppedFiles(PlaylistModel& list, const QStringList& names);
+
+// The two dialogs of the playlist window's Add button.
+void AddFilesToPlayListWithOpenDialog(PlaylistModel& list);
+void AddDirToPlayList(PlaylistModel& list);
+
+} // namespace morvex
