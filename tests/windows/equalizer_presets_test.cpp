@@ -1,0 +1,215 @@
+// The equalizer presets and their file: the first start writes the empty user slots, a damaged
+// file is reported and rewritten, saving from a built-in preset copies it into a free user slot,
+// clearing empties only user slots, and user presets survive a round trip through the file.
+#include "windows/equalizer_presets.h"
+
+#include "core/atomic_file.h"
+#include "engine/equalizer_settings.h"
+#include "tests/support/recording_ui_service.h"
+#include "tests/support/temp_program_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace morvex {
+namespace {
+
+QStringList FileLines(const QString& path)
+{
+    QByteArray bytes;
+    EXPECT_TRUE(ReadWholeFile(path, bytes));
+    QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    EXPECT_EQ(lines.last(), QString()); // every line ends with a break
+    lines.removeLast();
+    return lines;
+}
+
+void WriteLines(const QString& path, const QStringList& lines)
+{
+    ASSERT_TRUE(WriteFileAtomically(path, (lines.join(u'\n') + u'\n').toUtf8()));
+}
+
+QStringList With(QStringList lines, int index, const QString& text)
+{
+    lines[index] = text;
+    return lines;
+}
+
+AudioAPIEqualizerSliderValues Values(int32_t preAmp, std::array<int32_t, 10> bands, int32_t unused = 0)
+{
+    AudioAPIEqualizerSliderValues values{};
+    values[0] = preAmp;
+    values[1] = unused;
+    std::copy(bands.begin(), bands.end(), values.begin() + 2);
+    return values;
+}
+
+struct EqualizerPresets : ::testing::Test {
+    test::TempProgramFolder folder;
+    test::UiRecorder ui;
+    QString file = EQPresetsFileName();
+    EQPresetsStructure presets;
+};
+
+TEST_F(EqualizerPresets, FirstStartWritesTheNineteenEmptyUserSlotsSilently)
+{
+    EXPECT_TRUE(file.endsWith(QStringLiteral("/morvex4.eqp")));
+    LoadEQPresets(presets, file);
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(presets.PresetCount, 30);
+
+    const QStringList lines = FileLines(file);
+    ASSERT_EQ(lines.size(), 266);
+    const QStringList emptySlot = {"User Preset <Empty>", "50", "50", "50", "50", "50", "50", "50",
+                                   "50", "50", "50", "50", "False", "True"};
+    for (int slot = 0; slot < 19; ++slot)
+        EXPECT_EQ(lines.mid(slot * 14, 14), emptySlot) << slot;
+
+    // The built-ins: names padded to twelve characters, values as listed.
+    EXPECT_EQ(presets.Presets[0].PresetName, "Flat        (Predefined)");
+    EXPECT_EQ(presets.Presets[10].PresetName, "Full Treble (Predefined)");
+    EXPECT_EQ(presets.Presets[6].BandValues, (std::array<int32_t, 10>{75, 75, 67, 30, 23, 33, 67, 78, 78, 87}));
+    EXPECT_EQ(presets.Presets[10].BandValues, (std::array<int32_t, 10>{12, 12, 12, 12, 33, 63, 87, 100, 100, 100}));
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(presets.Presets[size_t(i)].PreAmpValue, 50);
+        EXPECT_TRUE(presets.Presets[size_t(i)].PresetInUse);
+        EXPECT_FALSE(presets.Presets[size_t(i)].UserPreset);
+    }
+}
+
+TEST_F(EqualizerPresets, DamagedFileGivesTwoMessagesAndIsRewritten)
+{
+    SetDefaultEQPresets(presets);
+    const QStringList good = WriteEQPresetsToList(presets);
+    struct Case {
+        const char* what;
+        QStringList lines;
+    } cases[] = {
+        {"265 lines", good.mid(0, 265)},
+        {"a bad number", With(good, 14 + 3, QStringLiteral("loud"))},
+        {"a bad flag", With(good, 266 - 1, QStringLiteral("Maybe"))},
+    };
+    for (const Case& c : cases) {
+        ui->messages.clear();
+        WriteLines(file, c.lines);
+        presets.Presets[11].PresetName = QStringLiteral("stale");
+        LoadEQPresets(presets, file);
+        EXPECT_EQ(ui->messageTexts(), (QStringList{"Invalid " + file, "Press any key to Recreate: \n" + file}))
+            << c.what;
+        EXPECT_EQ(FileLines(file), good) << c.what;
+        EXPECT_EQ(presets.Presets[11].PresetName, "User Preset <Empty>") << c.what;
+    }
+}
+
+TEST_F(EqualizerPresets, FlagsInAnyCaseOrAsNumbersAndLinesAfterTheSlotsAreAccepted)
+{
+    SetDefaultEQPresets(presets);
+    QStringList lines = WriteEQPresetsToList(presets);
+    lines[12] = QStringLiteral("tRUE");
+    lines[13] = QStringLiteral("0");
+    lines << QStringLiteral("anything after the slots");
+    WriteLines(file, lines);
+    LoadEQPresets(presets, file);
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_TRUE(presets.Presets[11].PresetInUse);
+    EXPECT_FALSE(presets.Presets[11].UserPreset);
+}
+
+TEST_F(EqualizerPresets, SavingFromABuiltInCopiesIntoTheFirstFreeUserSlot)
+{
+    SetDefaultEQPresets(presets);
+    const auto current = Values(60, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    QString name = QStringLiteral("typed");
+    EXPECT_EQ(SaveCurrentEQAsPreset(presets, 3, name, current), 11);
+    EXPECT_EQ(name, "Copy of Dance       (Predefined)");
+    EXPECT_EQ(presets.Presets[11].PresetName, name);
+    EXPECT_TRUE(presets.Presets[11].PresetInUse);
+    EXPECT_EQ(presets.Presets[11].PreAmpValue, 60);
+    EXPECT_EQ(presets.Presets[11].BandValues, (std::array<int32_t, 10>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(presets.Presets[3].BandValues[0], 82); // the built-in is untouched
+
+    EXPECT_EQ(SaveCurrentEQAsPreset(presets, 0, name, current), 12);
+    EXPECT_EQ(SaveCurrentEQAsPreset(presets, -1, name, current), -1); // nothing selected
+}
+
+TEST_F(EqualizerPresets, WithEveryUserSlotUsedABuiltInStoresNothingButAUserSlotIsOverwritten)
+{
+    SetDefaultEQPresets(presets);
+    for (int i = 11; i < 30; ++i) {
+        QString name = QStringLiteral("Mine %1").arg(i);
+        ASSERT_EQ(SaveCurrentEQAsPreset(presets, i, name, Values(40, {})), i);
+    }
+    const EQPresetsStructure before = presets;
+    QString name;
+    EXPECT_EQ(SaveCurrentEQAsPreset(presets, 5, name, Values(70, {})), -1);
+    EXPECT_EQ(name, "Copy of Reggae      (Predefined)");
+    EXPECT_EQ(WriteEQPresetsToList(presets), WriteEQPresetsToList(before));
+
+    name = QStringLiteral("Again");
+    EXPECT_EQ(SaveCurrentEQAsPreset(presets, 20, name, Values(70, {})), 20);
+    EXPECT_EQ(presets.Presets[20].PresetName, "Again");
+    EXPECT_EQ(presets.Presets[20].PreAmpValue, 70);
+}
+
+TEST_F(EqualizerPresets, ClearEmptiesOnlyUserSlots)
+{
+    SetDefaultEQPresets(presets);
+    QString name = QStringLiteral("Mine");
+    SaveCurrentEQAsPreset(presets, 15, name, Values(10, {20, 20, 20, 20, 20, 20, 20, 20, 20, 20}));
+    EXPECT_FALSE(ClearEQPreset(presets, 10));
+    EXPECT_EQ(presets.Presets[10].PresetName, "Full Treble (Predefined)");
+    EXPECT_FALSE(ClearEQPreset(presets, -1));
+    EXPECT_TRUE(ClearEQPreset(presets, 15));
+    const EQPresetsRecord& cleared = presets.Presets[15];
+    EXPECT_EQ(cleared.PresetName, "User Preset <Empty>");
+    EXPECT_EQ(cleared.PreAmpValue, 50);
+    EXPECT_EQ(cleared.BandValues, (std::array<int32_t, 10>{50, 50, 50, 50, 50, 50, 50, 50, 50, 50}));
+    EXPECT_FALSE(cleared.PresetInUse);
+    EXPECT_TRUE(cleared.UserPreset);
+}
+
+TEST_F(EqualizerPresets, UserPresetsSurviveARoundTripAndNamesLoseLineBreaks)
+{
+    LoadEQPresets(presets, file);
+    QString name = QStringLiteral("Late\r\nnight");
+    ASSERT_EQ(SaveCurrentEQAsPreset(presets, 11, name, Values(55, {0, 10, 20, 30, 40, 50, 60, 70, 80, 100})), 11);
+    name = QStringLiteral("Car");
+    ASSERT_EQ(SaveCurrentEQAsPreset(presets, 29, name, Values(45, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9})), 29);
+    EXPECT_EQ(presets.Presets[11].PresetName, "Latenight");
+    ASSERT_TRUE(SaveEQPresets(presets, file));
+    EXPECT_EQ(FileLines(file).size(), 266);
+
+    EQPresetsStructure reloaded;
+    LoadEQPresets(reloaded, file);
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(WriteEQPresetsToList(reloaded), WriteEQPresetsToList(presets));
+    EXPECT_EQ(reloaded.Presets[29].PresetName, "Car");
+    EXPECT_TRUE(reloaded.Presets[29].PresetInUse);
+
+    EXPECT_FALSE(SaveEQPresets(presets, folder.file("missing/folder/x.eqp")));
+}
+
+TEST_F(EqualizerPresets, PresetValuesUseTheEnginesLayoutSoSliderKMovesBandK)
+{
+    SetDefaultEQPresets(presets);
+    AudioAPIEqualizerSliderValues values = Values(0, {}, 77);
+    EQPresetToSliderValues(presets.Presets[1], values); // Classical: 50 ... 25 25 12
+    EXPECT_EQ(values, Values(50, {50, 50, 50, 50, 50, 50, 50, 25, 25, 12}, 77));
+    EXPECT_EQ(FirstMatchingEQPreset(presets, values), 1);
+    EXPECT_EQ(FirstMatchingEQPreset(presets, Values(50, {50, 50, 50, 50, 50, 50, 50, 50, 50, 50})), 0);
+    EXPECT_EQ(FirstMatchingEQPreset(presets, Values(51, {})), -1);
+
+    for (int k = 0; k < 10; ++k) {
+        EQPresetsRecord one = EmptyUserEQPreset();
+        one.BandValues[size_t(k)] = 100;
+        EQPresetToSliderValues(one, values);
+        const MORVEX_AUDIOVIDEO_API_EqualizerInfoRecord info = EqualizerInfoFromSliders(values);
+        for (int band = 0; band < 10; ++band)
+            EXPECT_EQ(info.Bands[size_t(band)], band == k ? 1.0 : 0.0) << "slider " << k << ", band " << band;
+        EXPECT_EQ(info.PreAmp, 0.0);
+    }
+}
+
+} // namespace
+} // namespace morvex

@@ -1,0 +1,227 @@
+// The equalizer presets and their file (see the header).
+#include "windows/equalizer_presets.h"
+
+#include "core/atomic_file.h"
+#include "core/pascal_string.h"
+#include "core/program_paths.h"
+#include "core/ui_service.h"
+
+namespace morvex {
+
+namespace {
+
+struct PredefinedEQPreset {
+    const char* name;
+    std::array<int32_t, 11> values; // pre-amplification, then 31 Hz .. 16000 Hz
+};
+
+// clang-format off
+constexpr PredefinedEQPreset kPredefinedEQPresets[EQPredefinedPresetCount] = {
+    {"Flat",        {50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50}},
+    {"Classical",   {50, 50, 50, 50, 50, 50, 50, 50, 25, 25, 12}},
+    {"Club",        {50, 50, 50, 50, 67, 70, 70, 70, 67, 67, 50}},
+    {"Dance",       {50, 82, 82, 73, 63, 50, 50, 30, 25, 25, 50}},
+    {"Pop",         {50, 37, 37, 67, 73, 75, 68, 38, 37, 37, 37}},
+    {"Reggae",      {50, 50, 50, 50, 38, 30, 50, 73, 73, 73, 50}},
+    {"Rock",        {50, 75, 75, 67, 30, 23, 33, 67, 78, 78, 87}},
+    {"Techno",      {50, 75, 75, 70, 50, 30, 32, 50, 75, 75, 78}},
+    {"Live",        {50, 32, 32, 50, 67, 68, 70, 70, 67, 67, 63}},
+    {"Full Bass",   {50, 82, 82, 82, 82, 70, 62, 33, 22, 22, 17}},
+    {"Full Treble", {50, 12, 12, 12, 12, 33, 63, 87, 100, 100, 100}},
+};
+// clang-format on
+
+const QString kEmptyUserPresetName = QStringLiteral("User Preset <Empty>");
+
+QString BoolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+// "True" and "False" in any case, or a number (non-zero is True).
+bool TryTextToBool(const QString& text, bool& value)
+{
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
+        value = true;
+        return true;
+    }
+    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
+        value = false;
+        return true;
+    }
+    int32_t number = 0;
+    if (!pascal::TryStrToInt(text, number))
+        return false;
+    value = number != 0;
+    return true;
+}
+
+bool IsUserSlot(int index) { return index >= EQPredefinedPresetCount && index < EQPresetSlotCount; }
+
+void ReportDamagedPresetsFile(const QString& FileName)
+{
+    ShowMessage(QStringLiteral("Invalid ") + FileName);
+    ShowMessage(QStringLiteral("Press any key to Recreate: ") + u'\n' + FileName);
+}
+
+QStringList SplitLines(const QByteArray& bytes)
+{
+    QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the last line's break
+    for (QString& line : lines)
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    return lines;
+}
+
+} // namespace
+
+EQPresetsRecord EmptyUserEQPreset()
+{
+    EQPresetsRecord preset;
+    preset.PresetName = kEmptyUserPresetName;
+    preset.BandValues.fill(50);
+    preset.PresetInUse = false;
+    preset.UserPreset = true;
+    return preset;
+}
+
+void SetPredefinedEQPresets(EQPresetsStructure& Presets)
+{
+    for (int i = 0; i < EQPredefinedPresetCount; ++i) {
+        const PredefinedEQPreset& source = kPredefinedEQPresets[i];
+        EQPresetsRecord& preset = Presets.Presets[size_t(i)];
+        // The names are padded to line up in the list.
+        preset.PresetName = QStringLiteral("%1(Predefined)").arg(QString::fromLatin1(source.name), -12);
+        preset.PreAmpValue = source.values[0];
+        std::copy(source.values.begin() + 1, source.values.end(), preset.BandValues.begin());
+        preset.PresetInUse = true;
+        preset.UserPreset = false;
+    }
+}
+
+void SetDefaultEQPresets(EQPresetsStructure& Presets)
+{
+    SetPredefinedEQPresets(Presets);
+    for (int i = EQPredefinedPresetCount; i < EQPresetSlotCount; ++i)
+        Presets.Presets[size_t(i)] = EmptyUserEQPreset();
+    Presets.PresetCount = EQPresetSlotCount;
+}
+
+QStringList WriteEQPresetsToList(const EQPresetsStructure& Presets)
+{
+    QStringList lines;
+    lines.reserve(EQUserPresetCount * EQPresetFileLinesPerSlot);
+    for (int i = EQPredefinedPresetCount; i < EQPresetSlotCount; ++i) {
+        const EQPresetsRecord& preset = Presets.Presets[size_t(i)];
+        lines << preset.PresetName << QString::number(preset.PreAmpValue);
+        for (int32_t band : preset.BandValues)
+            lines << QString::number(band);
+        lines << BoolText(preset.PresetInUse) << BoolText(preset.UserPreset);
+    }
+    return lines;
+}
+
+bool ReadEQPresetsFromList(const QStringList& Lines, EQPresetsStructure& Presets)
+{
+    EQPresetsStructure read = Presets;
+    qsizetype line = 0;
+    for (int i = EQPredefinedPresetCount; i < EQPresetSlotCount; ++i) {
+        if (Lines.size() - line < EQPresetFileLinesPerSlot)
+            return false;
+        EQPresetsRecord& preset = read.Presets[size_t(i)];
+        preset.PresetName = Lines[line++];
+        if (!pascal::TryStrToInt(Lines[line++], preset.PreAmpValue))
+            return false;
+        for (int32_t& band : preset.BandValues)
+            if (!pascal::TryStrToInt(Lines[line++], band))
+                return false;
+        if (!TryTextToBool(Lines[line++], preset.PresetInUse) || !TryTextToBool(Lines[line++], preset.UserPreset))
+            return false;
+    }
+    Presets = read;
+    return true;
+}
+
+QString EQPresetsFileName() { return ProgramFile(QStringLiteral(".eqp")); }
+
+bool SaveEQPresets(const EQPresetsStructure& Presets, const QString& FileName)
+{
+    return WriteFileAtomically(FileName, (WriteEQPresetsToList(Presets).join(u'\n') + u'\n').toUtf8());
+}
+
+// Outline: defaults first; no readable file -> write the defaults silently; a damaged file ->
+// two messages, then the defaults are written and read back.
+void LoadEQPresets(EQPresetsStructure& Presets, const QString& FileName)
+{
+    SetDefaultEQPresets(Presets);
+    QByteArray bytes;
+    if (!ReadWholeFile(FileName, bytes)) {
+        SaveEQPresets(Presets, FileName);
+        return;
+    }
+    if (ReadEQPresetsFromList(SplitLines(bytes), Presets))
+        return;
+    ReportDamagedPresetsFile(FileName);
+    SetDefaultEQPresets(Presets);
+    SaveEQPresets(Presets, FileName);
+    ReadEQPresetsFromList(WriteEQPresetsToList(Presets), Presets);
+}
+
+void EQPresetToSliderValues(const EQPresetsRecord& Preset, AudioAPIEqualizerSliderValues& Values)
+{
+    Values[0] = Preset.PreAmpValue;
+    std::copy(Preset.BandValues.begin(), Preset.BandValues.end(), Values.begin() + 2);
+}
+
+void EQPresetFromSliderValues(const AudioAPIEqualizerSliderValues& Values, EQPresetsRecord& Preset)
+{
+    Preset.PreAmpValue = Values[0];
+    std::copy(Values.begin() + 2, Values.end(), Preset.BandValues.begin());
+}
+
+int FirstMatchingEQPreset(const EQPresetsStructure& Presets, const AudioAPIEqualizerSliderValues& Values)
+{
+    for (int i = 0; i < Presets.PresetCount && i < EQPresetSlotCount; ++i) {
+        const EQPresetsRecord& preset = Presets.Presets[size_t(i)];
+        if (preset.PreAmpValue == Values[0] && std::equal(preset.BandValues.begin(), preset.BandValues.end(), Values.begin() + 2))
+            return i;
+    }
+    return -1;
+}
+
+int SaveCurrentEQAsPreset(EQPresetsStructure& Presets, int Selected, QString& NameField,
+                          const AudioAPIEqualizerSliderValues& Values)
+{
+    if (Selected < 0 || Selected >= EQPresetSlotCount)
+        return -1;
+    int index = Selected;
+    if (!Presets.Presets[size_t(index)].UserPreset) {
+        const QString builtInName = Presets.Presets[size_t(index)].PresetName;
+        index = -1;
+        for (int i = 0; i < EQPresetSlotCount; ++i) {
+            const EQPresetsRecord& slot = Presets.Presets[size_t(i)];
+            if (slot.UserPreset && !slot.PresetInUse) {
+                index = i;
+                break;
+            }
+        }
+        NameField = QStringLiteral("Copy of ") + builtInName;
+    }
+    if (index < 0)
+        return -1;
+    EQPresetsRecord& preset = Presets.Presets[size_t(index)];
+    EQPresetFromSliderValues(Values, preset);
+    preset.PresetName = NameField;
+    preset.PresetName.remove(u'\r').remove(u'\n');
+    preset.PresetInUse = true;
+    return index;
+}
+
+bool ClearEQPreset(EQPresetsStructure& Presets, int Selected)
+{
+    if (!IsUserSlot(Selected))
+        return false;
+    Presets.Presets[size_t(Selected)] = EmptyUserEQPreset();
+    return true;
+}
+
+} // namespace morvex
