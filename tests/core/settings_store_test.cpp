@@ -163,7 +163,7 @@ TEST_F(SettingsStore, SaveAfterDefaultsWritesEveryKeyInOrder)
         ++count;
         EXPECT_EQ(r.Section, "Settings");
     });
-    EXPECT_EQ(count, 100);
+    EXPECT_EQ(count, 101);
     EXPECT_EQ(Options_SkinToBeLoaded.Default, "Default");
 }
 
