@@ -18,6 +18,7 @@
 #include "core/program_startup_calls.h"
 #include "core/program_title.h"
 #include "core/program_windows.h"
+#include "core/quit_signals.h"
 #include "core/settings_store.h"
 #include "cddb/freedb_interface_form.h"
 #include "engine/audio_engine_interface.h"
@@ -145,6 +146,14 @@ void StartProgram(const QStringList& arguments)
 
 int RunProgram()
 {
+    // Ctrl+C, kill and a log-out end the program as the main window's close button does. A
+    // signal during the first show waits in the pipe until the event loop runs.
+    QuitSignals quitSignals([] {
+        if (DeckForm)
+            DeckForm->close();
+        else
+            QCoreApplication::quit();
+    });
     DeckForm->show();
     return QCoreApplication::exec();
 }

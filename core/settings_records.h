@@ -185,7 +185,8 @@ inline const QString SettingsSectionName = QStringLiteral("Settings");
     I(Options_Lib_TitleRatingColRecWidth, 0)                            \
     I(Options_Lib_CDDB_IDColRecWidth, 0)                                \
     I(Options_Lib_DisplayArtWorkColRecWidth, 119)                       \
-    I(Options_Lib_FullPathAndFilenameColRecWidth, 0)
+    I(Options_Lib_FullPathAndFilenameColRecWidth, 0)                    \
+    S(Options_UpdateCheckAddress, "")
 
 #define MORVEX_SETTINGS_DECLARE_S(key, def) inline SettingsVariableStringRecord key;
 #define MORVEX_SETTINGS_DECLARE_I(key, def) inline SettingsVariableIntegerRecord key;

@@ -12,6 +12,7 @@
 #include "platform/bass/channel.h"
 #include "platform/bass/errors.h"
 #include "platform/bass/null_device_clock.h"
+#include "platform/bass/sdl_audio.h"
 
 #include <SDL.h>
 
@@ -138,7 +139,7 @@ void NullThread()
 
 bool OpenSdl(OutputState& s)
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (!InitSdlAudio())
         return false;
     SDL_AudioSpec want{};
     want.freq = int(s.rate);

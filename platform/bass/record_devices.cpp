@@ -1,6 +1,8 @@
 // SDL2 capture devices and the null capture device.
 #include "platform/bass/record_devices.h"
 
+#include "platform/bass/sdl_audio.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -124,7 +126,7 @@ private:
 
 bool EnsureSdlAudio()
 {
-    return SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    return SDL_WasInit(SDL_INIT_AUDIO) != 0 || InitSdlAudio();
 }
 
 } // namespace

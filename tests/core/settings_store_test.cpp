@@ -120,7 +120,8 @@ const char* const kDefaultFile =
     "Options_Lib_TitleRatingColRecWidth=0\n"
     "Options_Lib_CDDB_IDColRecWidth=0\n"
     "Options_Lib_DisplayArtWorkColRecWidth=119\n"
-    "Options_Lib_FullPathAndFilenameColRecWidth=0\n";
+    "Options_Lib_FullPathAndFilenameColRecWidth=0\n"
+    "Options_UpdateCheckAddress=\n";
 
 // A settings file with every key away from its default, written in file order.
 QByteArray NonDefaultFile()
@@ -162,7 +163,7 @@ TEST_F(SettingsStore, SaveAfterDefaultsWritesEveryKeyInOrder)
         ++count;
         EXPECT_EQ(r.Section, "Settings");
     });
-    EXPECT_EQ(count, 100);
+    EXPECT_EQ(count, 101);
     EXPECT_EQ(Options_SkinToBeLoaded.Default, "Default");
 }
 
@@ -269,7 +270,7 @@ TEST_F(SettingsStore, LineBreaksNeverReachTheFile)
     SaveDefaultSettingsFile();
     const QByteArray saved = ReadAll(file());
     EXPECT_TRUE(saved.contains("Options_SongsDir=/music[Evil]Options_DeckLeft=1\n"));
-    EXPECT_EQ(saved.count("\n"), 101);
+    EXPECT_EQ(saved.count("\n"), 102);
     SetDefaultSettings();
     LoadDefaultSettingsFile();
     EXPECT_EQ(Options_DeckLeft.Value, 100);
@@ -284,7 +285,7 @@ TEST_F(SettingsStore, FailuresAreReportedWithTheirTexts)
     Options_DeckLeft.Value = 7;
     LoadDefaultSettingsFile();
     QStringList texts = ui->messageTexts();
-    ASSERT_EQ(texts.size(), 101);
+    ASSERT_EQ(texts.size(), 102);
     EXPECT_EQ(texts[0], "Open_File Error: " + file());
     EXPECT_EQ(texts[1], "Read String Error: Settings,Options_SkinToBeLoaded");
     EXPECT_EQ(texts[3], "Read Boolean Error: Settings,Options_MinimizeToTrayState");
@@ -294,11 +295,12 @@ TEST_F(SettingsStore, FailuresAreReportedWithTheirTexts)
     ui->messages.clear();
     SaveDefaultSettingsFile();
     texts = ui->messageTexts();
-    ASSERT_EQ(texts.size(), 101);
+    ASSERT_EQ(texts.size(), 102);
     EXPECT_EQ(texts[0], "Open_File Error: " + file());
     EXPECT_EQ(texts[1], "Write String Error: Settings,Options_SkinToBeLoaded");
     EXPECT_EQ(texts[3], "Write Boolean Error: Settings,Options_MinimizeToTrayState");
     EXPECT_EQ(texts[100], "Write Integer Error: Settings,Options_Lib_FullPathAndFilenameColRecWidth");
+    EXPECT_EQ(texts[101], "Write String Error: Settings,Options_UpdateCheckAddress");
     EXPECT_TRUE(QFileInfo(file()).isDir());
 
     // A file that cannot be written when the ini object is freed.

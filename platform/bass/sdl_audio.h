@@ -1,0 +1,11 @@
+// The one way into SDL's audio subsystem for output and recording. SDL is told not to install
+// its own SIGINT/SIGTERM handlers: it would turn them into quit events nobody reads, and the
+// player would no longer end on Ctrl+C, kill or a log-out. The program handles those itself.
+#pragma once
+
+namespace morvex::bass {
+
+// Starts SDL's audio subsystem (one more reference when already started); false on failure.
+bool InitSdlAudio();
+
+} // namespace morvex::bass
