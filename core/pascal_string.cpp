@@ -120,6 +120,23 @@ bool TryStrToInt(const QString& s, int32_t& value)
     return true;
 }
 
+bool TryStrToBool(const QString& s, bool& value)
+{
+    if (s.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
+        value = true;
+        return true;
+    }
+    if (s.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
+        value = false;
+        return true;
+    }
+    int32_t number = 0;
+    if (!TryStrToInt(s, number))
+        return false;
+    value = number != 0;
+    return true;
+}
+
 int32_t StrToIntDef(const QString& s, int32_t defaultValue)
 {
     int32_t v = 0;

@@ -26,6 +26,9 @@ QString TrimRight(const QString& s);
 // value outside 32 bits, gives the default.
 int32_t StrToIntDef(const QString& s, int32_t defaultValue);
 bool TryStrToInt(const QString& s, int32_t& value);
+// TryStrToBool: "True" or "False" in any case, or a number as TryStrToInt reads it (non-zero is
+// True); false, with value unchanged, for anything else.
+bool TryStrToBool(const QString& s, bool& value);
 // StrToInt64Def: the same for 64 bits.
 int64_t StrToInt64Def(const QString& s, int64_t defaultValue);
 // IntToStr: plain decimal.

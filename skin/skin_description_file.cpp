@@ -59,14 +59,10 @@ int32_t SkinStrToInt(const QString& Text)
 // Blanks around the words are not part of them, so " True" is invalid.
 bool SkinStrToBool(const QString& Text)
 {
-    if (Text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (Text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    int32_t value = 0;
-    if (!pascal::TryStrToInt(Text, value) || Text != Text.trimmed())
+    bool value = false;
+    if (!pascal::TryStrToBool(Text, value) || Text != Text.trimmed())
         Invalid(QStringLiteral("boolean"), Text);
-    return value != 0;
+    return value;
 }
 
 void ReadSkinParameters(const IniFile& Ini)

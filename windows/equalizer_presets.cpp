@@ -35,24 +35,6 @@ const QString kEmptyUserPresetName = QStringLiteral("User Preset <Empty>");
 
 QString BoolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
-// "True" and "False" in any case, or a number (non-zero is True).
-bool TryTextToBool(const QString& text, bool& value)
-{
-    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
-        value = true;
-        return true;
-    }
-    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
-        value = false;
-        return true;
-    }
-    int32_t number = 0;
-    if (!pascal::TryStrToInt(text, number))
-        return false;
-    value = number != 0;
-    return true;
-}
-
 bool IsUserSlot(int index) { return index >= EQPredefinedPresetCount && index < EQPresetSlotCount; }
 
 void ReportDamagedPresetsFile(const QString& FileName)
@@ -134,7 +116,7 @@ bool ReadEQPresetsFromList(const QStringList& Lines, EQPresetsStructure& Presets
         for (int32_t& band : preset.BandValues)
             if (!pascal::TryStrToInt(Lines[line++], band))
                 return false;
-        if (!TryTextToBool(Lines[line++], preset.PresetInUse) || !TryTextToBool(Lines[line++], preset.UserPreset))
+        if (!pascal::TryStrToBool(Lines[line++], preset.PresetInUse) || !pascal::TryStrToBool(Lines[line++], preset.UserPreset))
             return false;
     }
     Presets = read;
