@@ -199,4 +199,13 @@ void SaveDefaultSettingsFile()
     SaveSettingsToINIFile(ini, SettingsFileName());
 }
 
+bool ReadShowSplashScreenSetting()
+{
+    std::unique_ptr<IniFile> ini;
+    OpenIniFile(ini, SettingsFileName());
+    ReadBooleanSetting(ini.get(), Options_ShowSplashScreen);
+    CloseIniFile(ini);
+    return Options_ShowSplashScreen.Value;
+}
+
 } // namespace morvex

@@ -49,4 +49,8 @@ void SaveSettingsToINIFile(std::unique_ptr<IniFile>& Ini, const QString& FileNam
 void LoadDefaultSettingsFile();
 void SaveDefaultSettingsFile();
 
+// Whether the settings file asks for the splash window, read alone before the settings are
+// (start-up shows the splash window before the settings file is loaded).
+bool ReadShowSplashScreenSetting();
+
 } // namespace morvex

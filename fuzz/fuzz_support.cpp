@@ -4,7 +4,7 @@
 #include "core/application.h"
 #include "platform/bass/bass.h"
 #include "platform/bass/null_device_clock.h"
-#include "core/program_startup_calls.h"
+#include "skin/default_skin_registration.h"
 #include "skin/skin_control_sets.h"
 #include "skin/skin_window_layout.h"
 #include "skin/window_snapping.h"

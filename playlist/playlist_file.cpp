@@ -3,7 +3,6 @@
 
 #include "core/atomic_file.h"
 #include "core/program_paths.h"
-#include "core/program_startup_calls.h"
 #include "core/ui_service.h"
 #include "playlist/playlist_state.h"
 #include "playlist/playlist_stream.h"

@@ -20,8 +20,11 @@ PlaylistFileLoad LoadPlaylistFile(PlaylistModel& list, const QString& FileName, 
 // save leaves the old file whole; shows "Saving Playlist Failed..." and gives false then.
 bool SavePlaylistFile(const PlaylistModel& list, const QString& FileName);
 
-// The program's name with ".VXL", in the program's folder. Loaded at start and saved at close
-// (LoadDefaultPlaylistAtStart, SaveDefaultPlaylistAtClose of core/program_startup_calls.h).
+// The program's name with ".VXL", in the program's folder. Loaded at start and saved at close.
 QString DefaultPlaylistFileName();
+// Clears the playlist window's list and loads the default playlist into it.
+void LoadDefaultPlaylistAtStart();
+// Saves the playlist window's list to the default playlist at close.
+void SaveDefaultPlaylistAtClose();
 
 } // namespace morvex

@@ -1,9 +1,10 @@
 // The skin module's start: the built-in skin "Default" goes into the resource registry, and the
 // player's display starts from its initial state. Runs once during program start, before any
 // window exists, and again only in tests.
-#include "core/program_startup_calls.h"
-#include "core/settings_records.h"
+#include "skin/default_skin_registration.h"
+
 #include "core/program_identity.h"
+#include "core/settings_records.h"
 #include "playlist/playlist_state.h"
 #include "playlist/sorting_options.h"
 #include "skin/builtin_resources.h"

@@ -1,5 +1,5 @@
 // Stand-in for handing a command-line file to the playlist until the playlist editor arrives.
-#include "core/program_startup_calls.h"
+#include "windows/command_line_file.h"
 
 namespace morvex {
 

@@ -1,6 +1,5 @@
 // The playlist file: a file built byte by byte from the record layout, round trips, damaged
 // files, failing loads and saves, and the default playlist.
-#include "core/program_startup_calls.h"
 #include "playlist/playlist_file.h"
 #include "playlist/playlist_operations.h"
 #include "playlist/playlist_state.h"

@@ -1,7 +1,7 @@
 // The general plug-in host: loading all of "genplugins" with what it refuses, Init with the
 // folder, Configure, Quit from the last to the first; the wrappers with missing and throwing
 // parts; and the main window's first show and close query driving both hosts.
-#include "core/program_body.h"
+#include "program/program_body.h"
 #include "core/settings_records.h"
 #include "engine/engine_registry.h"
 #include "plugins/dsp_plugin_activation.h"

@@ -3,7 +3,7 @@
 // sets sliders and a toggle with the mouse and closes; the settings file holds exactly that,
 // and a second start puts every window and control back.
 #include "core/ini_file.h"
-#include "core/program_body.h"
+#include "program/program_body.h"
 #include "core/program_windows.h"
 #include "engine/engine_registry.h"
 #include "library/database_form.h"

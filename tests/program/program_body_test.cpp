@@ -1,7 +1,7 @@
 // The program's start-up order, its windows, the main window's first show and the shut-down,
 // run in the test process against a temporary program folder.
 #include "core/drag_full_windows.h"
-#include "core/program_body.h"
+#include "program/program_body.h"
 #include "core/program_globals.h"
 #include "core/program_title.h"
 #include "core/program_windows.h"

@@ -1,5 +1,5 @@
 // The morvex4 executable: everything happens in the program body.
-#include "core/program_body.h"
+#include "program/program_body.h"
 
 int main(int argc, char** argv)
 {

@@ -9,19 +9,19 @@
 //   7. main window; 8. splash window when the settings ask for it; 9. the other nineteen windows
 //  10. working folders; 11. default playlist; 12. file-type table; 13. command-line files
 //  14. event loop (first show, running, close query); 15. drag-full-windows restored
-#include "core/program_body.h"
+#include "program/program_body.h"
 
 #include "core/application.h"
 #include "core/drag_full_windows.h"
 #include "core/program_globals.h"
 #include "core/program_identity.h"
-#include "core/program_startup_calls.h"
 #include "core/program_title.h"
 #include "core/program_windows.h"
 #include "core/quit_signals.h"
 #include "core/settings_store.h"
 #include "cddb/freedb_interface_form.h"
 #include "engine/audio_engine_interface.h"
+#include "engine/bass_engine.h"
 #include "engine/equalizer_filter.h"
 #include "library/database_form.h"
 #include "library/library_display_items_form.h"
@@ -30,13 +30,16 @@
 #include "playlist/find_dialog_form1.h"
 #include "playlist/open_url_dialog_form.h"
 #include "playlist/playlist_editor_form.h"
+#include "playlist/playlist_file.h"
 #include "playlist/playlist_find_dialog_form.h"
 #include "plugins/velmoraplayerapi.h"
 #include "prefs/preferences_dialog_form.h"
 #include "prefs/record_dialog_form.h"
 #include "prefs/recording_dialog_form.h"
+#include "skin/default_skin_registration.h"
 #include "skin/skin_unit_template_form.h"
 #include "skin/skinned_windows.h"
+#include "windows/command_line_file.h"
 #include "windows/deck_form.h"
 #include "windows/equalizer_form.h"
 #include "windows/equalizer_presets_form.h"
@@ -75,15 +78,6 @@ void InitialiseProgramModules()
     InitEqualizerFilters(2, EQDefaultBandsFrequencies, 44100);
     RegisterBassEngine();
     DeckFirstShowPending = true;
-}
-
-bool ReadShowSplashScreenSetting()
-{
-    std::unique_ptr<IniFile> ini;
-    OpenIniFile(ini, SettingsFileName());
-    ReadBooleanSetting(ini.get(), Options_ShowSplashScreen);
-    CloseIniFile(ini);
-    return Options_ShowSplashScreen.Value;
 }
 
 void ForwardCommandLineFiles(const QStringList& arguments)

@@ -21,8 +21,6 @@ int RunProgram();
 // After the event loop: the window system's parameter restored, the windows destroyed.
 void FinishProgram();
 
-// Whether the settings file asks for the splash window (read alone, before the settings are).
-bool ReadShowSplashScreenSetting();
 // Each argument goes to the playlist in order; a fault ends the loop silently.
 void ForwardCommandLineFiles(const QStringList& arguments);
 
