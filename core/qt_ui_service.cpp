@@ -35,7 +35,7 @@ QString captionOr(const QString& caption)
 
 MessageButton QtUiService::message(const MessageRequest& request)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(request.owner ? request.owner : QApplication::activeWindow());
     box.setWindowTitle(captionOr(request.caption));
     box.setTextFormat(Qt::PlainText);
     box.setText(request.text);

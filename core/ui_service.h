@@ -11,6 +11,7 @@
 #include <optional>
 
 class QDialog;
+class QWidget;
 
 namespace morvex {
 
@@ -38,6 +39,10 @@ struct MessageRequest {
     QString text;             // always shown as plain text
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = mbOk;
+    // The window the box belongs to (centred on it, kept above it); null: whichever window is
+    // active. Boxes about the player as a whole name the main window, so they never end up
+    // behind, or owned by, a dialog that happens to be active.
+    QWidget* owner = nullptr;
 };
 
 struct FileDialogRequest {

@@ -23,6 +23,7 @@ void ShowReport(const QString& caption, const QString& text)
     request.caption = caption;
     request.text = text;
     request.buttons = mbOk;
+    request.owner = MORVEX_AUDIOVIDEO_API_MainWindowHandle;
     Ui().message(request);
 }
 

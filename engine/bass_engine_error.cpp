@@ -78,6 +78,7 @@ bool ShowFailureBox(const QString& message, int code)
     request.text = FormatEngineErrorText(message, code);
     request.icon = MessageIcon::Error;
     request.buttons = mbOk;
+    request.owner = MORVEX_AUDIOVIDEO_API_MainWindowHandle;
     Ui().message(request);
     return true;
 }
@@ -126,6 +127,7 @@ void ShowEngineErrorCode(const QString& Message)
                    QStringLiteral(")");
     request.icon = MessageIcon::None;
     request.buttons = mbOk;
+    request.owner = MORVEX_AUDIOVIDEO_API_MainWindowHandle;
     Ui().message(request);
 }
 

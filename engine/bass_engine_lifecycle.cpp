@@ -89,6 +89,7 @@ void StartOutput()
     request.text = QStringLiteral("Can't initialize digital sound system\rStarting with NO sound");
     request.icon = MessageIcon::Error;
     request.buttons = mbOk;
+    request.owner = MORVEX_AUDIOVIDEO_API_MainWindowHandle;
     Ui().message(request);
     BASS_Init(BASS_DEVICE_NOSOUND, rate, BASS_DEVICE_LATENCY, nullptr, nullptr);
 }

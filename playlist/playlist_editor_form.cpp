@@ -3,6 +3,7 @@
 
 #include "core/program_windows.h"
 #include "playlist/playlist_state.h"
+#include "windows/deck_form.h"
 
 namespace morvex {
 
@@ -12,6 +13,7 @@ TPlaylistEditorForm::TPlaylistEditorForm(QWidget* parent)
     PrepareProgramWindow(*this, QStringLiteral("PlaylistEditorForm"));
     m_listView.setObjectName(QStringLiteral("PlayListBox"));
     m_listView.setGeometry(rect());
+    setAcceptDrops(true);
 }
 
 void TPlaylistEditorForm::resizeEvent(QResizeEvent* event)
@@ -20,5 +22,7 @@ void TPlaylistEditorForm::resizeEvent(QResizeEvent* event)
     // Until the skinned frame places it in the window's inner area, the list fills the window.
     m_listView.setGeometry(rect());
 }
+
+void TPlaylistEditorForm::FormDropFiles(const QStringList& FileNames) { DragFunc_PlaylistBox(FileNames); }
 
 } // namespace morvex

@@ -13,6 +13,8 @@ public:
     explicit TPlaylistEditorForm(QWidget* parent = nullptr);
 
     PlaylistView& listView() { return m_listView; }
+    // Dropped files go where the main window's go (DragFunc_PlaylistBox).
+    void FormDropFiles(const QStringList& FileNames) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

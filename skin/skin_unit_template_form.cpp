@@ -8,6 +8,8 @@
 #include "skin/skin_mouse_state.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -33,6 +35,15 @@ int X(const QMouseEvent* event) { return static_cast<int>(event->position().x())
 int Y(const QMouseEvent* event) { return static_cast<int>(event->position().y()); }
 
 } // namespace
+
+QStringList DroppedFileNames(const QMimeData& Data)
+{
+    QStringList names;
+    for (const QUrl& url : Data.urls())
+        if (url.isLocalFile())
+            names << url.toLocalFile();
+    return names;
+}
 
 void SetFormStayOnTop(QWidget& Window) { SetLevel(Window, true); }
 void SetFormNotOnTop(QWidget& Window) { SetLevel(Window, false); }
@@ -193,6 +204,10 @@ void TSkinUnitTemplateForm::hideEvent(QHideEvent* event)
 void TSkinUnitTemplateForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        FormWindowStateChange(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+        return;
+    }
     if (event->type() != QEvent::ActivationChange)
         return;
     if (isActiveWindow())
@@ -217,6 +232,21 @@ void TSkinUnitTemplateForm::closeEvent(QCloseEvent* event)
     }
     event->accept();
     FormClose();
+}
+
+void TSkinUnitTemplateForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFileNames(*event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TSkinUnitTemplateForm::dropEvent(QDropEvent* event)
+{
+    const QStringList names = DroppedFileNames(*event->mimeData());
+    if (names.isEmpty())
+        return;
+    event->acceptProposedAction();
+    FormDropFiles(names);
 }
 
 bool TSkinUnitTemplateForm::eventFilter(QObject* watched, QEvent* event)

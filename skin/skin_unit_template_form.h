@@ -15,9 +15,11 @@
 #include "skin/skin_control_defaults.h"
 #include "skin/skin_control_sets.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
+class QMimeData;
 class QPainter;
 
 namespace morvex {
@@ -63,6 +65,10 @@ public:
     virtual void FormCloseQuery(bool& CanClose) {}
     // After a close that was allowed.
     virtual void FormClose() {}
+    // Files dropped on a window that accepts drops: their local paths, in the order dropped.
+    virtual void FormDropFiles(const QStringList& FileNames) {}
+    // The window was minimized, maximized or restored; Old is the state before.
+    virtual void FormWindowStateChange(Qt::WindowStates Old) {}
     virtual void PanelForButtonsPaintBoxPaint(QPainter& Canvas);
     virtual void PanelForButtonsPaintBoxMouseDown(Qt::MouseButton Button, Qt::MouseButtons Shift, int X, int Y);
     virtual void PanelForButtonsPaintBoxMouseMove(Qt::MouseButtons Shift, int X, int Y) {}
@@ -83,12 +89,17 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<QWidget> m_panel;
     std::unique_ptr<QWidget> m_paintBox;
 };
+
+// The local files of a drag (addresses of other kinds are left out).
+QStringList DroppedFileNames(const QMimeData& Data);
 
 // Puts the window above all others, or back to the normal level, without moving, resizing or
 // activating it.

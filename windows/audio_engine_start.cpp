@@ -36,13 +36,15 @@ void StartAudioEngine()
     MORVEX_AUDIOVIDEO_API_MODPlaybackMode = static_cast<int16_t>(Options_MODPlaybackMode.Value);
     MORVEX_AUDIOVIDEO_API_MODPanSeparation = static_cast<int16_t>(Options_MODPanSeperationLevel.Value);
 
+    // Both boxes are about the player as a whole: the main window owns them.
+    QWidget* owner = MORVEX_AUDIOVIDEO_API_MainWindowHandle;
     if (!SelectAudioEngine(1)) {
         Ui().message(MessageRequest{QStringLiteral("Audio API Message"), AudioEngineSelectionErrorText(),
-                                    MessageIcon::Error, mbOk});
+                                    MessageIcon::Error, mbOk, owner});
         return;
     }
     if (!MORVEX_AUDIOVIDEO_API_LoadAudioAPI())
-        MessageDlg(AudioEngineVersionConflictText(), MessageIcon::Warning, mbOk);
+        Ui().message(MessageRequest{QString(), AudioEngineVersionConflictText(), MessageIcon::Warning, mbOk, owner});
 }
 
 void FreeAudioEngine()

@@ -1,11 +1,19 @@
-// The main window's events; see deck_form.h. The start-up tail and the shut-down are in
-// deck_form_lifecycle.cpp.
+// The main window's events and its skin load; see deck_form.h. The start-up tail and the
+// shut-down are in deck_form_lifecycle.cpp.
 #include "windows/deck_form.h"
 
 #include "core/program_windows.h"
+#include "core/settings_records.h"
+#include "core/window_helpers.h"
 #include "engine/audio_engine_interface.h"
+#include "playlist/playlist_adding.h"
+#include "skin/skin_files.h"
+#include "skin/skin_loader.h"
+#include "skin/skinned_windows.h"
 
 #include <QCoreApplication>
+#include <QMenu>
+#include <QSystemTrayIcon>
 
 namespace morvex {
 
@@ -18,12 +26,54 @@ TDeckForm::TDeckForm(QWidget* parent) : TSkinUnitTemplateForm(parent)
     FormCreate();
 }
 
+TDeckForm::~TDeckForm()
+{
+    PlaylistAdding.LoadSkin = nullptr;
+    if (MORVEX_AUDIOVIDEO_API_MainWindowHandle == this)
+        MORVEX_AUDIOVIDEO_API_MainWindowHandle = nullptr;
+}
+
 void TDeckForm::FormCreate()
 {
     // The engine and the plug-in hosts use the main window as the owner of their messages.
     MORVEX_AUDIOVIDEO_API_MainWindowHandle = this;
+    PopupMenu1 = std::make_unique<QMenu>(this);
+    CreateTrayIcon();
+    // A compressed skin dropped anywhere (or named on the command line) is loaded here, the
+    // one place that knows all skinned windows.
+    PlaylistAdding.LoadSkin = [this] {
+        QString loaded;
+        LoadMORVEXSkin(SkinPathToAbsolute(Options_SkinToBeLoaded.Value), loaded);
+    };
+}
+
+void TDeckForm::FormActivate()
+{
+    TSkinUnitTemplateForm::FormActivate();
+    // SetWindowUndecorated touches a window only when its frame flag is missing.
+    const SkinnedWindowSet& windows = SkinnedWindows();
+    for (TSkinUnitTemplateForm* window : {static_cast<TSkinUnitTemplateForm*>(this), windows.Equalizer,
+                                          windows.Playlist, windows.Visuals, windows.Library, windows.FullScreen})
+        if (window)
+            SetWindowUndecorated(*window);
+}
+
+void TDeckForm::FormMouseDown(Qt::MouseButton Button, Qt::MouseButtons Shift, int X, int Y)
+{
+    TSkinUnitTemplateForm::FormMouseDown(Button, Shift, X, Y);
+    if (SkinLoaded && Button == Qt::RightButton)
+        PopupMenu1->popup(mapToGlobal(QPoint(X, Y)));
 }
 
 void TDeckForm::FormClose() { QCoreApplication::quit(); }
+
+void TDeckForm::LoadMORVEXSkin(const QString& SkinName, QString& LoadedName)
+{
+    try {
+        LoadSkin(SkinName, LoadedName);
+    } catch (...) {
+        LoadSkin(DefaultSkinName, LoadedName);
+    }
+}
 
 } // namespace morvex

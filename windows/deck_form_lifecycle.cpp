@@ -1,30 +1,60 @@
 // The main window's first show (the tail of the program's start-up) and its close query (the
-// program's shut-down). Steps whose owners are not in the program yet are marked where they go.
+// program's shut-down). Steps that belong to windows built elsewhere go through the seams of
+// deck_form_seams.h.
 #include "windows/deck_form.h"
 
+#include "core/application.h"
 #include "core/file_deletion.h"
 #include "core/program_globals.h"
 #include "core/program_paths.h"
 #include "core/program_windows.h"
 #include "core/settings_store.h"
+#include "core/ui_service.h"
 #include "engine/audio_engine_interface.h"
 #include "library/library_store.h"
 #include "playlist/open_url_dialog_form.h"
+#include "playlist/playlist_editor_form.h"
 #include "playlist/playlist_file.h"
 #include "plugins/dsp_plugin_activation.h"
 #include "plugins/gen_plugin_host.h"
 #include "prefs/record_dialog_form.h"
 #include "skin/skin_files.h"
-#include "skin/skin_loader.h"
 #include "skin/skinned_windows.h"
 #include "windows/audio_engine_start.h"
+#include "windows/deck_form_seams.h"
+#include "windows/form_timers.h"
+#include "windows/skin_actions.h"
 #include "windows/splash_screen_form.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <exception>
 
 namespace morvex {
 
+namespace {
+
+// What a fault says, for the message that reports it.
+QString FaultText(std::exception_ptr fault)
+{
+    try {
+        std::rethrow_exception(fault);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown exception");
+    }
+}
+
+} // namespace
+
+//   1. seed  2. program folder  3. settings  4. engine  5. skin  6. click procedures
+//   7. playlist repaint  8. freedb servers, encoders  9. dialog filters  10. DSP and general
+//   plug-ins  11. window timers  12. right-click menu  13. recording inputs  14. splash
+//
+// The random generator (1) is the toolkit's global one, seeded by the system, and the playlist
+// window builds each dialog's filter when the dialog opens (9), so the file-type table a
+// plug-in page changes later is always the one shown: neither needs a step here.
 void TDeckForm::FormShow()
 {
     TSkinUnitTemplateForm::FormShow();
@@ -35,14 +65,23 @@ void TDeckForm::FormShow()
     MORVEX_AUDIOVIDEO_API_ProgramFolder = ProgramFolder();
     LoadDefaultSettingsFile();
     StartAudioEngine();
-    LoadSkinOrDefault(SkinPathToAbsolute(Options_SkinToBeLoaded.Value));
-    // Next, as their parts arrive: the click procedures, the freedb server and encoder lists,
-    // the playlist dialogs' filters.
+    // A skin that fails even as the built-in one is reported; the player still starts.
+    RunGuarded([this] {
+        QString loaded;
+        LoadMORVEXSkin(SkinPathToAbsolute(Options_SkinToBeLoaded.Value), loaded);
+    });
+    RegisterSkinActions();
+    if (PlaylistEditorForm)
+        PlaylistEditorForm->listView().update();
+    CallDeckFormSeam(DeckFormSeams.LoadfreedbServersFromFile);
+    CallDeckFormSeam(DeckFormSeams.LoadEncodersFromFile);
     ShutdownDSPPlugin();
     StartDSPPluginAtStartup();
     UnloadAllGenPlugins();
     LoadAllGenPlugins();
-    // Then the window timers, the pop-up menus and the recording input.
+    EnableFormTimers();
+    CreatePopUpMenus();
+    CallDeckFormSeam(DeckFormSeams.FillRecordingInputs);
     if (ReadShowSplashScreenSetting())
         ProgramWindows().DestroyForm(SplashScreenForm);
 }
@@ -53,7 +92,7 @@ void TDeckForm::FormCloseQuery(bool& CanClose)
     SaveAllSettings(SkinnedWindows());
     if (RestoreDefaultsAtExit)
         QFile::remove(SettingsFileName());
-    // Window timers stop here.
+    DisableFormTimers();
     MORVEX_AUDIOVIDEO_API_DetachWaveWriter();
     MORVEX_AUDIOVIDEO_API_CloseWaveWriter();
     if (RecordDialogForm)
@@ -61,18 +100,26 @@ void TDeckForm::FormCloseQuery(bool& CanClose)
     QCoreApplication::processEvents();
     ShutdownDSPPlugin();
     UnloadAllGenPlugins();
-    // The freedb server and encoder lists are written here.
+    CallDeckFormSeam(DeckFormSeams.SavefreedbServersToFile);
+    CallDeckFormSeam(DeckFormSeams.SaveEncodersToFile);
     if (OpenURLDialogForm && OpenURLDialogForm->isVisible())
         OpenURLDialogForm->hide();
-    FreeAudioEngine();
+    // The playlist and the clean-up below must not be lost to a fault of the engine's release:
+    // it is reported (the main window owns the box, the program's last one) and closing goes on.
+    try {
+        FreeAudioEngine();
+    } catch (...) {
+        Ui().message(MessageRequest{QStringLiteral("Error"), FaultText(std::current_exception()),
+                                    MessageIcon::Error, mbOk, this});
+    }
     SaveDefaultPlaylistAtClose();
     // The library is written when its window hides, which shut-down never does.
     SaveLibraryAtExit();
-    // Files unpacked or downloaded for the moment go; "tempunzipped/extracted" stays.
-    const QString temp = ProgramFolder() + QStringLiteral("tempunzipped");
-    DeleteFolderFiles(temp);
-    DeleteFolderFiles(temp + QStringLiteral("/info"));
-    DeleteFolderFiles(temp + QStringLiteral("/skins"));
+    // Files unpacked or downloaded for the moment go; "tempunzipped/extracted" and every
+    // sub-folder stay, and no link is followed on the way.
+    const QString program = ProgramFolder();
+    for (const char* folder : {"tempunzipped", "tempunzipped/info", "tempunzipped/skins"})
+        DeleteFolderFilesBelow(program, QString::fromLatin1(folder));
 }
 
 } // namespace morvex

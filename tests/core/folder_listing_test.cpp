@@ -146,12 +146,42 @@ TEST_F(Folders, DeleteFolderFilesKeepsSubFoldersAndLinkTargets)
     DeleteFolderFiles(path("tmplink"));   // the folder given as a link is not followed
     EXPECT_TRUE(QFile::exists(path("tmp/a.mp3")));
 
+    // Only regular files and links go: a pipe someone placed there is none of ours.
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("tmp/pipe")).constData(), 0600), 0);
     DeleteFolderFiles(path("tmp"));
     EXPECT_EQ(QDir(path("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
-              QStringList({"sub"}));
+              QStringList({"pipe", "sub"}));
     EXPECT_TRUE(QFile::exists(path("tmp/sub/inner.mp3")));
     EXPECT_TRUE(QFile::exists(path("precious.txt")));
     DeleteFolderFiles("");
+}
+
+TEST_F(Folders, DeleteFolderFilesBelowFollowsNoLinkOnTheWay)
+{
+    touch("user/documents/letter.txt");
+    touch("user/documents/info/notes.txt");
+    touch("program/tempunzipped/info/a.ogg");
+    touch("program/other/info/keep.txt");
+    touch("program/other/b.ogg");
+    ASSERT_TRUE(QFile::link(path("program/other/info"), path("program/tempunzipped/linked")));
+
+    DeleteFolderFilesBelow(path("program/"), "tempunzipped/info");
+    EXPECT_FALSE(QFile::exists(path("program/tempunzipped/info/a.ogg")));
+    // A link on the way, as the last part or in the middle, stops the clean-up.
+    DeleteFolderFilesBelow(path("program/"), "tempunzipped/linked");
+    EXPECT_TRUE(QFile::exists(path("program/other/info/keep.txt")));
+    ASSERT_TRUE(QDir(path("program/tempunzipped")).removeRecursively());
+    ASSERT_TRUE(QFile::link(path("user/documents"), path("program/tempunzipped")));
+    for (const char* relative : {"tempunzipped", "tempunzipped/info", "tempunzipped/../other"})
+        DeleteFolderFilesBelow(path("program/"), relative);
+    EXPECT_TRUE(QFile::exists(path("user/documents/letter.txt")));
+    EXPECT_TRUE(QFile::exists(path("user/documents/info/notes.txt")));
+    EXPECT_TRUE(QFile::exists(path("program/other/b.ogg")));
+    // The program folder itself may be reached through a link.
+    ASSERT_TRUE(QFile::link(path("program"), path("programlink")));
+    DeleteFolderFilesBelow(path("programlink/"), "other");
+    EXPECT_FALSE(QFile::exists(path("program/other/b.ogg")));
+    EXPECT_TRUE(QFile::exists(path("program/other/info/keep.txt")));
 }
 
 TEST_F(Folders, DeleteFileIfExists)

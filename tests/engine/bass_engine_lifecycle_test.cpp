@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QWidget>
 #include <algorithm>
 
 namespace morvex::test {
@@ -152,8 +153,13 @@ TEST_F(BassEngineTest, InputPluginRowsFollowThePlaylistRowAndThePluginsStayLoade
 
 TEST_F(BassEngineTest, LoadFallsBackToSilentOutputWithItsMessage)
 {
+    // The box belongs to the main window, not to whatever window is active.
+    QWidget mainWindow;
+    MORVEX_AUDIOVIDEO_API_MainWindowHandle = &mainWindow;
     ASSERT_TRUE(Load());
     ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].owner, &mainWindow);
+    MORVEX_AUDIOVIDEO_API_MainWindowHandle = nullptr;
     EXPECT_EQ(ui->messages[0].caption, "Error");
     EXPECT_EQ(ui->messages[0].text, "Can't initialize digital sound system\rStarting with NO sound");
     EXPECT_EQ(ui->messages[0].icon, MessageIcon::Error);
@@ -187,8 +193,12 @@ TEST_F(BassEngineTest, ErrorRuleForAMissingFile)
 
     MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
     MORVEX_AUDIOVIDEO_API_PlayerState = MORVEX_AUDIOVIDEO_API_psPlaying;
+    QWidget mainWindow;
+    MORVEX_AUDIOVIDEO_API_MainWindowHandle = &mainWindow;
     EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
+    MORVEX_AUDIOVIDEO_API_MainWindowHandle = nullptr;
     ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].owner, &mainWindow);
     EXPECT_EQ(ui->messages[0].caption, "Error");
     EXPECT_EQ(ui->messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(ui->messages[0].text, "Can't create stream\r\n(Error Message: can't open the file)\r\n(Error code: 2)");

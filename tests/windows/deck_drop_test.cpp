@@ -1,0 +1,135 @@
+// Files dropped on the main window or the playlist window and files named on the command line:
+// a folder brings its supported files, a compressed skin is installed and loaded as the skin,
+// and a command-line name is taken from where the program was started.
+#include "tests/windows/deck_form_fixture.h"
+
+#include "skin/default_skin_registration.h"
+#include "windows/command_line_file.h"
+#include "engine/supported_file_types.h"
+#include "playlist/playlist_editor_form.h"
+#include "playlist/playlist_state.h"
+#include "skin/builtin_resources.h"
+#include "skin/skin_files.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_input_plugins.h"
+#include "tests/support/zip_writer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
+using namespace morvex;
+using morvex::test::DeckFormTest;
+using morvex::test::WriteAll;
+
+namespace {
+
+QStringList Rows()
+{
+    QStringList rows;
+    for (int row = 0; row < PlayListBox().count(); ++row)
+        rows << PlayListBox().item(row).FullPathAndFilename;
+    return rows;
+}
+
+// Drops the files on the window as the desktop does.
+void Drop(QWidget& window, const QStringList& files)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& file : files)
+        urls << QUrl::fromLocalFile(file);
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+}
+
+} // namespace
+
+class DeckDrop : public DeckFormTest {
+protected:
+    void SetUp() override
+    {
+        DeckFormTest::SetUp();
+        RegisterBuiltInStreamTypes();
+        PlayListBox().clear();
+    }
+    void TearDown() override
+    {
+        PlayListBox().clear();
+        ClearSupportedFileTypes();
+        Options_PlaylistAddSubDirectories.Value = Options_PlaylistAddSubDirectories.Default;
+        Options_SkinToBeLoaded.Value = Options_SkinToBeLoaded.Default;
+        DeckFormTest::TearDown();
+    }
+    QString touch(const QString& relative)
+    {
+        const QString path = folder.file(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        WriteAll(path, "x");
+        return path;
+    }
+};
+
+TEST_F(DeckDrop, AFolderBringsItsSupportedFilesOnEitherWindow)
+{
+    const QString top = touch("music/a.mp3");
+    touch("music/notes.txt");
+    const QString deep = touch("music/sub/b.mp3");
+    const QString loose = touch("single.ogg");
+
+    for (bool recursive : {false, true}) {
+        SCOPED_TRACE(recursive ? "with sub-folders" : "top folder only");
+        Options_PlaylistAddSubDirectories.Value = recursive;
+        PlayListBox().clear();
+        Drop(*DeckForm, {folder.file("music"), loose});
+        EXPECT_EQ(Rows(), recursive ? QStringList({top, deep, loose}) : QStringList({top, loose}));
+    }
+
+    // The playlist window's drops take the same way.
+    ProgramWindows().CreateForm(PlaylistEditorForm);
+    PlayListBox().clear();
+    Drop(*PlaylistEditorForm, {folder.file("music")});
+    EXPECT_EQ(Rows(), QStringList({top, deep}));
+}
+
+TEST_F(DeckDrop, ACompressedSkinIsInstalledAndLoadedAsTheSkin)
+{
+    test::TestInputPlugins plugins({"testzip"});
+    ASSERT_TRUE(plugins.loaded());
+    RegisterDefaultSkinResources();
+    // The built-in skin's own files, packed as a compressed skin.
+    std::vector<test::ZipMember> members;
+    for (const BuiltInResourceEntry& entry : BuiltInResources())
+        members.push_back(test::ZipFile(entry.name + u'.' + entry.type.toLower(), entry.bytes));
+    const QString skin = folder.file("downloads/Dropped.vxs");
+    QDir().mkpath(folder.file("downloads"));
+    ASSERT_TRUE(test::WriteZip(skin, members));
+    SkinLoaded = false;
+
+    Drop(*DeckForm, {skin});
+
+    EXPECT_TRUE(Rows().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(folder.file("skins/Dropped.vxs")));
+    EXPECT_EQ(Options_SkinToBeLoaded.Value, "skins/Dropped.vxs");
+    EXPECT_EQ(CurrentSkinType, VelmoraAudioPlayerCompressedSkinType);
+    EXPECT_TRUE(SkinLoaded);
+    EXPECT_TRUE(ui->messages.empty()) << ui->messageTexts().join('|').toStdString();
+}
+
+TEST_F(DeckDrop, CommandLineNamesAreTakenFromTheStartFolderAndAddressesKeptWhole)
+{
+    const QString song = touch("music/c.mp3");
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.file("music")));
+    OpenCommandLineFile("c.mp3");
+    QDir::setCurrent(previous);
+    OpenCommandLineFile("http://radio.example/stream.mp3");
+    EXPECT_EQ(Rows(), QStringList({QFileInfo(song).absoluteFilePath(), "http://radio.example/stream.mp3"}));
+}

@@ -1,0 +1,34 @@
+// Files dropped on the main window or the playlist window, and the files named on the command
+// line: all of them end in the playlist's ProccessAddedFiles with the online CD lookup allowed,
+// which loads a compressed skin as the skin instead of adding it.
+#include "windows/deck_form.h"
+
+#include "core/folder_listing.h"
+#include "core/internet_address.h"
+#include "windows/command_line_file.h"
+#include "playlist/playlist_adding.h"
+#include "playlist/playlist_state.h"
+
+#include <QDir>
+
+namespace morvex {
+
+void DragFunc_PlaylistBox(const QStringList& Files)
+{
+    AddDroppedFiles(PlayListBox(), Files);
+}
+
+void TDeckForm::FormDropFiles(const QStringList& FileNames) { DragFunc_PlaylistBox(FileNames); }
+
+// A local name is taken from the folder the program was started in and resolved against the
+// file system; the default playlist keeps it, so it must not depend on where the next start
+// happens. An internet address is no path: resolving it would cut it down to "http:".
+void OpenCommandLineFile(const QString& FileName)
+{
+    QString name = FileName;
+    if (!IsURL(name))
+        ResolvePathCase(QDir::current().absoluteFilePath(FileName), name);
+    ProccessAddedFiles(PlayListBox(), {name}, true);
+}
+
+} // namespace morvex

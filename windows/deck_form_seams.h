@@ -1,0 +1,45 @@
+// What the main window's first show, close query, menu and timer ask of windows that are built
+// elsewhere: the preferences dialog's pages (freedb server list, encoder list, recording inputs,
+// the page a menu entry opens, the CPU label) and the now-playing record. Each owner installs
+// its function when it arrives; until then an unset seam is skipped, so the main window does
+// not change when they do.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <utility>
+
+namespace morvex {
+
+struct DeckFormSeamSet {
+    // First show: read "morvex4freedbservers.ini" and "morvex4encoders.ini" (a missing or
+    // damaged file gives the built-in list with its message).
+    std::function<void()> LoadfreedbServersFromFile;
+    std::function<void()> LoadEncodersFromFile;
+    // First show: fill the dialog's list of recording inputs from the engine, select
+    // Options_RecordingSourceInput and select that input in the engine.
+    std::function<void()> FillRecordingInputs;
+    // Close query: write the two lists back.
+    std::function<void()> SavefreedbServersToFile;
+    std::function<void()> SaveEncodersToFile;
+    // Right-click menu: show the preferences dialog at a notebook page (from the page tree's
+    // page column); after the menu is built the notebook goes back to page 0.
+    std::function<void(int Page)> OpenPreferencesAtPage;
+    std::function<void()> ResetPreferencesPage;
+    // Timer: the CPU text for the dialog's CPU label, and one tick of the now-playing record
+    // (filled while sharing is on, emptied once when asked).
+    std::function<void(const QString& Text)> ShowCPUText;
+    std::function<void()> UpdateNowPlayingRecord;
+};
+
+inline DeckFormSeamSet DeckFormSeams;
+
+// Runs a seam when it is installed.
+template <class Fn, class... Args>
+void CallDeckFormSeam(const Fn& seam, Args&&... args)
+{
+    if (seam)
+        seam(std::forward<Args>(args)...);
+}
+
+} // namespace morvex
