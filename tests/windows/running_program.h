@@ -4,7 +4,7 @@
 // dummy device. Dialogs are answered by the recording user-interface service.
 #pragma once
 
-#include "core/program_body.h"
+#include "program/program_body.h"
 #include "engine/engine_registry.h"
 #include "tests/support/fake_audio_engine.h"
 #include "tests/support/recording_ui_service.h"
