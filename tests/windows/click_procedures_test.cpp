@@ -106,6 +106,48 @@ TEST(ClickProcedures, AnItemThatDoesNotOpenStopsThePlayer)
     Options_PlaylistHaltOnDefectiveFile.Value = false;
 }
 
+TEST(ClickProcedures, SlidersAndSwitchesReachTheEngineAndTheSettings)
+{
+    test::RunningProgram program;
+    struct Slider {
+        MORVEXSkinControls_IDs id;
+        int value;
+        QString call;
+    };
+    for (const Slider& s : {Slider{DeckForm_VolumeImage, 30, "SetVolume 30"}, Slider{DeckForm_BalanceImage, 70, "SetBalance 70"},
+                            Slider{DeckForm_PitchImage, 55, "SetPitch 55"}, Slider{EqualizerForm_EQTempoImage, 45, "SetTempo 45"},
+                            Slider{EqualizerForm_EQSampleRateImage, 60, "SetSampleRate 60"}}) {
+        SCOPED_TRACE(s.id);
+        program.fake->calls.clear();
+        SetControlValue(s.id, s.value);
+        RunControlClickProcedure(s.id);
+        EXPECT_EQ(program.fake->calls, std::vector<QString>{s.call});
+    }
+
+    // The switches flip with each click; the setting and the engine follow.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        program.fake->calls.clear();
+        const bool eqOn = !IsControlChecked(EqualizerForm_EQOnButton);
+        const bool autoOn = !IsControlChecked(EqualizerForm_EQAutoButton);
+        const bool repeat = !IsControlChecked(DeckForm_RepeatButton);
+        const bool shuffle = !IsControlChecked(DeckForm_ShuffleButton);
+        ClickSkinControl(EqualizerForm_EQOnButton, EqualizerForm);
+        ClickSkinControl(EqualizerForm_EQAutoButton, EqualizerForm);
+        ClickSkinControl(DeckForm_RepeatButton, DeckForm);
+        ClickSkinControl(DeckForm_ShuffleButton, DeckForm);
+        EXPECT_EQ(Options_EQOnButtonState.Value, eqOn);
+        EXPECT_EQ(MORVEX_AUDIOVIDEO_API_EqualizerEnabled, eqOn);
+        EXPECT_EQ(Options_EQAutoButtonState.Value, autoOn);
+        EXPECT_EQ(MORVEX_AUDIOVIDEO_API_AutoGainEnabled, autoOn);
+        EXPECT_EQ(Options_RepeatButtonState.Value, repeat);
+        EXPECT_EQ(Options_ShuffleButtonState.Value, shuffle);
+        EXPECT_EQ(program.fake->callsStartingWith({"Switch"}),
+                  (std::vector<QString>{eqOn ? "SwitchEqualizer on" : "SwitchEqualizer off",
+                                        autoOn ? "SwitchAutoGain on" : "SwitchAutoGain off"}));
+    }
+}
+
 TEST(ClickProcedures, TimeAndTextWindowsCycleTheirModes)
 {
     test::RunningProgram program;
