@@ -1,18 +1,23 @@
 // Painting the main window and the equalizer window with the built-in skin and every effect
-// canvas busy (the timers repaint both several times a second, the effects at 50 Hz), and the
-// frame in which only the playing time changed (its own rectangle is repainted).
+// canvas busy (the timers repaint both several times a second, the effects at 50 Hz), the
+// frame in which only the playing time changed (its own rectangle is repainted), and one whole
+// tick of the equalizer's 20 ms timer (data computed, canvases and meters repainted).
 #include "core/ini_file.h"
 #include "core/settings_records.h"
+#include "engine/audio_engine_interface.h"
 #include "skin/default_skin_files.h"
 #include "skin/skin_bitmaps.h"
 #include "skin/skin_control_sets.h"
 #include "skin/skin_control_table.h"
+#include "skin/skin_geometry.h"
 #include "skin/skin_description_file.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_painter.h"
 #include "skin/skin_slider_values.h"
 #include "skin/skin_text_settings.h"
+#include "skin/skin_window_operations.h"
 #include "skin/visual_effect_data.h"
+#include "windows/equalizer_tick.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -126,6 +131,57 @@ void BM_PaintTimeTextOnly(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PaintTimeTextOnly)->Unit(benchmark::kMicrosecond);
+
+// One tick of the equalizer timer: the 128 bars on the main window's canvas and the effect given
+// as the argument on the equalizer's, computed from full analysis buffers, then every rectangle
+// the tick asked to repaint painted on its window.
+void BM_EqualizerTimerTick(benchmark::State& state)
+{
+    Windows& w = Setup();
+    MORVEX_AUDIOVIDEO_API_ChannelsInfo = {44100, 2, 16};
+    for (size_t i = 0; i < 512; ++i) {
+        MORVEX_AUDIOVIDEO_API_FFTData[i] = float(i % 97) / 97.0f;
+        MORVEX_AUDIOVIDEO_API_FFTStereoData[i] = float(i % 89) / 89.0f;
+        MORVEX_AUDIOVIDEO_API_WaveformMonoData[i] = float(i % 64) / 32.0f - 1.0f;
+    }
+    for (auto& frame : MORVEX_AUDIOVIDEO_API_WaveformData)
+        frame = {0.5f, -0.25f};
+    Options_DeckCurrentVisualEffect.Value = veMORVEXFFT128BandBarsEffect;
+    Options_EQCurrentVisualEffect.Value = int(state.range(0));
+    SkinPaintSettings settings = w.deckSettings;
+    settings.eqVisualEffect = Options_EQCurrentVisualEffect.Value;
+    std::array<int, 8> dirty{};
+    size_t dirtyCount = 0;
+    SkinRepaintHooks().invalidateControlArea = [&](int id) {
+        if (dirtyCount < dirty.size())
+            dirty[dirtyCount++] = id;
+    };
+    uint32_t level = 0;
+    for (auto _ : state) {
+        level = (level + 4099) % 32768;
+        MORVEX_AUDIOVIDEO_API_Level = level | (level << 16); // the meters change every tick
+        dirtyCount = 0;
+        RunEqualizerTick({true});
+        for (size_t i = 0; i < dirtyCount; ++i) {
+            const bool onDeck = dirty[i] == DeckForm_GraphicsEffectsCanvas;
+            QImage& image = onDeck ? w.deck : w.equalizer;
+            const SkinRect r = ControlWindowRect(LiveSkinLayout(), dirty[i]);
+            const QRect area(r.x, r.y, r.width, r.height);
+            QPainter painter(&image);
+            painter.setClipRect(area);
+            PaintSkinForm(settings, FormControlSets[onDeck ? swDeck : swEqualizer], painter, image.size(), area);
+        }
+        benchmark::ClobberMemory();
+    }
+    SkinRepaintHooks() = {};
+}
+BENCHMARK(BM_EqualizerTimerTick)
+    ->Arg(veMORVEXFFT10BandBarsEffect)
+    ->Arg(veMORVEXFFT128BandBarsEffect)
+    ->Arg(veMORVEXFFTStereo64BandBarsEffect)
+    ->Arg(veMORVEXOscilloscopeEffect)
+    ->Arg(veMORVEXOscilloscopeStereoEffect)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -213,6 +213,12 @@ void SwitchEffects(bool on)
     }
 }
 
+void TellPlaybackStarted()
+{
+    if (PlaySongSeams.PlaybackStarted)
+        PlaySongSeams.PlaybackStarted();
+}
+
 } // namespace
 
 QString UnpackedMembersFolder()
@@ -249,6 +255,7 @@ void PlaySong(PlaylistModel& List, MORVEX_AUDIOVIDEO_API_PlayingOption Option)
             return;
         List.setCurrentIndex(ChoosePlayRow(Option, rowCount, List.currentIndex(), -1, rules).Row);
         MORVEX_AUDIOVIDEO_API_Resume();
+        TellPlaybackStarted();
         return;
     }
 
@@ -302,6 +309,7 @@ void PlaySong(PlaylistModel& List, MORVEX_AUDIOVIDEO_API_PlayingOption Option)
         return;
     HandSliderValuesToEngine();
     MORVEX_AUDIOVIDEO_API_Play();
+    TellPlaybackStarted();
 }
 
 } // namespace morvex

@@ -35,6 +35,9 @@ struct PlayRoutineSeams {
     // The equalizer window hands its values to the engine again (the equalizer was switched on).
     std::function<void()> HandEqualizerValuesToEngine;
 
+    // Playback started or resumed (the equalizer's timer ticks again while the player plays).
+    std::function<void()> PlaybackStarted;
+
     // The main window: a new item was prepared (the player no longer counts as stopped; the
     // file-type glyphs show its media type).
     std::function<void(MORVEX_AUDIOVIDEO_API_MediaFileType MediaType)> ShowNewItem;

@@ -2,12 +2,29 @@
 #include "windows/equalizer_form.h"
 
 #include "core/program_windows.h"
+#include "playlist/play_routine_seams.h"
+#include "windows/deck_form.h"
+#include "windows/equalizer_controls.h"
 
 namespace morvex {
 
 TEqualizerForm::TEqualizerForm(QWidget* parent) : TSkinUnitTemplateForm(parent)
 {
     PrepareProgramWindow(*this, QStringLiteral("EqualizerForm"));
+    setWindowTitle(QStringLiteral("MORVEX_Equalizer"));
+    Timer1 = std::make_unique<TEqualizerTimer>(*this);
+    Timer1->WatchMainWindow(DeckForm);
+    // Switching the equalizer on in the play routine hands it this window's values.
+    PlaySongSeams.HandEqualizerValuesToEngine = ApplyEqualizer;
+}
+
+TEqualizerForm::~TEqualizerForm() { PlaySongSeams.HandEqualizerValuesToEngine = nullptr; }
+
+void TEqualizerForm::FormHide()
+{
+    TSkinUnitTemplateForm::FormHide();
+    if (DeckForm)
+        DeckForm->update();
 }
 
 } // namespace morvex
