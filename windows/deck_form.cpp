@@ -4,6 +4,7 @@
 
 #include "core/program_windows.h"
 #include "engine/audio_engine_interface.h"
+#include "windows/keyboard_shortcut_filter.h"
 
 #include <QCoreApplication>
 
@@ -22,6 +23,7 @@ void TDeckForm::FormCreate()
 {
     // The engine and the plug-in hosts use the main window as the owner of their messages.
     MORVEX_AUDIOVIDEO_API_MainWindowHandle = this;
+    InstallKeyboardShortcuts();
 }
 
 void TDeckForm::FormClose() { QCoreApplication::quit(); }
