@@ -2,25 +2,74 @@
 #include "playlist/playlist_editor_form.h"
 
 #include "core/program_windows.h"
+#include "playlist/playlist_row_painter.h"
 #include "playlist/playlist_state.h"
+#include "skin/skin_loader.h"
+#include "skin/skin_text_settings.h"
+#include "skin/skin_window_layout.h"
 #include "windows/deck_form.h"
+
+#include <QPointer>
 
 namespace morvex {
 
-TPlaylistEditorForm::TPlaylistEditorForm(QWidget* parent)
-    : TSkinUnitTemplateForm(parent), m_listView(PlayListBox(), this)
+namespace {
+
+// Every skin load puts the playlist's text settings on the list and on the window, whose canvas
+// then writes the text windows in the list's font and colours. The hook is chained, so a window
+// installed before keeps its own.
+void InstallTextSettingsHook(TPlaylistEditorForm& window)
 {
-    PrepareProgramWindow(*this, QStringLiteral("PlaylistEditorForm"));
-    m_listView.setObjectName(QStringLiteral("PlayListBox"));
-    m_listView.setGeometry(rect());
-    setAcceptDrops(true);
+    std::function<void()> previous = SkinLoaderHooks().putTextSettings;
+    SkinLoaderHooks().putTextSettings = [previous, form = QPointer<TPlaylistEditorForm>(&window)] {
+        if (previous)
+            previous();
+        if (form)
+            PutPlaylistTextSettings(&form->listView(), form);
+    };
 }
 
-void TPlaylistEditorForm::resizeEvent(QResizeEvent* event)
+} // namespace
+
+TPlaylistEditorForm::TPlaylistEditorForm(QWidget* parent)
+    : TSkinUnitTemplateForm(parent), m_scrollBox(this), m_listView(PlayListBox(), &m_scrollBox)
 {
-    TSkinUnitTemplateForm::resizeEvent(event);
-    // Until the skinned frame places it in the window's inner area, the list fills the window.
-    m_listView.setGeometry(rect());
+    PrepareProgramWindow(*this, QStringLiteral("PlaylistEditorForm"));
+    m_scrollBox.setObjectName(QStringLiteral("PLScrollBox"));
+    m_scrollBox.setAutoFillBackground(true);
+    m_listView.setObjectName(QStringLiteral("PlayListBox"));
+    setAcceptDrops(true);
+    // The button panels open over the list, so the box lies under them.
+    m_scrollBox.stackUnder(PanelForButtons);
+    InstallTextSettingsHook(*this);
+    PlaceList();
+}
+
+void TPlaylistEditorForm::FormShow()
+{
+    TSkinUnitTemplateForm::FormShow();
+    // A new skin may bring other border pieces at the same window size, so no resize follows;
+    // the loader shows the window again after every load.
+    PlaceList();
+}
+
+void TPlaylistEditorForm::FormResize() { PlaceList(); }
+
+void TPlaylistEditorForm::PlaceList()
+{
+    const QRect inner = SkinInnerArea(swPlaylist, width(), height());
+    m_scrollBox.setGeometry(inner);
+    // A skin's top offset leaves a strip of the box above the list: it takes the list's colour.
+    QPalette palette = m_scrollBox.palette();
+    palette.setColor(QPalette::Window, CurrentPlaylistRowStyle(m_listView.font()).normalBackground);
+    m_scrollBox.setPalette(palette);
+    // The list draws no scroll bar of its own (the skin's slider scrolls it), so it is as wide as
+    // the box: the extra width a list with its own bar gets would hide the length column.
+    const QRect list = SkinListRect(swPlaylist, inner);
+    m_listView.setGeometry(0, list.top(), inner.width(), list.height());
+    m_listView.update();
+    PanelForButtons->update();
+    update();
 }
 
 void TPlaylistEditorForm::FormDropFiles(const QStringList& FileNames) { DragFunc_PlaylistBox(FileNames); }

@@ -1,6 +1,7 @@
 // The playlist window.
 // Created at start and owned by the program until it ends. It shows the player's playlist in
-// its list view; the skinned frame around the list comes with the skinned window base.
+// its list view, clipped by a box that lies inside the skin's border pieces, so the skinned frame
+// that the window base paints stays visible around the list.
 #pragma once
 
 #include "playlist/playlist_view.h"
@@ -15,11 +16,16 @@ public:
     PlaylistView& listView() { return m_listView; }
     // Dropped files go where the main window's go (DragFunc_PlaylistBox).
     void FormDropFiles(const QStringList& FileNames) override;
+    QWidget& scrollBox() { return m_scrollBox; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void FormShow() override;
+    void FormResize() override;
 
 private:
+    // Puts the box over the area inside the border pieces and the list inside the box.
+    void PlaceList();
+
+    QWidget m_scrollBox; // PLScrollBox
     PlaylistView m_listView;
 };
 

@@ -10,6 +10,7 @@
 #include "skin/skin_files.h"
 #include "skin/skin_loader.h"
 #include "skin/skinned_windows.h"
+#include "windows/keyboard_shortcut_filter.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -37,6 +38,7 @@ void TDeckForm::FormCreate()
 {
     // The engine and the plug-in hosts use the main window as the owner of their messages.
     MORVEX_AUDIOVIDEO_API_MainWindowHandle = this;
+    InstallKeyboardShortcuts();
     PopupMenu1 = std::make_unique<QMenu>(this);
     CreateTrayIcon();
     // A compressed skin dropped anywhere (or named on the command line) is loaded here, the

@@ -1,0 +1,20 @@
+// Opening the preferences dialog at one of its pages, as the main window's menu button, the F1
+// key, the equalizer's and visuals screen's menu buttons and the recording dialog do.
+#pragma once
+
+namespace morvex {
+
+// Page numbers of the dialog's notebook that callers open.
+enum PreferencesPage : int {
+    ppAbout = 0,
+    ppVisualPlugins = 6,
+    ppDSPPlugins = 7,
+    ppEncoders = 11,
+    ppHelp = 15,
+};
+
+// Shows the dialog (modeless, brought to the front) at the page. The dialog's notebook and page
+// tree are not built yet: until they are, the dialog only comes to the front.
+void ShowPreferencesDialogAtPage(int Page);
+
+} // namespace morvex

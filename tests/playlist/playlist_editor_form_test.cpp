@@ -1,0 +1,114 @@
+// The playlist window with the built-in skin: the list lies in the box inside the border pieces,
+// so the window shows the skin's frame around it (a list over the whole window hides the frame),
+// the list follows a resize, and an open button panel lies over the list.
+#include "playlist/playlist_editor_form.h"
+
+#include "core/program_startup_calls.h"
+#include "core/settings_store.h"
+#include "playlist/playlist_row_painter.h"
+#include "skin/builtin_resources.h"
+#include "skin/skin_control_table.h"
+#include "skin/skin_geometry.h"
+#include "skin/skin_loader.h"
+#include "skin/skin_parameters.h"
+#include "skin/skin_text_settings.h"
+#include "skin/skin_painter.h"
+#include "skin/skin_window_layout.h"
+#include "skin/skinned_windows.h"
+#include "tests/support/recording_ui_service.h"
+#include "tests/support/temp_program_folder.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+namespace morvex {
+namespace {
+
+class PlaylistWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedText = PlaylistTextSettings;
+        savedParameters = SkinParameters;
+        RegisterDefaultSkinResources();
+        SetDefaultSettings();
+        QString loaded;
+        LoadSkin(QStringLiteral("Default"), loaded);
+        ASSERT_TRUE(SkinLoaded);
+        SkinnedWindowSet set;
+        set.Playlist = &window;
+        LayoutSkinnedWindows(set);
+    }
+    // The skin's text settings and parameters go back for the other tests of the program.
+    void TearDown() override
+    {
+        SkinLoaded = false;
+        PlaylistTextSettings = savedText;
+        SkinParameters = savedParameters;
+    }
+
+    // Pixels of the shown window that differ from the expectation: the skin's own painting of
+    // the window outside the list box, the list's empty background inside it.
+    int WrongPixels()
+    {
+        const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage frame(window.size(), QImage::Format_RGB32);
+        frame.fill(Qt::magenta);
+        QPainter painter(&frame);
+        painter.setFont(window.font());
+        painter.setPen(window.palette().color(QPalette::WindowText));
+        painter.setBackground(window.palette().window());
+        PaintSkinForm(window.ControlSet, painter, window.size());
+        painter.end();
+        const QRect box = SkinInnerArea(swPlaylist, window.width(), window.height());
+        const QRgb background = CurrentPlaylistRowStyle(window.listView().font()).normalBackground.rgb();
+        int wrong = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb expected = box.contains(x, y) ? background : frame.pixel(x, y);
+                wrong += shown.pixel(x, y) != expected;
+            }
+        return wrong;
+    }
+
+    PlaylistTextSettingsRecord savedText;
+    SkinParametersRecord savedParameters;
+    test::TempProgramFolder program;
+    test::UiRecorder ui;
+    TPlaylistEditorForm window;
+};
+
+TEST_F(PlaylistWindow, ShowsTheSkinsFrameAroundTheList)
+{
+    window.resize(300, 130);
+    window.show();
+    // The built-in pieces: 12 on the left, 20 on the right, a title of 20, a bottom of 32.
+    EXPECT_EQ(window.scrollBox().geometry(), QRect(12, 20, 268, 78));
+    EXPECT_EQ(window.listView().geometry(), QRect(0, 0, 268, 78));
+    EXPECT_EQ(WrongPixels(), 0);
+    // The text windows under the list are written on the list's colour, not on a blank canvas.
+    const QImage shown = window.grab().toImage();
+    const SkinRect text = ControlWindowRect(LiveSkinLayout(), PlayListEditorForm_PLTextWindow2);
+    EXPECT_EQ(shown.pixelColor(text.x + text.width - 1, text.y + text.height - 1),
+              CurrentPlaylistRowStyle(window.listView().font()).normalBackground);
+
+    window.resize(350, 182);
+    EXPECT_EQ(window.scrollBox().geometry(), QRect(12, 20, 318, 130));
+    EXPECT_EQ(window.listView().size(), QSize(318, 130));
+    EXPECT_EQ(WrongPixels(), 0);
+}
+
+TEST_F(PlaylistWindow, ButtonPanelOpensOverTheList)
+{
+    window.resize(300, 130);
+    window.show();
+    window.PanelForButtons->setGeometry(20, 40, 60, 30);
+    window.PanelForButtons->show();
+    QWidget* under = window.childAt(30, 50);
+    EXPECT_TRUE(under == window.PanelForButtons || under == window.PanelForButtonsPaintBox);
+}
+
+} // namespace
+} // namespace morvex
