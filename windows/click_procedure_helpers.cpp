@@ -89,10 +89,4 @@ void HandSliderValue(int ControlId, int32_t& EngineValue, void (*Apply)())
     Apply();
 }
 
-void ShowPreferencesPage(int Page)
-{
-    if (ClickProcedureSeams.ShowPreferencesPage)
-        ClickProcedureSeams.ShowPreferencesPage(Page);
-}
-
 } // namespace morvex

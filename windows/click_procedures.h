@@ -62,7 +62,6 @@ QPoint ControlScreenCorner(int Id);
 // A slider's value kept as the playing row's own value (advanced playlist mode), only when that
 // row lies inside the list.
 void StoreValueInCurrentItem(int ControlId);
-void ShowPreferencesPage(int Page);
 // A slider's value into the engine input, then the engine procedure that puts it into effect.
 void HandSliderValue(int ControlId, int32_t& EngineValue, void (*Apply)());
 

@@ -10,6 +10,7 @@
 #include "playlist/playlist_adding.h"
 #include "playlist/playlist_editor_form.h"
 #include "playlist/playlist_state.h"
+#include "prefs/preferences_pages.h"
 #include "skin/player_display_state.h"
 #include "skin/skin_control_accessors.h"
 #include "windows/deck_form.h"
@@ -21,7 +22,7 @@ namespace {
 
 void MainMenuButtonClick()
 {
-    ShowPreferencesPage(0);
+    ShowPreferencesDialogAtPage(ppAbout);
 }
 
 void MinimizeWindowButtonClick()

@@ -5,6 +5,7 @@
 
 #include "core/settings_records.h"
 #include "engine/audio_engine_interface.h"
+#include "prefs/preferences_pages.h"
 #include "skin/skin_control_accessors.h"
 #include "windows/equalizer_controls.h"
 #include "windows/equalizer_form.h"
@@ -16,7 +17,7 @@ namespace {
 
 void EQMainMenuButtonClick()
 {
-    ShowPreferencesPage(7);
+    ShowPreferencesDialogAtPage(ppDSPPlugins);
 }
 
 void EQCloseWindowButtonClick()

@@ -6,6 +6,7 @@
 #include "windows/click_procedures.h"
 
 #include "core/settings_records.h"
+#include "prefs/preferences_pages.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_window_operations.h"
@@ -76,7 +77,7 @@ void VisExCloseWindowButtonClick()
 
 void VisExMainMenuButtonClick()
 {
-    ShowPreferencesPage(6);
+    ShowPreferencesDialogAtPage(ppVisualPlugins);
 }
 
 } // namespace

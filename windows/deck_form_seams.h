@@ -5,6 +5,8 @@
 // not change when they do.
 #pragma once
 
+#include "prefs/preferences_pages.h"
+
 #include <QString>
 #include <functional>
 #include <utility>
@@ -24,7 +26,7 @@ struct DeckFormSeamSet {
     std::function<void()> SaveEncodersToFile;
     // Right-click menu: show the preferences dialog at a notebook page (from the page tree's
     // page column); after the menu is built the notebook goes back to page 0.
-    std::function<void(int Page)> OpenPreferencesAtPage;
+    std::function<void(int Page)> OpenPreferencesAtPage = ShowPreferencesDialogAtPage;
     std::function<void()> ResetPreferencesPage;
     // Timer: the CPU text for the dialog's CPU label, and one tick of the now-playing record
     // (filled while sharing is on, emptied once when asked).

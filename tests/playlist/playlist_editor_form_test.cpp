@@ -3,7 +3,7 @@
 // the list follows a resize, and an open button panel lies over the list.
 #include "playlist/playlist_editor_form.h"
 
-#include "core/program_startup_calls.h"
+#include "skin/default_skin_registration.h"
 #include "core/settings_store.h"
 #include "playlist/playlist_row_painter.h"
 #include "skin/builtin_resources.h"
