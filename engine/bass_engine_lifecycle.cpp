@@ -8,6 +8,7 @@
 #include "engine/bass_engine_scan.h"
 #include "engine/bass_engine_state.h"
 #include "engine/bass_engine_url_opener.h"
+#include "engine/engine_input_plugins.h"
 #include "engine/engine_registry.h"
 #include "engine/equalizer_filter.h"
 #include "engine/media_type.h"
@@ -16,7 +17,6 @@
 #include "core/rounding.h"
 #include "core/ui_service.h"
 #include "platform/bass/bass.h"
-#include "plugins/input_plugin_host.h"
 
 #include <QFile>
 
@@ -106,7 +106,8 @@ void LoadAddOns()
 
 void LoadInputPlugins()
 {
-    LoadAllInputPlugins(ListInputPluginFiles(), PluginHostWindow(MORVEX_AUDIOVIDEO_API_MainWindowHandle));
+    if (const auto& loadAll = EngineInputPlugins().loadAll)
+        loadAll(ListInputPluginFiles());
 }
 
 void ListRecordingInputsIntoInterface()
@@ -222,7 +223,8 @@ void BASSAPI_FreeAudioAPI()
     BASS_Stop();
     BASSAPI_CloseFile();
     ClearSupportedFileTypes();
-    UnloadAllInputPlugins();
+    if (const auto& unloadAll = EngineInputPlugins().unloadAll)
+        unloadAll();
     MORVEX_AUDIOVIDEO_API_RecordingInputs.clear();
     BASS_RecordFree();
     BASS_Free();

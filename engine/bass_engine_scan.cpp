@@ -7,11 +7,11 @@
 // A fault ends the scan with the rows made so far.
 #include "engine/bass_engine.h"
 #include "engine/bass_engine_scan.h"
+#include "engine/engine_input_plugins.h"
 #include "engine/supported_file_types.h"
 
 #include "core/program_paths.h"
 #include "platform/bass/bass.h"
-#include "plugins/input_plugin_host.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +63,8 @@ void AddAddOnRows(const QString& fileName)
 void AddInputPluginRows(const QString& path)
 {
     InputPluginScanInfo info;
-    if (!ReadInputPluginFormats(path, PluginHostWindow(MORVEX_AUDIOVIDEO_API_MainWindowHandle), info))
+    const auto& readFormats = EngineInputPlugins().readFormats;
+    if (!readFormats || !readFormats(path, info))
         return;
     MORVEX_AUDIOVIDEO_API_MediaFileType type;
     switch (info.PluginType) {

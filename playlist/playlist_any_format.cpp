@@ -11,7 +11,7 @@
 #include "playlist/playlist_any_format.h"
 
 #include "core/dialog_filter.h"
-#include "core/download_file.h"
+#include "platform/download_file.h"
 #include "core/internet_address.h"
 #include "core/program_paths.h"
 #include "core/text_utils.h"

@@ -27,4 +27,8 @@ inline bool PlaylistDeletingItem = false;
 // True while one row's tags are being read.
 inline bool PlaylistReadingTags = false;
 
+// The playlist's start, run once by the program's start-up: sorting by file name, the flags
+// down, and the playing item's copy greeting the user until the first song plays.
+void InitialisePlaylistState();
+
 } // namespace morvex

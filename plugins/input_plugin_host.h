@@ -5,6 +5,7 @@
 // and the temporary load of the file-type scan. Everything here runs on the main thread.
 #pragma once
 
+#include "engine/engine_input_plugins.h"
 #include "plugins/include/vxinput_plugin.h"
 #include "plugins/plugin_library.h"
 
@@ -95,16 +96,6 @@ void FreeInputPluginFileTypeList();
 void LoadAllInputPlugins(const QStringList& FileNames, uintptr_t HostWindow);
 void UnloadAllInputPlugins();
 
-// What the file-type scan learns from one input plug-in.
-struct InputPluginFormatInfo {
-    QString Extension;   // with its dot
-    QString Description;
-};
-struct InputPluginScanInfo {
-    uint32_t Version = 0;
-    uint32_t PluginType = 0;
-    std::vector<InputPluginFormatInfo> Formats;
-};
 // Loads the plug-in for a moment, copies its information record and unloads it again. False
 // when it does not load or faults while its records are read.
 bool ReadInputPluginFormats(const QString& FileName, uintptr_t HostWindow, InputPluginScanInfo& Info);

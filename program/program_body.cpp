@@ -3,7 +3,8 @@
 // it is the program's main window), the file-type table exists before the command-line files
 // reach the playlist, and the audio engine is loaded only at the main window's first show.
 //
-//   1. module start (skin resources, engine interface defaults, engine registration)
+//   1. module start (skin resources, playlist state, input plug-in host, engine interface
+//      defaults, engine registration)
 //   2. program globals; 3. the application object
 //   4. title; 5. drag-full-windows on; 6. settings defaults
 //   7. main window; 8. splash window when the settings ask for it; 9. the other nineteen windows
@@ -31,7 +32,9 @@
 #include "playlist/open_url_dialog_form.h"
 #include "playlist/playlist_editor_form.h"
 #include "playlist/playlist_file.h"
+#include "playlist/playlist_state.h"
 #include "playlist/playlist_find_dialog_form.h"
+#include "plugins/input_plugin_installation.h"
 #include "plugins/velmoraplayerapi.h"
 #include "prefs/preferences_dialog_form.h"
 #include "prefs/record_dialog_form.h"
@@ -73,6 +76,8 @@ void ChooseDefaultPlatform(int argc, char** argv)
 void InitialiseProgramModules()
 {
     RegisterDefaultSkinResources();
+    InitialisePlaylistState();
+    InstallInputPluginHost();
     SetAudioAPIDefaults();
     // The equalizer's bands are designed for 44.1 kHz stereo before any engine exists.
     InitEqualizerFilters(2, EQDefaultBandsFrequencies, 44100);

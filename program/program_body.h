@@ -9,7 +9,8 @@ namespace morvex {
 int MainProgramBody(int argc, char** argv);
 
 // The pieces of the program body, in the order it runs them (tests run them one by one).
-// Module start: the built-in skin, the engine interface's defaults, the engine's registration,
+// Module start: the built-in skin, the playlist's state, the input plug-in host's hooks, the
+// engine interface's defaults, the engine's registration,
 // the main window's first show marked pending.
 void InitialiseProgramModules();
 // After the application object exists: title, settings defaults, the twenty windows, working

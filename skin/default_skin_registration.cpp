@@ -3,10 +3,7 @@
 // window exists, and again only in tests.
 #include "skin/default_skin_registration.h"
 
-#include "core/program_identity.h"
 #include "core/settings_records.h"
-#include "playlist/playlist_state.h"
-#include "playlist/sorting_options.h"
 #include "skin/builtin_resources.h"
 #include "skin/default_skin_files.h"
 #include "skin/player_display_state.h"
@@ -31,12 +28,6 @@ void RegisterDefaultSkinResources()
     KbpsText = QStringLiteral("000");
     KHzText = QStringLiteral("44100");
     OutputChannelState = msNULLOutput;
-    PlaylistSortOption = srSortByFilename;
-    PlaylistDeletingItem = false;
-    PlaylistReadingTags = false;
-    // The playing item's copy greets the user until the first song plays.
-    CurrentSong.ArtistName = QStringLiteral("Welcome to ") + QLatin1String(ProgramProductName) +
-                             QStringLiteral(" v") + QLatin1String(ProgramVersion);
     SkinLoaded = false;
     // Until the settings get their defaults (which empty it) and the settings file is read.
     Options_SkinToBeLoaded.Value = DefaultSkinName;

@@ -18,8 +18,6 @@
 #include "core/settings_records.h"
 #include "core/settings_store.h"
 #include "core/ui_service.h"
-#include "plugins/archive_helpers.h"
-#include "plugins/input_plugin_host.h"
 #include "skin/skin_bitmaps.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_description_file.h"
@@ -57,14 +55,12 @@ void Unpack(const QString& skinName, SkinType type)
     const QString folder = SkinUnpackFolder();
     QDir().mkpath(folder);
     DeleteFolderFiles(folder);
-    if (type == VelmoraAudioPlayerCompressedSkinType) {
-        if (!ExtractAllFromArchive(skinName, folder)) {
-            DeleteFolderFiles(folder);
-            ShowMessage(QStringLiteral("Velmora Audio Player detected an internal error. \rPlease try to LOAD the Skin again."));
-        }
-    } else if (!ExtractWithInputPlugin(skinName, folder)) {
-        DeleteFolderFiles(folder);
-    }
+    const SkinUnpacker& unpacker = SkinArchiveUnpacker();
+    if (unpacker && unpacker(skinName, type, folder))
+        return;
+    DeleteFolderFiles(folder);
+    if (type == VelmoraAudioPlayerCompressedSkinType)
+        ShowMessage(QStringLiteral("Velmora Audio Player detected an internal error. \rPlease try to LOAD the Skin again."));
 }
 
 void LoadPictures(bool fromFolder)
@@ -112,6 +108,12 @@ SkinLoadHooks& SkinLoaderHooks()
 {
     static SkinLoadHooks hooks;
     return hooks;
+}
+
+SkinUnpacker& SkinArchiveUnpacker()
+{
+    static SkinUnpacker unpacker;
+    return unpacker;
 }
 
 QString SkinUnpackFolder() { return ProgramFolder() + QStringLiteral("tempunzipped/skins/"); }

@@ -46,6 +46,13 @@ struct SkinLoadHooks {
 };
 SkinLoadHooks& SkinLoaderHooks();
 
+// Unpacks an archived skin into Folder: a compressed skin through its own input plug-in, any
+// other archive through its skin-archive plug-in; true when the plug-in opened it. The input
+// plug-in host (plugins/) stands above the skin and installs it (InstallInputPluginHost); while
+// it is unset no archived skin unpacks.
+using SkinUnpacker = std::function<bool(const QString& SkinName, SkinType Type, const QString& Folder)>;
+SkinUnpacker& SkinArchiveUnpacker();
+
 // Where compressed skins are unpacked: ProgramFolder() + "tempunzipped/skins/".
 QString SkinUnpackFolder();
 

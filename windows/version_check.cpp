@@ -3,7 +3,7 @@
 #include "windows/version_check.h"
 
 #include "core/desktop_open.h"
-#include "core/download_file.h"
+#include "platform/download_file.h"
 #include "core/program_identity.h"
 #include "core/program_paths.h"
 #include "core/settings_records.h"

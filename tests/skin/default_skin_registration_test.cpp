@@ -4,8 +4,6 @@
 #include "core/ini_file.h"
 #include "core/settings_records.h"
 #include "core/settings_store.h"
-#include "playlist/playlist_state.h"
-#include "playlist/sorting_options.h"
 #include "skin/builtin_resources.h"
 #include "skin/default_skin_registration.h"
 #include "skin/default_skin_files.h"
@@ -44,9 +42,6 @@ TEST_F(DefaultSkinRegistration, RegistersEveryFileInOrderAndSetsTheInitialDispla
     TextScrollingEnabled = false;
     PlayingTimeText = TotalTimeText = KbpsText = KHzText = QStringLiteral("x");
     OutputChannelState = msStereoOutput;
-    PlaylistSortOption = srReverseList;
-    PlaylistDeletingItem = PlaylistReadingTags = true;
-    CurrentSong.ArtistName.clear();
     SkinLoaded = true;
     Options_SkinToBeLoaded.Value.clear();
 
@@ -75,10 +70,6 @@ TEST_F(DefaultSkinRegistration, RegistersEveryFileInOrderAndSetsTheInitialDispla
     EXPECT_EQ(KbpsText, "000");
     EXPECT_EQ(KHzText, "44100");
     EXPECT_EQ(OutputChannelState, msNULLOutput);
-    EXPECT_EQ(PlaylistSortOption, srSortByFilename);
-    EXPECT_FALSE(PlaylistDeletingItem);
-    EXPECT_FALSE(PlaylistReadingTags);
-    EXPECT_EQ(CurrentSong.ArtistName, "Welcome to Velmora Audio Player v4.0");
     EXPECT_FALSE(SkinLoaded);
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "Default");
 }

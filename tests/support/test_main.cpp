@@ -1,7 +1,9 @@
 // Entry of every test program: no display and no sound card (the offscreen Qt platform and
 // SDL's dummy audio driver, unless the caller chose others), the program's own application
-// object (tests create widgets and timers), then GoogleTest.
+// object (tests create widgets and timers), the hooks through which lower folders reach higher
+// ones filled in as the program's start-up fills them, then GoogleTest.
 #include "core/application.h"
+#include "plugins/input_plugin_installation.h"
 
 #include <gtest/gtest.h>
 
@@ -13,5 +15,6 @@ int main(int argc, char** argv)
         qputenv("SDL_AUDIODRIVER", "dummy");
     testing::InitGoogleTest(&argc, argv);
     morvex::Application app(argc, argv);
+    morvex::InstallInputPluginHost();
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,5 @@
 // Downloads through the shared curl transfer; see download_file.h.
-#include "core/download_file.h"
+#include "platform/download_file.h"
 
 #include "core/atomic_file.h"
 #include "core/internet_address.h"

@@ -1,5 +1,5 @@
 // Downloads against a loopback HTTP server running inside the test.
-#include "core/download_file.h"
+#include "platform/download_file.h"
 #include "tests/support/loopback_http_server.h"
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/test_files.h"
