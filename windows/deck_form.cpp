@@ -4,6 +4,7 @@
 
 #include "core/program_windows.h"
 #include "engine/audio_engine_interface.h"
+#include "windows/deck_timer.h"
 
 #include <QCoreApplication>
 
@@ -22,6 +23,8 @@ void TDeckForm::FormCreate()
 {
     // The engine and the plug-in hosts use the main window as the owner of their messages.
     MORVEX_AUDIOVIDEO_API_MainWindowHandle = this;
+    // Registered now, started with the other window timers at the end of the first show.
+    InstallDeckTimer(*this);
 }
 
 void TDeckForm::FormClose() { QCoreApplication::quit(); }

@@ -7,6 +7,14 @@
 // Played streams sit in a fixed table of slots that the mixing thread reads without locks.
 // A mix cycle counter (odd while mixing) lets Detach wait until the mixing thread is done
 // with a stream before it goes away.
+//
+// Rest: a device that mixes silence still costs its thread, and through a sound server the
+// server's too. Once the mix has held no playing channel (or the output was paused) for the rest
+// delay, which also lets the last samples in the device's buffer play out, the mixing thread
+// signals the keeper thread; the keeper closes the SDL device, or lets the null device's thread
+// sleep. A channel that starts playing (and BASS_Start) opens the device again before its call
+// returns. The keeper marks the rest before it looks for playing channels, and a channel is
+// marked playing before it looks for the rest, so one of the two always sees the other.
 #include "platform/bass/output.h"
 
 #include "platform/bass/channel.h"
@@ -36,6 +44,8 @@ constexpr size_t kSlots = 64;
 constexpr uint32_t kMaxCycle = 2048;    // frames mixed in one go
 constexpr uint32_t kSdlFrames = 1024;   // SDL device period
 constexpr auto kNullPeriod = std::chrono::milliseconds(10);
+constexpr uint32_t kDefaultRestDelayMs = 1000;
+enum KeeperSignal : int { kKeeperIdle, kKeeperRest, kKeeperQuit };
 
 thread_local bool t_mixing = false;
 
@@ -60,6 +70,14 @@ struct OutputState {
     std::condition_variable nullWake;
     bool nullQuit = false;
 
+    // Rest (see the top of the file).
+    std::atomic<bool> resting{false};
+    std::atomic<uint64_t> idleFrames{0};
+    std::atomic<bool> restRequested{false};
+    std::atomic<uint32_t> restDelayMs{kDefaultRestDelayMs};
+    std::atomic<int> keeperSignal{kKeeperIdle};
+    std::thread keeper;
+
     // CPU accounting.
     std::atomic<int64_t> workNs{0};
     std::mutex cpuMutex;
@@ -76,6 +94,28 @@ OutputState& S()
     return *s;
 }
 
+// Counts the frames mixed without a playing channel (0 resets); once they reach the rest delay
+// the keeper is asked, once, to let the device rest. Mixing thread: no lock, no waiting.
+void NoteIdleFrames(uint32_t frames)
+{
+    OutputState& s = S();
+    if (frames == 0) {
+        s.idleFrames.store(0, std::memory_order_relaxed);
+        return;
+    }
+    const uint64_t idle = s.idleFrames.fetch_add(frames, std::memory_order_relaxed) + frames;
+    if (idle * 1000 < uint64_t(s.rate) * s.restDelayMs.load(std::memory_order_relaxed) ||
+        s.restRequested.exchange(true))
+        return;
+    if (s.manual.load()) {
+        s.resting = true; // no device to close: the test's clock only notes it
+        return;
+    }
+    int expected = kKeeperIdle;
+    if (s.keeperSignal.compare_exchange_strong(expected, kKeeperRest))
+        s.keeperSignal.notify_one();
+}
+
 // One mix cycle of at most kMaxCycle frames into `out` (stereo floats).
 void MixCycle(float* out, uint32_t frames)
 {
@@ -84,16 +124,20 @@ void MixCycle(float* out, uint32_t frames)
     t_mixing = true;
     s.cycle.fetch_add(1, std::memory_order_acq_rel); // odd: mixing
     std::memset(out, 0, size_t(frames) * 2 * sizeof(float));
+    bool anyPlaying = false;
     if (!s.paused.load(std::memory_order_acquire)) {
         for (auto& slot : s.slots)
-            if (MixSource* source = slot.load(std::memory_order_acquire))
+            if (MixSource* source = slot.load(std::memory_order_acquire)) {
+                anyPlaying = anyPlaying || source->playing();
                 source->mixInto(out, frames, s.rate);
+            }
         for (uint32_t i = 0; i < frames * 2; ++i)
             out[i] = std::clamp(out[i], -1.0f, 1.0f);
         s.played.fetch_add(frames, std::memory_order_relaxed);
     }
     s.cycle.fetch_add(1, std::memory_order_acq_rel); // even: done
     t_mixing = false;
+    NoteIdleFrames(anyPlaying ? 0 : frames);
     output::AddWorkTime(output::ThreadCpuNow() - start);
 }
 
@@ -117,15 +161,20 @@ void NullThread()
     double due = 0;
     std::unique_lock lock(s.nullMutex);
     while (!s.nullQuit) {
+        if (s.resting.load()) {
+            s.nullWake.wait(lock, [&] { return s.nullQuit || !s.resting.load(); });
+            last = std::chrono::steady_clock::now(); // the rest is not played afterwards
+            due = 0;
+            continue;
+        }
         s.nullWake.wait_for(lock, kNullPeriod);
         if (s.nullQuit)
             break;
         auto now = std::chrono::steady_clock::now();
         double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;
-        if (s.paused.load())
-            continue; // a paused device plays nothing and does not catch up later
-        // Never catch up more than a quarter second after a stall of the machine.
+        // A paused device mixes silence (MixCycle), counting towards the rest, and does not
+        // catch up later. Never catch up more than a quarter second after a stall of the machine.
         due = std::min(due + elapsed * s.rate, s.rate / 4.0);
         lock.unlock();
         while (due >= 1) {
@@ -137,10 +186,9 @@ void NullThread()
     }
 }
 
-bool OpenSdl(OutputState& s)
+// Opens SDL's default output (the audio subsystem already started) and lets it run.
+bool OpenSdlDevice(OutputState& s)
 {
-    if (!InitSdlAudio())
-        return false;
     SDL_AudioSpec want{};
     want.freq = int(s.rate);
     want.format = AUDIO_F32SYS;
@@ -149,12 +197,89 @@ bool OpenSdl(OutputState& s)
     want.callback = SdlCallback;
     SDL_AudioSpec have{};
     s.sdlDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (s.sdlDevice == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (s.sdlDevice == 0)
         return false;
-    }
     s.sdlFrames = have.samples;
+    SDL_PauseAudioDevice(s.sdlDevice, 0);
     return true;
+}
+
+bool OpenSdl(OutputState& s)
+{
+    if (!InitSdlAudio())
+        return false;
+    if (OpenSdlDevice(s))
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+bool AnyPlaying(OutputState& s)
+{
+    for (auto& slot : s.slots)
+        if (MixSource* source = slot.load())
+            if (source->playing())
+                return true;
+    return false;
+}
+
+// Ends a rest: the device is opened again, or the null thread woken. Under apiMutex.
+bool EndRest(OutputState& s)
+{
+    s.idleFrames = 0;
+    s.restRequested = false;
+    if (!s.resting.load())
+        return true;
+    if (s.device != 0 && !s.sdlDevice && !OpenSdlDevice(s))
+        return false;
+    {
+        std::lock_guard nullLock(s.nullMutex);
+        s.resting = false;
+    }
+    s.nullWake.notify_all();
+    return true;
+}
+
+// The keeper's answer to the mixing thread's request: rest unless a channel plays meanwhile.
+void RestIfIdle(OutputState& s)
+{
+    std::lock_guard lock(s.apiMutex);
+    if (!s.initialised.load() || s.resting.load())
+        return;
+    {
+        std::lock_guard nullLock(s.nullMutex);
+        s.resting = true; // first the mark, then the look (see the top of the file)
+    }
+    if (!s.paused.load() && AnyPlaying(s)) {
+        EndRest(s);
+        return;
+    }
+    if (s.sdlDevice) {
+        SDL_CloseAudioDevice(s.sdlDevice); // waits for a callback under way
+        s.sdlDevice = 0;
+    }
+}
+
+void KeeperThread()
+{
+    OutputState& s = S();
+    for (;;) {
+        s.keeperSignal.wait(kKeeperIdle);
+        if (s.keeperSignal.exchange(kKeeperIdle) == kKeeperQuit) {
+            s.keeperSignal = kKeeperQuit;
+            return;
+        }
+        RestIfIdle(s);
+    }
+}
+
+void StopKeeper(OutputState& s)
+{
+    if (!s.keeper.joinable())
+        return;
+    s.keeperSignal = kKeeperQuit;
+    s.keeperSignal.notify_one();
+    s.keeper.join();
 }
 
 bool SetPaused(bool paused)
@@ -163,9 +288,10 @@ bool SetPaused(bool paused)
     std::lock_guard lock(s.apiMutex);
     if (!s.initialised.load())
         return Fail(BASS_ERROR_INIT);
+    // A paused output mixes silence until it rests; going on first ends the rest.
+    if (!paused && !EndRest(s))
+        return Fail(BASS_ERROR_DRIVER);
     s.paused = paused;
-    if (s.sdlDevice)
-        SDL_PauseAudioDevice(s.sdlDevice, paused ? 1 : 0);
     return Succeed();
 }
 
@@ -191,6 +317,21 @@ uint32_t Rate()
 bool Paused()
 {
     return S().paused.load(std::memory_order_acquire);
+}
+
+bool Wake()
+{
+    OutputState& s = S();
+    s.idleFrames = 0;
+    if (!s.resting.load())
+        return true;
+    std::lock_guard lock(s.apiMutex);
+    return !s.initialised.load() || EndRest(s);
+}
+
+bool Resting()
+{
+    return S().resting.load();
 }
 
 bool Attach(MixSource* source)
@@ -271,6 +412,11 @@ uint64_t NullDevicePlayedFrames()
     return S().played.load();
 }
 
+void SetOutputRestDelay(uint32_t milliseconds)
+{
+    S().restDelayMs = milliseconds ? milliseconds : kDefaultRestDelayMs;
+}
+
 } // namespace morvex::bass
 
 using namespace morvex::bass;
@@ -293,6 +439,10 @@ bool BASS_Init(int device, uint32_t freq, uint32_t flags, void*, const void*)
     s.paused = false;
     s.played = 0;
     s.manual = false;
+    s.resting = false;
+    s.idleFrames = 0;
+    s.restRequested = false;
+    s.keeperSignal = kKeeperIdle;
     if (device == 0) {
         s.manual = s.manualRequested;
         if (!s.manual) {
@@ -302,8 +452,9 @@ bool BASS_Init(int device, uint32_t freq, uint32_t flags, void*, const void*)
     } else {
         if (!OpenSdl(s))
             return Fail(BASS_ERROR_DRIVER);
-        SDL_PauseAudioDevice(s.sdlDevice, 0);
     }
+    if (!s.manual)
+        s.keeper = std::thread(KeeperThread);
     s.initialised = true;
     return Succeed();
 }
@@ -314,12 +465,14 @@ bool BASS_Free(void)
     if (!s.initialised.load())
         return Fail(BASS_ERROR_INIT);
     FreeAllChannels();
+    StopKeeper(s);
     std::lock_guard lock(s.apiMutex);
-    if (s.sdlDevice) {
+    if (s.sdlDevice)
         SDL_CloseAudioDevice(s.sdlDevice);
-        s.sdlDevice = 0;
+    s.sdlDevice = 0;
+    if (s.device != 0)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    s.resting = false;
     if (s.nullThread.joinable()) {
         {
             std::lock_guard nullLock(s.nullMutex);
@@ -376,7 +529,7 @@ bool BASS_GetInfo(BASS_INFO* info)
     info->freq = s.rate;
     info->speakers = 2;
     info->initflags = s.initFlags;
-    if (s.sdlDevice) {
+    if (s.device != 0) { // also while the device rests
         info->latency = s.sdlFrames * 1000 / s.rate;
         info->minbuf = info->latency + 10;
     } else {

@@ -1,0 +1,33 @@
+// The main window's update timer: every 400 ms while the window timers run it moves on at the
+// end of a song and brings every display of the main window up to date (position, times, pause
+// blink, glyphs, rates, stream texts, CPU load, scrolling texts, the task-bar title), then
+// repaints only the controls whose look changed.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace morvex {
+
+// What the timer hands to parts built elsewhere; each owner installs its own, an unset one is
+// skipped.
+struct DeckTimerSeams {
+    // The preferences dialog's CPU label takes the text of the engine's CPU load.
+    std::function<void(const QString& Text)> ShowCpuUsageText;
+    // The now-playing record for outside programs: filled while sharing is active, emptied once
+    // when a clear was asked for.
+    std::function<void()> UpdateNowPlayingRecord;
+};
+DeckTimerSeams& DeckTimerHooks();
+
+// One tick.
+void MORVEX_TimerTimer();
+
+// Gives the main window its timer, switched with the other window timers (form_timers.h), so
+// it starts with them at the end of the first show; and lets the play routine show a new item's
+// file type.
+void InstallDeckTimer(QWidget& DeckWindow);
+
+} // namespace morvex
