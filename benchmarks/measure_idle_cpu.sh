@@ -66,29 +66,35 @@ start_ns=$(date +%s%N)
 if [ -n "$play" ]; then "$program" "$play" >"$work/program.log" 2>&1 & else "$program" >"$work/program.log" 2>&1 & fi
 program_pid=$!
 
-# The main window: the first top-level window of the program's that is mapped.
+# The main window. A fresh folder has no default playlist yet: the message saying so is
+# answered with Return, as a user would.
 deck=""
 for _ in $(seq 400); do
-    deck="$(xdotool search --onlyvisible --pid "$program_pid" --name 'MORVEX_Deck|Velmora' 2>/dev/null | head -n1 || true)"
+    deck="$(xdotool search --onlyvisible --pid "$program_pid" --name '^MORVEX_Deck' 2>/dev/null | head -n1 || true)"
     [ -n "$deck" ] && break
     kill -0 "$program_pid" 2>/dev/null || { echo "the program ended:" >&2; cat "$work/program.log" >&2; exit 1; }
+    if [ -n "$(xdotool search --onlyvisible --pid "$program_pid" --name 'Message|Failed|Error' 2>/dev/null)" ] ||
+       xdotool getactivewindow getwindowname 2>/dev/null | grep -qv 'MORVEX_'; then
+        xdotool key Return 2>/dev/null || true
+    fi
     sleep 0.025
 done
 [ -n "$deck" ] || { echo "no main window appeared" >&2; exit 1; }
 echo "main window mapped after $(( ($(date +%s%N) - start_ns) / 1000000 )) ms"
 sleep "$settle"
 
-ticks=$(getconf CLK_TCK)
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# CPU time of all threads of a process in nanoseconds (the scheduler's own count: finer than
+# the clock ticks of /proc/PID/stat, which would round a quiet program to nothing).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }'; }
 # CPU of the program and the X server over the measuring time, in percent of one core.
 measure() {
     local label="$1" p0 x0 p1 x1
-    p0=$(cpu_ticks "$program_pid"); x0=$(cpu_ticks "$xvfb_pid")
+    p0=$(cpu_ns "$program_pid"); x0=$(cpu_ns "$xvfb_pid")
     sleep "$seconds"
-    p1=$(cpu_ticks "$program_pid"); x1=$(cpu_ticks "$xvfb_pid")
-    awk -v l="$label" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v t="$ticks" -v s="$seconds" 'BEGIN {
-        printf "%-8s program %.2f %%  X server %.2f %%  together %.2f %% of one core over %d s\n",
-               l, 100 * p / t / s, 100 * x / t / s, 100 * (p + x) / t / s, s }'
+    p1=$(cpu_ns "$program_pid"); x1=$(cpu_ns "$xvfb_pid")
+    awk -v l="$label" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v s="$seconds" 'BEGIN {
+        printf "%-8s program %.3f %%  X server %.3f %%  together %.3f %% of one core over %d s\n",
+               l, p / 1e7 / s, x / 1e7 / s, (p + x) / 1e7 / s, s }'
 }
 # A left click at a point of the main window (window coordinates of the built-in skin).
 click() { xdotool mousemove --window "$deck" "$1" "$2" click 1; }
