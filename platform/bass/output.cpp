@@ -170,6 +170,8 @@ void NullThread()
         s.nullWake.wait_for(lock, kNullPeriod);
         if (s.nullQuit)
             break;
+        if (s.resting.load())
+            continue; // the rest began while waiting: nothing more is mixed
         auto now = std::chrono::steady_clock::now();
         double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;

@@ -8,6 +8,7 @@
 #include <QByteArray>
 
 #include <chrono>
+#include <utility>
 #include <thread>
 
 using namespace morvex::test;
@@ -47,8 +48,13 @@ void RestPlayRest(int device)
     ASSERT_TRUE(BASS_Init(device, 44100, 0, nullptr, nullptr)) << BASS_ErrorGetCode();
     BASS_SetConfig(BASS_CONFIG_FLOATDSP, 1);
     EXPECT_TRUE(WaitFor([] { return morvex::bass::output::Resting(); }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20)); // a cycle under way ends
-    const uint64_t playedAtRest = morvex::bass::NullDevicePlayedFrames();
+    // A batch under way when the rest began still ends; after that the count stands still.
+    uint64_t playedAtRest = morvex::bass::NullDevicePlayedFrames();
+    EXPECT_TRUE(WaitFor([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        const uint64_t now = morvex::bass::NullDevicePlayedFrames();
+        return std::exchange(playedAtRest, now) == now;
+    }));
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
     if (device == 0)
         EXPECT_EQ(morvex::bass::NullDevicePlayedFrames(), playedAtRest) << "a resting null device mixes nothing";
