@@ -52,6 +52,8 @@ cleanup() {
 trap cleanup EXIT
 cp -a "$(dirname "$binary")/." "$work/"
 program="$work/$(basename "$binary")"
+# An empty default playlist: without one the first start stops at a message about it.
+: >"$program.VXL"
 
 # A display number nobody uses.
 display=99
@@ -66,38 +68,45 @@ start_ns=$(date +%s%N)
 if [ -n "$play" ]; then "$program" "$play" >"$work/program.log" 2>&1 & else "$program" >"$work/program.log" 2>&1 & fi
 program_pid=$!
 
-# The main window. A fresh folder has no default playlist yet: the message saying so is
-# answered with Return, as a user would.
+# The main window.
 deck=""
 for _ in $(seq 400); do
     deck="$(xdotool search --onlyvisible --pid "$program_pid" --name '^MORVEX_Deck' 2>/dev/null | head -n1 || true)"
     [ -n "$deck" ] && break
     kill -0 "$program_pid" 2>/dev/null || { echo "the program ended:" >&2; cat "$work/program.log" >&2; exit 1; }
-    if [ -n "$(xdotool search --onlyvisible --pid "$program_pid" --name 'Message|Failed|Error' 2>/dev/null)" ] ||
-       xdotool getactivewindow getwindowname 2>/dev/null | grep -qv 'MORVEX_'; then
-        xdotool key Return 2>/dev/null || true
-    fi
     sleep 0.025
 done
 [ -n "$deck" ] || { echo "no main window appeared" >&2; exit 1; }
 echo "main window mapped after $(( ($(date +%s%N) - start_ns) / 1000000 )) ms"
 sleep "$settle"
 
-# CPU time of all threads of a process in nanoseconds (the scheduler's own count: finer than
+# CPU time of all threads of a process (the X server) in nanoseconds (the scheduler's own count: finer than
 # the clock ticks of /proc/PID/stat, which would round a quiet program to nothing).
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }'; }
 # CPU of the program and the X server over the measuring time, in percent of one core.
+# Per thread of the program as well (name, percent), the busiest first.
+thread_ns() { for t in /proc/"$program_pid"/task/*; do echo "$(basename "$t") $(tr ' ' _ <"$t/comm") $(awk '{print $1}' "$t/schedstat")"; done 2>/dev/null | sort; }
 measure() {
-    local label="$1" p0 x0 p1 x1
-    p0=$(cpu_ns "$program_pid"); x0=$(cpu_ns "$xvfb_pid")
+    local label="$1" p x0 x1
+    thread_ns >"$work/threads0"
+    x0=$(cpu_ns "$xvfb_pid")
     sleep "$seconds"
-    p1=$(cpu_ns "$program_pid"); x1=$(cpu_ns "$xvfb_pid")
-    awk -v l="$label" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v s="$seconds" 'BEGIN {
+    x1=$(cpu_ns "$xvfb_pid")
+    thread_ns >"$work/threads1"
+    # Summed over the threads alive at both ends: a thread that ended takes its time with it.
+    p=$(join "$work/threads0" "$work/threads1" | awk '{ s += $5 - $3 } END { printf "%d", s }')
+    awk -v l="$label" -v p="$p" -v x=$((x1 - x0)) -v s="$seconds" 'BEGIN {
         printf "%-8s program %.3f %%  X server %.3f %%  together %.3f %% of one core over %d s\n",
                l, p / 1e7 / s, x / 1e7 / s, (p + x) / 1e7 / s, s }'
+    join "$work/threads0" "$work/threads1" | awk -v s="$seconds" '{ printf "%.3f %s\n", ($5 - $3) / 1e7 / s, $2 }' |
+        sort -rn | head -n4 | awk '{ printf "           thread %-16s %.3f %%\n", $2, $1 }'
 }
-# A left click at a point of the main window (window coordinates of the built-in skin).
-click() { xdotool mousemove --window "$deck" "$1" "$2" click 1; }
+# A left click at a point of the main window (window coordinates of the built-in skin). The
+# window is looked up again: a change of its stay-on-top or frame flags gives it a new X window.
+click() {
+    deck="$(xdotool search --onlyvisible --pid "$program_pid" --name '^MORVEX_Deck' | head -n1)"
+    xdotool mousemove --window "$deck" "$1" "$2" click 1
+}
 
 measure idle
 if [ -n "$play" ]; then
