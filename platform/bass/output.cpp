@@ -6,20 +6,13 @@
 //
 // Played streams sit in a fixed table of slots that the mixing thread reads without locks.
 // A mix cycle counter (odd while mixing) lets Detach wait until the mixing thread is done
-// with a stream before it goes away.
-//
-// Rest: a device that mixes silence still costs its thread, and through a sound server the
-// server's too. Once the mix has held no playing channel (or the output was paused) for the rest
-// delay, which also lets the last samples in the device's buffer play out, the mixing thread
-// signals the keeper thread; the keeper closes the SDL device, or lets the null device's thread
-// sleep. A channel that starts playing (and BASS_Start) opens the device again before its call
-// returns. The keeper marks the rest before it looks for playing channels, and a channel is
-// marked playing before it looks for the rest, so one of the two always sees the other.
+// with a stream before it goes away. While no channel plays the device rests (output_rest.cpp).
 #include "platform/bass/output.h"
 
 #include "platform/bass/channel.h"
 #include "platform/bass/errors.h"
 #include "platform/bass/null_device_clock.h"
+#include "platform/bass/output_state.h"
 #include "platform/bass/sdl_audio.h"
 
 #include <SDL.h>
@@ -40,81 +33,7 @@ namespace morvex::bass {
 
 namespace {
 
-constexpr size_t kSlots = 64;
-constexpr uint32_t kMaxCycle = 2048;    // frames mixed in one go
-constexpr uint32_t kSdlFrames = 1024;   // SDL device period
-constexpr auto kNullPeriod = std::chrono::milliseconds(10);
-constexpr uint32_t kDefaultRestDelayMs = 1000;
-enum KeeperSignal : int { kKeeperIdle, kKeeperRest, kKeeperQuit };
-
 thread_local bool t_mixing = false;
-
-struct OutputState {
-    std::mutex apiMutex; // serialises Init/Free/Start/Pause
-    std::atomic<bool> initialised{false};
-    std::atomic<bool> paused{false};
-    std::atomic<bool> manual{false};
-    bool manualRequested = false;
-    int device = -1;
-    uint32_t rate = 44100;
-    uint32_t initFlags = 0;
-    SDL_AudioDeviceID sdlDevice = 0;
-    uint32_t sdlFrames = 0;
-    std::array<std::atomic<MixSource*>, kSlots> slots{};
-    std::atomic<uint64_t> cycle{0};
-    std::atomic<uint64_t> played{0};
-
-    // Null device thread.
-    std::thread nullThread;
-    std::mutex nullMutex;
-    std::condition_variable nullWake;
-    bool nullQuit = false;
-
-    // Rest (see the top of the file).
-    std::atomic<bool> resting{false};
-    std::atomic<uint64_t> idleFrames{0};
-    std::atomic<bool> restRequested{false};
-    std::atomic<uint32_t> restDelayMs{kDefaultRestDelayMs};
-    std::atomic<int> keeperSignal{kKeeperIdle};
-    std::thread keeper;
-
-    // CPU accounting.
-    std::atomic<int64_t> workNs{0};
-    std::mutex cpuMutex;
-    std::chrono::steady_clock::time_point cpuSince = std::chrono::steady_clock::now();
-    int64_t cpuWorkSince = 0;
-    float cpuLast = 0;
-};
-
-// Never destroyed: the device threads may still run while the program exits without BASS_Free,
-// and a joinable thread must not be destroyed.
-OutputState& S()
-{
-    static OutputState* s = new OutputState;
-    return *s;
-}
-
-// Counts the frames mixed without a playing channel (0 resets); once they reach the rest delay
-// the keeper is asked, once, to let the device rest. Mixing thread: no lock, no waiting.
-void NoteIdleFrames(uint32_t frames)
-{
-    OutputState& s = S();
-    if (frames == 0) {
-        s.idleFrames.store(0, std::memory_order_relaxed);
-        return;
-    }
-    const uint64_t idle = s.idleFrames.fetch_add(frames, std::memory_order_relaxed) + frames;
-    if (idle * 1000 < uint64_t(s.rate) * s.restDelayMs.load(std::memory_order_relaxed) ||
-        s.restRequested.exchange(true))
-        return;
-    if (s.manual.load()) {
-        s.resting = true; // no device to close: the test's clock only notes it
-        return;
-    }
-    int expected = kKeeperIdle;
-    if (s.keeperSignal.compare_exchange_strong(expected, kKeeperRest))
-        s.keeperSignal.notify_one();
-}
 
 // One mix cycle of at most kMaxCycle frames into `out` (stereo floats).
 void MixCycle(float* out, uint32_t frames)
@@ -188,6 +107,31 @@ void NullThread()
     }
 }
 
+bool OpenSdl(OutputState& s)
+{
+    if (!InitSdlAudio())
+        return false;
+    if (OpenSdlDevice(s))
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+bool SetPaused(bool paused)
+{
+    OutputState& s = S();
+    std::lock_guard lock(s.apiMutex);
+    if (!s.initialised.load())
+        return Fail(BASS_ERROR_INIT);
+    // A paused output mixes silence until it rests; going on first ends the rest.
+    if (!paused && !EndRest(s))
+        return Fail(BASS_ERROR_DRIVER);
+    s.paused = paused;
+    return Succeed();
+}
+
+} // namespace
+
 // Opens SDL's default output (the audio subsystem already started) and lets it run.
 bool OpenSdlDevice(OutputState& s)
 {
@@ -205,99 +149,6 @@ bool OpenSdlDevice(OutputState& s)
     SDL_PauseAudioDevice(s.sdlDevice, 0);
     return true;
 }
-
-bool OpenSdl(OutputState& s)
-{
-    if (!InitSdlAudio())
-        return false;
-    if (OpenSdlDevice(s))
-        return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-}
-
-bool AnyPlaying(OutputState& s)
-{
-    for (auto& slot : s.slots)
-        if (MixSource* source = slot.load())
-            if (source->playing())
-                return true;
-    return false;
-}
-
-// Ends a rest: the device is opened again, or the null thread woken. Under apiMutex.
-bool EndRest(OutputState& s)
-{
-    s.idleFrames = 0;
-    s.restRequested = false;
-    if (!s.resting.load())
-        return true;
-    if (s.device != 0 && !s.sdlDevice && !OpenSdlDevice(s))
-        return false;
-    {
-        std::lock_guard nullLock(s.nullMutex);
-        s.resting = false;
-    }
-    s.nullWake.notify_all();
-    return true;
-}
-
-// The keeper's answer to the mixing thread's request: rest unless a channel plays meanwhile.
-void RestIfIdle(OutputState& s)
-{
-    std::lock_guard lock(s.apiMutex);
-    if (!s.initialised.load() || s.resting.load())
-        return;
-    {
-        std::lock_guard nullLock(s.nullMutex);
-        s.resting = true; // first the mark, then the look (see the top of the file)
-    }
-    if (!s.paused.load() && AnyPlaying(s)) {
-        EndRest(s);
-        return;
-    }
-    if (s.sdlDevice) {
-        SDL_CloseAudioDevice(s.sdlDevice); // waits for a callback under way
-        s.sdlDevice = 0;
-    }
-}
-
-void KeeperThread()
-{
-    OutputState& s = S();
-    for (;;) {
-        s.keeperSignal.wait(kKeeperIdle);
-        if (s.keeperSignal.exchange(kKeeperIdle) == kKeeperQuit) {
-            s.keeperSignal = kKeeperQuit;
-            return;
-        }
-        RestIfIdle(s);
-    }
-}
-
-void StopKeeper(OutputState& s)
-{
-    if (!s.keeper.joinable())
-        return;
-    s.keeperSignal = kKeeperQuit;
-    s.keeperSignal.notify_one();
-    s.keeper.join();
-}
-
-bool SetPaused(bool paused)
-{
-    OutputState& s = S();
-    std::lock_guard lock(s.apiMutex);
-    if (!s.initialised.load())
-        return Fail(BASS_ERROR_INIT);
-    // A paused output mixes silence until it rests; going on first ends the rest.
-    if (!paused && !EndRest(s))
-        return Fail(BASS_ERROR_DRIVER);
-    s.paused = paused;
-    return Succeed();
-}
-
-} // namespace
 
 namespace output {
 
@@ -319,21 +170,6 @@ uint32_t Rate()
 bool Paused()
 {
     return S().paused.load(std::memory_order_acquire);
-}
-
-bool Wake()
-{
-    OutputState& s = S();
-    s.idleFrames = 0;
-    if (!s.resting.load())
-        return true;
-    std::lock_guard lock(s.apiMutex);
-    return !s.initialised.load() || EndRest(s);
-}
-
-bool Resting()
-{
-    return S().resting.load();
 }
 
 bool Attach(MixSource* source)
@@ -414,11 +250,6 @@ uint64_t NullDevicePlayedFrames()
     return S().played.load();
 }
 
-void SetOutputRestDelay(uint32_t milliseconds)
-{
-    S().restDelayMs = milliseconds ? milliseconds : kDefaultRestDelayMs;
-}
-
 } // namespace morvex::bass
 
 using namespace morvex::bass;
@@ -456,7 +287,7 @@ bool BASS_Init(int device, uint32_t freq, uint32_t flags, void*, const void*)
             return Fail(BASS_ERROR_DRIVER);
     }
     if (!s.manual)
-        s.keeper = std::thread(KeeperThread);
+        StartKeeper(s);
     s.initialised = true;
     return Succeed();
 }
