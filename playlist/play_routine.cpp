@@ -119,6 +119,7 @@ void PrepareRow(const PlaylistModel& list, int32_t row)
     const TPlayListBoxItem& item = list.item(row);
     MORVEX_AUDIOVIDEO_API_CurrentFileName = FileToOpen(item.FullPathAndFilename);
     CurrentSong = item;
+    CurrentSongRowId = &list == &PlayListBox() ? list.rowId(row) : 0;
     MORVEX_AUDIOVIDEO_API_StartPosition = item.PlaybackStartPos;
     MORVEX_AUDIOVIDEO_API_EndPosition = item.PlaybackEndPos;
     if (PlaySongSeams.ShowSongTitles)

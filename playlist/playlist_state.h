@@ -19,6 +19,10 @@ PlaylistModel& PlayListBox();
 inline int32_t& CurrentPlaylistIndex = Options_PlayListBoxCurrentSongIndex.Value;
 // Copy of the item being played (written by the play routine).
 inline TPlayListBoxItem CurrentSong;
+// The row id (PlaylistModel::rowId) of that item in PlayListBox(), 0 when none: unlike the row
+// number it follows the item through sorts and shuffles, and finds no row once the item is gone,
+// so late news about the song (a station name) reaches the right row or none.
+inline uint64_t CurrentSongRowId = 0;
 // Sum of the known lengths of the playlist's rows.
 inline int64_t TotalPlaylistSeconds() { return PlayListBox().totalSeconds(); }
 

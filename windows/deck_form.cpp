@@ -10,6 +10,7 @@
 #include "skin/skin_files.h"
 #include "skin/skin_loader.h"
 #include "skin/skinned_windows.h"
+#include "windows/deck_timer.h"
 #include "windows/keyboard_shortcut_filter.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,8 @@ void TDeckForm::FormCreate()
     InstallKeyboardShortcuts();
     PopupMenu1 = std::make_unique<QMenu>(this);
     CreateTrayIcon();
+    // Registered now, started with the other window timers at the end of the first show.
+    InstallDeckTimer(*this);
     // A compressed skin dropped anywhere (or named on the command line) is loaded here, the
     // one place that knows all skinned windows.
     PlaylistAdding.LoadSkin = [this] {

@@ -22,4 +22,8 @@ bool AdvanceNullDeviceClock(uint32_t frames, float* out = nullptr);
 // Output frames played since BASS_Init.
 uint64_t NullDevicePlayedFrames();
 
+// How long the output mixes without a playing channel before its device rests (output.h);
+// 0 puts back the default of one second. Tests shorten it.
+void SetOutputRestDelay(uint32_t milliseconds);
+
 } // namespace morvex::bass

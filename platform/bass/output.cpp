@@ -6,12 +6,13 @@
 //
 // Played streams sit in a fixed table of slots that the mixing thread reads without locks.
 // A mix cycle counter (odd while mixing) lets Detach wait until the mixing thread is done
-// with a stream before it goes away.
+// with a stream before it goes away. While no channel plays the device rests (output_rest.cpp).
 #include "platform/bass/output.h"
 
 #include "platform/bass/channel.h"
 #include "platform/bass/errors.h"
 #include "platform/bass/null_device_clock.h"
+#include "platform/bass/output_state.h"
 #include "platform/bass/sdl_audio.h"
 
 #include <SDL.h>
@@ -32,49 +33,7 @@ namespace morvex::bass {
 
 namespace {
 
-constexpr size_t kSlots = 64;
-constexpr uint32_t kMaxCycle = 2048;    // frames mixed in one go
-constexpr uint32_t kSdlFrames = 1024;   // SDL device period
-constexpr auto kNullPeriod = std::chrono::milliseconds(10);
-
 thread_local bool t_mixing = false;
-
-struct OutputState {
-    std::mutex apiMutex; // serialises Init/Free/Start/Pause
-    std::atomic<bool> initialised{false};
-    std::atomic<bool> paused{false};
-    std::atomic<bool> manual{false};
-    bool manualRequested = false;
-    int device = -1;
-    uint32_t rate = 44100;
-    uint32_t initFlags = 0;
-    SDL_AudioDeviceID sdlDevice = 0;
-    uint32_t sdlFrames = 0;
-    std::array<std::atomic<MixSource*>, kSlots> slots{};
-    std::atomic<uint64_t> cycle{0};
-    std::atomic<uint64_t> played{0};
-
-    // Null device thread.
-    std::thread nullThread;
-    std::mutex nullMutex;
-    std::condition_variable nullWake;
-    bool nullQuit = false;
-
-    // CPU accounting.
-    std::atomic<int64_t> workNs{0};
-    std::mutex cpuMutex;
-    std::chrono::steady_clock::time_point cpuSince = std::chrono::steady_clock::now();
-    int64_t cpuWorkSince = 0;
-    float cpuLast = 0;
-};
-
-// Never destroyed: the device threads may still run while the program exits without BASS_Free,
-// and a joinable thread must not be destroyed.
-OutputState& S()
-{
-    static OutputState* s = new OutputState;
-    return *s;
-}
 
 // One mix cycle of at most kMaxCycle frames into `out` (stereo floats).
 void MixCycle(float* out, uint32_t frames)
@@ -84,16 +43,20 @@ void MixCycle(float* out, uint32_t frames)
     t_mixing = true;
     s.cycle.fetch_add(1, std::memory_order_acq_rel); // odd: mixing
     std::memset(out, 0, size_t(frames) * 2 * sizeof(float));
+    bool anyPlaying = false;
     if (!s.paused.load(std::memory_order_acquire)) {
         for (auto& slot : s.slots)
-            if (MixSource* source = slot.load(std::memory_order_acquire))
+            if (MixSource* source = slot.load(std::memory_order_acquire)) {
+                anyPlaying = anyPlaying || source->playing();
                 source->mixInto(out, frames, s.rate);
+            }
         for (uint32_t i = 0; i < frames * 2; ++i)
             out[i] = std::clamp(out[i], -1.0f, 1.0f);
         s.played.fetch_add(frames, std::memory_order_relaxed);
     }
     s.cycle.fetch_add(1, std::memory_order_acq_rel); // even: done
     t_mixing = false;
+    NoteIdleFrames(anyPlaying ? 0 : frames);
     output::AddWorkTime(output::ThreadCpuNow() - start);
 }
 
@@ -117,15 +80,22 @@ void NullThread()
     double due = 0;
     std::unique_lock lock(s.nullMutex);
     while (!s.nullQuit) {
+        if (s.resting.load()) {
+            s.nullWake.wait(lock, [&] { return s.nullQuit || !s.resting.load(); });
+            last = std::chrono::steady_clock::now(); // the rest is not played afterwards
+            due = 0;
+            continue;
+        }
         s.nullWake.wait_for(lock, kNullPeriod);
         if (s.nullQuit)
             break;
+        if (s.resting.load())
+            continue; // the rest began while waiting: nothing more is mixed
         auto now = std::chrono::steady_clock::now();
         double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;
-        if (s.paused.load())
-            continue; // a paused device plays nothing and does not catch up later
-        // Never catch up more than a quarter second after a stall of the machine.
+        // A paused device mixes silence (MixCycle), counting towards the rest, and does not
+        // catch up later. Never catch up more than a quarter second after a stall of the machine.
         due = std::min(due + elapsed * s.rate, s.rate / 4.0);
         lock.unlock();
         while (due >= 1) {
@@ -141,20 +111,10 @@ bool OpenSdl(OutputState& s)
 {
     if (!InitSdlAudio())
         return false;
-    SDL_AudioSpec want{};
-    want.freq = int(s.rate);
-    want.format = AUDIO_F32SYS;
-    want.channels = 2;
-    want.samples = kSdlFrames;
-    want.callback = SdlCallback;
-    SDL_AudioSpec have{};
-    s.sdlDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (s.sdlDevice == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    s.sdlFrames = have.samples;
-    return true;
+    if (OpenSdlDevice(s))
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
 }
 
 bool SetPaused(bool paused)
@@ -163,13 +123,32 @@ bool SetPaused(bool paused)
     std::lock_guard lock(s.apiMutex);
     if (!s.initialised.load())
         return Fail(BASS_ERROR_INIT);
+    // A paused output mixes silence until it rests; going on first ends the rest.
+    if (!paused && !EndRest(s))
+        return Fail(BASS_ERROR_DRIVER);
     s.paused = paused;
-    if (s.sdlDevice)
-        SDL_PauseAudioDevice(s.sdlDevice, paused ? 1 : 0);
     return Succeed();
 }
 
 } // namespace
+
+// Opens SDL's default output (the audio subsystem already started) and lets it run.
+bool OpenSdlDevice(OutputState& s)
+{
+    SDL_AudioSpec want{};
+    want.freq = int(s.rate);
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = kSdlFrames;
+    want.callback = SdlCallback;
+    SDL_AudioSpec have{};
+    s.sdlDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (s.sdlDevice == 0)
+        return false;
+    s.sdlFrames = have.samples;
+    SDL_PauseAudioDevice(s.sdlDevice, 0);
+    return true;
+}
 
 namespace output {
 
@@ -293,6 +272,10 @@ bool BASS_Init(int device, uint32_t freq, uint32_t flags, void*, const void*)
     s.paused = false;
     s.played = 0;
     s.manual = false;
+    s.resting = false;
+    s.idleFrames = 0;
+    s.restRequested = false;
+    s.keeperSignal = kKeeperIdle;
     if (device == 0) {
         s.manual = s.manualRequested;
         if (!s.manual) {
@@ -302,8 +285,9 @@ bool BASS_Init(int device, uint32_t freq, uint32_t flags, void*, const void*)
     } else {
         if (!OpenSdl(s))
             return Fail(BASS_ERROR_DRIVER);
-        SDL_PauseAudioDevice(s.sdlDevice, 0);
     }
+    if (!s.manual)
+        StartKeeper(s);
     s.initialised = true;
     return Succeed();
 }
@@ -314,12 +298,14 @@ bool BASS_Free(void)
     if (!s.initialised.load())
         return Fail(BASS_ERROR_INIT);
     FreeAllChannels();
+    StopKeeper(s);
     std::lock_guard lock(s.apiMutex);
-    if (s.sdlDevice) {
+    if (s.sdlDevice)
         SDL_CloseAudioDevice(s.sdlDevice);
-        s.sdlDevice = 0;
+    s.sdlDevice = 0;
+    if (s.device != 0)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    s.resting = false;
     if (s.nullThread.joinable()) {
         {
             std::lock_guard nullLock(s.nullMutex);
@@ -376,7 +362,7 @@ bool BASS_GetInfo(BASS_INFO* info)
     info->freq = s.rate;
     info->speakers = 2;
     info->initflags = s.initFlags;
-    if (s.sdlDevice) {
+    if (s.device != 0) { // also while the device rests
         info->latency = s.sdlFrames * 1000 / s.rate;
         info->minbuf = info->latency + 10;
     } else {

@@ -18,6 +18,8 @@ public:
     virtual void mixInto(float* out, uint32_t frames, uint32_t rate) = 0;
     // Manual clock only, before mixInto on the same thread: decode what mixInto will need.
     virtual void prepare(uint32_t frames, uint32_t rate) = 0;
+    // Whether the source plays now; any thread may ask.
+    virtual bool playing() const = 0;
 };
 
 namespace output {
@@ -26,6 +28,13 @@ bool IsInitialised();
 bool ManualClock();
 uint32_t Rate();
 bool Paused();
+
+// A channel has just started playing. When the device rests (nothing played for a while) it is
+// opened again before this returns, so the channel's first samples are the device's first.
+// False when the device cannot be opened again.
+bool Wake();
+// The device rests: closed (SDL) or its thread asleep (null device) because no channel played.
+bool Resting();
 
 // Joins the mix; false (BASS_ERROR_NOCHAN) when every slot is taken.
 bool Attach(MixSource* source);

@@ -147,6 +147,11 @@ bool SourceStream::play(bool restart)
             return Fail(BASS_ERROR_NOCHAN); // every mixer slot is taken
         m_state = Playing;
     }
+    // After the state: a device going to rest meanwhile sees this channel play and stays.
+    if (!output::Wake()) {
+        m_state = Stopped;
+        return Fail(BASS_ERROR_START);
+    }
     m_feederWake.notify_all();
     return Succeed();
 }

@@ -55,6 +55,7 @@ public:
     // MixSource
     void mixInto(float* out, uint32_t frames, uint32_t rate) override;
     void prepare(uint32_t frames, uint32_t rate) override;
+    bool playing() const override { return m_state.load() == Playing; }
 
     // ChannelEvents
     void raiseSync(uint32_t type, uint32_t data) override { Channel::raiseSync(type, data); }

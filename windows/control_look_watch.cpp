@@ -1,0 +1,24 @@
+// Changed-control detection for the main window's timer; see control_look_watch.h.
+#include "windows/control_look_watch.h"
+
+#include "skin/skin_control_table.h"
+
+namespace morvex {
+
+SkinControlIdSet ControlLookWatch::TakeChanged(const SkinControlIdSet& ids)
+{
+    SkinControlIdSet changed;
+    for (size_t id = 0; id < ids.size(); ++id) {
+        if (!ids.test(id))
+            continue;
+        const StringIdentStructure& c = SkinControlTable[id];
+        Look now{c.Text, int32_t(c.MouseState), int32_t(c.ToggleState), c.PosX, c.PosY, c.Value, c.Visible};
+        if (now == m_looks[id])
+            continue;
+        m_looks[id] = std::move(now);
+        changed.set(id);
+    }
+    return changed;
+}
+
+} // namespace morvex
