@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -40,7 +41,14 @@ struct Fixture {
         window->show();
         Repaint();
     }
-    void Repaint() { window->CDDatabaseStringGrid->viewport()->repaint(); }
+    // Draws the grid as the screen would show it (the offscreen platform paints nothing itself).
+    void Repaint()
+    {
+        QWidget& viewport = *window->CDDatabaseStringGrid->viewport();
+        QImage picture(viewport.size(), QImage::Format_RGB32);
+        viewport.render(&picture);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
     LibraryModel& library() { return window->library(); }
 };
 
