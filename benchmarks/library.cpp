@@ -6,37 +6,14 @@
 #include "library/library_file.h"
 #include "library/library_store.h"
 
+#include "benchmarks/library_items.h"
+
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace morvex;
 
 namespace {
-
-constexpr int kEntries = 100000;
-
-std::vector<TLibraryForSongsItem> LibraryItems()
-{
-    std::vector<TLibraryForSongsItem> items;
-    items.reserve(kEntries);
-    for (int i = 0; i < kEntries; ++i) {
-        TLibraryForSongsItem item;
-        const int artist = (i * 7919) % 2000;
-        item.ArtistName = QStringLiteral("Artist %1").arg(artist);
-        item.AlbumName = QStringLiteral("Album %1").arg(i / 12);
-        item.TitleName = QStringLiteral("Song number %1").arg(i);
-        item.TitleAlbumGenre = QStringLiteral("Rock");
-        item.TitleAlbumYear = QString::number(1960 + i % 60);
-        item.TitleCDIndex = i % 12 + 1;
-        item.FilePlaybackLength = 120 + i % 300;
-        item.FileSize = 3000000 + i;
-        item.FileDate = 1600000000 + i;
-        item.FullPathAndFilename =
-            QStringLiteral("/home/user/music/Artist %1/Album %2/%3 - Song number %4.mp3").arg(artist).arg(i / 12).arg(i % 12).arg(i);
-        items.push_back(std::move(item));
-    }
-    return items;
-}
 
 // A program folder holding the library file, and the library loaded from it.
 struct Fixture {

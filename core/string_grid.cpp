@@ -7,9 +7,11 @@
 
 namespace morvex {
 
-StringGrid::StringGrid(QWidget* parent)
+StringGrid::StringGrid(QWidget* parent) : StringGrid(m_ownModel, parent) {}
+
+StringGrid::StringGrid(StringGridModel& cells, QWidget* parent)
     : QTableView(parent)
-    , m_model(this)
+    , m_model(cells)
 {
     setModel(&m_model);
     verticalHeader()->hide();

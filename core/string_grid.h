@@ -1,4 +1,5 @@
-// A string grid on screen: a Qt table view over a StringGridModel that it owns. Row 0 of the
+// A string grid on screen: a Qt table view over a StringGridModel, its own or one that outlives
+// it (the media library keeps its grid while no window shows it). Row 0 of the
 // model is the header, as high as a data row; column 0 is an ordinary, non-movable column.
 // Dragging a header section moves the column in the data (the view never keeps a visual
 // order of its own), and widths set by the user go back into the model. Coordinates are
@@ -16,6 +17,8 @@ class StringGrid : public QTableView {
     Q_OBJECT
 public:
     explicit StringGrid(QWidget* parent = nullptr);
+    // A view of a model that lives longer than the view.
+    explicit StringGrid(StringGridModel& cells, QWidget* parent = nullptr);
 
     StringGridModel& cells() { return m_model; }
     const StringGridModel& cells() const { return m_model; }
@@ -51,7 +54,8 @@ private:
     void sectionMovedByUser(int logical, int oldVisual, int newVisual);
     void sectionResizedByUser(int logical, int oldSize, int newSize);
 
-    StringGridModel m_model;
+    StringGridModel m_ownModel;
+    StringGridModel& m_model;
     int m_rowHeight = 24;
     bool m_syncing = false;
 };

@@ -70,10 +70,37 @@ void StringGridModel::cellChanged(int col, int row)
 {
     if (row < FixedRows) {
         Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
+    } else if (m_batchDepth > 0) {
+        if (m_batchBottom < m_batchTop) {
+            m_batchTop = m_batchBottom = row;
+            m_batchLeft = m_batchRight = col;
+        } else {
+            m_batchTop = std::min(m_batchTop, row);
+            m_batchBottom = std::max(m_batchBottom, row);
+            m_batchLeft = std::min(m_batchLeft, col);
+            m_batchRight = std::max(m_batchRight, col);
+        }
     } else {
         const QModelIndex at = index(row - FixedRows, col);
         Q_EMIT dataChanged(at, at);
     }
+}
+
+void StringGridModel::beginCellBatch()
+{
+    if (m_batchDepth++ == 0)
+        m_batchBottom = m_batchTop - 1;
+}
+
+void StringGridModel::endCellBatch()
+{
+    if (m_batchDepth == 0 || --m_batchDepth > 0 || m_batchBottom < m_batchTop)
+        return;
+    // Rows removed meanwhile may have shortened the grid below the rectangle.
+    const int bottom = std::min(m_batchBottom, rows() - 1);
+    const int right = std::min(m_batchRight, m_cols - 1);
+    if (bottom >= m_batchTop && right >= m_batchLeft)
+        Q_EMIT dataChanged(index(m_batchTop - FixedRows, m_batchLeft), index(bottom - FixedRows, right));
 }
 
 void StringGridModel::clearRow(int row)

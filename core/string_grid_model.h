@@ -43,6 +43,12 @@ public:
     int colWidth(int col) const;
     void setColWidth(int col, int width);
 
+    // Cell changes between these calls reach a view as one notice for the rectangle they span
+    // (renumbering the Index cells of a large grid would otherwise be a notice per cell). Rows
+    // added or removed meanwhile are announced at once as always. Calls nest.
+    void beginCellBatch();
+    void endCellBatch();
+
     bool isEditable() const { return m_editable; }
     void setEditable(bool editable) { m_editable = editable; }
 
@@ -67,6 +73,20 @@ private:
     std::vector<int> m_widths;
     int m_cols = 1;
     bool m_editable = false;
+    int m_batchDepth = 0;
+    int m_batchTop = 0, m_batchBottom = -1, m_batchLeft = 0, m_batchRight = -1;
+};
+
+// Holds a cell batch of a grid for its scope.
+class GridCellBatch {
+public:
+    explicit GridCellBatch(StringGridModel& grid) : m_grid(grid) { m_grid.beginCellBatch(); }
+    ~GridCellBatch() { m_grid.endCellBatch(); }
+    GridCellBatch(const GridCellBatch&) = delete;
+    GridCellBatch& operator=(const GridCellBatch&) = delete;
+
+private:
+    StringGridModel& m_grid;
 };
 
 } // namespace morvex

@@ -2,12 +2,195 @@
 #include "library/database_form.h"
 
 #include "core/program_windows.h"
+#include "library/library_artwork.h"
+#include "library/library_seams.h"
+#include "library/library_grid_view.h"
+#include "library/library_store.h"
+#include "library/library_window_rules.h"
+#include "skin/skin_control_accessors.h"
+#include "skin/skin_loader.h"
+#include "skin/skin_text_settings.h"
+#include "skin/skin_window_layout.h"
+#include "windows/deck_form.h"
+#include "windows/form_timers.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTimer>
 
 namespace morvex {
+
+namespace {
+
+// The skin loader puts the library's text settings on the grid at every skin load; the hook is
+// chained, so a window installed before keeps its own.
+void InstallTextSettingsHook(TMORVEX_DatabaseForm& window)
+{
+    std::function<void()> previous = SkinLoaderHooks().putTextSettings;
+    SkinLoaderHooks().putTextSettings = [previous, form = QPointer<TMORVEX_DatabaseForm>(&window)] {
+        if (previous)
+            previous();
+        if (form)
+            PutDatabaseTextSettings(form->CDDatabaseStringGrid, form);
+    };
+}
+
+} // namespace
 
 TMORVEX_DatabaseForm::TMORVEX_DatabaseForm(QWidget* parent) : TSkinUnitTemplateForm(parent)
 {
     PrepareProgramWindow(*this, QStringLiteral("MORVEX_DatabaseForm"));
+    setWindowTitle(QStringLiteral("MORVEX_Database"));
+    DBScrollBox = new QWidget(this);
+    DBScrollBox->setObjectName(QStringLiteral("DBScrollBox"));
+    CDDatabaseStringGrid = new LibraryGridView(TheLibrary(), DBScrollBox);
+    AlbumArtworkPanel = new QWidget(this);
+    AlbumArtworkPanel->setObjectName(QStringLiteral("AlbumArtworkPanel"));
+    AlbumArtworkPanel->hide();
+    AlbumImage = new QLabel(AlbumArtworkPanel);
+    AlbumImage->setObjectName(QStringLiteral("AlbumImage"));
+    AlbumImage->setScaledContents(true);
+    AlbumImage->installEventFilter(this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(400);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    m_timerHandle = RegisterFormTimer([this](bool on) {
+        m_timersOn = on;
+        updateTimer();
+    });
+
+    StringGrid& grid = *CDDatabaseStringGrid;
+    connect(&grid, &StringGrid::headerClicked, this, [this](int col) { CDDatabaseStringGridHeaderClick(true, col); });
+    connect(&grid, &StringGrid::columnMoved, this, [this](int from, int to) {
+        library().columnMoved(from, to);
+        scheduleArtwork();
+    });
+    grid.viewport()->installEventFilter(this);
+    grid.horizontalHeader()->viewport()->installEventFilter(this);
+    // The panel follows the cursor row wherever the grid moves it.
+    connect(grid.selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { scheduleArtwork(); });
+    connect(grid.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scheduleArtwork(); });
+    connect(&grid.cells(), &StringGridModel::colWidthChanged, this, [this] { scheduleArtwork(); });
+    connect(&grid.cells(), &QAbstractItemModel::rowsRemoved, this, [this] { scheduleArtwork(); });
+    buildMenus();
+    InstallTextSettingsHook(*this);
+}
+
+TMORVEX_DatabaseForm::~TMORVEX_DatabaseForm()
+{
+    UnregisterFormTimer(m_timerHandle);
+}
+
+LibraryModel& TMORVEX_DatabaseForm::library() { return CDDatabaseStringGrid->library(); }
+
+int TMORVEX_DatabaseForm::cursorRow() const { return CDDatabaseStringGrid->currentRow(); }
+
+void TMORVEX_DatabaseForm::FormShow()
+{
+    TSkinUnitTemplateForm::FormShow();
+    // Items added while the window was hidden opened the library already: only the sort
+    // starts anew then.
+    if (LibraryIsOpen())
+        library().resetSort();
+    else
+        OpenLibrary();
+    ColumnsAutoSized = false;
+    CDDatabaseStringGrid->horizontalHeader()->viewport()->update();
+    updateTimer();
+    scheduleArtwork();
+}
+
+void TMORVEX_DatabaseForm::FormHide()
+{
+    TSkinUnitTemplateForm::FormHide();
+    CloseLibrary();
+    LastArtworkAlbum.clear();
+    AlbumArtworkPanel->hide();
+    updateTimer();
+    if (DeckForm)
+        DeckForm->update();
+}
+
+void TMORVEX_DatabaseForm::FormResize()
+{
+    const QRect inner = SkinInnerArea(swDatabase, width(), height());
+    DBScrollBox->setGeometry(inner);
+    CDDatabaseStringGrid->setGeometry(SkinListRect(swDatabase, QRect(QPoint(0, 0), inner.size())));
+    CDDatabaseStringGrid->viewport()->update();
+    PanelForButtons->update();
+    update();
+    scheduleArtwork();
+}
+
+void TMORVEX_DatabaseForm::updateTimer()
+{
+    if (m_timersOn && isVisible())
+        Timer1->start();
+    else
+        Timer1->stop();
+}
+
+void TMORVEX_DatabaseForm::Timer1Timer()
+{
+    if (!SkinLoaded)
+        return;
+    SetControlText(CDDatabaseForm_DBTextWindow, LibraryTotalSongsText(library()));
+    update();
+}
+
+void TMORVEX_DatabaseForm::CDDatabaseStringGridHeaderClick(bool IsColumn, int Index)
+{
+    if (!IsColumn)
+        return;
+    library().sortByColumn(Index);
+    CDDatabaseStringGrid->horizontalHeader()->viewport()->update();
+    scheduleArtwork();
+}
+
+void TMORVEX_DatabaseForm::scheduleArtwork()
+{
+    if (m_artworkPending)
+        return;
+    m_artworkPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_artworkPending = false;
+        ShowLibraryArtwork(cursorRow());
+    });
+}
+
+void TMORVEX_DatabaseForm::ShowLibraryArtwork(int GridRow)
+{
+    if (!isVisible() || !LibraryArtworkPanelVisible(library())) {
+        AlbumArtworkPanel->hide();
+        return;
+    }
+    const LibraryGridView& grid = *CDDatabaseStringGrid;
+    const QRect cell = grid.cellRect(library().columnOf(idLib_DisplayArtWork), GridRow);
+    // A row scrolled out of sight leaves the panel where it was.
+    if (cell.isEmpty() || !grid.viewport()->geometry().intersects(cell))
+        return;
+    const QRect gridArea(DBScrollBox->pos() + grid.pos(), QSize(DBScrollBox->width(), grid.height()));
+    AlbumArtworkPanel->setGeometry(LibraryArtworkPanelRect(cell, gridArea, grid.horizontalHeader()->height()));
+    AlbumImage->setGeometry(AlbumArtworkPanel->rect());
+    AlbumArtworkPanel->show();
+    AlbumArtworkPanel->raise();
+    const int position = library().itemOfRow(GridRow);
+    if (position < 0)
+        return;
+    const TLibraryForSongsItem& item = library().item(position);
+    if (item.AlbumName.compare(LastArtworkAlbum, Qt::CaseInsensitive) == 0)
+        return;
+    // A picture that cannot be read leaves the panel empty.
+    try {
+        const QImage picture = LibrarySeams.LoadArtwork ? LibrarySeams.LoadArtwork(LibraryArtworkSourceOf(item)) : QImage();
+        AlbumImage->setPixmap(QPixmap::fromImage(picture));
+        LastArtworkAlbum = item.AlbumName;
+    } catch (...) {
+    }
 }
 
 } // namespace morvex

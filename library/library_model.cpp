@@ -70,6 +70,7 @@ void LibraryModel::addAll(std::vector<TLibraryForSongsItem>&& items)
     if (count() == first)
         return;
     m_grid.setRows(count() + 1);
+    const GridCellBatch batch(m_grid);
     for (int i = first; i < count(); ++i)
         fillRow(i);
 }
@@ -152,6 +153,7 @@ void LibraryModel::removeRow(int gridRow)
         return;
     m_keys.remove(key(item(position).FullPathAndFilename, item(position).CDDB_ID));
     m_items.erase(m_items.begin() + position);
+    const GridCellBatch batch(m_grid);
     DeleteGridRow(m_grid, gridRow);
     if (count() > 0)
         m_grid.setRows(count() + 1);

@@ -3,21 +3,18 @@
 
 #include "core/text_utils.h"
 #include "core/ui_service.h"
-#include "playlist/playlist_operations.h"
+#include "playlist/playlist_adding.h"
 #include "playlist/playlist_state.h"
 
 namespace morvex {
 
 namespace {
 
+// Through the playlist's own adding, as files added any other way: unplayable names dropped,
+// titles made from the names, CD lookup allowed.
 void AddPathsAsRows(const QStringList& paths)
 {
-    PlaylistUpdate update(PlayListBox());
-    for (const QString& path : paths) {
-        TPlayListBoxItem item;
-        item.FullPathAndFilename = path;
-        AddPlaylistItem(PlayListBox(), std::move(item));
-    }
+    ProccessAddedFiles(PlayListBox(), paths, true);
 }
 
 LibraryPlaylistAdder& Adder()

@@ -9,9 +9,8 @@
 
 namespace morvex {
 
-// Takes the collected paths into the playlist, tags read and online CD lookup allowed. The
-// adding of files to the playlist installs its own; by default each path becomes a row of
-// the player's playlist whose tags are read when it is drawn.
+// Takes the collected paths into the playlist, online CD lookup allowed: by default the
+// player's playlist adds them as files added any other way (tests install their own).
 using LibraryPlaylistAdder = std::function<void(const QStringList& paths)>;
 LibraryPlaylistAdder SetLibraryPlaylistAdder(LibraryPlaylistAdder adder);
 

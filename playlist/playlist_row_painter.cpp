@@ -76,10 +76,16 @@ void PaintPlaylistRow(QPainter& painter, const PlaylistModel& list, int index, c
 void DrawLibraryGridCell(QPainter& painter, const QRect& cell, const QString& text, const QString& fontName,
                          int fontSize, const QColor& textColour, const QColor& backgroundColour)
 {
-    painter.fillRect(cell, backgroundColour);
     QFont font(fontName);
     if (fontSize > 0)
         font.setPointSize(fontSize);
+    DrawLibraryGridCell(painter, cell, text, font, textColour, backgroundColour);
+}
+
+void DrawLibraryGridCell(QPainter& painter, const QRect& cell, const QString& text, const QFont& font,
+                         const QColor& textColour, const QColor& backgroundColour)
+{
+    painter.fillRect(cell, backgroundColour);
     painter.setFont(font);
     painter.setPen(textColour);
     painter.save();

@@ -44,5 +44,8 @@ void PaintPlaylistRow(QPainter& painter, const PlaylistModel& list, int index, c
 // One text cell of the media library grid.
 void DrawLibraryGridCell(QPainter& painter, const QRect& cell, const QString& text, const QString& fontName,
                          int fontSize, const QColor& textColour, const QColor& backgroundColour);
+// The same in a font the caller holds (the grid's own, sized from the skin).
+void DrawLibraryGridCell(QPainter& painter, const QRect& cell, const QString& text, const QFont& font,
+                         const QColor& textColour, const QColor& backgroundColour);
 
 } // namespace morvex

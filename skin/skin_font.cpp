@@ -1,6 +1,8 @@
 // Fonts from skin text settings.
 #include "skin/skin_font.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -9,7 +11,12 @@ namespace morvex {
 QFont SkinFont(const QString& name, int32_t characterHeight, SkinFontStyles style)
 {
     QFont font(name);
-    font.setPixelSize(std::max(1, std::abs(characterHeight)));
+    int pixels = std::max(1, std::abs(characterHeight));
+    font.setPixelSize(pixels);
+    // A cell height counts the font's leading too: the characters shrink until the cell fits.
+    if (characterHeight > 0)
+        while (pixels > 1 && QFontMetrics(font).height() > characterHeight)
+            font.setPixelSize(--pixels);
     font.setBold(style & fsBold);
     font.setItalic(style & fsItalic);
     font.setUnderline(style & fsUnderline);

@@ -2,6 +2,7 @@
 #include "skin/skin_text_settings.h"
 
 #include "core/pascal_string.h"
+#include "core/string_grid.h"
 #include "skin/skin_bitmap_copy.h"
 #include "skin/skin_description_file.h"
 #include "skin/skin_files.h"
@@ -167,7 +168,10 @@ void PutDatabaseTextSettings(QWidget* Grid, QWidget* Window)
     const DatabaseTextSettingsRecord& s = DatabaseTextSettings;
     const QFont font = SkinFont(s.Font, s.FontHeight, 0);
     PutFontAndColours(Grid, font, s.Normal, s.NormalBG);
-    if (auto* table = qobject_cast<QTableView*>(Grid))
+    // The string grid's header row is a row as well: both take the skin's row height.
+    if (auto* grid = qobject_cast<StringGrid*>(Grid))
+        grid->setDefaultRowHeight(s.ItemHeight);
+    else if (auto* table = qobject_cast<QTableView*>(Grid))
         table->verticalHeader()->setDefaultSectionSize(s.ItemHeight);
     PutFontAndColours(Window, font, s.Normal, s.NormalBG);
 }

@@ -75,6 +75,44 @@ TEST(StringGridModel, EditsReportGridCoordinates)
     EXPECT_EQ(edits[0], std::make_tuple(1, 1, QString("http://x")));
 }
 
+TEST(StringGridModel, ACellBatchReachesViewsAsOneNotice)
+{
+    StringGridModel grid;
+    Fill(grid, {{"Index", "A", "B"}, {"0", "", ""}, {"1", "", ""}, {"2", "", ""}, {"3", "", ""}, {"4", "", ""}});
+    std::vector<std::pair<QModelIndex, QModelIndex>> notices;
+    QObject::connect(&grid, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& a, const QModelIndex& b) { notices.emplace_back(a, b); });
+    int removed = 0, headers = 0;
+    QObject::connect(&grid, &QAbstractItemModel::rowsRemoved, [&] { ++removed; });
+    QObject::connect(&grid, &QAbstractItemModel::headerDataChanged, [&] { ++headers; });
+    {
+        const GridCellBatch outer(grid);
+        grid.setCell(2, 2, "x");
+        {
+            const GridCellBatch inner(grid);
+            grid.setCell(1, 4, "y");
+        }
+        EXPECT_TRUE(notices.empty());   // the inner batch is part of the outer one
+        grid.setCell(1, 0, "Title");
+        EXPECT_EQ(headers, 1);          // the header row is announced at once
+        grid.removeGridRow(5);
+        EXPECT_EQ(removed, 1);
+        EXPECT_TRUE(notices.empty());
+    }
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].first, grid.index(1, 1));    // grid rows 2..4, columns 1..2
+    EXPECT_EQ(notices[0].second, grid.index(3, 2));
+    { const GridCellBatch nothing(grid); }
+    EXPECT_EQ(notices.size(), 1u);
+    // A batch whose rows were all removed says nothing of them.
+    {
+        const GridCellBatch batch(grid);
+        grid.setCell(1, 4, "z");
+        grid.setRows(3);
+    }
+    EXPECT_EQ(notices.size(), 1u);
+}
+
 TEST(GridHelpers, DeleteGridRowRenumbersTheIndexColumn)
 {
     // Six data rows numbered 0 to 5 in a sorted order; the row numbered 3 goes.

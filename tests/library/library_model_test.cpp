@@ -5,6 +5,7 @@
 #include "library/library_model.h"
 #include "library/library_store.h"
 #include "library/library_to_playlist.h"
+#include "engine/supported_file_types.h"
 #include "playlist/playlist_state.h"
 
 #include "tests/library/library_fixtures.h"
@@ -196,14 +197,20 @@ TEST_F(LibraryModelTest, ADoubleClickedRowSendsItsWholeAlbumButNoCDTracks)
     SetLibraryPlaylistAdder(old);
 }
 
-TEST_F(LibraryModelTest, ByDefaultPathsBecomePlaylistRows)
+TEST_F(LibraryModelTest, ByDefaultPathsGoThroughThePlaylistsOwnAdding)
 {
-    library.add(LibraryItem("Band", "First", "/m/1.mp3"));
+    // As with any file added: a playable name becomes a row titled from its name; a name of no
+    // playable type is dropped.
+    RegisterBuiltInStreamTypes();
+    library.add(LibraryItem("Band", "First", "/m/Band - Song.mp3"));
+    library.add(LibraryItem("Band", "First", "/m/cover.jpg"));
     const int before = PlayListBox().count();
     AddLibraryRowToPlaylist(library, 1);
     ASSERT_EQ(PlayListBox().count(), before + 1);
-    EXPECT_EQ(PlayListBox().text(before), "/m/1.mp3");
+    EXPECT_EQ(PlayListBox().text(before), "/m/Band - Song.mp3");
+    EXPECT_EQ(PlayListBox().item(before).TitleName, "Song");
     PlayListBox().remove(before);
+    ClearSupportedFileTypes();
 }
 
 TEST_F(LibraryModelTest, AddingWithTheLibraryClosedLoadsItFirstAndExitSavesIt)

@@ -130,8 +130,10 @@ TEST(PluginHostsInTheProgram, FirstShowStartsThemAndTheCloseQueryStopsThem)
     EXPECT_TRUE(gen[0].contains(" Init ") && gen[1].contains(" Init "));
     EXPECT_EQ(gen[2], gen[1].left(1) + " Quit");
     EXPECT_EQ(gen[3], gen[0].left(1) + " Quit");
-    // A first start finds no default playlist; this test engine loads no audio library.
-    EXPECT_EQ(ui->messageTexts(), QStringList({"Loading Playlist Failed...", "Error Loading Audio API"}));
+    // A first start finds no default playlist and no library; this test engine loads no audio
+    // library.
+    EXPECT_EQ(ui->messageTexts(), QStringList({"Loading Playlist Failed...", "Error Loading Audio API",
+                                               "Loading CDDatabase Failed..."}));
 }
 
 } // namespace

@@ -96,12 +96,14 @@ TEST(ProgramBody, StartsInOrderRunsFirstShowAndQuitsWhenTheMainWindowCloses)
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "Default");
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ProgramFolder, folder.path());
     EXPECT_EQ(SplashScreenForm, nullptr); // closed at the end of the first show
-    // The very first start has no default playlist yet; with no engine to select, the first
-    // show says so and the program goes on.
-    EXPECT_EQ(ui->messageTexts(), QStringList({"Loading Playlist Failed...", "Error Loading Audio API"}));
+    // The very first start has no default playlist and no library yet (the library window is
+    // shown by default); with no engine to select, the first show says so and the program goes on.
+    EXPECT_EQ(ui->messageTexts(), QStringList({"Loading Playlist Failed...", "Error Loading Audio API",
+                                               "Loading CDDatabase Failed..."}));
     EXPECT_EQ(ui->messages.at(1).caption, "Audio API Message");
-    // The close query saved the (empty) playlist as the default playlist.
+    // The close query saved the (empty) playlist as the default playlist, and the library.
     EXPECT_TRUE(QFile::exists(folder.file("morvex4.VXL")));
+    EXPECT_TRUE(QFile::exists(folder.file("morvex4.SDB")));
 
     FinishProgram();
     EXPECT_FALSE(GetDragFullWindows());
@@ -140,6 +142,7 @@ TEST(ProgramBody, FirstShowLoadsTheRegisteredEngineWithTheSettingsAndTheCloseQue
         WriteSettings(folder, "[Settings]\nOptions_DSPSamplingRate=22050\nOptions_BufferLength=1200\n"
                               "Options_MODPanSeperationLevel=80\nOptions_CDPlaybackMethod=1\n");
         WriteAll(folder.file("morvex4.VXL"), "");   // an empty default playlist loads silently
+        WriteAll(folder.file("morvex4.SDB"), "");   // and so does an empty library
         InitialiseProgramModules();
         MORVEX_AUDIOVIDEO_API_AudioAPIRegistry[1] = {&FakeLoad, "d", "n", "v", "libbass.so"};
         g_loadResult = loadResult;

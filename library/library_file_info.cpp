@@ -1,0 +1,27 @@
+// A library entry's file information; see library_file_info.h.
+#include "library/library_file_info.h"
+
+#include "core/ui_service.h"
+#include "library/library_seams.h"
+
+namespace morvex {
+
+bool ShowLibraryRowFileInfo(const LibraryModel& Library, int CursorRow)
+{
+    if (CursorRow < StringGridModel::FixedRows || CursorRow >= Library.count() + 1)
+        return false;
+    const int position = Library.itemOfRow(CursorRow);
+    if (position < 0) {
+        ShowMessage(QStringLiteral("Index Error"));
+        return false;
+    }
+    // The window's own failures stay inside it: the library goes on as it was.
+    try {
+        if (LibrarySeams.ShowFileInfo)
+            LibrarySeams.ShowFileInfo(Library.item(position).FullPathAndFilename, Library.item(position).CDDB_ID);
+    } catch (...) {
+    }
+    return true;
+}
+
+} // namespace morvex

@@ -1,0 +1,23 @@
+// What the library window asks of windows built apart from it: the artwork picture of an entry
+// and the file-information window. Their owners install them; until they do, the artwork panel
+// stays empty and file information shows nothing.
+#pragma once
+
+#include "library/library_artwork.h"
+
+#include <QImage>
+#include <QString>
+#include <functional>
+
+namespace morvex {
+
+struct LibraryWindowSeams {
+    // The picture of an artwork source; a null image when it has none.
+    std::function<QImage(const LibraryArtworkSource& Source)> LoadArtwork;
+    // A file's information, online lookup allowed, marked as coming from the library, with the
+    // disc id of a CD track.
+    std::function<void(const QString& Path, const QString& DiscID)> ShowFileInfo;
+};
+inline LibraryWindowSeams LibrarySeams;
+
+} // namespace morvex

@@ -1,0 +1,166 @@
+// The media library window: its grid inside the skin's frame, the library's life with the
+// window, the shared sort direction, columns hidden and shown from the window, the total text
+// and the skin's text settings on the grid.
+#include "tests/library/database_form_fixture.h"
+
+using namespace morvex;
+using namespace morvex::test;
+
+namespace {
+
+TEST_F(DatabaseFormTest, GridSitsInsideTheSkinFrame)
+{
+    const int left = SkinControlTable[CDDatabaseForm_DBVerticalLeftImage].Width;
+    const int right = SkinControlTable[CDDatabaseForm_DBVerticalRightImage].Width;
+    const int top = SkinControlTable[CDDatabaseForm_DBTitleBarLeftImage].Height;
+    const int bottom = SkinControlTable[CDDatabaseForm_DBBottomLeftImage].Height;
+    ASSERT_GT(left, 0);
+    ASSERT_GT(top, 0);
+    window->show();
+    for (QSize size : {QSize(420, 300), QSize(275, 116)}) {
+        window->resize(size);
+        const QRect inner(left, top, size.width() - left - right, size.height() - top - bottom);
+        EXPECT_EQ(window->DBScrollBox->geometry(), inner);
+        // The grid's own scroll bar lies in the 20 pixels the box cuts off.
+        EXPECT_EQ(grid().geometry(), QRect(0, 0, inner.width() + 20, inner.height()));
+        EXPECT_EQ(grid().parentWidget(), window->DBScrollBox);
+    }
+    EXPECT_EQ(window->windowTitle(), "MORVEX_Database");
+}
+
+TEST_F(DatabaseFormTest, ShowingLoadsHidingWritesAndClosingWithTheWindowShownWrites)
+{
+    // First show without a library file: the message, an empty grid; hiding writes an empty file.
+    window->show();
+    EXPECT_EQ(ui->messageTexts(), QStringList{"Loading CDDatabase Failed..."});
+    EXPECT_EQ(grid().model()->rowCount(), 1);   // the one empty data row
+    window->hide();
+    EXPECT_TRUE(QFile::exists(LibraryFileName()));
+    EXPECT_EQ(QFileInfo(LibraryFileName()).size(), 0);
+    ui->messages.clear();
+
+    // Added while hidden: shown once the window opens; the window's grid is the library's.
+    LibraryForAdding().add(LibraryItem("A", "B", "/m/hidden.mp3"));
+    window->show();
+    ASSERT_EQ(library().count(), 1);
+    EXPECT_EQ(grid().model()->data(grid().model()->index(0, col(idLib_FullPathAndFilename))).toString(),
+              "/m/hidden.mp3");
+
+    // Added while shown, then the program closes with the window open.
+    LibraryForAdding().add(LibraryItem("A", "B", "/m/shown.mp3"));
+    SaveLibraryAtExit();
+    LibraryModel reread;
+    reread.setupColumns();
+    ASSERT_TRUE(LoadLibraryFile(reread, LibraryFileName()));
+    ASSERT_EQ(reread.count(), 2);
+    EXPECT_EQ(reread.item(1).FullPathAndFilename, "/m/shown.mp3");
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(DatabaseFormTest, HeaderClickAndSortDialogReverseOneSharedDirection)
+{
+    showWith({LibraryItem("b", "x", "/b"), LibraryItem("c", "x", "/c"), LibraryItem("a", "x", "/a")});
+    const int artist = col(idLib_ArtistName);
+    auto firstArtist = [&] { return library().grid().cell(artist, 1); };
+
+    // A real click on the Artist header: the first sort after showing is ascending.
+    QHeaderView& header = *grid().horizontalHeader();
+    const QPoint at(header.sectionViewportPosition(artist) + header.sectionSize(artist) / 2, header.height() / 2);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, header.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(header.viewport(), &event);
+    }
+    EXPECT_EQ(firstArtist(), "a");
+    EXPECT_EQ(library().sortedColumn(), artist);
+    EXPECT_EQ(library().sortGlyph(), "5");
+
+    // The sort dialog, on the same column, goes the other way.
+    ui->modalHandler = [&](QDialog& dialog) {
+        EXPECT_EQ(&dialog, sortDialog.get());
+        sortDialog->FormShow();
+        sortDialog->RadioGroup1Buttons->button(artist - 1)->click();
+        sortDialog->OKBtnClick();
+        return int(QDialog::Accepted);
+    };
+    trigger(*window->PopupMenu1, "Sort Library");
+    EXPECT_EQ(firstArtist(), "c");
+    EXPECT_EQ(library().sortGlyph(), "6");
+    EXPECT_EQ(grid().currentCol(), artist);   // choosing the entry moved the cursor there
+
+    window->CDDatabaseStringGridHeaderClick(true, artist);
+    EXPECT_EQ(firstArtist(), "a");
+
+    // Shown again: the direction starts anew.
+    window->hide();
+    window->show();
+    window->CDDatabaseStringGridHeaderClick(true, artist);
+    EXPECT_TRUE(library().sortAscending());
+}
+
+TEST_F(DatabaseFormTest, ColumnChooserHidesAndShowsColumnsKeepingTheLastWidth)
+{
+    showWith({LibraryItem("a", "x", "/a")});
+    const int title = col(idLib_TitleName);
+    library().grid().setColWidth(title, 150);   // as after the user dragged its border
+    bool tick = false;
+    ui->modalHandler = [&](QDialog& dialog) {
+        chooser->FormShow();
+        chooser->CheckBoxes[idLib_TitleName]->setChecked(tick);
+        chooser->FormHide();
+        return int(QDialog::Accepted);
+    };
+    // The column menu opens from a right press on the header row.
+    window->CDDatabaseStringGridMouseDown(Qt::RightButton, cellPoint(col(idLib_ArtistName), 0));
+    EXPECT_TRUE(window->VisibleColumnsPopupMenu->isVisible());
+    EXPECT_EQ(captions(*window->VisibleColumnsPopupMenu), QStringList{"Select Visible Columns"});
+    window->VisibleColumnsPopupMenu->hide();
+
+    trigger(*window->VisibleColumnsPopupMenu, "Select Visible Columns");
+    EXPECT_TRUE(grid().isColumnHidden(title));
+    EXPECT_EQ(Options_Lib_TitleNameColRecWidth.Value, 0);
+    tick = true;
+    trigger(*window->VisibleColumnsPopupMenu, "Select Visible Columns");
+    EXPECT_FALSE(grid().isColumnHidden(title));
+    EXPECT_EQ(grid().columnWidth(title), 150);
+    EXPECT_EQ(Options_Lib_TitleNameColRecWidth.Value, 150);
+}
+
+TEST_F(DatabaseFormTest, TotalTextTicksEvery400MsOnlyWhileShown)
+{
+    EnableFormTimers();
+    EXPECT_FALSE(window->Timer1->isActive());
+    showWith({LibraryItem("a", "x", "/1"), LibraryItem("b", "x", "/2")});
+    EXPECT_TRUE(window->Timer1->isActive());
+    EXPECT_EQ(window->Timer1->interval(), 400);
+    SkinLoaded = true;
+    window->Timer1Timer();
+    SkinLoaded = false;
+    EXPECT_EQ(GetControlText(CDDatabaseForm_DBTextWindow), "Total Songs: 2");
+    window->hide();
+    EXPECT_FALSE(window->Timer1->isActive());
+    DisableFormTimers();
+    window->show();
+    EXPECT_FALSE(window->Timer1->isActive());
+}
+
+TEST_F(DatabaseFormTest, RowHeightAndFontFollowTheSkinsLibraryTextSettings)
+{
+    const DatabaseTextSettingsRecord saved = DatabaseTextSettings;
+    DatabaseTextSettings.Font = "DejaVu Sans";
+    DatabaseTextSettings.FontHeight = 16;   // a cell height
+    DatabaseTextSettings.ItemHeight = 22;
+    ASSERT_TRUE(SkinLoaderHooks().putTextSettings);
+    SkinLoaderHooks().putTextSettings();
+    EXPECT_EQ(grid().defaultRowHeight(), 22);
+    EXPECT_EQ(grid().verticalHeader()->defaultSectionSize(), 22);
+    EXPECT_EQ(grid().horizontalHeader()->height(), 22);
+    // The characters and their leading fit in the font height; the characters alone do not fill it.
+    const QFontMetrics metrics(grid().font());
+    EXPECT_LE(metrics.height(), 16);
+    EXPECT_GE(metrics.height(), 13);
+    EXPECT_LT(grid().font().pixelSize(), 16);
+    DatabaseTextSettings = saved;
+}
+
+} // namespace
