@@ -29,13 +29,10 @@ namespace {
 // chained, so a window installed before keeps its own.
 void InstallTextSettingsHook(TMORVEX_DatabaseForm& window)
 {
-    std::function<void()> previous = SkinLoaderHooks().putTextSettings;
-    SkinLoaderHooks().putTextSettings = [previous, form = QPointer<TMORVEX_DatabaseForm>(&window)] {
-        if (previous)
-            previous();
+    ChainPutTextSettings([form = QPointer<TMORVEX_DatabaseForm>(&window)] {
         if (form)
             PutDatabaseTextSettings(form->CDDatabaseStringGrid, form);
-    };
+    });
 }
 
 } // namespace

@@ -20,13 +20,10 @@ namespace {
 // installed before keeps its own.
 void InstallTextSettingsHook(TPlaylistEditorForm& window)
 {
-    std::function<void()> previous = SkinLoaderHooks().putTextSettings;
-    SkinLoaderHooks().putTextSettings = [previous, form = QPointer<TPlaylistEditorForm>(&window)] {
-        if (previous)
-            previous();
+    ChainPutTextSettings([form = QPointer<TPlaylistEditorForm>(&window)] {
         if (form)
             PutPlaylistTextSettings(&form->listView(), form);
-    };
+    });
 }
 
 } // namespace

@@ -28,6 +28,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace morvex {
 
 SkinType CurrentSkinType = VelmoraAudioPlayerSkinType;
@@ -103,6 +105,16 @@ void ReadSkinFiles(bool fromFolder)
 }
 
 } // namespace
+
+void ChainPutTextSettings(std::function<void()> Step)
+{
+    std::function<void()> previous = SkinLoaderHooks().putTextSettings;
+    SkinLoaderHooks().putTextSettings = [previous = std::move(previous), step = std::move(Step)] {
+        if (previous)
+            previous();
+        step();
+    };
+}
 
 SkinLoadHooks& SkinLoaderHooks()
 {

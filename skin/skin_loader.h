@@ -45,6 +45,9 @@ struct SkinLoadHooks {
     std::function<void()> invalidateWindows;
 };
 SkinLoadHooks& SkinLoaderHooks();
+// Adds a window's text-settings step after the ones installed before it, so every window that
+// shows list text gets the skin's settings at each load.
+void ChainPutTextSettings(std::function<void()> Step);
 
 // Unpacks an archived skin into Folder: a compressed skin through its own input plug-in, any
 // other archive through its skin-archive plug-in; true when the plug-in opened it. The input
