@@ -2,6 +2,7 @@
 // player (nothing changes but the glyph animation and the scrolling welcome texts) and a playing
 // one whose time changes every tick. No engine is loaded, so the engine's share is left out:
 // this is the display work the tick itself costs.
+#include "benchmarks/support/qt_benchmark_main.h"
 #include "core/ini_file.h"
 #include "core/settings_records.h"
 #include "core/settings_store.h"
@@ -15,7 +16,6 @@
 #include "skin/skin_window_operations.h"
 #include "windows/deck_timer.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -71,12 +71,4 @@ BENCHMARK(BM_TickPlaying);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return morvex::RunQtBenchmarks(argc, argv); }

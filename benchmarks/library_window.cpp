@@ -2,6 +2,7 @@
 // screen, sorting from the header, removing a row (every later Index cell renumbered) and
 // scrolling, each with the grid repainted. The view draws only the rows in sight, so these
 // should cost little more than the library's own work (bench_library).
+#include "benchmarks/support/qt_benchmark_main.h"
 #include "core/program_paths.h"
 #include "core/settings_store.h"
 #include "library/database_form.h"
@@ -12,7 +13,6 @@
 
 #include "benchmarks/library_items.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QScrollBar>
@@ -106,11 +106,5 @@ BENCHMARK(BM_LibraryWindowScrollAndPaint100k)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Shared().window.reset();
-    return 0;
+    return morvex::RunQtBenchmarks(argc, argv, [] { Shared().window.reset(); });
 }

@@ -1,11 +1,11 @@
 // The playlist at 100,000 entries: loading and saving the playlist file, sorting by title, and
 // painting one screen of rows, which must cost the same for a short and a long list.
+#include "benchmarks/support/qt_benchmark_main.h"
 #include "playlist/playlist_file.h"
 #include "playlist/playlist_operations.h"
 #include "playlist/playlist_view.h"
 #include "skin/skin_text_settings.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -96,13 +96,4 @@ BENCHMARK(BM_PaintPlaylistScreen)->Arg(100)->Arg(kLargePlaylist)->Unit(benchmark
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return morvex::RunQtBenchmarks(argc, argv); }

@@ -2,6 +2,7 @@
 // canvas busy (the timers repaint both several times a second, the effects at 50 Hz), the
 // frame in which only the playing time changed (its own rectangle is repainted), and one whole
 // tick of the equalizer's 20 ms timer (data computed, canvases and meters repainted).
+#include "benchmarks/support/qt_benchmark_main.h"
 #include "core/ini_file.h"
 #include "core/settings_records.h"
 #include "engine/audio_engine_interface.h"
@@ -19,7 +20,6 @@
 #include "skin/visual_effect_data.h"
 #include "windows/equalizer_tick.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
@@ -185,12 +185,4 @@ BENCHMARK(BM_EqualizerTimerTick)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return morvex::RunQtBenchmarks(argc, argv); }
