@@ -1,0 +1,93 @@
+// The real program started with a song on its command line: the song reaches the playlist, the
+// close query (run here by SIGTERM) writes it into the default playlist with the settings, and a
+// second start without arguments restores both.
+#include "tests/platform/bass/audio_fixtures.h"
+#include "tests/support/temp_program_folder.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <unistd.h>
+
+using namespace morvex;
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// True once the process catches SIGTERM (its bit in SigCgt of /proc/<pid>/status): the handler
+// goes in after the windows exist and the command line was read.
+bool CatchesTerm(qint64 pid)
+{
+    for (const QByteArray& line : ReadAll(QStringLiteral("/proc/%1/status").arg(pid)).split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+    return false;
+}
+
+// Starts the program, lets it settle, ends it with SIGTERM and waits for a normal end.
+void RunOnce(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    ASSERT_TRUE(process.waitForStarted(10000));
+    QElapsedTimer waited;
+    waited.start();
+    while (!CatchesTerm(process.processId()) && process.state() == QProcess::Running && waited.elapsed() < 30000)
+        QThread::msleep(10);
+    ASSERT_TRUE(CatchesTerm(process.processId())) << "the program never got to its event loop";
+    QThread::msleep(500); // a few ticks of the window timers with the song loaded
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    const bool finished = process.waitForFinished(30000);
+    if (!finished)
+        process.kill();
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
+} // namespace
+
+TEST(CommandLineStart, TheSongAndTheSettingsSurviveARestart)
+{
+    test::TempProgramFolder folder;
+    const QString program = folder.file("morvex4");
+    if (::link(MORVEX_PROGRAM_BINARY, program.toLocal8Bit().constData()) != 0)
+        ASSERT_TRUE(QFile::copy(QStringLiteral(MORVEX_PROGRAM_BINARY), program));
+    {
+        QFile settings(folder.file("morvex4.ini"));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[Settings]\nOptions_ShowSplashScreen=0\nOptions_ShowTimeMode=1\n");
+    }
+    // The first-start messages of a missing playlist and library would wait for an answer.
+    for (const char* name : {"morvex4.VXL", "morvex4.SDB"}) {
+        QFile file(folder.file(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString song = folder.file("first song.wav");
+    test::WriteWav(song.toStdString(), 44100, 2, 44100 * 3, test::Sine(440, 44100, 0.3));
+
+    RunOnce(program, {song});
+    const QByteArray playlist = ReadAll(folder.file("morvex4.VXL"));
+    EXPECT_TRUE(playlist.contains(song.toUtf8())) << "the song is not in the default playlist";
+    EXPECT_TRUE(ReadAll(folder.file("morvex4.ini")).contains("Options_ShowTimeMode=1"));
+
+    RunOnce(program, {});
+    EXPECT_EQ(ReadAll(folder.file("morvex4.VXL")), playlist) << "the second start lost the playlist";
+    const QByteArray settings = ReadAll(folder.file("morvex4.ini"));
+    EXPECT_TRUE(settings.contains("Options_ShowTimeMode=1"));
+    EXPECT_TRUE(settings.contains("Options_DeckLeft="));
+}
