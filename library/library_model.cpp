@@ -96,6 +96,8 @@ QString DateTimeText(int32_t seconds)
 
 QString LibraryLengthText(const QString& seconds)
 {
+    if (seconds.isEmpty())
+        return {}; // the blank row of an empty grid
     int32_t minutes = 0, rest = 0;
     SecondsToMinSec(minutes, rest, pascal::StrToIntDef(seconds, 0));
     return QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));

@@ -81,7 +81,7 @@ private:
 
 // The cell texts of one item, by library column (Index = the position).
 QString LibraryCellText(const TLibraryForSongsItem& item, int position, ID_Lib_Order_Indexes column);
-// The Length column's painted text: minutes and seconds as "%.2d:%.2d".
+// The Length column's painted text: minutes and seconds as "%.2d:%.2d"; an empty cell stays empty.
 QString LibraryLengthText(const QString& seconds);
 
 } // namespace morvex

@@ -3,8 +3,11 @@
 
 #include "playlist/play_routine_seams.h"
 #include "skin/skin_control_accessors.h"
+#include "skin/player_display_state.h"
 #include "skin/skin_control_table.h"
+#include "skin/skin_parameters.h"
 #include "skin/skin_slider_values.h"
+#include "skin/song_title_templates.h"
 #include "windows/click_procedures.h"
 #include "windows/equalizer_controls.h"
 #include "windows/visuals_screen_form.h"
@@ -21,11 +24,24 @@ void FillIfEmpty(Fn& seam, Value value)
         seam = std::move(value);
 }
 
+// The artist and title windows show the playing song through the skin's templates and scroll
+// from their start again.
+void ShowSongTitles(const TPlayListBoxItem& song, int32_t number)
+{
+    const SongTitleFields fields{song.TitleName,       song.ArtistName,          song.AlbumName,   song.TitleAlbumYear,
+                                 song.TitleAlbumGenre, song.FullPathAndFilename, song.TitleCDIndex};
+    FormatSongTitle(DeckForm_SongArtistWindow, fields, SkinParameters.DeckForm_SongArtistWindowFormattingString, number);
+    FormatSongTitle(DeckForm_SongTitleWindow, fields, SkinParameters.DeckForm_SongTitleWindowFormattingString, number);
+    SongArtistScrollStep = 0;
+    SongTitleScrollStep = 0;
+}
+
 } // namespace
 
 void InstallPlayRoutineWindowSeams()
 {
     PlayRoutineSeams& seams = PlaySongSeams;
+    FillIfEmpty(seams.ShowSongTitles, ShowSongTitles);
     FillIfEmpty(seams.GetControlValue, [](int32_t id) { return GetControlValue(id); });
     FillIfEmpty(seams.SetSliderValueAny, [](int32_t id, int32_t value) { SetSliderValueAny(id, value); });
     FillIfEmpty(seams.ClickSkinControl, [](int32_t id) { ClickControlInItsWindow(id); });

@@ -1,6 +1,6 @@
 // The play routine's view of the skin controls and the visuals screen, installed with the click
 // procedures: the routine sets the position slider and clicks it, hands the sliders' values to
-// the engine and checks which effect canvas is in use.
+// the engine, checks which effect canvas is in use and shows the song's artist and title.
 #pragma once
 
 namespace morvex {

@@ -4,7 +4,8 @@
 
 namespace morvex {
 
-// An item the engine could not open stops the player (the stop button's procedure); otherwise
+// An item the engine could not open, or an engine left stopped (the end of the list without
+// repeat, an empty list), shows the stopped player (the stop button's procedure); otherwise
 // the status reads "Playing", the time window gets its saved text back, the player-state glyph
 // shows playing and the player no longer counts as paused.
 void ShowPlayingState();

@@ -278,4 +278,7 @@ TEST_F(LibraryModelTest, PlaylistItemsComeInOnceWithTheirFields)
     EXPECT_EQ(item, (TLibraryForSongsItem{"A", "B", "T", "G", "2001", 3, 5, 9, 61, 3221225472, 1234, 0, "", "/m/big.flac"}));
     EXPECT_EQ(cell(idLib_FileSize, 1), "3145728");
     EXPECT_EQ(LibraryLengthText(cell(idLib_FilePlaybackLength, 1)), "01:01");
+    // The blank row an empty grid keeps shows no length; a zero length still shows.
+    EXPECT_EQ(LibraryLengthText(""), "");
+    EXPECT_EQ(LibraryLengthText("0"), "00:00");
 }

@@ -65,6 +65,7 @@ TEST(ClickProcedures, TransportKeepsEngineAndDisplayInStep)
         {"next plays the next row", {Play}, Next, {"OpenFile"}, {"OpenFile /m/b.wav"}, MORVEX_AUDIOVIDEO_API_psPlaying, "Playing", false},
         {"back plays the previous row", {Play, Next}, Back, {"OpenFile"}, {"OpenFile /m/a.wav"}, MORVEX_AUDIOVIDEO_API_psPlaying, "Playing", false},
         {"next while paused plays unpaused", {Play, Pause}, Next, {"OpenFile"}, {"OpenFile /m/b.wav"}, MORVEX_AUDIOVIDEO_API_psPlaying, "Playing", false},
+        {"next past the last row without repeat loads the first, stopped", {Play, Next, Next}, Next, {"OpenFile"}, {"OpenFile /m/a.wav"}, MORVEX_AUDIOVIDEO_API_psStopped, "Stopped", false},
     };
     test::RunningProgram program;
     for (const Case& c : cases) {

@@ -1,7 +1,8 @@
 // A new user's first session with the real engine on the null audio device: the program starts
 // on a fresh folder, the user adds a folder of songs through the playlist's add button (the
 // folder dialog is answered here), plays, pauses, seeks, skips to the next song and turns the
-// volume, all with the mouse; closing writes settings and playlist that hold each change.
+// volume, all with the mouse; the artist and title windows follow the song, and closing writes
+// settings and playlist that hold each change.
 // Runs offscreen in the suite; under xvfb-run with QT_QPA_PLATFORM=xcb it runs on a display.
 #include "core/ini_file.h"
 #include "engine/audio_engine_interface.h"
@@ -64,6 +65,14 @@ TEST(NewUser, AddsAFolderPlaysAndFindsEveryChangeSavedAtClose)
     EXPECT_EQ(State(), MORVEX_AUDIOVIDEO_API_psPlaying);
     EXPECT_EQ(CurrentPlaylistIndex, 0);
     EXPECT_EQ(GetControlText(DeckForm_PlayerStatusWindow), "Playing");
+    // The artist and title windows name the song now, no longer the welcome text.
+    const auto showsSong = [](int row) {
+        const TPlayListBoxItem& song = PlayListBox().item(row);
+        EXPECT_FALSE(song.TitleName.isEmpty());
+        EXPECT_EQ(SkinControlTable[DeckForm_SongTitleWindow].Hint, song.TitleName);
+        EXPECT_EQ(SkinControlTable[DeckForm_SongArtistWindow].Hint, song.ArtistName);
+    };
+    showsSong(0);
 
     ClickSkinControl(DeckForm_PauseButton, DeckForm);
     EXPECT_EQ(State(), MORVEX_AUDIOVIDEO_API_psPaused);
@@ -79,6 +88,7 @@ TEST(NewUser, AddsAFolderPlaysAndFindsEveryChangeSavedAtClose)
     EXPECT_EQ(State(), MORVEX_AUDIOVIDEO_API_psPlaying);
     EXPECT_EQ(CurrentPlaylistIndex, 1);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_CurrentFileName, PlayListBox().text(1));
+    showsSong(1);
 
     ClickInside(*DeckForm, DeckForm_VolumeImage, 0.3);
     const int volume = GetControlValue(DeckForm_VolumeImage);
