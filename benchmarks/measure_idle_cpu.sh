@@ -9,19 +9,26 @@
 # play button is pressed as a user does (an X click at the button of the built-in skin); then
 # playing and, after a click on the pause button, paused are measured as well.
 #
+# With --setting KEY=VALUE (repeatable) the program starts with that option of its settings file
+# (section "Settings"), for layouts other than the first start's: for example
+# Options_DeckCurrentVisualEffect=3 (an analyser on the main window), Options_EQVisibleState=0.
+#
 # Usage: benchmarks/measure_idle_cpu.sh [--seconds N] [--settle N] [--binary PATH] [--play FILE]
+#                                       [--setting KEY=VALUE]...
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds=20
 settle=3
 binary="$root/build/release/bin/morvex4"
 play=""
+settings=()
 while [ $# -gt 0 ]; do
     case "$1" in
         --seconds) seconds="$2"; shift 2 ;;
         --settle) settle="$2"; shift 2 ;;
         --binary) binary="$2"; shift 2 ;;
         --play) play="$(realpath "$2")"; shift 2 ;;
+        --setting) settings+=("$2"); shift 2 ;;
         *) echo "unknown argument: $1" >&2; exit 2 ;;
     esac
 done
@@ -52,8 +59,13 @@ cleanup() {
 trap cleanup EXIT
 cp -a "$(dirname "$binary")/." "$work/"
 program="$work/$(basename "$binary")"
-# An empty default playlist: without one the first start stops at a message about it.
+# An empty default playlist and media library: without them the first start stops at a message
+# about each (a modal message during the main window's first show keeps every timer off).
 : >"$program.VXL"
+: >"$program.SDB"
+if [ ${#settings[@]} -gt 0 ]; then
+    { echo "[Settings]"; printf '%s\n' "${settings[@]}"; } >"$program.ini"
+fi
 
 # A display number nobody uses.
 display=99

@@ -31,6 +31,7 @@
 #include "playlist/play_row_choice.h"
 #include "playlist/playlist_state.h"
 #include "plugins/archive_helpers.h"
+#include "plugins/vis_plugin_host.h"
 #include "skin/skin_control_defaults.h"
 
 #include <QDir>
@@ -216,6 +217,7 @@ void SwitchEffects(bool on)
 
 void TellPlaybackStarted()
 {
+    WakeVisRenderThread();
     if (PlaySongSeams.PlaybackStarted)
         PlaySongSeams.PlaybackStarted();
 }

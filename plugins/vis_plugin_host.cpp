@@ -111,6 +111,8 @@ void VisPluginClicked(int32_t X, int32_t Y, int32_t Buttons)
         return true;
     });
     VisPluginResult = called;
+    // The plug-in may draw differently now, also while nothing plays.
+    WakeVisRenderThread();
 }
 
 void QueryVisPluginInfo(const QString& FileName)
@@ -162,7 +164,7 @@ void ClearVisPixelBuffer()
     std::fill(VisPixelBuffer.Pixels.begin(), VisPixelBuffer.Pixels.end(), 0u);
 }
 
-void ShowVisFrame()
+bool ShowVisFrame()
 {
     const VisPixelBufferRecord& buffer = VisPixelBuffer;
     if (!VisBitmap.isNull() && VisBitmap.width() == buffer.Width && VisBitmap.height() == buffer.Height) {
@@ -179,7 +181,15 @@ void ShowVisFrame()
         VisBitmapHeight = VisNewHeight;
         CreateVisBitmap();
         SetVisPixelBuffer(VisBitmapWidth, VisBitmapHeight, VisBitmapWidth);
+        return true;
     }
+    return false;
+}
+
+void WakeVisRenderThread()
+{
+    if (VisRenderThread)
+        VisRenderThread->Wake();
 }
 
 void DrawVisBitmap(QPainter& Painter)

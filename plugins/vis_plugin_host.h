@@ -80,8 +80,11 @@ void CreateVisBitmap();
 void FreeVisBitmap();
 void ClearVisPixelBuffer();
 // The main thread's part of a frame: copies the picture into the bitmap, repaints the target
-// and applies a resize request.
-void ShowVisFrame();
+// and applies a resize request; true when it did (the bitmap is new and blank).
+bool ShowVisFrame();
+// Makes a render thread that sleeps while nothing plays draw again: playback started, the
+// plug-in was clicked, a new picture size was asked for, or the main window was shown.
+void WakeVisRenderThread();
 // Paints the bitmap at (0, 0), unscaled (the paint box's paint handler).
 void DrawVisBitmap(QPainter& Painter);
 

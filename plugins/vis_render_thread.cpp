@@ -2,7 +2,9 @@
 //
 // One frame: advance the time stamp; unless the main window is hidden, fetch and pack the data
 // the plug-in asked for, clear the picture when asked, let the plug-in draw, and when it says
-// the picture changed hand it to the main thread and wait until it was shown.
+// the picture changed hand it to the main thread and wait until it was shown. While nothing
+// plays, a picture equal to the one shown is not handed over, and the thread then sleeps until
+// woken (quiet): a stopped or paused player with the visuals screen open costs nothing.
 #include "plugins/vis_render_thread.h"
 
 #include "engine/audio_engine_interface.h"
@@ -10,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <chrono>
+#include <utility>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -17,7 +20,12 @@ namespace morvex {
 
 namespace {
 
+bool PlayerPlaying() { return MORVEX_AUDIOVIDEO_API_PlayerState == MORVEX_AUDIOVIDEO_API_psPlaying; }
+
 constexpr auto kFramePause = std::chrono::milliseconds(15);
+// A quiet thread looks at the player's state this often as well, in case playback started
+// without a wake.
+constexpr auto kQuietCheck = std::chrono::seconds(1);
 constexpr size_t kStackBytes = 4 * 1024 * 1024;
 
 } // namespace
@@ -60,6 +68,15 @@ void TSONIQUE_VIS_PLUGIN_Thread::Terminate()
     m_handOver->Wake.notify_all();
 }
 
+void TSONIQUE_VIS_PLUGIN_Thread::Wake()
+{
+    {
+        std::lock_guard lock(m_handOver->Mutex);
+        m_handOver->WakeRequested = true;
+    }
+    m_handOver->Wake.notify_all();
+}
+
 void TSONIQUE_VIS_PLUGIN_Thread::Wait()
 {
     if (m_joinable)
@@ -81,27 +98,45 @@ void TSONIQUE_VIS_PLUGIN_Thread::Execute()
     if (!m_settingsOpened)
         return;
     LowerOwnPriority();
-    for (;;) {
-        {
-            std::unique_lock lock(m_handOver->Mutex);
-            if (m_handOver->Wake.wait_for(lock, kFramePause, [this] { return m_handOver->Terminated; }))
-                break;
-        }
+    bool quiet = false;
+    while (WaitForNextFrame(quiet)) {
+        quiet = false;
         try {
             if (MORVEX_AUDIOVIDEO_API_MediaType != MORVEX_AUDIOVIDEO_API_mtVIDEOStream)
-                RenderVisFrame();
+                quiet = RenderVisFrame();
         } catch (...) {
             // A faulty frame is dropped; the next one is tried.
         }
     }
 }
 
-void TSONIQUE_VIS_PLUGIN_Thread::RenderVisFrame()
+bool TSONIQUE_VIS_PLUGIN_Thread::WaitForNextFrame(bool Quiet)
+{
+    std::unique_lock lock(m_handOver->Mutex);
+    HandOver& state = *m_handOver;
+    if (Quiet) {
+        const auto woken = [&state] { return state.Terminated || state.WakeRequested; };
+        while (!state.Wake.wait_for(lock, kQuietCheck, woken) && !PlayerPlaying()) {
+        }
+    } else {
+        state.Wake.wait_for(lock, kFramePause, [&state] { return state.Terminated; });
+    }
+    if (state.WakeRequested)
+        m_showNextFrame = true;
+    state.WakeRequested = false;
+    return !state.Terminated;
+}
+
+bool TSONIQUE_VIS_PLUGIN_Thread::RenderVisFrame()
 {
     VisPluginResult = false;
     const TVisInfo* info = LoadedVisInfo;
+    const bool playing = PlayerPlaying();
+    if (playing || m_showNextFrame)
+        m_shownPicture.clear();
+    m_showNextFrame = false;
     if (!info)
-        return;
+        return !playing;
 
     if (VisClockResetRequest.exchange(false))
         VisMillisecondsClock.Reset();
@@ -109,7 +144,7 @@ void TSONIQUE_VIS_PLUGIN_Thread::RenderVisFrame()
     VisData.Milliseconds = VisMillisecondsClock.Advance(channels.Frequency);
 
     if (!VisMainWindowVisible)
-        return;
+        return !playing;
     const int32_t required = info->RequiredData;
     if (required & VIS_REQUIRES_WAVEFORM) {
         MORVEX_AUDIOVIDEO_API_GetWaveformStereo();
@@ -127,15 +162,29 @@ void TSONIQUE_VIS_PLUGIN_Thread::RenderVisFrame()
     VisPixelBufferRecord& buffer = VisPixelBuffer;
     if (buffer.Pixels.empty()) {
         HandOverFrame();
-        return;
+        return !playing;
     }
     if (!info->Render)
-        return;
+        return !playing;
     const bool changed = GuardedVisCall(false, [&] {
         return info->Render(buffer.Pixels.data(), buffer.Width, buffer.Height, buffer.Pitch, &VisData) != 0;
     });
-    if (changed && HandOverFrame())
+    if (!changed)
+        return !playing;
+    if (!playing && SameAsShownPicture())
+        return true;
+    if (HandOverFrame())
         VisPluginResult = true;
+    return false;
+}
+
+bool TSONIQUE_VIS_PLUGIN_Thread::SameAsShownPicture()
+{
+    const std::vector<uint32_t>& pixels = VisPixelBuffer.Pixels;
+    if (m_shownPicture == pixels)
+        return true;
+    m_shownPicture.assign(pixels.begin(), pixels.end());
+    return false;
 }
 
 bool TSONIQUE_VIS_PLUGIN_Thread::HandOverFrame()
@@ -150,6 +199,9 @@ bool TSONIQUE_VIS_PLUGIN_Thread::HandOverFrame()
     m_handOver->Wake.wait(lock, [this] { return !m_handOver->FramePending || m_handOver->Terminated; });
     const bool shown = !m_handOver->FramePending;
     m_handOver->FramePending = false;
+    // A new bitmap holds nothing yet: the next picture is handed over even if it is the same.
+    if (std::exchange(m_handOver->PictureRecreated, false))
+        m_shownPicture.clear();
     return shown;
 }
 
@@ -160,7 +212,7 @@ void TSONIQUE_VIS_PLUGIN_Thread::ShowPendingFrame(const std::shared_ptr<HandOver
         if (!State->FramePending)
             return;
         try {
-            ShowVisFrame();
+            State->PictureRecreated = ShowVisFrame();
         } catch (...) {
             // A frame that cannot be shown is skipped; the render thread goes on.
         }

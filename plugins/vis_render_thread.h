@@ -2,12 +2,18 @@
 // vis_plugin_host.h for what it shares with the main thread). It runs at the lowest priority of ordinary threads with a
 // 4 MB stack; Terminate wakes it from its sleep or from waiting for the main thread, so a stop
 // never waits longer than the frame being drawn.
+//
+// While nothing plays and the plug-in's picture has stopped changing (or the main window is
+// hidden), the thread draws nothing and sleeps until Wake: playback started, a click, a new
+// picture size or the main window shown again.
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <pthread.h>
+#include <vector>
 
 namespace morvex {
 
@@ -23,6 +29,8 @@ public:
     bool Launch();
     // Tells the thread to end; Wait() for it afterwards.
     void Terminate();
+    // Ends a quiet sleep: the next frame is drawn at once.
+    void Wake();
     // Waits until the thread has ended.
     void Wait();
 
@@ -34,12 +42,22 @@ private:
         std::condition_variable Wake;
         bool Terminated = false;
         bool FramePending = false;
+        bool WakeRequested = false;
+        // The main thread made a new, blank bitmap while showing the frame.
+        bool PictureRecreated = false;
     };
 
     static void* ThreadEntry(void* Self);
     void Execute();
     static void LowerOwnPriority();
-    void RenderVisFrame();
+    // Sleeps until the next frame is due; false when the thread is to end.
+    bool WaitForNextFrame(bool Quiet);
+    // One frame; true when nothing plays and the picture shown is already the last one, so
+    // further frames would draw the same.
+    bool RenderVisFrame();
+    // While nothing plays: whether the picture just drawn equals the one shown (remembered
+    // otherwise).
+    bool SameAsShownPicture();
     // Hands the picture to the main thread and waits until it was shown; false when the
     // thread was told to end meanwhile.
     bool HandOverFrame();
@@ -49,6 +67,10 @@ private:
     pthread_t m_thread{};
     bool m_joinable = false;
     std::shared_ptr<HandOver> m_handOver = std::make_shared<HandOver>();
+    // The picture last handed over while nothing played; empty while playing (render thread).
+    std::vector<uint32_t> m_shownPicture;
+    // The next frame is handed over whatever it shows (the thread was woken).
+    bool m_showNextFrame = false;
 };
 
 } // namespace morvex

@@ -46,6 +46,8 @@ void RequestVisPictureSize(QSize PanelSize)
     VisNewWidth = PanelSize.width();
     VisNewHeight = PanelSize.height();
     VisResizeRequest = true;
+    // The size is applied when the next frame is shown, also while nothing plays.
+    WakeVisRenderThread();
 }
 
 QPoint FullScreenBarPosition(const QRect& Screen, QSize Bar)
@@ -84,9 +86,10 @@ MainWindowVisibilityWatch::MainWindowVisibilityWatch(QWidget* Window, QObject* P
 
 bool MainWindowVisibilityWatch::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::Show)
+    if (Event->type() == QEvent::Show) {
         VisMainWindowVisible = true;
-    else if (Event->type() == QEvent::Hide)
+        WakeVisRenderThread();
+    } else if (Event->type() == QEvent::Hide)
         VisMainWindowVisible = false;
     return QObject::eventFilter(Watched, Event);
 }

@@ -54,6 +54,7 @@ protected:
     {
         ResetVisPluginHost();
         ResetAudioAPISlots();
+        MORVEX_AUDIOVIDEO_API_PlayerState = MORVEX_AUDIOVIDEO_API_psPlaying;
         MORVEX_AUDIOVIDEO_API_ChannelsInfo = MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord{};
         qunsetenv("MORVEX_TEST_VIS_LOG");
     }
@@ -207,6 +208,34 @@ TEST_F(VisPluginHost, ResizeRequestsApplyAtTheNextFrameAndPersist)
     StartVisPlugin(Install("recording"));
     ASSERT_TRUE(PumpFrames(1));
     EXPECT_TRUE(Renders()[0].startsWith("Render 12x7 "));
+}
+
+// While nothing plays the thread draws until the picture settles and then sleeps; whatever
+// wakes it (a new size, playback) still reaches the screen, also a picture equal to the last
+// one after the bitmap was made anew.
+TEST_F(VisPluginHost, StoppedPlayerSleepsOnceThePictureSettlesAndWakesForChanges)
+{
+    MORVEX_AUDIOVIDEO_API_PlayerState = MORVEX_AUDIOVIDEO_API_psStopped;
+    StartVisPlugin(Install("recording"));
+    ASSERT_TRUE(test::PumpUntil([] { return !VisBitmap.isNull() && VisBitmap.pixel(255, 255) == 0xFF102030u; }));
+    ASSERT_TRUE(PumpFrames(2));
+    test::PumpFor(200);
+    const qsizetype settled = Renders().size();
+    test::PumpFor(100);
+    EXPECT_EQ(Renders().size(), settled);
+
+    // The same size again: a new, blank bitmap, which the unchanged picture must fill.
+    VisNewWidth = 256;
+    VisNewHeight = 256;
+    VisResizeRequest = true;
+    WakeVisRenderThread();
+    ASSERT_TRUE(test::PumpUntil([] { return !VisResizeRequest; }));
+    EXPECT_TRUE(test::PumpUntil([] { return VisBitmap.pixel(255, 255) == 0xFF102030u; }));
+
+    MORVEX_AUDIOVIDEO_API_PlayerState = MORVEX_AUDIOVIDEO_API_psPlaying;
+    const qsizetype beforePlaying = Renders().size();
+    WakeVisRenderThread();
+    EXPECT_TRUE(PumpFrames(beforePlaying + 5));
 }
 
 TEST_F(VisPluginHost, ClicksAreForwardedOnlyToPluginsWithAVersion)
