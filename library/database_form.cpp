@@ -7,12 +7,12 @@
 #include "library/library_grid_view.h"
 #include "library/library_store.h"
 #include "library/library_window_rules.h"
+#include "skin/form_timers.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_text_settings.h"
 #include "skin/skin_window_layout.h"
-#include "windows/deck_form.h"
-#include "windows/form_timers.h"
+#include "skin/skinned_windows.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -108,8 +108,8 @@ void TMORVEX_DatabaseForm::FormHide()
     LastArtworkAlbum.clear();
     AlbumArtworkPanel->hide();
     updateTimer();
-    if (DeckForm)
-        DeckForm->update();
+    if (SkinnedWindows().Deck)
+        SkinnedWindows().Deck->update();
 }
 
 void TMORVEX_DatabaseForm::FormResize()

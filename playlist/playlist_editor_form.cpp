@@ -2,12 +2,12 @@
 #include "playlist/playlist_editor_form.h"
 
 #include "core/program_windows.h"
+#include "playlist/playlist_adding.h"
 #include "playlist/playlist_row_painter.h"
 #include "playlist/playlist_state.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_text_settings.h"
 #include "skin/skin_window_layout.h"
-#include "windows/deck_form.h"
 
 #include <QPointer>
 
@@ -69,6 +69,6 @@ void TPlaylistEditorForm::PlaceList()
     update();
 }
 
-void TPlaylistEditorForm::FormDropFiles(const QStringList& FileNames) { DragFunc_PlaylistBox(FileNames); }
+void TPlaylistEditorForm::FormDropFiles(const QStringList& FileNames) { AddDroppedFiles(PlayListBox(), FileNames); }
 
 } // namespace morvex

@@ -14,7 +14,7 @@ public:
     explicit TPlaylistEditorForm(QWidget* parent = nullptr);
 
     PlaylistView& listView() { return m_listView; }
-    // Dropped files go where the main window's go (DragFunc_PlaylistBox).
+    // Dropped files go where the main window's go (the playlist's AddDroppedFiles).
     void FormDropFiles(const QStringList& FileNames) override;
     QWidget& scrollBox() { return m_scrollBox; }
 

@@ -22,7 +22,7 @@
 #include "skin/skinned_windows.h"
 #include "windows/audio_engine_start.h"
 #include "windows/deck_form_seams.h"
-#include "windows/form_timers.h"
+#include "skin/form_timers.h"
 #include "windows/skin_actions.h"
 #include "windows/splash_screen_form.h"
 

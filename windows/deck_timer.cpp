@@ -22,7 +22,7 @@
 #include "windows/deck_form_seams.h"
 #include "windows/deck_stream_texts.h"
 #include "windows/deck_time_display.h"
-#include "windows/form_timers.h"
+#include "skin/form_timers.h"
 #include "windows/full_screen_controls_form.h"
 #include "windows/visuals_screen_form.h"
 

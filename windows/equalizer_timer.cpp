@@ -5,7 +5,7 @@
 #include "playlist/play_routine_seams.h"
 #include "skin/skin_loader.h"
 #include "windows/equalizer_tick.h"
-#include "windows/form_timers.h"
+#include "skin/form_timers.h"
 
 #include <QEvent>
 

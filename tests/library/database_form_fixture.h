@@ -16,7 +16,7 @@
 #include "skin/skin_loader.h"
 #include "skin/skin_text_settings.h"
 #include "skin/skin_window_layout.h"
-#include "windows/form_timers.h"
+#include "skin/form_timers.h"
 
 #include "tests/library/library_fixtures.h"
 

@@ -12,7 +12,7 @@
 #include "skin/skinned_windows.h"
 #include "tests/support/fake_audio_engine.h"
 #include "tests/support/test_files.h"
-#include "windows/form_timers.h"
+#include "skin/form_timers.h"
 
 #include <QDir>
 #include <QEvent>

@@ -12,7 +12,7 @@
 #include "tests/skin/skin_fixtures.h"
 #include "windows/equalizer_form.h"
 #include "windows/equalizer_tick.h"
-#include "windows/form_timers.h"
+#include "skin/form_timers.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
 // The switches of the window timers; see form_timers.h.
-#include "windows/form_timers.h"
+#include "skin/form_timers.h"
 
 #include <map>
 

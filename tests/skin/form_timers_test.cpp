@@ -1,5 +1,5 @@
 // The window timers switch together, also those registered late or removing themselves.
-#include "windows/form_timers.h"
+#include "skin/form_timers.h"
 
 #include <gtest/gtest.h>
 
