@@ -1,13 +1,67 @@
 // The hidden window that receives the external-control messages; see velmoraplayerapi.h.
 #include "plugins/velmoraplayerapi.h"
 
+#include "core/application.h"
 #include "core/program_windows.h"
+#include "plugins/control_socket_path.h"
+#include "plugins/now_playing_record.h"
+#include "windows/deck_form.h"
+#include "windows/deck_form_seams.h"
+
+#include <QtGlobal>
 
 namespace morvex {
+
+bool PlayerApiMessagesReady()
+{
+    return DeckForm && !DeckFirstShowPending;
+}
 
 Tvelmoraplayerapi::Tvelmoraplayerapi(QWidget* parent) : QWidget(parent)
 {
     PrepareProgramWindow(*this, QStringLiteral("velmoraplayerapi"));
+    FormCreate();
+}
+
+Tvelmoraplayerapi::~Tvelmoraplayerapi() { FormDestroy(); }
+
+void Tvelmoraplayerapi::FormCreate()
+{
+    DeactivatePlayerApiShare();
+    DeckFormSeams.UpdateNowPlayingRecord = &UpdateNowPlayingRecord;
+    // Without its socket the player still runs: external control is simply not offered (another
+    // player of the same user serves it, or the folder cannot be made private).
+    const QString path = ControlSocketPath();
+    auto server = std::make_unique<ControlSocketServer>(
+        [this](int32_t Message, int32_t WParam, int32_t LParam) { return HandleRequest(Message, WParam, LParam); });
+    if (PrepareControlSocketFolder(path) && server->Listen(path))
+        m_server = std::move(server);
+    else
+        qWarning("External control is not available: %s cannot be served.", qPrintable(path));
+}
+
+void Tvelmoraplayerapi::FormDestroy()
+{
+    m_server.reset();
+    DeckFormSeams.UpdateNowPlayingRecord = nullptr;
+}
+
+void Tvelmoraplayerapi::HandleMessage(TLMessage& Message)
+{
+    Message.Result = 0;
+    const PlayerApiMessageRow* row = FindPlayerApiMessage(Message.Msg);
+    if (!row || !PlayerApiMessagesReady())
+        return;
+    PerformPlayerApiMessage(*row, Message);
+}
+
+int32_t Tvelmoraplayerapi::HandleRequest(int32_t Message, int32_t WParam, int32_t LParam)
+{
+    TLMessage message{Message, WParam, LParam, 0};
+    // A fault of a click procedure is reported like one from the mouse; the request gets 0.
+    if (!RunGuarded([&] { HandleMessage(message); }))
+        return 0;
+    return message.Result;
 }
 
 } // namespace morvex

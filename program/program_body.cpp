@@ -34,6 +34,7 @@
 #include "playlist/playlist_file.h"
 #include "playlist/playlist_state.h"
 #include "playlist/playlist_find_dialog_form.h"
+#include "plugins/control_client.h"
 #include "plugins/input_plugin_installation.h"
 #include "plugins/velmoraplayerapi.h"
 #include "prefs/preferences_dialog_form.h"
@@ -167,6 +168,9 @@ void FinishProgram()
 
 int MainProgramBody(int argc, char** argv)
 {
+    // `morvex4 --control NUMBER [LPARAM]` only talks to the running player: no window, no audio.
+    if (IsControlClientCall(argc, argv))
+        return RunControlClient(argc, argv);
     InitialiseProgramModules();
     FirstSkinLoadPending = true;
     RestoreDefaultsAtExit = false;
