@@ -49,7 +49,6 @@ SkinsPage::SkinsPage(QWidget* parent) : PreferencesPageWidget(QStringLiteral("Sk
     comments->addLayout(format);
     comments->addWidget(new QLabel(QStringLiteral("Skin Comments:")));
     RichEdit1 = AddReadOnlyMemo(*comments);
-    RichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Label2 = new LinkLabel(QStringLiteral("skins@velmora-player.example"), SkinsAddress);
     comments->addWidget(Label2);
 
@@ -69,7 +68,9 @@ void SkinsPage::FillPage()
     SkinPathList = FindSkinPaths();
     for (int i = 0; i < SkinPathList.size(); ++i)
         ListBox2->addItem(SkinListItemText(SkinPathList, i));
-    ListBox2->setCurrentRow(StoredSkinIndex(SkinPathList, Options_SkinToBeLoaded.Value));
+    const int selected = StoredSkinIndex(SkinPathList, Options_SkinToBeLoaded.Value);
+    ListBox2->setCurrentRow(selected);
+    ShowSkinType(selected);
     RichEdit1->setPlainText(ReadmeLines.join(u'\n'));
     GroupBox12->setTitle(QStringLiteral("Available Skins: ") + QString::number(ListBox2->count()));
 }
@@ -84,11 +85,16 @@ void SkinsPage::ListBox2Click()
     const int row = SelectedRow(*ListBox2, SkinPathList);
     if (row < 0)
         return;
-    const QString& path = SkinPathList[row];
-    if (const std::optional<QString> type = SkinTypeText(row == 0 ? VelmoraAudioPlayerSkinType : GetSkinType(path)))
-        Label31->setText(*type);
+    ShowSkinType(row);
     RichEdit1->clear();
-    RichEdit1->setPlainText(SkinCommentLines(path).join(u'\n'));
+    RichEdit1->setPlainText(SkinCommentLines(SkinPathList[row]).join(u'\n'));
+}
+
+void SkinsPage::ShowSkinType(int Row)
+{
+    const SkinType type = Row == 0 ? VelmoraAudioPlayerSkinType : GetSkinType(SkinPathList.value(Row));
+    if (const std::optional<QString> text = SkinTypeText(type))
+        Label31->setText(*text);
 }
 
 void SkinsPage::Button3Click()

@@ -38,6 +38,10 @@ public:
     LinkLabel* Label2 = nullptr; // the skins mail address
     // The paths behind the list's entries, while the dialog is shown.
     QStringList SkinPathList;
+
+private:
+    // "Skin Format:" for the entry (kept for a skin of a plug-in).
+    void ShowSkinType(int Row);
 };
 
 } // namespace morvex
