@@ -1,14 +1,60 @@
-// The preferences dialog.
-// Created at start and owned by the program until it ends.
+// The preferences dialog: an ordinary window with a tree of topics on the left and a notebook
+// of sixteen pages on the right (built from the page table, preferences_page_factories.h), a
+// picture above the tree and two contact links at the bottom. It has no OK or Cancel: every
+// control stores its setting when it changes. Every show refills every page.
+// Created at start and owned by the program until it ends; modeless.
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <array>
+
+class QLabel;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace morvex {
+
+class AudioLibraryPage;
+class LinkLabel;
 
 class TPreferencesDialogForm : public QDialog {
 public:
     explicit TPreferencesDialogForm(QWidget* parent = nullptr);
+
+    void FormShow();
+    void FormHide();
+    // Refills every page from the settings, folders and plug-in tables, in page order.
+    void SetAllPreferencesDialogOptions();
+    // Selects the tree node of the page (the last one showing it); the notebook stays.
+    void ShowPreferencesPage(int Page);
+    // A node was pressed, or a key released in the tree: the caption takes its text and the
+    // notebook its page (a group node has none and leaves it).
+    void ChooseTreeNode(int Index);
+    // The main window's timer: the audio library page's CPU label.
+    void ShowCPUText(const QString& Text);
+
+    QWidget* Page(int Index) const;
+
+    QLabel* Image3 = nullptr;
+    QTreeWidget* TreeView1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QStackedWidget* Notebook1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    LinkLabel* Label5 = nullptr;  // the maker's web page
+    LinkLabel* Label32 = nullptr; // the contact mail address
+    // The tree's nodes by absolute index.
+    std::array<QTreeWidgetItem*, 19> TreeNodes{};
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int NodeIndex(const QTreeWidgetItem* Item) const;
+    bool m_placed = false;
 };
 
 inline TPreferencesDialogForm* PreferencesDialogForm = nullptr;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace morvex {
 
@@ -35,5 +36,17 @@ inline constexpr std::array<PreferencesPageNode, 19> PreferencesPageTree{{
     {"Extensions", 1, 14},
     {"Help", 0, 15},
 }};
+
+// The last node (0 to 18) whose page is Page, or -1 when none has it.
+constexpr int PreferencesPageToTreeIndex(int Page)
+{
+    for (int i = int(PreferencesPageTree.size()) - 1; i >= 0; --i)
+        if (PreferencesPageTree[std::size_t(i)].Page == Page)
+            return i;
+    return -1;
+}
+
+// The notebook's number of pages.
+inline constexpr int PreferencesPageCount = 16;
 
 } // namespace morvex

@@ -3,16 +3,19 @@
 
 #include "prefs/preferences_dialog_form.h"
 
+#include <QStackedWidget>
+
 namespace morvex {
 
 void ShowPreferencesDialogAtPage(int Page)
 {
-    (void)Page; // selects the notebook page and tree node once the dialog has them
     if (!PreferencesDialogForm)
         return;
     PreferencesDialogForm->show();
     PreferencesDialogForm->raise();
     PreferencesDialogForm->activateWindow();
+    PreferencesDialogForm->Notebook1->setCurrentIndex(Page);
+    PreferencesDialogForm->ShowPreferencesPage(Page);
 }
 
 } // namespace morvex

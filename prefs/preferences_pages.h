@@ -13,8 +13,8 @@ enum PreferencesPage : int {
     ppHelp = 15,
 };
 
-// Shows the dialog (modeless, brought to the front) at the page. The dialog's notebook and page
-// tree are not built yet: until they are, the dialog only comes to the front.
+// Shows the dialog (modeless, brought to the front; a hidden dialog refills its pages), sets its
+// notebook to the page and selects the page's tree node.
 void ShowPreferencesDialogAtPage(int Page);
 
 } // namespace morvex

@@ -1,0 +1,64 @@
+// The preferences pages' base; see preferences_page_widget.h.
+#include "prefs/preferences_page_widget.h"
+
+#include <QLabel>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace morvex {
+
+PreferencesPageWidget::PreferencesPageWidget(const QString& Caption, QWidget* parent) : QWidget(parent)
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    Group = new QGroupBox(Caption, this);
+    outer->addWidget(Group);
+    m_layout = new QVBoxLayout(Group);
+}
+
+QLineEdit* AddLabeledEdit(QBoxLayout& Layout, const QString& Caption)
+{
+    auto* label = new QLabel(Caption);
+    label->setTextFormat(Qt::PlainText);
+    auto* edit = new QLineEdit;
+    edit->setReadOnly(true);
+    label->setBuddy(edit);
+    Layout.addWidget(label);
+    Layout.addWidget(edit);
+    return edit;
+}
+
+QPlainTextEdit* AddReadOnlyMemo(QBoxLayout& Layout)
+{
+    auto* memo = new QPlainTextEdit;
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Layout.addWidget(memo);
+    return memo;
+}
+
+ListAndInfoColumns AddListAndInfoColumns(QBoxLayout& Layout, const QString& ListCaption)
+{
+    ListAndInfoColumns columns;
+    columns.Group = new QGroupBox(ListCaption);
+    columns.ListColumn = new QVBoxLayout(columns.Group);
+    columns.List = new QListWidget;
+    columns.ListColumn->addWidget(columns.List);
+    columns.InfoColumn = new QVBoxLayout;
+    auto* row = new QHBoxLayout;
+    row->addWidget(columns.Group, 1);
+    row->addLayout(columns.InfoColumn, 1);
+    Layout.addLayout(row);
+    return columns;
+}
+
+int SelectedRow(const QListWidget& List, const QStringList& Paths)
+{
+    const int row = List.currentRow();
+    return row >= 0 && row < Paths.size() ? row : -1;
+}
+
+} // namespace morvex

@@ -1,0 +1,56 @@
+// The base of the preferences dialog's own pages: a page is one group box filling the notebook
+// page, refilled from the settings and folders each time the dialog is shown, and told when
+// the dialog hides. Small helpers build the read-only fields the pages share.
+#pragma once
+
+#include <QGroupBox>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QBoxLayout;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QVBoxLayout;
+
+namespace morvex {
+
+class PreferencesPageWidget : public QWidget {
+public:
+    PreferencesPageWidget(const QString& Caption, QWidget* parent);
+
+    // Refills every control from the settings, folders and plug-in tables.
+    virtual void FillPage() {}
+    // The dialog hid: working lists of one show go.
+    virtual void ClosePage() {}
+
+    // The page's outer group.
+    QGroupBox* Group = nullptr;
+
+protected:
+    QVBoxLayout* GroupLayout() const { return m_layout; }
+
+private:
+    QVBoxLayout* m_layout = nullptr;
+};
+
+// A caption above a read-only one-line field, appended to Layout.
+QLineEdit* AddLabeledEdit(QBoxLayout& Layout, const QString& Caption);
+// A read-only memo that shows its lines as plain text.
+QPlainTextEdit* AddReadOnlyMemo(QBoxLayout& Layout);
+
+// The plug-in and skin pages' shape: a captioned group holding a list on the left half, a
+// column for the entry's information on the right half.
+struct ListAndInfoColumns {
+    QGroupBox* Group = nullptr;
+    QListWidget* List = nullptr;
+    QVBoxLayout* ListColumn = nullptr; // inside Group, below the list
+    QVBoxLayout* InfoColumn = nullptr;
+};
+ListAndInfoColumns AddListAndInfoColumns(QBoxLayout& Layout, const QString& ListCaption);
+
+// The row selected in List when Paths has an entry for it, else -1.
+int SelectedRow(const QListWidget& List, const QStringList& Paths);
+
+} // namespace morvex
