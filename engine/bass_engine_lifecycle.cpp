@@ -4,6 +4,7 @@
 #include "engine/bass_engine.h"
 #include "engine/bass_engine_effects.h"
 #include "engine/bass_engine_error.h"
+#include "engine/bass_engine_recording.h"
 #include "engine/bass_engine_recording_inputs.h"
 #include "engine/bass_engine_scan.h"
 #include "engine/bass_engine_state.h"
@@ -63,6 +64,7 @@ void FillSlots()
           &MORVEX_AUDIOVIDEO_API_Reserved7})
         *reserved = &BASSAPI_NoOperation;
     InstallBassEngineEffectSlots();
+    InstallBassEngineRecordingSlots();
 }
 
 void ResetEngineState()

@@ -1,16 +1,53 @@
-// The recording set-up dialog.
-// Created at start and owned by the program until it ends.
+// The recording set-up window "Recording Settings": shows, read-only, the input, encoder,
+// output folder and file name from the settings, starts and stops a recording through the
+// engine, and leads to the preferences page that changes the set-up. Closing it ends a
+// recording. Created at start and owned by the program until it ends.
 #pragma once
 
 #include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
 
 namespace morvex {
 
 class TRecordingDialogForm : public QDialog {
 public:
     explicit TRecordingDialogForm(QWidget* parent = nullptr);
+
+    void Button1Click();
+    void Button2Click();
+    void ChangeOutputDirButtonClick();
+    void RecOutDirSpeedButtonClick();
+    void FormShow() { UpdateLabeledEditControlsForRecording(); }
+    void FormCloseQuery();
+    void UpdateLabeledEditControls(const QString& Source, const QString& Encoder, const QString& Dir,
+                                   const QString& FileName);
+    void UpdateLabeledEditControlsForRecording();
+
+    QLineEdit* LabeledEdit1;
+    QLineEdit* LabeledEdit2;
+    QLineEdit* LabeledEdit3;
+    QLineEdit* LabeledEdit4;
+    QPushButton* ChangeOutputDirButton;
+    QToolButton* RecOutDirSpeedButton;
+    QPushButton* Button2;
+    QProgressBar* ProgressBar1;
+    QPushButton* Button1;
+    QLabel* Label8;
+    QLabel* Label1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void reject() override;
 };
 
 inline TRecordingDialogForm* RecordingDialogForm = nullptr;
+
+// The window refreshes its fields when it is visible (the set-up changed elsewhere).
+void RefreshVisibleRecordingDialog();
 
 } // namespace morvex

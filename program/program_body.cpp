@@ -11,6 +11,7 @@
 //  10. working folders; 11. default playlist; 12. file-type table; 13. command-line files
 //  14. event loop (first show, running, close query); 15. drag-full-windows restored
 #include "program/program_body.h"
+#include "program/recording_seams.h"
 
 #include "core/application.h"
 #include "core/drag_full_windows.h"
@@ -134,6 +135,7 @@ void StartProgram(const QStringList& arguments)
     windows.CreateForm(FindDialogForm1);
     windows.CreateForm(OpenURLDialogForm);
     windows.CreateForm(RecordingDialogForm);
+    InstallRecordingSeams();
     InstallSkinnedWindows({DeckForm, EqualizerForm, PlaylistEditorForm, VisualsScreenForm, MORVEX_DatabaseForm,
                            FullScreenControlsForm});
     SetMagnetMainForm(DeckForm);

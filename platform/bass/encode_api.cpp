@@ -149,6 +149,20 @@ HENCODE EncodeStartTemplate(HCHANNEL handle, const std::string& commandTemplate,
 
 } // namespace morvex::bass
 
+namespace morvex::bass {
+
+bool EncodeReachedSizeLimit(uint32_t handle)
+{
+    std::lock_guard lock(g_mutex);
+    for (const auto& encoder : g_encoders) {
+        if ((encoder->id == handle || encoder->channel == handle) && encoder->session->reachedSizeLimit())
+            return true;
+    }
+    return false;
+}
+
+} // namespace morvex::bass
+
 uint32_t BASS_Encode_IsActive(uint32_t handle)
 {
     std::vector<std::shared_ptr<Encoder>> matching;

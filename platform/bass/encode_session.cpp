@@ -1,7 +1,31 @@
 // Feeding one encoder: sample conversion, header, program pipe or WAV file.
 #include "platform/bass/encode_session.h"
 
+#include <algorithm>
+
+#include <atomic>
+
 namespace morvex::bass {
+
+namespace {
+
+std::atomic<uint64_t> g_wavDataLimit{0};
+
+// Sample bytes a WAV file of this format can describe: its RIFF size (header + data - 8) must
+// fit 32 bits. Whole frames only.
+uint64_t WavDataLimit(const PcmFormat& format)
+{
+    const uint64_t headerBytes = format.type == SampleType::Float ? 58 : 44;
+    uint64_t limit = 0xFFFFFFFFull - headerBytes + 8;
+    if (const uint64_t set = g_wavDataLimit.load(); set != 0)
+        limit = std::min(limit, set);
+    const uint64_t frame = std::max<uint64_t>(format.blockAlign(), 1);
+    return limit / frame * frame;
+}
+
+} // namespace
+
+void EncoderSession::SetWavFileDataLimit(uint64_t bytes) { g_wavDataLimit = bytes; }
 
 std::unique_ptr<EncoderSession> EncoderSession::StartProgram(const std::vector<std::string>& args,
                                                              const Setup& setup)
@@ -48,6 +72,14 @@ void EncoderSession::feed(const void* data, size_t bytes, SampleType type)
     if (m_process) {
         m_process->write(m_scratch.data(), m_scratch.size());
     } else if (m_file) {
+        // A block that would pass the format's size ends the file here, complete and valid,
+        // instead of leaving a header that no longer describes the data.
+        const PcmFormat format{m_setup.source.rate, m_setup.source.channels, m_setup.target};
+        if (m_dataBytes + m_scratch.size() > WavDataLimit(format)) {
+            m_reachedLimit = true;
+            stopLocked();
+            return;
+        }
         if (std::fwrite(m_scratch.data(), 1, m_scratch.size(), m_file) == m_scratch.size())
             m_dataBytes += m_scratch.size();
         else
@@ -61,6 +93,12 @@ bool EncoderSession::active()
     if (m_stopped)
         return false;
     return m_process ? m_process->running() : m_file != nullptr;
+}
+
+bool EncoderSession::reachedSizeLimit()
+{
+    std::lock_guard lock(m_mutex);
+    return m_reachedLimit;
 }
 
 void EncoderSession::stop()

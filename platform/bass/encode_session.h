@@ -37,6 +37,12 @@ public:
     // Ends the encoder: completes the file, or closes the pipe and waits for the program.
     void stop();
     bool autoFree() const { return m_setup.autoFree; }
+    // A WAV file that stopped because the next block would have passed the format's size.
+    bool reachedSizeLimit();
+
+    // The most sample bytes a WAV file takes (whole frames are kept); 0 restores the format's
+    // own limit, the largest size its 32-bit RIFF field can describe. Tests lower it.
+    static void SetWavFileDataLimit(uint64_t bytes);
 
 private:
     explicit EncoderSession(const Setup& setup) : m_setup(setup) {}
@@ -48,6 +54,7 @@ private:
     std::FILE* m_file = nullptr;
     uint64_t m_dataBytes = 0;
     bool m_stopped = false;
+    bool m_reachedLimit = false;
     std::vector<uint8_t> m_scratch;
 };
 

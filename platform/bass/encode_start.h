@@ -16,4 +16,8 @@ namespace morvex::bass {
 HENCODE EncodeStartTemplate(HCHANNEL handle, const std::string& commandTemplate, const PlaceholderValues& values,
                             uint32_t flags);
 
+// True when an encoder of the channel (or the encoder) writing a WAV file itself stopped
+// because the file reached the largest size the format can describe.
+bool EncodeReachedSizeLimit(uint32_t handle);
+
 } // namespace morvex::bass

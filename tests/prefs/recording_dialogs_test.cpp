@@ -1,0 +1,134 @@
+// The two recording windows: the settings window's fields, start and stop through a scripted
+// engine, its close rule and output-folder button; the status window's figures and its refusal
+// to close.
+#include "prefs/record_dialog_form.h"
+#include "prefs/recording_dialog_form.h"
+
+#include "core/settings_records.h"
+#include "engine/audio_engine_interface.h"
+#include "engine/bass_engine_recording.h"
+#include "engine/encoder_list.h"
+#include "tests/support/recording_ui_service.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace morvex::test {
+namespace {
+
+class RecordingDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetAudioAPIDefaults();
+        ParseEncoderLines(DefaultEncoderLines());
+        Options_LastUsedEncoder.Value = 1;
+        Options_RecordingOutputDir.Value = "/rec";
+        Options_EncoderOutputFile.Value = "recordedfile";
+        Options_RecordingSourceInput.Value = 0;
+        MORVEX_AUDIOVIDEO_API_RecordingInputs = {"Null capture ( undefined )"};
+    }
+    void TearDown() override
+    {
+        BASSAPI_RecordHandle = 0;
+        SetAudioAPIDefaults();
+        Encoders = {};
+        Options_LastUsedEncoder.Value = 0;
+        Options_RecordingOutputDir.Value = "";
+    }
+    UiRecorder ui;
+};
+
+TEST_F(RecordingDialogTest, ShowRefreshesTheFieldsWhenTheSetUpIsValid)
+{
+    TRecordingDialogForm dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Recording Settings");
+    EXPECT_EQ(dialog.size(), QSize(379, 218));
+    dialog.show();
+    EXPECT_EQ(dialog.LabeledEdit1->text(), "Null capture ( undefined )");
+    EXPECT_EQ(dialog.LabeledEdit2->text(), "WAV Writer");
+    EXPECT_EQ(dialog.LabeledEdit3->text(), "/rec");
+    EXPECT_EQ(dialog.LabeledEdit4->text(), "recordedfile.wav");
+    dialog.hide();
+    // No input, or none chosen: the fields keep their texts.
+    Options_LastUsedEncoder.Value = 2;
+    Options_RecordingSourceInput.Value = -1;
+    dialog.show();
+    EXPECT_EQ(dialog.LabeledEdit2->text(), "WAV Writer");
+}
+
+TEST_F(RecordingDialogTest, StartStopAndCloseFollowTheRecordingHandle)
+{
+    TRecordingDialogForm dialog;
+    dialog.show();
+    // The engine is not loaded here: starting fails with the library's message and the
+    // button keeps its caption.
+    dialog.Button1->click();
+    EXPECT_EQ(dialog.Button1->text(), "Start Recording");
+    EXPECT_EQ(BASSAPI_Encoder.OutputFileBase, "/rec/recordedfile");
+    EXPECT_EQ(BASSAPI_Encoder.EncoderName, "WAV Writer");
+    ASSERT_FALSE(ui->messages.empty());
+    EXPECT_TRUE(ui->messages[0].text.startsWith("Couldn't start recording"));
+
+    // A running recording (by its handle) is stopped by the button, whatever the state says.
+    BASSAPI_RecordHandle = 12345;
+    dialog.Button1->setText("Stop Recording");
+    dialog.Button1->click();
+    EXPECT_EQ(BASSAPI_RecordHandle.load(), 0u);
+    EXPECT_EQ(dialog.Button1->text(), "Start Recording");
+
+    BASSAPI_RecordHandle = 12345;
+    MORVEX_AUDIOVIDEO_API_RecordingState = MORVEX_AUDIOVIDEO_API_rsRecording;
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(BASSAPI_RecordHandle.load(), 0u);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_RecordingState, MORVEX_AUDIOVIDEO_API_rsRecordingStopped);
+}
+
+TEST_F(RecordingDialogTest, FolderButtonsAndTheTrailingDelimiter)
+{
+    TRecordingDialogForm dialog;
+    Options_RecordingOutputDir.Value = "/rec/";
+    dialog.Button1->click();
+    EXPECT_EQ(BASSAPI_Encoder.OutputFileBase, "/rec/recordedfile");
+    ui->folderAnswers.push_back(QString("/other"));
+    dialog.ChangeOutputDirButton->click();
+    EXPECT_EQ(Options_RecordingOutputDir.Value, "/other");
+}
+
+TEST(RecordStatusWindow, FiguresTimerAndCloseRefused)
+{
+    struct Case {
+        uint64_t bytes;
+        uint32_t rate;
+        uint8_t channels, bytesPerSample;
+        const char* text;
+    };
+    for (const Case& c : {Case{1764000, 44100, 2, 2, "10 secs"}, Case{1763999, 44100, 2, 2, "9 secs"},
+                          Case{500, 0, 2, 2, "0"}, Case{0, 44100, 2, 2, "0 secs"}})
+        EXPECT_EQ(RecordedTimeText(c.bytes, c.rate, c.channels, c.bytesPerSample), c.text) << c.bytes;
+
+    SetAudioAPIDefaults();
+    MORVEX_AUDIOVIDEO_API_ChannelsInfo = MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord{44100, 2, 16, 2};
+    MORVEX_AUDIOVIDEO_API_WaveWriterDataBytes = 1764000;
+    TRecordDialogForm status;
+    EXPECT_EQ(status.windowTitle(), "MORVEX Recording in progress");
+    status.show();
+    EXPECT_TRUE(status.Timer1.isActive());
+    EXPECT_EQ(status.Label6->text(), "44100 Hz");
+    EXPECT_EQ(status.Label8->text(), "16 Bits");
+    EXPECT_EQ(status.Label9->text(), "2 Bytes");
+    status.Timer1Timer();
+    EXPECT_EQ(status.Label11->text(), "1764000 Bytes");
+    EXPECT_EQ(status.Label13->text(), "10 secs");
+    status.close();
+    EXPECT_TRUE(status.isVisible());
+    EXPECT_FALSE(status.Timer1.isActive());
+    SetAudioAPIDefaults();
+}
+
+} // namespace
+} // namespace morvex::test
