@@ -1,6 +1,8 @@
 // freedb character sets; see cddb_charset.h.
 #include "cddb/cddb_charset.h"
 
+#include <QStringDecoder>
+
 namespace morvex {
 
 bool CDDBUsesUtf8(int32_t ProtocolLevel)
@@ -21,6 +23,13 @@ QByteArray EncodeCDDBText(const QString& Text, int32_t ProtocolLevel)
 QString DecodeCDDBText(const QByteArray& Bytes, int32_t ProtocolLevel)
 {
     return CDDBUsesUtf8(ProtocolLevel) ? QString::fromUtf8(Bytes) : QString::fromLatin1(Bytes);
+}
+
+QString DecodeLocalCDDBText(const QByteArray& Bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(Bytes);
+    return utf8.hasError() ? QString::fromLatin1(Bytes) : text;
 }
 
 } // namespace morvex

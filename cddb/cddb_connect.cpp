@@ -145,8 +145,7 @@ bool TCDDBConnect::QueryCDDB(TCDDBEntry& Entry)
         ClearCDDBEntry(Entry);
         if (!CDDBDialogs.ShowCDEntryEditor || !CDDBDialogs.ShowCDEntryEditor(Entry))
             return false;
-        SubmitCDDBEntry(Entry);
-        return true;   // entered and submitted, whatever the service answered
+        return SubmitCDDBEntry(Entry);   // only an accepted submission names the disc
     case 210:
     case 211: {
         const QStringList matches = MatchLines(m_Response);
@@ -165,10 +164,12 @@ bool TCDDBConnect::QueryCDDB(TCDDBEntry& Entry)
 bool TCDDBConnect::ReadCDDBEntry(TCDDBEntry& Entry, const QString& CategoryAndDiscID)
 {
     SendCDDBCommand(QStringLiteral("cddb+read+") + CategoryAndDiscID);
-    // Only a complete entry counts: a reply cut short has no final "." line.
-    if (m_ResponseCode != 210 || m_Response.isEmpty() || m_Response.last() != QLatin1String("."))
+    // Only a complete entry counts: a reply cut short has no "." line. What follows that line
+    // is no part of the entry.
+    const qsizetype end = m_Response.indexOf(QStringLiteral("."));
+    if (m_ResponseCode != 210 || end < 0)
         return false;
-    ParseXmcdEntry(Entry, m_Response, Entry.DiscID);
+    ParseXmcdEntry(Entry, m_Response.mid(0, end + 1), Entry.DiscID);
     ShowMessage(QStringLiteral("OK, received CD information from freedb servers."));
     return true;
 }
@@ -198,7 +199,7 @@ const QStringList& TCDDBConnect::CDDBHelp(const QString& Topic)
     return SendCDDBCommand(QStringLiteral("help+") + Topic);
 }
 
-void TCDDBConnect::SubmitCDDBEntry(TCDDBEntry& Entry)
+bool TCDDBConnect::SubmitCDDBEntry(TCDDBEntry& Entry)
 {
     int32_t revision = 0;
     Entry.Revision = pascal::TryStrToInt(Entry.Revision, revision) ? pascal::IntToStr(int64_t(revision) + 1)
@@ -215,8 +216,12 @@ void TCDDBConnect::SubmitCDDBEntry(TCDDBEntry& Entry)
                       + QStringLiteral("Charset: ") + CDDBCharsetName(ServerProtocolLevel) + kCRLF
                       + QStringLiteral("X-Cddbd-Note: Sent by ") + HeaderValue(Entry.SubmittedVia) + kCRLF;
     SendCDDBSubmission(text);
-    if (m_ResponseCode != 200)
-        return;
+    if (m_ResponseCode != 200) {
+        // The user learns why the entry was not taken; the server's words are shown as text.
+        const QString reply = m_Response.join(QLatin1Char('\n')).trimmed();
+        ShowMessage(reply.isEmpty() ? QStringLiteral("The freedb server did not answer the submission.") : reply);
+        return false;
+    }
     ShowMessage(QStringLiteral("OK, submission has been sent to freedb servers."));
     QStringList lines = SplitXmcdLines(text);
     lines.prepend(QStringLiteral("200 ") + Entry.Category + QLatin1Char(' ') + Entry.DiscID
@@ -224,6 +229,7 @@ void TCDDBConnect::SubmitCDDBEntry(TCDDBEntry& Entry)
     lines << QStringLiteral(".");
     ParseXmcdEntry(Entry, lines, Entry.DiscID);
     WriteLocalCDDBEntry(*this, Entry);
+    return true;
 }
 
 const QStringList& TCDDBConnect::SendCDDBSubmission(const QString& EntryText)

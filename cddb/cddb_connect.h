@@ -55,11 +55,11 @@ public:
     QByteArray BuildCDDBQueryString(const QString& Command) const;
 
     // Looks the entry's disc up (its DiscID and QueryString set). True when the entry was filled
-    // from the service, or entered and submitted by the user. Raises CDDBError "Unexpected
+    // from the service, or entered by the user and accepted by the service. Raises CDDBError "Unexpected
     // response - " + the reply text for any reply other than 200, 202, 210 and 211.
     bool QueryCDDB(TCDDBEntry& Entry);
-    // "cddb+read+" + category "+" disc id; a complete 210 reply fills the entry (which keeps its
-    // own DiscID) and says so; anything else leaves the entry as it was.
+    // "cddb+read+" + category "+" disc id; a 210 reply with its "." line fills the entry (which
+    // keeps its own DiscID) and says so; anything else leaves the entry as it was.
     bool ReadCDDBEntry(TCDDBEntry& Entry, const QString& CategoryAndDiscID);
 
     const QStringList& CDDBSites();
@@ -69,8 +69,9 @@ public:
     const QStringList& CDDBHelp(const QString& Topic);
 
     // Raises the revision, builds the xmcd text and submits it; an accepted entry is parsed
-    // again from the text sent and stored in the local CD database.
-    void SubmitCDDBEntry(TCDDBEntry& Entry);
+    // again from the text sent and stored in the local CD database. A refused one shows the
+    // server's reply. True when the service accepted it (reply 200).
+    bool SubmitCDDBEntry(TCDDBEntry& Entry);
     const QStringList& SendCDDBSubmission(const QString& EntryText);
     // One POST with extra header lines; Result gets the reply body. False when the transfer
     // failed or the reply was refused as too large.

@@ -1,13 +1,169 @@
 // The freedb settings window; see freedb_interface_form.h.
 #include "cddb/freedb_interface_form.h"
 
+#include "cddb/cd_entry_edit_form.h"
+#include "cddb/cddb_connect.h"
+#include "cddb/cddb_dialog_hooks.h"
+#include "cddb/cddb_multiple_matches_form.h"
+#include "cddb/freedb_servers.h"
+#include "cddb/local_cddb.h"
+#include "cddb/xmcd_text.h"
+#include "core/program_identity.h"
 #include "core/program_windows.h"
+#include "core/settings_records.h"
+#include "core/ui_service.h"
+#include "playlist/playlist_cd_lookup.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
 
 namespace morvex {
 
-TFreeDBInterfaceForm::TFreeDBInterfaceForm(QWidget* parent) : QDialog(parent)
+namespace {
+
+bool g_lookupRunning = false;
+
+// A disc with a magnifier, drawn without fonts.
+QPixmap SearchPicture()
+{
+    QPixmap picture(48, 48);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(90, 90, 90), 2));
+    painter.setBrush(QColor(200, 200, 210));
+    painter.drawEllipse(QPointF(20, 20), 17, 17);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(20, 20), 4, 4);
+    painter.setPen(QPen(QColor(0, 140, 0), 4, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(30, 30), 8, 8);
+    painter.drawLine(QPointF(36, 36), QPointF(45, 45));
+    return picture;
+}
+
+} // namespace
+
+TFreeDBInterfaceForm::TFreeDBInterfaceForm(QWidget* parent)
+    : QDialog(parent), m_CDDBComponent(new TCDDBConnect(this))
 {
     PrepareProgramWindow(*this, QStringLiteral("FreeDBInterfaceForm"));
+    setWindowTitle(QStringLiteral("Retrieve CD Information"));
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Retrieve CD information"), this);
+    Image1 = new QLabel(GroupBox1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(SearchPicture());
+    SearchfreedbButton = new QPushButton(QStringLiteral("Search freedb"), GroupBox1);
+    SearchfreedbButton->setObjectName(QStringLiteral("SearchfreedbButton"));
+    SearchfreedbButton->setDefault(true);
+    Button2 = new QPushButton(QStringLiteral("Cancel"), GroupBox1);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    GroupBox3 = new QGroupBox(QStringLiteral("freedb status:"), GroupBox1);
+    Label1 = new QLabel(QStringLiteral("Ready"), GroupBox3);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    auto* status = new QVBoxLayout(GroupBox3);
+    status->addWidget(Label1);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(SearchfreedbButton);
+    buttons->addWidget(Button2);
+    buttons->addStretch();
+    auto* row = new QHBoxLayout;
+    row->addWidget(Image1, 0, Qt::AlignTop);
+    row->addLayout(buttons, 1);
+    auto* inner = new QVBoxLayout(GroupBox1);
+    inner->addLayout(row);
+    inner->addWidget(GroupBox3);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setSizeGripEnabled(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(GroupBox1, 1);
+    layout->addWidget(StatusBar1);
+    resize(320, 200);
+
+    connect(SearchfreedbButton, &QPushButton::clicked, this, [this] { SearchfreedbButtonClick(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+}
+
+void TFreeDBInterfaceForm::SearchfreedbButtonClick()
+{
+    TCDDBConnect& client = CDDBComponent();
+    if (const freedbServerStructure* server = CurrentFreedbServer())
+        SetCDDBComponentServerVariables(client, *server);
+    Label1->setText(QStringLiteral("Searching ") + client.ServerAddress);
+    bool found = false;
+    try {
+        found = client.QueryCDDB(CurrentCDDBEntry);
+    } catch (const CDDBError& error) {
+        ShowMessage(error.text());   // the window stays open; the last result stands
+        return;
+    } catch (const std::exception& error) {
+        ShowMessage(QString::fromLocal8Bit(error.what()));
+        return;
+    }
+    if (found)
+        WriteLocalCDDBEntry(client, CurrentCDDBEntry);
+    m_CDFound = found;
+    done(QDialog::Accepted);
+}
+
+void TFreeDBInterfaceForm::Button2Click()
+{
+    reject();
+}
+
+void TFreeDBInterfaceForm::reject()
+{
+    m_CDFound = false;
+    QDialog::reject();
+}
+
+CDLookupScope::CDLookupScope() : m_claimed(!g_lookupRunning)
+{
+    if (m_claimed)
+        g_lookupRunning = true;
+    else
+        ShowMessage(QStringLiteral("A CD lookup is already running; please wait until it has ended."));
+}
+
+CDLookupScope::~CDLookupScope()
+{
+    if (m_claimed)
+        g_lookupRunning = false;
+}
+
+bool RunFreedbSearch(TCDDBConnect& Client, TCDDBEntry& Entry)
+{
+    if (!FreeDBInterfaceForm)
+        return false;
+    TCDDBConnect& component = FreeDBInterfaceForm->CDDBComponent();
+    if (!SetFreedbClientInfo(component, QString::fromLatin1(ProgramProductName), QString::fromLatin1(ProgramVersion),
+                             Options_freedbUserEmail.Value))
+        return false;
+    component.LocalCDDBPath = Client.LocalCDDBPath;
+    component.LocalCDArtWorkPath = Client.LocalCDArtWorkPath;
+    if (&Entry != &CurrentCDDBEntry)
+        CurrentCDDBEntry = Entry;
+    Ui().execModal(*FreeDBInterfaceForm);
+    const bool found = FreeDBInterfaceForm->CDFound();
+    if (found && &Entry != &CurrentCDDBEntry)
+        Entry = CurrentCDDBEntry;
+    return found;
+}
+
+void InstallCDDBDialogs()
+{
+    CDDBDialogs.ShowCDEntryEditor = ShowCDEntryEditor;
+    CDDBDialogs.ShowMultipleMatches = ShowMultipleMatches;
+    OnlineCDLookup = RunFreedbSearch;
 }
 
 } // namespace morvex

@@ -45,20 +45,25 @@ const freedbServerStructure* CurrentFreedbServer()
     return &freedbServers.Servers[size_t(index)];
 }
 
-void SetFreedbClientInfo(TCDDBConnect& Component, const QString& ClientName, const QString& ClientVersion,
+bool SetFreedbClientInfo(TCDDBConnect& Component, const QString& ClientName, const QString& ClientVersion,
                          QString& Email)
 {
     Component.ClientName = ClientName;
     Component.ClientVersion = ClientVersion;
     Component.SubmitMode = smHttpSubmit;
     while (Email == Options_freedbUserEmail.Default || !Email.contains(QLatin1Char('@'))) {
-        Email = Ui().inputText(QStringLiteral("freedb User Login E-mail"),
-                               QStringLiteral("Enter a Valid E-mail for freedb user login"), QString())
-                    .value_or(QString());
+        const std::optional<QString> answer =
+            Ui().inputText(QStringLiteral("freedb User Login E-mail"),
+                           QStringLiteral("Enter a Valid E-mail for freedb user login"), QString());
+        // Cancelling is the user's way out: asked again, they could never leave the prompt.
+        if (!answer)
+            return false;
+        Email = *answer;
     }
     const qsizetype at = Email.indexOf(QLatin1Char('@'));
     Component.UserName = pascal::Trim(Email.left(at));
     Component.HostName = pascal::Trim(Email.mid(at + 1));
+    return true;
 }
 
 } // namespace morvex

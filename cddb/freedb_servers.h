@@ -42,7 +42,8 @@ const freedbServerStructure* CurrentFreedbServer();
 
 // The client's identity: name and version, submit mode "submit", and user and host from the
 // e-mail address, which is asked for until it holds an "@" and is not the settings' default.
-void SetFreedbClientInfo(TCDDBConnect& Component, const QString& ClientName, const QString& ClientVersion,
+// False, with user and host unchanged, when the user cancels the prompt.
+bool SetFreedbClientInfo(TCDDBConnect& Component, const QString& ClientName, const QString& ClientVersion,
                          QString& Email);
 
 } // namespace morvex

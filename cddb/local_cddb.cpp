@@ -45,7 +45,7 @@ bool FindLocalCDDBFile(const TCDDBConnect& client, const QString& discId, QStrin
 }
 
 // The file's text and lines; false for a file that cannot be read or is no xmcd entry.
-bool LoadEntryFile(const QString& path, int32_t protocolLevel, QString& text, QStringList& lines)
+bool LoadEntryFile(const QString& path, QString& text, QStringList& lines)
 {
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > kMaxLocalCDDBFileBytes)
@@ -53,7 +53,7 @@ bool LoadEntryFile(const QString& path, int32_t protocolLevel, QString& text, QS
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    text = DecodeCDDBText(file.readAll(), protocolLevel);
+    text = DecodeLocalCDDBText(file.readAll());
     lines = SplitXmcdLines(text);
     return !lines.isEmpty() && lines.first().contains(QLatin1String("xmcd"), Qt::CaseInsensitive);
 }
@@ -78,7 +78,7 @@ bool ReadLocalCDDBEntry(TCDDBConnect& Client, TCDDBEntry& Entry, bool ClearFirst
     QString category, path, text;
     QStringList lines;
     if (!FindLocalCDDBFile(Client, Entry.DiscID, category, path)
-        || !LoadEntryFile(path, Client.ServerProtocolLevel, text, lines))
+        || !LoadEntryFile(path, text, lines))
         return false;
     ParseXmcdEntry(Entry, lines, Entry.DiscID);
     Entry.Category = category;
@@ -99,7 +99,7 @@ bool WriteLocalCDDBEntry(const TCDDBConnect& Client, const TCDDBEntry& Entry)
     QString text;
     for (qsizetype i = 1; i + 1 < raw.size(); ++i)
         text += raw[i] + QLatin1Char('\n');
-    return WriteFileAtomically(folder + QLatin1Char('/') + Entry.DiscID, EncodeCDDBText(text, Client.ServerProtocolLevel));
+    return WriteFileAtomically(folder + QLatin1Char('/') + Entry.DiscID, text.toUtf8());
 }
 
 void ReadXmcdFile(const QString& FileName, QString& QueryString)
@@ -107,8 +107,7 @@ void ReadXmcdFile(const QString& FileName, QString& QueryString)
     QueryString.clear();
     QString text;
     QStringList lines;
-    // The fields read here are plain ASCII in either character set.
-    if (!LoadEntryFile(FileName, 5, text, lines) || lines.size() < 4
+    if (!LoadEntryFile(FileName, text, lines) || lines.size() < 4
         || !lines[2].contains(QLatin1String("Track frame offsets:"), Qt::CaseInsensitive))
         return;
     QStringList offsets;
@@ -129,7 +128,9 @@ void ReadXmcdFile(const QString& FileName, QString& QueryString)
     if (seconds >= 0)
         length.remove(seconds, 7);
     length = pascal::Trim(length);
-    QueryString = XmcdValue(lines, QStringLiteral("DISCID")) + QLatin1Char(' ') + QString::number(offsets.size())
+    // A disc listed under several ids (one DISCID line "id1,id2") is queried by its first.
+    const QString discId = pascal::Trim(XmcdValue(lines, QStringLiteral("DISCID")).section(QLatin1Char(','), 0, 0));
+    QueryString = discId + QLatin1Char(' ') + QString::number(offsets.size())
                   + QLatin1Char(' ') + offsets.join(QLatin1Char(' ')) + QLatin1Char(' ') + length;
 }
 

@@ -1,7 +1,7 @@
 // The local CD database: a copy of every freedb entry fetched or submitted, so a disc met
 // again is named without asking the service. One folder per freedb category under
-// LocalCDDBPath, one xmcd file per disc named by its disc id, written in the character set of
-// the client's protocol level.
+// LocalCDDBPath, one xmcd file per disc named by its disc id, written in UTF-8 whatever the
+// protocol level (and read as UTF-8, or ISO-8859-1 for a file that is not valid UTF-8).
 //
 // Only names we can vouch for reach the file system: a category must be one of the eleven
 // (stored in its lower-case spelling) and a disc id exactly eight hex digits, so nothing a

@@ -6,39 +6,37 @@
 
 #include <QHash>
 
-#include <utility>
-
 namespace morvex {
 
 namespace {
 
-// The value after the first "=" of the first line of each name (names compared without regard
-// to case), looked up once for the whole entry.
+// The values of an entry's keywords, looked up once for the whole entry: for each name
+// (compared without regard to case), the value after the first "=" of its first line, and the
+// values of all its lines joined in order (a long value may be spread over several lines of the
+// same keyword).
 class XmcdValues {
 public:
     explicit XmcdValues(const QStringList& lines)
     {
         for (const QString& line : lines) {
+            if (line.startsWith(QLatin1Char('#')))
+                continue;
             const qsizetype equals = line.indexOf(QLatin1Char('='));
             if (equals < 0)
                 continue;
-            const QString name = line.left(equals).toUpper();
-            if (!m_values.contains(name))
-                m_values.insert(name, line.mid(equals + 1));
+            const QString name = line.left(equals).trimmed().toUpper();
+            const QString value = line.mid(equals + 1);
+            if (!m_first.contains(name))
+                m_first.insert(name, value);
+            m_joined[name] += value;
         }
     }
-    bool has(const QString& name) const { return m_values.contains(name.toUpper()); }
-    QString value(const QString& name) const { return m_values.value(name.toUpper()); }
+    QString first(const QString& name) const { return m_first.value(name.toUpper()); }
+    QString joined(const QString& name) const { return m_joined.value(name.toUpper()); }
 
 private:
-    QHash<QString, QString> m_values;
-};
-
-// The xmcd escapes, in the order in which they are applied both ways.
-const std::pair<QString, QString> kXmcdEscapes[] = {
-    {QStringLiteral("\n"), QStringLiteral("\\n")},
-    {QStringLiteral("\t"), QStringLiteral("\\t")},
-    {QStringLiteral("/"), QStringLiteral("\\\\")},
+    QHash<QString, QString> m_first;
+    QHash<QString, QString> m_joined;
 };
 
 QString ValueOrEmpty(const QStringList& list, qsizetype index)
@@ -70,7 +68,7 @@ QStringList SplitXmcdLines(const QString& Text)
 
 QString XmcdValue(const QStringList& Lines, const QString& Name)
 {
-    return XmcdValues(Lines).value(Name);
+    return XmcdValues(Lines).first(Name);
 }
 
 QString GetWordField(const QString& Line, int WordIndex, bool RestWanted)
@@ -108,17 +106,42 @@ QString StripCharacter(QChar Character, const QString& Text)
 
 QString EscapeXmcdText(const QString& Text)
 {
-    QString s = Text;
-    for (const auto& [plain, escaped] : kXmcdEscapes)
-        s.replace(plain, escaped);
+    QString s;
+    s.reserve(Text.size());
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const QChar c = Text[i];
+        if (c == QLatin1Char('\\'))
+            s += QLatin1String("\\\\");
+        else if (c == QLatin1Char('\t'))
+            s += QLatin1String("\\t");
+        else if (c == QLatin1Char('\n'))
+            s += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r')) {
+            // A line break written CR LF or CR is one line break.
+            if (i + 1 < Text.size() && Text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            s += QLatin1String("\\n");
+        } else {
+            s += c;
+        }
+    }
     return s;
 }
 
 QString UnescapeXmcdText(const QString& Text)
 {
-    QString s = Text;
-    for (const auto& [plain, escaped] : kXmcdEscapes)
-        s.replace(escaped, plain);
+    QString s;
+    s.reserve(Text.size());
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const QChar c = Text[i];
+        const QChar next = i + 1 < Text.size() ? Text[i + 1] : QChar();
+        if (c == QLatin1Char('\\') && (next == QLatin1Char('\\') || next == QLatin1Char('n') || next == QLatin1Char('t'))) {
+            s += next == QLatin1Char('n') ? QLatin1Char('\n') : next == QLatin1Char('t') ? QLatin1Char('\t') : next;
+            ++i;
+        } else {
+            s += c;   // any other backslash is the text's own
+        }
+    }
     return s;
 }
 
@@ -156,13 +179,14 @@ void ParseXmcdEntry(TCDDBEntry& Entry, const QStringList& Lines, const QString& 
     Entry.DiscID = DiscID;
 
     const XmcdValues values(Lines);
-    Entry.CDGenre = values.value(QStringLiteral("DGENRE"));
-    Entry.CDYear = values.value(QStringLiteral("DYEAR"));
-    const QString title = values.value(QStringLiteral("DTITLE"));
-    const qsizetype slash = title.indexOf(QLatin1Char('/'));
+    Entry.CDGenre = values.first(QStringLiteral("DGENRE"));
+    Entry.CDYear = values.first(QStringLiteral("DYEAR"));
+    // Artist and title are parted by " / "; a "/" without blanks belongs to a name ("AC/DC").
+    const QString title = values.joined(QStringLiteral("DTITLE"));
+    const qsizetype slash = title.indexOf(QLatin1String(" / "));
     if (slash >= 0) {
         Entry.CDArtist = title.left(slash).trimmed();
-        Entry.CDTitle = title.mid(slash + 1).trimmed();
+        Entry.CDTitle = title.mid(slash + 3).trimmed();
     } else {
         Entry.CDArtist = title;
         Entry.CDTitle = title;
@@ -170,16 +194,16 @@ void ParseXmcdEntry(TCDDBEntry& Entry, const QStringList& Lines, const QString& 
 
     Entry.TrackTitles.clear();
     for (int i = 0; i < kMaxCDTracks; ++i) {
-        const QString value = values.value(QStringLiteral("TTITLE%1").arg(i));
+        const QString value = values.joined(QStringLiteral("TTITLE%1").arg(i));
         if (value.isEmpty())
             break;   // a missing line has no value either
         Entry.TrackTitles << value;
     }
 
-    Entry.ExtendedCDInfo = GetXmcdPrefixedValue(Lines, QStringLiteral("EXTD="), false);
+    Entry.ExtendedCDInfo = values.joined(QStringLiteral("EXTD"));
     Entry.ExtendedTracksData.clear();
     for (qsizetype i = 0; i < Entry.TrackTitles.size(); ++i)
-        Entry.ExtendedTracksData << GetXmcdPrefixedValue(Lines, QStringLiteral("EXTT%1=").arg(i), false);
+        Entry.ExtendedTracksData << values.joined(QStringLiteral("EXTT%1").arg(i));
 }
 
 void ClearCDDBEntry(TCDDBEntry& Entry)
@@ -213,13 +237,13 @@ QString BuildXmcdSubmission(const TCDDBEntry& Entry)
     lines << QStringLiteral("DISCID=") + trimmed(GetWordField(q, 0, false))
           << QStringLiteral("DTITLE=") + trimmed(Entry.CDArtist) + QStringLiteral(" / ") + trimmed(Entry.CDTitle)
           << QStringLiteral("DYEAR=") + trimmed(Entry.CDYear)
-          << QStringLiteral("DGENRE=") + trimmed(Entry.CDGenre) + QStringLiteral("\r\n");
+          << QStringLiteral("DGENRE=") + trimmed(Entry.CDGenre);
     for (int i = 0; i < count; ++i)
         lines << QStringLiteral("TTITLE%1=").arg(i) + trimmed(ValueOrEmpty(Entry.TrackTitles, i));
-    lines << EscapeXmcdText(QStringLiteral("EXTD=") + trimmed(Entry.ExtendedCDInfo));
+    lines << QStringLiteral("EXTD=") + EscapeXmcdText(trimmed(Entry.ExtendedCDInfo));
     for (int i = 0; i < count; ++i)
-        lines << EscapeXmcdText(QStringLiteral("EXTT%1=").arg(i) + trimmed(ValueOrEmpty(Entry.ExtendedTracksData, i)));
-    lines << QStringLiteral("PLAYORDER=\r\n");
+        lines << QStringLiteral("EXTT%1=").arg(i) + EscapeXmcdText(trimmed(ValueOrEmpty(Entry.ExtendedTracksData, i)));
+    lines << QStringLiteral("PLAYORDER=");
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -32,7 +32,9 @@ QString CDDBSpacesToPlus(const QString& Text);
 QString CDDBSpacesToUnderscore(const QString& Text);
 // Every occurrence of Character removed, then trailing blanks and line breaks trimmed.
 QString StripCharacter(QChar Character, const QString& Text);
-// Line feed -> "\n", tab -> "\t", "/" -> "\\"; and back. Other backslashes stay as they are.
+// The xmcd escapes: backslash -> "\\", line break (LF, CR LF or CR) -> "\n", tab -> "\t"; "/"
+// is plain text. Unescaping reads those three back in one pass and leaves any other backslash
+// as it is, so unescaping an escaped text gives the text back (line breaks as LF).
 QString EscapeXmcdText(const QString& Text);
 QString UnescapeXmcdText(const QString& Text);
 
@@ -56,7 +58,9 @@ int XmcdTrackCount(const QString& QueryString);
 // Fills Entry from xmcd lines (a read reply with its status line and ".", or a local file):
 // RawLines, Category (second word of the first line; one of the eleven categories is stored in
 // its lower-case spelling), Revision, SubmittedVia, DiscID := DiscID, DGENRE, DYEAR, DTITLE
-// split at its first "/", TTITLE0.. up to the first missing or empty one, EXTD and EXTTn.
+// split into artist and title at its first " / ", TTITLE0.. up to the first missing or empty
+// one, EXTD and EXTTn. A keyword repeated on several lines (DTITLE, TTITLEn, EXTD, EXTTn) gives
+// its values joined in order.
 void ParseXmcdEntry(TCDDBEntry& Entry, const QStringList& Lines, const QString& DiscID);
 
 // Empties the entry for a disc the service does not know, keeping DiscID and QueryString:

@@ -3,7 +3,6 @@
 
 #include "cddb/cddb_categories.h"
 #include "cddb/cddb_charset.h"
-#include "cddb/cddb_connect.h"
 #include "cddb/local_cddb.h"
 #include "cddb/xmcd_text.h"
 #include "core/program_paths.h"
@@ -21,14 +20,14 @@ namespace {
 
 // The disc entry of one file; false when it is no readable xmcd entry. The file is read by
 // its place in the folder listing, so a category folder in any case is read.
-bool ReadDiscFile(const QFileInfo& file, int32_t protocolLevel, TCDDBEntry& entry)
+bool ReadDiscFile(const QFileInfo& file, TCDDBEntry& entry)
 {
     if (!file.isFile() || file.size() > kMaxLocalCDDBFileBytes)
         return false;
     QFile input(file.filePath());
     if (!input.open(QIODevice::ReadOnly))
         return false;
-    const QStringList lines = SplitXmcdLines(DecodeCDDBText(input.read(kMaxLocalCDDBFileBytes), protocolLevel));
+    const QStringList lines = SplitXmcdLines(DecodeLocalCDDBText(input.read(kMaxLocalCDDBFileBytes)));
     if (lines.isEmpty() || !lines.first().contains(QLatin1String("xmcd"), Qt::CaseInsensitive))
         return false;
     ParseXmcdEntry(entry, lines, file.fileName());
@@ -37,7 +36,7 @@ bool ReadDiscFile(const QFileInfo& file, int32_t protocolLevel, TCDDBEntry& entr
 
 } // namespace
 
-std::vector<TLibraryForSongsItem> ImportLocalCDDBFolder(const QString& Folder, int32_t ProtocolLevel)
+std::vector<TLibraryForSongsItem> ImportLocalCDDBFolder(const QString& Folder)
 {
     std::vector<TLibraryForSongsItem> items;
     const QFileInfoList entries =
@@ -46,7 +45,7 @@ std::vector<TLibraryForSongsItem> ImportLocalCDDBFolder(const QString& Folder, i
         if (!IsCDDBDiscID(file.fileName()))
             continue;
         TCDDBEntry entry;
-        if (!ReadDiscFile(file, ProtocolLevel, entry))
+        if (!ReadDiscFile(file, entry))
             continue;
         for (int i = 0; i < entry.TrackTitles.size(); ++i) {
             TLibraryForSongsItem item;
@@ -64,8 +63,7 @@ std::vector<TLibraryForSongsItem> ImportLocalCDDBFolder(const QString& Folder, i
     return items;
 }
 
-std::vector<TLibraryForSongsItem> ImportLocalCDDBEntries(const QString& DatabaseFolder, int32_t ProtocolLevel,
-                                                         const LocalCDDBImportProgress& Progress)
+std::vector<TLibraryForSongsItem> ImportLocalCDDBEntries(const QString& DatabaseFolder, const LocalCDDBImportProgress& Progress)
 {
     QString base = DatabaseFolder;
     if (!base.endsWith(QLatin1Char('/')))
@@ -74,7 +72,7 @@ std::vector<TLibraryForSongsItem> ImportLocalCDDBEntries(const QString& Database
     const QStringList& categories = CDDBCategories();
     for (int i = 0; i < categories.size(); ++i) {
         for (const QString& name : {categories[i].toLower(), categories[i].toUpper()}) {
-            std::vector<TLibraryForSongsItem> found = ImportLocalCDDBFolder(base + name, ProtocolLevel);
+            std::vector<TLibraryForSongsItem> found = ImportLocalCDDBFolder(base + name);
             items.insert(items.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
         }
         if (Progress && !Progress(i, QStringLiteral("Accessing entry :") + QString::number(i)))
@@ -90,9 +88,8 @@ void ImportLocalCDDBIntoLibrary()
     dialog.setWindowTitle(QStringLiteral("Loading local freedb CD Entries"));
     dialog.setMinimumDuration(0);
     dialog.show();
-    const TCDDBConnect client;
     std::vector<TLibraryForSongsItem> items = ImportLocalCDDBEntries(
-        ProgramFolder() + QStringLiteral("localcddatabase"), client.ServerProtocolLevel,
+        ProgramFolder() + QStringLiteral("localcddatabase"),
         [&](int position, const QString& text) {
             dialog.setValue(position);
             dialog.setLabelText(text);

@@ -15,15 +15,15 @@
 namespace morvex {
 
 // The tracks of every disc file in one category folder. Only entries named by a disc id (eight
-// hex digits) that are files an entry can be are read; others are passed over.
-std::vector<TLibraryForSongsItem> ImportLocalCDDBFolder(const QString& Folder, int32_t ProtocolLevel);
+// hex digits) that are files an entry can be are read (as the local CD database reads them:
+// UTF-8, or ISO-8859-1 when not valid UTF-8); others are passed over.
+std::vector<TLibraryForSongsItem> ImportLocalCDDBFolder(const QString& Folder);
 
 // After each category: its index 0..10 and the text to show; false stops the import.
 using LocalCDDBImportProgress = std::function<bool(int Position, const QString& Text)>;
 // Every category folder of the database folder in the categories' order, lower case first.
 // A stop keeps the tracks read before it.
-std::vector<TLibraryForSongsItem> ImportLocalCDDBEntries(const QString& DatabaseFolder, int32_t ProtocolLevel,
-                                                         const LocalCDDBImportProgress& Progress);
+std::vector<TLibraryForSongsItem> ImportLocalCDDBEntries(const QString& DatabaseFolder, const LocalCDDBImportProgress& Progress);
 
 // The program's command: the database beside the program, a progress dialog with Cancel, and
 // the tracks added to the library (loaded first when it is not), duplicates skipped.

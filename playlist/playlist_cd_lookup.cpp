@@ -2,6 +2,7 @@
 #include "playlist/playlist_cd_lookup.h"
 
 #include "cddb/cddb_connect.h"
+#include "cddb/freedb_interface_form.h"
 #include "cddb/local_cddb.h"
 #include "core/program_identity.h"
 #include "core/program_paths.h"
@@ -52,6 +53,10 @@ void LookupCDTrackInfo(PlaylistModel& list, bool onlineLookup)
 {
     QString folder;
     if (!FindCDFolderOfUnreadTracks(list, folder))
+        return;
+    // The shared entry belongs to the lookup running; the rows wait for a later one.
+    const CDLookupScope scope;
+    if (scope.Refused())
         return;
     const bool online = onlineLookup && Options_UsefreedbSupportState.Value;
     MORVEX_AUDIOVIDEO_API_CDTrackFileName = folder + QStringLiteral("Track00.CDA");

@@ -21,13 +21,13 @@
 
 namespace morvex {
 
-namespace {
-
 bool IsModuleExtension(const QString& ext)
 {
     static const QStringList kModules = {".XM", ".MOD", ".S3M", ".IT", ".MO3", ".MTM", ".UMX"};
     return kModules.contains(ext);
 }
+
+namespace {
 
 // The fields the tag service fills, copied from a read record into the row as it is now, so
 // that whatever else changed in the row meanwhile (its sliders, its times) stays.
@@ -62,6 +62,8 @@ std::unique_ptr<PlaylistTagReader>& PlayerTagReader()
 // Each unpacking gets a folder of its own, so two members of the same name never meet.
 std::atomic<uint64_t> g_unpackNumber{0};
 
+} // namespace
+
 // The file a row's details are read from; for an archive member its unpacked copy. Empty when
 // nothing can be read.
 QString FileToRead(const QString& path, bool& unpacked)
@@ -80,8 +82,6 @@ void RemoveUnpacked(const QString& file)
     QFile::remove(file);
     QDir().rmdir(QFileInfo(file).absolutePath());
 }
-
-} // namespace
 
 void ApplyTagsToPlaylistItem(TPlayListBoxItem& Item, const QString& TagFileName)
 {

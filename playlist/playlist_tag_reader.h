@@ -19,6 +19,10 @@
 
 namespace morvex {
 
+// True for the upper-cased extension of a tracker module (".XM", ".MOD", ".S3M", ".IT", ".MO3",
+// ".MTM", ".UMX"): its texts are no tags.
+bool IsModuleExtension(const QString& ext);
+
 // The tag service: fills Item's tags (not for internet addresses and tracker modules), length,
 // size and date from TagFileName. Title and artist fall back to the display title of the name.
 // Touches no global state of the interface, so it runs on any thread.
@@ -34,6 +38,12 @@ QString TagReadUnpackFolder();
 // of the plain file written, or "" when the member is no plain file name, does not unpack, or
 // unpacks as anything but a regular file (which is removed again).
 QString UnpackMemberForTags(const QString& memberPath);
+
+// The file a row's details are read from: the path itself, or for an archive member its
+// unpacked copy (Unpacked set; "" when it does not unpack), to be removed after reading.
+QString FileToRead(const QString& path, bool& unpacked);
+// Removes an unpacked copy and its own folder.
+void RemoveUnpacked(const QString& file);
 
 // Reads the row at once on the calling (main) thread: the tag service on the record, TagsRead
 // set. CD tracks are left to the CD lookup.

@@ -17,6 +17,7 @@
 #include "core/drag_full_windows.h"
 #include "core/program_globals.h"
 #include "core/program_identity.h"
+#include "core/program_paths.h"
 #include "core/program_title.h"
 #include "core/program_windows.h"
 #include "core/quit_signals.h"
@@ -25,6 +26,7 @@
 #include "engine/audio_engine_interface.h"
 #include "engine/bass_engine.h"
 #include "engine/equalizer_filter.h"
+#include "library/cd_artwork.h"
 #include "library/database_form.h"
 #include "library/library_display_items_form.h"
 #include "library/sort_dialog_form.h"
@@ -33,6 +35,7 @@
 #include "playlist/open_url_dialog_form.h"
 #include "playlist/playlist_editor_form.h"
 #include "playlist/playlist_file.h"
+#include "playlist/playlist_file_info.h"
 #include "playlist/playlist_state.h"
 #include "playlist/playlist_find_dialog_form.h"
 #include "plugins/control_client.h"
@@ -141,6 +144,10 @@ void StartProgram(const QStringList& arguments)
     SetMagnetMainForm(DeckForm);
 
     CreateProgramFolders();
+    DefaultArtworkFileName = ProgramFolder() + QStringLiteral("cdartwork/NoArtworkSelected.bmp");
+    EnsureDefaultArtworkFile(DefaultArtworkFileName);
+    InstallCDDBDialogs();
+    InstallFileInformation();
     LoadDefaultPlaylistAtStart();
     MORVEX_AUDIOVIDEO_API_ScanPlugins();
     ForwardCommandLineFiles(arguments);

@@ -189,8 +189,8 @@ TEST_F(FreedbClient, NoMatchIsEnteredAndSubmitted)
     const std::string text =
         "# xmcd\n#\n# Track frame offsets:\n# 150\n# 300\n# 525\n#\n# Disc length: 8 seconds\n#\n"
         "# Revision: 0\n# Submitted via: Velmora\r\nX-Evil: yes 4.0\n#\n"
-        "DISCID=0d000603\nDTITLE=Quartet / Night\nDYEAR=\nDGENRE=\r\n\n"
-        "TTITLE0=A\nTTITLE1=B\nTTITLE2=\nEXTD=\nEXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=\r\n";
+        "DISCID=0d000603\nDTITLE=Quartet / Night\nDYEAR=\nDGENRE=\n"
+        "TTITLE0=A\nTTITLE1=B\nTTITLE2=\nEXTD=\nEXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=";
     EXPECT_EQ(submission.body, text);
     EXPECT_EQ(ui->messageTexts(), QStringList({"OK, submission has been sent to freedb servers."}));
 
@@ -200,9 +200,10 @@ TEST_F(FreedbClient, NoMatchIsEnteredAndSubmitted)
     EXPECT_EQ(entry.CDGenre, "");
     EXPECT_EQ(entry.TrackTitles, QStringList({"A", "B"}));
     EXPECT_EQ(FilesBelow(dir.path()), QStringList({"localcddatabase/jazz/0d000603"}));
+    // Stored without the "Submitted via" header's CR, one line per line.
     QString stored = QString::fromStdString(text);
-    stored.replace("\r", "");
-    EXPECT_EQ(ReadAll(dir.filePath("localcddatabase/jazz/0d000603")), stored.toLatin1());
+    stored.replace("Velmora\r\nX-Evil", "Velmora\nX-Evil");
+    EXPECT_EQ(ReadAll(dir.filePath("localcddatabase/jazz/0d000603")), stored.toUtf8() + "\n");
 }
 
 TEST_F(FreedbClient, RejectedOrCancelledEntryStoresNothing)
@@ -214,14 +215,18 @@ TEST_F(FreedbClient, RejectedOrCancelledEntryStoresNothing)
         shown.Category = "rock";
         return submit;
     };
-    // Entered and submitted counts as success whatever the service said ...
-    EXPECT_TRUE(client.QueryCDDB(entry));
+    // A refused submission is no success: the user is shown why, nothing is stored.
+    EXPECT_FALSE(client.QueryCDDB(entry));
     EXPECT_EQ(client.ResponseCode(), 501);
-    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(ui->messageTexts(), QStringList({"501 Entry rejected: bad category."}));
     EXPECT_EQ(entry.Revision, "0");
-    // ... but the entry holds no reply, so storing it after the search writes nothing.
     EXPECT_FALSE(WriteLocalCDDBEntry(client, entry));
     EXPECT_TRUE(FilesBelow(dir.path()).isEmpty());
+    // A server that does not answer says so too.
+    server.replyToSubmissions("");
+    EXPECT_FALSE(client.QueryCDDB(entry));
+    EXPECT_EQ(ui->messageTexts().last(), "The freedb server did not answer the submission.");
+    ui->messages.clear();
 
     submit = false;
     const size_t before = server.requests().size();
@@ -265,6 +270,13 @@ TEST_F(FreedbClient, UnexpectedRepliesAndFailedReads)
         EXPECT_TRUE(entry.RawLines.isEmpty());
     }
     EXPECT_TRUE(ui->messages.empty());
+
+    // A complete entry with something after its "." line is read; what follows is dropped.
+    server.reply("cddb+read", whole + "trailing noise\r\n\r\n");
+    ASSERT_TRUE(client.QueryCDDB(entry));
+    EXPECT_EQ(entry.RawLines.last(), ".");
+    EXPECT_EQ(entry.TrackTitles.size(), 3);
+    EXPECT_TRUE(WriteLocalCDDBEntry(client, entry));
 }
 
 TEST_F(FreedbClient, UnreachableOrSilentServerEndsInTimeWithoutFreezing)

@@ -68,9 +68,9 @@ TEST(FreedbServers, IdentityFromTheEmailAddress)
     UiRecorder ui;
     TCDDBConnect client;
     QString email = Options_freedbUserEmail.Default;
-    ui->inputAnswers = {std::nullopt, QString("no address"), Options_freedbUserEmail.Default,
+    ui->inputAnswers = {QString(""), QString("no address"), Options_freedbUserEmail.Default,
                         QString(" me @host@example.org ")};
-    SetFreedbClientInfo(client, "Velmora Audio Player", "4.0", email);
+    EXPECT_TRUE(SetFreedbClientInfo(client, "Velmora Audio Player", "4.0", email));
     ASSERT_EQ(ui->inputs.size(), 4u);
     EXPECT_EQ(ui->inputs[0].caption, "freedb User Login E-mail");
     EXPECT_EQ(ui->inputs[0].prompt, "Enter a Valid E-mail for freedb user login");
@@ -84,8 +84,15 @@ TEST(FreedbServers, IdentityFromTheEmailAddress)
 
     // A valid address asks nothing.
     email = "listener@example.org";
-    SetFreedbClientInfo(client, "Velmora Audio Player", "4.0", email);
+    EXPECT_TRUE(SetFreedbClientInfo(client, "Velmora Audio Player", "4.0", email));
     EXPECT_EQ(ui->inputs.size(), 4u);
+    EXPECT_EQ(client.UserName, "listener");
+
+    // A cancelled prompt ends the asking; the identity stays as it was.
+    email = Options_freedbUserEmail.Default;
+    ui->inputAnswers = {QString("still no address"), std::nullopt};
+    EXPECT_FALSE(SetFreedbClientInfo(client, "Velmora Audio Player", "4.0", email));
+    EXPECT_EQ(ui->inputs.size(), 6u);
     EXPECT_EQ(client.UserName, "listener");
 }
 

@@ -179,5 +179,43 @@ TEST_F(LocalCDDB, StoredFileGivesTheQueryForAResubmission)
     EXPECT_EQ(query, "");
 }
 
+TEST_F(LocalCDDB, FilesAreUtf8WhateverTheProtocolLevel)
+{
+    // Written at one level and read at another, the texts come back unchanged.
+    QStringList reply = kReply;
+    reply.replaceInStrings("Band / Record", QString::fromUtf8("Sigur R\u00f3s / \u00c1g\u00e6tis byrjun \u2014 \u65e5"));
+    TCDDBEntry written;
+    ParseXmcdEntry(written, reply, "0d000603");
+    for (const int32_t writeLevel : {5, 6}) {
+        client.ServerProtocolLevel = writeLevel;
+        ASSERT_TRUE(WriteLocalCDDBEntry(client, written));
+        EXPECT_TRUE(ReadAll(stored("rock", "0d000603")).contains(written.CDTitle.toUtf8()));
+        for (const int32_t readLevel : {5, 6}) {
+            client.ServerProtocolLevel = readLevel;
+            TCDDBEntry read;
+            read.DiscID = "0d000603";
+            ASSERT_TRUE(ReadLocalCDDBEntry(client, read, false));
+            EXPECT_EQ(read.CDTitle, written.CDTitle) << writeLevel << " " << readLevel;
+            EXPECT_EQ(read.CDArtist, written.CDArtist);
+        }
+    }
+    // A file of ISO-8859-1 bytes (not valid UTF-8) is read as ISO-8859-1.
+    store("jazz", "11111111", fileText(QString::fromLatin1("Caf\xe9 / Cr\xe8me")));
+    entry.DiscID = "11111111";
+    ASSERT_TRUE(ReadLocalCDDBEntry(client, entry, false));
+    EXPECT_EQ(entry.CDArtist, QString::fromUtf8("Caf\u00e9"));
+    EXPECT_EQ(entry.CDTitle, QString::fromUtf8("Cr\u00e8me"));
+}
+
+TEST_F(LocalCDDB, SeveralDiscIdsQueryByTheFirst)
+{
+    QByteArray text = fileText("Band / Record");
+    text.replace("DISCID=0d000603", "DISCID= 0d000603,7a0b1c2d ,99999999");
+    store("rock", "0d000603", text);
+    QString query;
+    ReadXmcdFile(stored("rock", "0d000603"), query);
+    EXPECT_EQ(query, "0d000603 3 150 300 525 8");
+}
+
 } // namespace
 } // namespace morvex::test

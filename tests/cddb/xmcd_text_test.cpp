@@ -30,12 +30,26 @@ TEST(XmcdText, WordsOfALine)
     EXPECT_EQ(StripCharacter('\r', "one\r\ntwo\r\n \r\n"), "one\ntwo");
 }
 
-TEST(XmcdText, EscapesRoundTrip)
+TEST(XmcdText, EscapesFollowTheFormatAndRoundTrip)
 {
-    const QString text = "Line one\nA\ttab and a/slash, a \\ stays";
-    const QString escaped = EscapeXmcdText(text);
-    EXPECT_EQ(escaped, "Line one\\nA\\ttab and a\\\\slash, a \\ stays");
-    EXPECT_EQ(UnescapeXmcdText(escaped), text);
+    struct Case {
+        const char* text;
+        const char* escaped;
+    } cases[] = {
+        {"Line one\nA\ttab and a/slash", "Line one\\nA\\ttab and a/slash"},   // "/" is plain text
+        {"C:\\new\\table", "C:\\\\new\\\\table"},                     // a backslash before n or t
+        {"ends in \\", "ends in \\\\"},
+        {"\\\\n", "\\\\\\\\n"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EscapeXmcdText(c.text), c.escaped) << c.text;
+        EXPECT_EQ(UnescapeXmcdText(c.escaped), c.text) << c.escaped;
+    }
+    // Line breaks written CR LF or CR are one line break; the escaped text is one line.
+    EXPECT_EQ(EscapeXmcdText("a\r\nb\rc"), "a\\nb\\nc");
+    // Other backslashes of a text from elsewhere stay as they are.
+    EXPECT_EQ(UnescapeXmcdText("a\\x \\"), "a\\x \\");
 }
 
 TEST(XmcdText, ParsesAReadReply)
@@ -46,18 +60,21 @@ TEST(XmcdText, ParsesAReadReply)
         "# Revision: 7",
         "# Submitted via: Tool 1.2",
         "DISCID=ab0c1234",
-        "DTITLE=Some Artist / Some / Album ",
-        "DTITLE=ignored continuation",
+        "DTITLE=AC/DC / Some / Album,",
+        "DTITLE= continued",
         "DYEAR=1999",
         "DGENRE=Art Rock",
         "TTITLE0=First",
-        "TTITLE1=Second",
+        "TTITLE1=Second half ",
+        "TTITLE1=of a long title",
         "TTITLE2=",
         "TTITLE3=Fourth",
         "EXTD=Part one, ",
         "EXTD=part two\\n",
+        "TTITLE9=not EXTD=here",
         "EXTD=part three",
-        "EXTT0=about first",
+        "EXTT0=about ",
+        "EXTT0=first",
         "EXTT1=",
         "PLAYORDER=",
         ".",
@@ -70,18 +87,20 @@ TEST(XmcdText, ParsesAReadReply)
     EXPECT_EQ(entry.Revision, "7");
     EXPECT_EQ(entry.SubmittedVia, "Tool 1.2");
     EXPECT_EQ(entry.DiscID, "0d000603");   // the entry keeps its own
-    EXPECT_EQ(entry.CDArtist, "Some Artist");
-    EXPECT_EQ(entry.CDTitle, "Some / Album");
+    EXPECT_EQ(entry.CDArtist, "AC/DC");   // parted at the first " / "
+    EXPECT_EQ(entry.CDTitle, "Some / Album, continued");
     EXPECT_EQ(entry.CDYear, "1999");
     EXPECT_EQ(entry.CDGenre, "Art Rock");
-    EXPECT_EQ(entry.TrackTitles, QStringList({"First", "Second"}));   // stops at the empty TTITLE2
+    EXPECT_EQ(entry.TrackTitles, QStringList({"First", "Second half of a long title"}));   // stops at TTITLE2
     EXPECT_EQ(entry.ExtendedCDInfo, "Part one, part two\\npart three");   // joined, not unescaped
     EXPECT_EQ(entry.ExtendedTracksData, QStringList({"about first", ""}));
 
-    // A title without "/" is both artist and title; an unknown category stays as sent.
-    ParseXmcdEntry(entry, {"210 Other ab0c1234", "DTITLE=Compilation", "."}, "ab0c1234");
-    EXPECT_EQ(entry.CDArtist, "Compilation");
-    EXPECT_EQ(entry.CDTitle, "Compilation");
+    // A title without " / " is both artist and title; an unknown category stays as sent.
+    for (const char* title : {"Compilation", "AC/DC"}) {
+        ParseXmcdEntry(entry, {"210 Other ab0c1234", QString("DTITLE=") + title, "."}, "ab0c1234");
+        EXPECT_EQ(entry.CDArtist, title);
+        EXPECT_EQ(entry.CDTitle, title);
+    }
     EXPECT_EQ(entry.Category, "Other");
     EXPECT_TRUE(entry.TrackTitles.isEmpty());
 }
@@ -125,14 +144,22 @@ TEST(XmcdText, SubmissionTextIsExact)
     entry.Revision = "8";
     entry.SubmittedVia = "Velmora Audio Player 4.0";
     entry.TrackTitles = {"One", "Two"};                  // the third is missing
-    entry.ExtendedCDInfo = "Liner\tnotes\nwith a/slash";
+    entry.ExtendedCDInfo = "Liner\tnotes\nwith a/slash and a \\";
     entry.ExtendedTracksData = {"first"};               // the second and third are missing
     EXPECT_EQ(BuildXmcdSubmission(entry),
               "# xmcd\n#\n# Track frame offsets:\n# 150\n# 300\n# 525\n#\n# Disc length: 8 seconds\n#\n"
               "# Revision: 8\n# Submitted via: Velmora Audio Player 4.0\n#\n"
-              "DISCID=0d000603\nDTITLE=Artist / Album\nDYEAR=2001\nDGENRE=Ambient\r\n\n"
+              "DISCID=0d000603\nDTITLE=Artist / Album\nDYEAR=2001\nDGENRE=Ambient\n"
               "TTITLE0=One\nTTITLE1=Two\nTTITLE2=\n"
-              "EXTD=Liner\\tnotes\\nwith a\\\\slash\nEXTT0=first\nEXTT1=\nEXTT2=\nPLAYORDER=\r\n");
+              "EXTD=Liner\\tnotes\\nwith a/slash and a \\\\\nEXTT0=first\nEXTT1=\nEXTT2=\nPLAYORDER=");
+    // Read back, the text sent gives the entry's texts again.
+    TCDDBEntry back;
+    const QStringList lines = SplitXmcdLines(BuildXmcdSubmission(entry));
+    EXPECT_FALSE(lines.contains(""));   // no blank line inside the entry
+    ParseXmcdEntry(back, lines, entry.DiscID);
+    EXPECT_EQ(UnescapeXmcdText(back.ExtendedCDInfo), entry.ExtendedCDInfo);
+    EXPECT_EQ(back.CDArtist, "Artist");
+    EXPECT_EQ(back.CDTitle, "Album");
 }
 
 } // namespace

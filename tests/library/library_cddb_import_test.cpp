@@ -46,7 +46,7 @@ TEST_F(LibraryImportTest, TracksOfEveryCategoryInEitherCaseBecomeItems)
     disc("rock", "33333333", "not an entry");
     disc("unknown", "44444444", DiscFile("No / No", {"x"}));
 
-    const std::vector<TLibraryForSongsItem> items = ImportLocalCDDBEntries(database, 5, {});
+    const std::vector<TLibraryForSongsItem> items = ImportLocalCDDBEntries(database, {});
     ASSERT_EQ(items.size(), 13u);
     // Categories in their order: blues first, then rock in lower and upper case.
     EXPECT_EQ(items[0].CDDB_ID, "22222222");
@@ -69,8 +69,8 @@ TEST_F(LibraryImportTest, TracksOfEveryCategoryInEitherCaseBecomeItems)
     ResetLibrarySettings();
     LibraryModel library;
     library.setupColumns();
-    library.addAll(ImportLocalCDDBEntries(database, 5, {}));
-    library.addAll(ImportLocalCDDBEntries(database, 5, {}));
+    library.addAll(ImportLocalCDDBEntries(database, {}));
+    library.addAll(ImportLocalCDDBEntries(database, {}));
     EXPECT_EQ(library.count(), 13);
 }
 
@@ -80,7 +80,7 @@ TEST_F(LibraryImportTest, AStopKeepsWhatWasReadBefore)
     disc("rock", "0a0b0c0d", DiscFile("Band / Record", {"One", "Two"}));
     std::vector<int> positions;
     QStringList texts;
-    const auto items = ImportLocalCDDBEntries(database, 5, [&](int position, const QString& text) {
+    const auto items = ImportLocalCDDBEntries(database, [&](int position, const QString& text) {
         positions.push_back(position);
         texts << text;
         return position < 1;
@@ -91,9 +91,21 @@ TEST_F(LibraryImportTest, AStopKeepsWhatWasReadBefore)
     EXPECT_EQ(items[0].CDDB_ID, "22222222");
 
     positions.clear();
-    EXPECT_EQ(ImportLocalCDDBEntries(database, 5, [&](int position, const QString&) {
+    EXPECT_EQ(ImportLocalCDDBEntries(database, [&](int position, const QString&) {
                   positions.push_back(position);
                   return true;
               }).size(), 3u);
     EXPECT_EQ(positions.size(), 11u);
+}
+
+TEST_F(LibraryImportTest, DiscFilesAreReadAsUtf8OrElseIso88591)
+{
+    disc("rock", "0a0b0c0d", "# xmcd\nDTITLE=Sigur R\xC3\xB3s / \xC3\x81g\xC3\xA6" "tis\nTTITLE0=Sv\xC3\xA1" "fn\n");
+    disc("rock", "11111111", "# xmcd\nDTITLE=Caf\xE9 / Cr\xE8me\nTTITLE0=Br\xFBl\xE9" "e\n");
+    const std::vector<TLibraryForSongsItem> items = ImportLocalCDDBEntries(database, {});
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].ArtistName, QString::fromUtf8("Sigur R\u00f3s"));
+    EXPECT_EQ(items[0].TitleName, QString::fromUtf8("Sv\u00e1fn"));
+    EXPECT_EQ(items[1].AlbumName, QString::fromUtf8("Cr\u00e8me"));
+    EXPECT_EQ(items[1].TitleName, QString::fromUtf8("Br\u00fbl\u00e9e"));
 }

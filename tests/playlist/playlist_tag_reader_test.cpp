@@ -19,6 +19,7 @@
 #include "tests/support/test_files.h"
 #include "tests/support/test_input_plugins.h"
 #include "tests/support/zip_writer.h"
+#include "tests/playlist/tagged_files.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -26,38 +27,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QThread>
-#include <taglib/fileref.h>
-#include <taglib/tpropertymap.h>
 
 namespace morvex::test {
 namespace {
-
-struct Tags {
-    const char* artist;
-    const char* title;
-    const char* album;
-    const char* year;
-    const char* genre;
-    const char* track;
-};
-
-// Writes the tags through TagLib's property map (ID3v2 for MP3, comments for Ogg); an empty
-// text writes no field.
-bool WriteTags(const QString& path, const Tags& tags)
-{
-    TagLib::FileRef file(QFile::encodeName(path).constData());
-    if (file.isNull())
-        return false;
-    TagLib::PropertyMap map;
-    const std::pair<const char*, const char*> fields[] = {{"ARTIST", tags.artist}, {"TITLE", tags.title},
-                                                          {"ALBUM", tags.album},   {"DATE", tags.year},
-                                                          {"GENRE", tags.genre},   {"TRACKNUMBER", tags.track}};
-    for (const auto& [key, value] : fields)
-        if (*value)
-            map.insert(key, TagLib::StringList(TagLib::String(value, TagLib::String::UTF8)));
-    file.file()->setProperties(map);
-    return file.save();
-}
 
 class PlaylistTagReading : public BassEngineTest {
 protected:

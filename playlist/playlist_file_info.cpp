@@ -1,0 +1,140 @@
+// File information; see playlist_file_info.h.
+#include "playlist/playlist_file_info.h"
+
+#include "cddb/cd_entry_edit_form.h"
+#include "cddb/cddb_connect.h"
+#include "cddb/freedb_interface_form.h"
+#include "cddb/freedb_servers.h"
+#include "cddb/local_cddb.h"
+#include "cddb/xmcd_text.h"
+#include "core/program_identity.h"
+#include "core/program_paths.h"
+#include "core/settings_records.h"
+#include "core/ui_service.h"
+#include "engine/audio_engine_interface.h"
+#include "engine/bass_engine_cd_paths.h"
+#include "library/cd_artwork.h"
+#include "library/library_seams.h"
+#include "library/tag_dialog_form.h"
+#include "playlist/playlist_cd_lookup.h"
+#include "playlist/playlist_editor_form.h"
+#include "playlist/playlist_state.h"
+#include "playlist/playlist_tag_reader.h"
+#include "windows/click_procedure_seams.h"
+
+namespace morvex {
+
+namespace {
+
+// The client a lookup uses: the program's one when its window exists.
+TCDDBConnect& LookupClient(TCDDBConnect& own)
+{
+    TCDDBConnect& client = FreeDBInterfaceForm ? FreeDBInterfaceForm->CDDBComponent() : own;
+    client.LocalCDDBPath = ProgramFolder() + QStringLiteral("localcddatabase");
+    client.LocalCDArtWorkPath = ProgramFolder() + QStringLiteral("cdartwork/");
+    return client;
+}
+
+void ShowCDTrackInfo(const QString& fileName, bool onlineLookup, bool fromLibrary, const QString& discId)
+{
+    const CDLookupScope scope;   // the shared entry is this lookup's until it ends
+    if (scope.Refused())
+        return;
+    const bool online = onlineLookup && Options_UsefreedbSupportState.Value;
+    if (fromLibrary) {
+        CurrentCDDBEntry.DiscID = discId;
+    } else {
+        MORVEX_AUDIOVIDEO_API_CDTrackFileName = fileName;
+        MORVEX_AUDIOVIDEO_API_CDDiscID.clear();
+        MORVEX_AUDIOVIDEO_API_CDDBQuery.clear();
+        MORVEX_AUDIOVIDEO_API_GetCDDiscID();
+        CurrentCDDBEntry.DiscID = MORVEX_AUDIOVIDEO_API_CDDiscID;
+        CurrentCDDBEntry.QueryString = MORVEX_AUDIOVIDEO_API_CDDBQuery;
+    }
+    if (CurrentCDDBEntry.DiscID.isEmpty()) {
+        ShowMessage(QStringLiteral("NO CD in Drive"));
+        return;
+    }
+    TCDDBConnect own;
+    TCDDBConnect& client = LookupClient(own);
+    if (ReadLocalCDDBEntry(client, CurrentCDDBEntry, false)) {
+        if (!ShowCDEntryEditor(CurrentCDDBEntry))
+            return;
+        // The stored file gives the offsets and length the submission needs.
+        ReadXmcdFile(client.LocalCDDBPath + QLatin1Char('/') + CurrentCDDBEntry.Category + QLatin1Char('/')
+                         + CurrentCDDBEntry.DiscID,
+                     CurrentCDDBEntry.QueryString);
+        if (!SetFreedbClientInfo(client, QString::fromLatin1(ProgramProductName), QString::fromLatin1(ProgramVersion),
+                                 Options_freedbUserEmail.Value))
+            return;
+        try {
+            client.SubmitCDDBEntry(CurrentCDDBEntry);
+        } catch (const CDDBError& error) {
+            ShowMessage(error.text());
+        }
+        return;
+    }
+    if (online && RunFreedbSearch(client, CurrentCDDBEntry))
+        WriteCDEntryToTracks(PlayListBox(), CDTrackFolder(fileName), true);
+}
+
+void ShowTagDialog(PlaylistModel& list, int row, const QString& displayName, const QString& fileName)
+{
+    if (!TAGDialogForm)
+        return;
+    TPlayListBoxItem item = list.validRow(row) ? list.item(row) : TPlayListBoxItem{};
+    TAGDialogForm->TagDisplayName = displayName;
+    TAGDialogForm->TagFileName = fileName;
+    TAGDialogForm->TagItem = list.validRow(row) ? &item : nullptr;
+    TAGDialogForm->FormShow();
+    const int result = Ui().execModal(*TAGDialogForm);
+    TAGDialogForm->TagItem = nullptr;
+    // The row may have gone while the dialog was up; it is refreshed only when it is still the same.
+    if (result == QDialog::Accepted && list.validRow(row) && list.item(row).FullPathAndFilename == item.FullPathAndFilename) {
+        TPlayListBoxItem refreshed = list.item(row);
+        RefreshPlaylistItemInfo(refreshed, fileName);
+        list.replaceItem(row, std::move(refreshed));
+    }
+}
+
+} // namespace
+
+void ShowFileInfo(PlaylistModel& List, int Row, const QString& FileName, bool OnlineLookup, bool FromLibrary,
+                  const QString& DiscID)
+{
+    if (IsCDTrackPath(FileName)) {
+        ShowCDTrackInfo(FileName, OnlineLookup, FromLibrary, DiscID);
+        return;
+    }
+    bool unpacked = false;
+    const QString file = FileToRead(FileName, unpacked);
+    ShowTagDialog(List, Row, FileName, file);
+    if (unpacked)
+        RemoveUnpacked(file);
+}
+
+void ShowPlaylistFileInfo(bool OnlineLookup)
+{
+    if (!PlaylistEditorForm)
+        return;
+    PlaylistEditorForm->update();
+    PlaylistModel& list = PlayListBox();
+    const int row = PlaylistEditorForm->listView().itemIndex();
+    if (list.validRow(row))
+        ShowFileInfo(list, row, list.item(row).FullPathAndFilename, OnlineLookup, false, QString());
+}
+
+void InstallFileInformation()
+{
+    ClickProcedureSeams.FileInformationClick = [] { ShowPlaylistFileInfo(true); };
+    LibrarySeams.ShowFileInfo = [](const QString& path, const QString& discId) {
+        ShowFileInfo(PlayListBox(), -1, path, true, true, discId);
+    };
+    LibrarySeams.LoadArtwork = [](const LibraryArtworkSource& source) {
+        QImage picture;
+        LoadArtworkPicture(source.FileName, source.Artist, source.Album, DefaultArtworkFileName, picture);
+        return picture;
+    };
+}
+
+} // namespace morvex

@@ -1,0 +1,158 @@
+// Album artwork files: their base name, which spelling is found, loading with the default
+// picture, and installing a chosen or dropped picture (refused types, replacing, names from
+// tags that would leave the folder).
+#include "library/cd_artwork.h"
+
+#include "tests/support/recording_ui_service.h"
+#include "tests/support/test_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace morvex::test {
+namespace {
+
+struct CDArtwork : ::testing::Test {
+    QTemporaryDir dir;
+    QString music = dir.filePath("music/");
+    QString song = music + "x.mp3";
+    QString saved = DefaultArtworkFileName;
+
+    void SetUp() override { ASSERT_TRUE(QDir().mkpath(music)); }
+    void TearDown() override { DefaultArtworkFileName = saved; }
+
+    // A picture of one colour; the colour tells which file was shown.
+    void picture(const QString& path, Qt::GlobalColor colour, const char* format = "PNG")
+    {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(path, format)) << path.toStdString();
+    }
+    static QColor shown(const QLabel& label) { return label.pixmap().toImage().pixelColor(0, 0); }
+};
+
+TEST_F(CDArtwork, BaseNameAndTheSpellingFound)
+{
+    struct Case {
+        QString file, artist, album, base;
+    } cases[] = {
+        {"/music/x.mp3", "Band", "Live", "/music/Band - Live"},
+        {"/music/x.mp3", "Band", "", "/music/x"},
+        {"/music.d/x", "", "Live", "/music.d/x"},
+        {"/cdartwork/", "AC/DC", "..", "/cdartwork/AC_DC - __"},   // names stay inside the folder
+        {"/cdartwork/", "../../etc", "x", "/cdartwork/.._.._etc - x"},
+    };
+    for (const Case& c : cases) {
+        QString base;
+        MakeArtworkBaseName(c.file, c.artist, c.album, base);
+        EXPECT_EQ(base, c.base) << c.file.toStdString();
+    }
+
+    QString found;
+    FindArtworkFile(song, "Band", "Live", found);
+    EXPECT_EQ(found, "");
+    picture(music + "Band - Live.png", Qt::red);
+    FindArtworkFile(song, "Band", "Live", found);
+    EXPECT_EQ(found, music + "Band - Live.png");
+    picture(music + "Band - Live.jpg", Qt::green, "JPG");
+    picture(music + "Band - Live.JPG", Qt::blue, "JPG");
+    FindArtworkFile(song, "Band", "Live", found);
+    EXPECT_EQ(found, music + "Band - Live.JPG");   // .jpg before .png, upper case over lower
+    QFile::remove(music + "Band - Live.jpg");
+    QFile::remove(music + "Band - Live.JPG");
+    QFile::remove(music + "Band - Live.png");
+    picture(music + "Band - Live.Bmp", Qt::red);
+    picture(music + "Band - Live.pNg", Qt::red);
+    FindArtworkFile(song, "Band", "Live", found);
+    EXPECT_EQ(found, music + "Band - Live.pNg");   // a mixed spelling, in the extensions' order
+
+    for (const char* name : {"a.jpg", "a.PNG", "a.Bmp"})
+        EXPECT_TRUE(IsArtworkExtension(name)) << name;
+    for (const char* name : {"a.gif", "a", "jpg", "a.jpeg"})
+        EXPECT_FALSE(IsArtworkExtension(name)) << name;
+}
+
+TEST_F(CDArtwork, ShownPictureOrTheDefault)
+{
+    DefaultArtworkFileName = dir.filePath("cdartwork/NoArtworkSelected.bmp");
+    EnsureDefaultArtworkFile(DefaultArtworkFileName);
+    QImage image;
+    ASSERT_TRUE(image.load(DefaultArtworkFileName));
+    const QByteArray first = ReadAll(DefaultArtworkFileName);
+    EnsureDefaultArtworkFile(DefaultArtworkFileName);   // an existing file is left alone
+    EXPECT_EQ(ReadAll(DefaultArtworkFileName), first);
+
+    QLabel label;
+    EXPECT_FALSE(ShowArtwork(song, "Band", "Live", &label));
+    EXPECT_EQ(label.pixmap().size(), QSize(200, 200));   // the default picture
+    picture(music + "Band - Live.png", Qt::red);
+    EXPECT_TRUE(ShowArtwork(song, "Band", "Live", &label));
+    EXPECT_EQ(shown(label), QColor(Qt::red));
+
+    // A picture that cannot be read leaves the image empty.
+    WriteAll(music + "Band - Live.jpg", "not a picture");
+    EXPECT_TRUE(ShowArtwork(song, "Band", "Live", &label));
+    EXPECT_TRUE(label.pixmap().isNull());
+}
+
+TEST_F(CDArtwork, InstallingAPicture)
+{
+    UiRecorder ui;
+    DefaultArtworkFileName.clear();
+    QLabel label;
+    const QString source = dir.filePath("cover.Png");
+    picture(source, Qt::red);
+
+    // Another type is refused.
+    WriteAll(dir.filePath("cover.GIF"), "GIF89a");
+    InstallArtwork(song, "Band", "Live", &label, dir.filePath("cover.GIF"), false);
+    EXPECT_EQ(ui->messageTexts(), QStringList({"Unsupported artwork file type"}));
+    EXPECT_TRUE(QDir(music).entryList(QDir::Files).isEmpty());
+
+    // Dropped: copied under the entry's name with the source's extension as written.
+    ui->messages.clear();
+    InstallArtwork(song, "Band", "Live", &label, source, false);
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(ReadAll(music + "Band - Live.Png"), ReadAll(source));
+    EXPECT_EQ(shown(label), QColor(Qt::red));
+
+    // Chosen in the dialog: other.png goes to "Band - Live.png" (the ".Png" one differs in case).
+    const QString other = dir.filePath("other.png");
+    picture(other, Qt::blue);
+    ui->fileAnswers = {FileDialogResult{{other}, 1}};
+    InstallArtwork(song, "Band", "Live", &label, QString(), true);
+    ASSERT_EQ(ui->fileDialogs.size(), 1u);
+    EXPECT_EQ(ui->fileDialogs[0].initialDir, music);
+    EXPECT_EQ(ui->fileDialogs[0].filterIndex, 1);
+    EXPECT_TRUE(ui->fileDialogs[0].filter.startsWith("All supported image files (*.jpg;*.png;*.bmp)|"));
+    EXPECT_EQ(ReadAll(music + "Band - Live.png"), ReadAll(other));
+    EXPECT_TRUE(ui->messages.empty());
+
+    // Onto an existing file: replaced only on Yes; the picture is shown again either way.
+    picture(other, Qt::green);
+    ui->fileAnswers = {FileDialogResult{{other}, 1}, FileDialogResult{{other}, 1}, std::nullopt};
+    ui->messageAnswers = {mbNo, mbYes};
+    label.clear();
+    InstallArtwork(song, "Band", "Live", &label, QString(), true);   // declined
+    EXPECT_EQ(ui->messageTexts(),
+              QStringList({"Artwork File " + music + "Band - Live.png exists\rWould you like to replace it?"}));
+    EXPECT_FALSE(label.pixmap().isNull());
+    EXPECT_NE(ReadAll(music + "Band - Live.png"), ReadAll(other));
+    InstallArtwork(song, "Band", "Live", &label, QString(), true);   // accepted
+    EXPECT_EQ(ReadAll(music + "Band - Live.png"), ReadAll(other));
+
+    // A cancelled dialog does nothing; a copy that fails says so.
+    const size_t before = ui->messages.size();
+    InstallArtwork(song, "Band", "Live", &label, QString(), true);
+    EXPECT_EQ(ui->messages.size(), before);
+    InstallArtwork(dir.filePath("gone/x.mp3"), "Band", "Live", &label, source, false);
+    EXPECT_EQ(ui->messageTexts().last(), "Installation of Artwork Image:\r" + source + "\rFailed");
+}
+
+} // namespace
+} // namespace morvex::test

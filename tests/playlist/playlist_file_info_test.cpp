@@ -1,0 +1,324 @@
+// File information with the real engine on the null device: the tag dialog's pages for a
+// tagged MP3 and Ogg made here, a tracker module and a loopback station, "Update Playlist"
+// refreshing the row; and a disc image's CD lookup against a loopback freedb server: no match
+// (editor, submission checked byte for byte), several matches (chooser), one match (rows named,
+// entry stored), and the same disc again from the local CD database without a request.
+#include "playlist/playlist_file_info.h"
+
+#include "cddb/cd_entry_edit_form.h"
+#include "cddb/cddb_dialog_hooks.h"
+#include "cddb/cddb_multiple_matches_form.h"
+#include "cddb/freedb_interface_form.h"
+#include "cddb/freedb_servers.h"
+#include "cddb/xmcd_text.h"
+#include "core/settings_records.h"
+#include "core/settings_store.h"
+#include "library/tag_dialog_form.h"
+#include "platform/bass/cd_drives.h"
+#include "playlist/playlist_adding.h"
+#include "playlist/playlist_cd_lookup.h"
+#include "tests/cddb/freedb_test_server.h"
+#include "tests/engine/bass_engine_fixture.h"
+#include "tests/platform/bass/audio_fixtures.h"
+#include "tests/platform/bass/cd_image_fixture.h"
+#include "tests/playlist/tagged_files.h"
+#include "tests/support/loopback_http_server.h"
+#include "tests/support/test_files.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <memory>
+
+namespace morvex::test {
+namespace {
+
+class FileInformation : public BassEngineTest {
+protected:
+    void SetUp() override
+    {
+        BassEngineTest::SetUp();
+        ASSERT_TRUE(Load());
+        ui->messages.clear();
+        SetDefaultSettings();
+        tagDialog = std::make_unique<TTAGDialogForm>();
+        TAGDialogForm = tagDialog.get();
+    }
+    void TearDown() override
+    {
+        TAGDialogForm = nullptr;
+        tagDialog.reset();
+        BassEngineTest::TearDown();
+    }
+
+    // Shows the row's information; the dialog's texts as the handler saw them.
+    void Show(int row, const std::function<int(TTAGDialogForm&)>& handler)
+    {
+        ui->modalHandler = [&](QDialog& dialog) { return handler(static_cast<TTAGDialogForm&>(dialog)); };
+        ShowFileInfo(list, row, list.item(row).FullPathAndFilename, true, false, QString());
+    }
+
+    PlaylistModel list;
+    std::unique_ptr<TTAGDialogForm> tagDialog;
+};
+
+TEST_F(FileInformation, TagDialogPagesAndUpdatePlaylist)
+{
+    const QString mp3 = folder.file("a.mp3");
+    const QString ogg = folder.file("b.ogg");
+    if (!WriteEncoded(mp3.toStdString(), "libmp3lame", 44100, 2, 44100, Sine(440, 44100, 0.3))
+        || !WriteEncoded(ogg.toStdString(), "libvorbis", 44100, 2, 44100, Sine(440, 44100, 0.3)))
+        GTEST_SKIP() << "no MP3 or Vorbis encoder";
+    ASSERT_TRUE(WriteTags(mp3, {"Mp3 Artist", "Mp3 Title", "Mp3 Album", "2001", "Jazz", "7"}));
+    ASSERT_TRUE(WriteTags(ogg, {"Ogg Artist", "", "Ogg Album", "1999", "Folk", "7/12"}));
+    const QString module = folder.file("tune.xm");
+    WriteFile(module.toStdString(), MakeXm("Module Title", {"Bass drum", "Lead"}));
+    for (const QString& path : {mp3, ogg, module}) {
+        TPlayListBoxItem item;
+        item.FullPathAndFilename = path;
+        item.TitleName = "Old";
+        list.append(item);
+    }
+
+    // The MP3's file tags; "Close" leaves the row as it was.
+    QStringList texts;
+    Show(0, [&](TTAGDialogForm& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Tag Editor");
+        EXPECT_EQ(dialog.PageControl1->currentWidget(), dialog.ID3TagTabSheet);
+        EXPECT_EQ(dialog.PageControl1->tabText(0), "File Tags");
+        texts = {dialog.TitleLabeledEdit->text(), dialog.ArtistLabeledEdit->text(), dialog.AlbumLabeledEdit->text(),
+                 dialog.TrackLabeledEdit->text(), dialog.YearLabeledEdit->text(), dialog.GenreLabeledEdit->text(),
+                 dialog.EncoderLabeledEdit->text(), dialog.FilenameLabeledEdit->text()};
+        EXPECT_EQ(dialog.ArtworkArtist, "Mp3 Artist");
+        EXPECT_EQ(dialog.ArtworkAlbum, "Mp3 Album");
+        dialog.CloseButton->click();
+        return dialog.result();
+    });
+    EXPECT_EQ(texts, QStringList({"Mp3 Title", "Mp3 Artist", "Mp3 Album", "7", "2001", "Jazz", "", mp3}));
+    EXPECT_EQ(list.item(0).TitleName, "Old");
+
+    // "Update Playlist" refreshes tags, length, size and date; a track "7/12" is no number.
+    for (int row : {0, 1}) {
+        Show(row, [](TTAGDialogForm& dialog) {
+            dialog.UpdatePlaylistButton->click();
+            return dialog.result();
+        });
+    }
+    EXPECT_EQ(list.item(0).TitleName, "Mp3 Title");
+    EXPECT_EQ(list.item(0).TitleCDIndex, 7);
+    EXPECT_EQ(list.item(0).FilePlaybackLength, 1);
+    EXPECT_EQ(list.item(0).FileSize, QFileInfo(mp3).size());
+    EXPECT_EQ(list.item(1).TitleName, "B");   // no title tag: the display title of the name
+    EXPECT_EQ(list.item(1).ArtistName, "Ogg Artist");
+    EXPECT_EQ(list.item(1).TitleCDIndex, 0);
+    EXPECT_EQ(list.totalSeconds(), 2);
+
+    // A module's texts on the music page.
+    QStringList instruments;
+    Show(2, [&](TTAGDialogForm& dialog) {
+        EXPECT_EQ(dialog.PageControl1->currentWidget(), dialog.InputMusicTabSheet);
+        texts = {dialog.MusicLabeledEdit->text(), dialog.TitleLabeledEdit->text()};
+        for (int i = 0; i < dialog.MusicInstrumentsListBox->count(); ++i)
+            instruments << dialog.MusicInstrumentsListBox->item(i)->text();
+        return int(TTAGDialogForm::mrClose);
+    });
+    EXPECT_EQ(texts, QStringList({"Module Title", ""}));
+    EXPECT_EQ(instruments, QStringList({"1 Bass drum", "2 Lead"}));
+
+    // The station being played shows its data; another address shows nothing.
+    LoopbackHttpServer server;
+    ASSERT_TRUE(WriteEncoded(folder.file("radio.mp3").toStdString(), "libmp3lame", 44100, 2, 4 * 44100,
+                             Sine(440, 44100, 0.5)));
+    const QByteArray body = ReadAll(folder.file("radio.mp3"));
+    server.serve("/radio.mp3", {200, body, "Content-Type: audio/mpeg\r\nicy-name: Test Radio\r\nicy-genre: Jazz\r\n"});
+    const QString address = server.url("/radio.mp3");
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = address;
+    ASSERT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
+    for (const QString& url : {address, server.url("/other.mp3")}) {
+        TPlayListBoxItem item;
+        item.FullPathAndFilename = url;
+        list.append(item);
+        Show(list.count() - 1, [&](TTAGDialogForm& dialog) {
+            EXPECT_EQ(dialog.PageControl1->currentWidget(), dialog.InputURLTabSheet);
+            texts = {dialog.ServerNameLabeledEdit->text(), dialog.ServerGenreLabeledEdit->text()};
+            return int(TTAGDialogForm::mrClose);
+        });
+        if (url == address)
+            EXPECT_EQ(texts, QStringList({"Test Radio", "Jazz"}));
+        else
+            EXPECT_EQ(texts, QStringList({"", ""}));
+    }
+    MORVEX_AUDIOVIDEO_API_Stop();
+}
+
+// The CD lookup of a disc image against a loopback freedb server.
+class DiscLookup : public FileInformation {
+protected:
+    void SetUp() override
+    {
+        FileInformation::SetUp();
+        ASSERT_GE(bass::cd::RegisterImage(QFile::encodeName(image.cuePath()).toStdString()), 0);
+        freedbForm = std::make_unique<TFreeDBInterfaceForm>();
+        FreeDBInterfaceForm = freedbForm.get();
+        InstallCDDBDialogs();
+        Options_UsefreedbSupportState.Value = true;
+        Options_freedbUserEmail.Value = "listener@example.org";
+        freedbServers = {};
+        freedbServers.Count = 1;
+        TCDDBConnect probe;
+        server.connect(probe);
+        SetServerVariablesFromString(freedbServers.Servers[0],
+                                     probe.ServerAddress + " http 80 /~cddb/cddb.cgi N000.00 W000.00 Loopback");
+        Options_freedbLastUsedServer.Value = 0;
+        MORVEX_AUDIOVIDEO_API_CDTrackFileName = image.cuePath() + "/Track00.CDA";
+        MORVEX_AUDIOVIDEO_API_GetCDDiscID();
+        discId = MORVEX_AUDIOVIDEO_API_CDDiscID;
+        query = MORVEX_AUDIOVIDEO_API_CDDBQuery;
+        ASSERT_FALSE(discId.isEmpty());
+        AddCDTracksOfFolder(image.cuePath(), names);
+        ASSERT_EQ(names.size(), 2);
+    }
+    void TearDown() override
+    {
+        CDDBDialogs = {};
+        OnlineCDLookup = {};
+        FreeDBInterfaceForm = nullptr;
+        freedbForm.reset();
+        freedbServers = {};
+        FileInformation::TearDown();
+    }
+
+    // Adds the disc's tracks to an empty list, answering the dialogs as given.
+    void AddDisc(const std::function<int(QDialog&)>& editorOrChooser)
+    {
+        list.clear();
+        ui->modalHandler = [&](QDialog& dialog) {
+            if (&dialog == FreeDBInterfaceForm) {
+                FreeDBInterfaceForm->SearchfreedbButton->click();
+                return dialog.result();
+            }
+            return editorOrChooser(dialog);
+        };
+        ProccessAddedFiles(list, names, true);
+        ASSERT_EQ(list.count(), 2);
+    }
+    QString stored(const QString& category) const
+    {
+        return folder.file("localcddatabase/" + category + "/" + discId);
+    }
+
+    CdImageFixture image;
+    FreedbTestServer server;
+    std::unique_ptr<TFreeDBInterfaceForm> freedbForm;
+    QString discId, query;
+    QStringList names;
+};
+
+TEST_F(DiscLookup, NoMatchIsEditedSubmittedAndStored)
+{
+    server.reply("cddb+query", "202 No match for disc ID " + discId.toLatin1() + ".\r\n");
+    server.replyToSubmissions("200 OK, submission has been sent.\r\n");
+    AddDisc([](QDialog& dialog) {
+        auto& editor = dynamic_cast<TCDEntryEditForm&>(dialog);
+        EXPECT_EQ(editor.CDTitleEdit->text(), "Unknown Title");
+        EXPECT_EQ(editor.TracksGrid->rowCount(), 4);   // two audio tracks and the data track
+        editor.ArtistTitleEdit->setText("Image Artist");
+        editor.CDTitleEdit->setText("Image Album");
+        editor.ComboBox1->setCurrentText("rock");
+        editor.CDYearEdit->setText("2004");
+        editor.CDGenreEdit->setText("Rock");
+        editor.TracksGrid->item(1, 1)->setText("Opening");
+        editor.TracksGrid->item(2, 1)->setText("Closing");
+        editor.TracksGrid->item(3, 1)->setText("Data");
+        editor.ExtendedCDInfoMemo->setPlainText("Made by a test\\with a backslash");
+        editor.OKButton->click();
+        return dialog.result();
+    });
+    ASSERT_EQ(server.requests().size(), 2u);
+    const QStringList words = query.split(' ');
+    ASSERT_EQ(words.size(), 6);   // id, 3 tracks, 3 offsets, seconds
+    const QString expected = "# xmcd\n#\n# Track frame offsets:\n# " + words[2] + "\n# " + words[3] + "\n# " + words[4]
+        + "\n#\n# Disc length: " + words[5] + " seconds\n#\n# Revision: 0\n# Submitted via: Velmora Audio Player 4.0\n#\n"
+          "DISCID=" + discId + "\nDTITLE=Image Artist / Image Album\nDYEAR=2004\nDGENRE=Rock\n"
+          "TTITLE0=Opening\nTTITLE1=Closing\nTTITLE2=Data\nEXTD=Made by a test\\\\with a backslash\n"
+          "EXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=";
+    const LoopbackRequest submission = server.requests()[1];
+    EXPECT_EQ(submission.path, "/~cddb/submit.cgi");
+    EXPECT_EQ(QString::fromStdString(submission.body), expected);
+    EXPECT_EQ(submission.header("Category"), "rock");
+    EXPECT_EQ(submission.header("User-Email"), "listener@example.org");
+    EXPECT_EQ(list.item(0).TitleName, "Opening");
+    EXPECT_EQ(list.item(1).ArtistName, "Image Artist");
+    EXPECT_EQ(list.item(1).AlbumName, "Image Album");
+    EXPECT_EQ(ReadAll(stored("rock")), expected.toUtf8() + "\n");
+    EXPECT_TRUE(FreeDBInterfaceForm->CDFound());
+}
+
+TEST_F(DiscLookup, SeveralMatchesOneMatchAndTheLocalCopy)
+{
+    const QByteArray entry = "# xmcd\r\n#\r\n# Track frame offsets:\r\n# 150\r\n# 375\r\n# 600\r\n#\r\n"
+                             "# Disc length: 10 seconds\r\n#\r\n# Revision: 1\r\n#\r\nDISCID=" + discId.toLatin1()
+        + "\r\nDTITLE=AC/DC / Back in Black\r\nDYEAR=1980\r\nDGENRE=Hard Rock\r\nTTITLE0=Hells \r\nTTITLE0=Bells\r\n"
+          "TTITLE1=Shoot to Thrill\r\nTTITLE2=Data\r\nEXTD=\r\nPLAYORDER=\r\n.\r\n";
+    server.reply("cddb+query", "211 Found inexact matches, list follows\r\nrock 11111111 Someone / Else\r\n"
+                               "misc " + discId.toLatin1() + " AC/DC / Back in Black\r\n.\r\n");
+    server.reply("cddb+read", "210 misc " + discId.toLatin1() + " CD database entry follows\r\n" + entry);
+    QStringList offered;
+    AddDisc([&](QDialog& dialog) {
+        auto& chooser = dynamic_cast<TCDDBMultipleMatchesForm&>(dialog);
+        for (int i = 0; i < chooser.MatchesList->count(); ++i)
+            offered << chooser.MatchesList->item(i)->text();
+        chooser.MatchesList->setCurrentRow(1);
+        chooser.OKButton->click();
+        return dialog.result();
+    });
+    EXPECT_EQ(offered.size(), 2);
+    ASSERT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(server.requests()[1].body.rfind("cmd=cddb+read+misc+" + discId.toStdString() + "&", 0), 0u);
+    EXPECT_EQ(list.item(0).ArtistName, "AC/DC");
+    EXPECT_EQ(list.item(0).AlbumName, "Back in Black");
+    EXPECT_EQ(list.item(0).TitleName, "Hells Bells");
+    EXPECT_EQ(list.item(1).TitleName, "Shoot to Thrill");
+    EXPECT_TRUE(QFileInfo::exists(stored("misc")));
+
+    // One match: read and stored under its own category.
+    QFile::remove(stored("misc"));
+    server.reply("cddb+query", "200 rock " + discId.toLatin1() + " AC/DC / Back in Black\r\n");
+    server.reply("cddb+read", "210 rock " + discId.toLatin1() + " CD database entry follows\r\n" + entry);
+    AddDisc([](QDialog&) { return int(QDialog::Rejected); });
+    EXPECT_EQ(server.requests().size(), 4u);
+    EXPECT_EQ(list.item(1).TitleName, "Shoot to Thrill");
+    EXPECT_TRUE(QFileInfo::exists(stored("rock")));
+
+    // The same disc again: named from the local copy, no request.
+    AddDisc([](QDialog&) { return int(QDialog::Rejected); });
+    EXPECT_EQ(server.requests().size(), 4u);
+    EXPECT_EQ(list.item(0).TitleName, "Hells Bells");
+    EXPECT_EQ(ui->messageTexts().count("OK, received CD information from freedb servers."), 2);
+}
+
+TEST_F(DiscLookup, ASecondLookupWhileOneRunsIsRefused)
+{
+    server.reply("cddb+query", "202 No match.\r\n");
+    int nested = -1;
+    AddDisc([&](QDialog& dialog) {
+        // While the editor is up, the disc is asked for again (another window, a timer).
+        PlaylistModel other;
+        ProccessAddedFiles(other, names, true);
+        nested = other.count();
+        dynamic_cast<TCDEntryEditForm&>(dialog).Button2->click();
+        return dialog.result();
+    });
+    EXPECT_EQ(nested, 2);
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(ui->messageTexts().filter("already running").size(), 1);
+    EXPECT_EQ(list.item(0).TitleName, "Track01");
+}
+
+} // namespace
+} // namespace morvex::test
