@@ -1,13 +1,90 @@
 // The CD-database search dialog; see find_dialog_form1.h.
 #include "playlist/find_dialog_form1.h"
 
-#include "core/program_windows.h"
+#include "core/string_grid.h"
+#include "library/database_form.h"
+#include "library/library_grid_view.h"
+#include "playlist/playlist_search.h"
+#include "playlist/search_history.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 
 namespace morvex {
 
-TFindDialogForm1::TFindDialogForm1(QWidget* parent) : QDialog(parent)
+namespace {
+
+constexpr int DialogWidth = 258;
+constexpr int ButtonWidth = 75;
+constexpr int ButtonHeight = 28;
+
+} // namespace
+
+LibraryFindDialogLayout LibraryFindDialogLayoutFor(int ColumnCount)
 {
-    PrepareProgramWindow(*this, QStringLiteral("FindDialogForm1"));
+    const int height = ColumnCount * 20 + 100;
+    return {height, ColumnCount * 20, height - 55};
+}
+
+TFindDialogForm1::TFindDialogForm1(QWidget* parent)
+    : SearchDialog(QStringLiteral("FindDialogForm1"), QStringLiteral("Search for:"), LibrarySearchHistorySection,
+                   SearchHistorySize, parent)
+{
+    MakeFixedDialog(*this, QStringLiteral("FindDialogForm1"), DialogWidth, 174);
+    ComboBoxLabel->setGeometry(8, 8, 72, 22);
+    ComboBoxWithMemory->setGeometry(82, 6, DialogWidth - 90, 26);
+    RadioGroup1->setGeometry(8, 36, DialogWidth - 16, 80);
+    OKBtn = NewDialogButton(QStringLiteral("OK"), this);
+    ExecuteButton->setGeometry(DialogWidth / 2 - ButtonWidth - 6, 119, ButtonWidth, ButtonHeight);
+    OKBtn->setGeometry(DialogWidth / 2 + 6, 119, ButtonWidth, ButtonHeight);
+    connect(OKBtn, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(RadioGroup1Buttons, &QButtonGroup::idClicked, this, [this](int id) { RadioGroup1Click(id); });
+}
+
+StringGrid* TFindDialogForm1::grid() const
+{
+    if (m_grid)
+        return m_grid;
+    return MORVEX_DatabaseForm ? MORVEX_DatabaseForm->CDDatabaseStringGrid : nullptr;
+}
+
+void TFindDialogForm1::FormShow()
+{
+    SearchDialog::FormShow();
+    StringGrid* view = grid();
+    const int columns = view ? view->cells().cols() : 1;
+    const LibraryFindDialogLayout layout = LibraryFindDialogLayoutFor(columns);
+    setFixedSize(DialogWidth, layout.dialogHeight);
+    RadioGroup1->resize(RadioGroup1->width(), layout.radioGroupHeight);
+    OKBtn->move(OKBtn->x(), layout.buttonTop);
+    ExecuteButton->move(ExecuteButton->x(), layout.buttonTop);
+    QStringList titles;
+    for (int col = 1; col < columns; ++col)
+        titles.append(view->cells().cell(col, 0));
+    FillRadioGroup(*RadioGroup1, *RadioGroup1Buttons, titles);
+    if (view) {
+        if (QAbstractButton* chosen = RadioGroup1Buttons->button(view->currentCol() - 1))
+            chosen->setChecked(true);
+    }
+}
+
+void TFindDialogForm1::Search(const QString& Text)
+{
+    StringGrid* view = grid();
+    if (!view)
+        return;
+    GridCursor cursor{view->currentCol(), view->currentRow()};
+    if (SearchLibrary(view->cells(), cursor, RadioGroup1Buttons->checkedId() + 1, Text, this))
+        view->setCurrentCell(cursor.col, cursor.row);
+}
+
+void TFindDialogForm1::RadioGroup1Click(int Item)
+{
+    if (StringGrid* view = grid())
+        view->setCurrentCell(Item + 1, 1);
 }
 
 } // namespace morvex

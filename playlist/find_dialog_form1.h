@@ -1,14 +1,43 @@
-// The CD-database search dialog.
+// The media library's search dialog: a text with the memory of the last ten and the grid column
+// to look in (one choice per column of the library grid, read again at every show). Find moves
+// the grid's cursor to the next row below it whose cell holds the text. Shown modally by the
+// library window.
 // Created at start and owned by the program until it ends.
 #pragma once
 
-#include <QDialog>
+#include "playlist/search_dialog.h"
 
 namespace morvex {
 
-class TFindDialogForm1 : public QDialog {
+class StringGrid;
+
+// Sizes of the dialog for a grid of ColumnCount columns (the Index column included).
+struct LibraryFindDialogLayout {
+    int dialogHeight;
+    int radioGroupHeight;
+    int buttonTop;
+};
+LibraryFindDialogLayout LibraryFindDialogLayoutFor(int ColumnCount);
+
+class TFindDialogForm1 : public SearchDialog {
 public:
     explicit TFindDialogForm1(QWidget* parent = nullptr);
+
+    // The grid searched: the library window's unless a test gives another.
+    void setGrid(StringGrid* grid) { m_grid = grid; }
+    StringGrid* grid() const;
+
+    QPushButton* OKBtn = nullptr;
+
+    // Also lays the dialog out for the grid's columns.
+    void FormShow() override;
+    void RadioGroup1Click(int Item);
+
+protected:
+    void Search(const QString& Text) override;
+
+private:
+    StringGrid* m_grid = nullptr;
 };
 
 inline TFindDialogForm1* FindDialogForm1 = nullptr;

@@ -1,16 +1,38 @@
-// The playlist search dialog.
+// The playlist search dialog: a text with the memory of the last ten, the field to look in and
+// where to start. Find selects the next matching row of the playlist; the dialog stays open
+// beside the player (it is shown without blocking) until OK.
 // Created at start and owned by the program until it ends.
 #pragma once
 
-#include <QDialog>
+#include "playlist/search_dialog.h"
 
 namespace morvex {
 
-class TPlaylistFindDialogForm : public QDialog {
+class PlaylistModel;
+
+class TPlaylistFindDialogForm : public SearchDialog {
 public:
     explicit TPlaylistFindDialogForm(QWidget* parent = nullptr);
+
+    // The list searched; the player's playlist unless a test gives another.
+    void setPlaylist(PlaylistModel* list) { m_list = list; }
+
+    QGroupBox* RadioGroup2 = nullptr;
+    QButtonGroup* RadioGroup2Buttons = nullptr;
+    QPushButton* Button1 = nullptr;
+
+    void Button1Click();
+
+protected:
+    void Search(const QString& Text) override;
+
+private:
+    PlaylistModel* m_list = nullptr;
 };
 
 inline TPlaylistFindDialogForm* PlaylistFindDialogForm = nullptr;
+
+// Shows the playlist search dialog without blocking (the playlist window's search entries).
+void ShowPlaylistFindDialog();
 
 } // namespace morvex

@@ -63,8 +63,7 @@ void PLAddDirButtonClick()
 void PLAddUrlButtonClick()
 {
     ClosePanel();
-    if (OpenURLDialogForm)
-        OpenURLDialogForm->show();
+    ShowOpenURLDialog();
 }
 
 // A panel button that runs one list operation.

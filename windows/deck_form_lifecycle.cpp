@@ -13,6 +13,7 @@
 #include "engine/audio_engine_interface.h"
 #include "library/library_store.h"
 #include "playlist/open_url_dialog_form.h"
+#include "playlist/playlist_find_dialog_form.h"
 #include "playlist/playlist_editor_form.h"
 #include "playlist/playlist_file.h"
 #include "plugins/dsp_plugin_activation.h"
@@ -89,6 +90,9 @@ void TDeckForm::FormShow()
 void TDeckForm::FormCloseQuery(bool& CanClose)
 {
     CanClose = true;
+    // The search dialog left open writes its history as it hides, before the settings go.
+    if (PlaylistFindDialogForm && PlaylistFindDialogForm->isVisible())
+        PlaylistFindDialogForm->hide();
     SaveAllSettings(SkinnedWindows());
     if (RestoreDefaultsAtExit)
         QFile::remove(SettingsFileName());

@@ -19,22 +19,7 @@ namespace {
 constexpr size_t kMetaInterval = 8192;
 
 // A live 16-bit stereo WAV stream: no lengths in its header.
-std::string LiveWav(size_t frames)
-{
-    std::string s = "RIFF\xff\xff\xff\xffWAVEfmt ";
-    auto put32 = [&](uint32_t v) { s.append(reinterpret_cast<const char*>(&v), 4); };
-    auto put16 = [&](uint16_t v) { s.append(reinterpret_cast<const char*>(&v), 2); };
-    put32(16);
-    put16(1);
-    put16(2);
-    put32(44100);
-    put32(44100 * 4);
-    put16(4);
-    put16(16);
-    s += "data\xff\xff\xff\xff";
-    s.append(frames * 4, '\0');
-    return s;
-}
+std::string LiveWav(size_t frames) { return LiveWavHeader() + std::string(frames * 4, '\0'); }
 
 class StreamTextsPlayback : public BassEngineTest {
 protected:

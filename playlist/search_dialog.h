@@ -1,0 +1,60 @@
+// What the playlist and library search dialogs share: the text box that remembers the last
+// texts (kept in the settings file, read at every show and written at every hide), the "Search
+// for " choices, the Find button that Enter in the text box clicks, and their placing. Also the
+// small helpers the Add-URL dialog uses for its buttons.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace morvex {
+
+class SearchDialog : public QDialog {
+public:
+    SearchDialog(const QString& ObjectName, const QString& LabelText, const QString& Section, int Size,
+                 QWidget* parent);
+
+    QLabel* ComboBoxLabel = nullptr;
+    QComboBox* ComboBoxWithMemory = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QButtonGroup* RadioGroup1Buttons = nullptr;
+    QPushButton* ExecuteButton = nullptr;
+
+    // The history's section in the settings file and its size.
+    const QString HistorySection;
+    const int HistorySize;
+
+    void LoadComboBoxRecent();
+    void SaveComboBoxRecent();
+    // Show: the history is read (the dialog is then placed in the middle of the desktop).
+    virtual void FormShow();
+    // Hide: the history is written.
+    void FormHide();
+    // The text joins the history, then the dialog's own search runs.
+    void ExecuteButtonClick();
+    // Enter (character 13) clicks Find.
+    void ComboBoxWithMemoryKeyPress(char16_t Key);
+
+protected:
+    virtual void Search(const QString& Text) = 0;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+};
+
+// A push button that Enter elsewhere in the dialog does not click.
+QPushButton* NewDialogButton(const QString& Caption, QWidget* parent);
+// Replaces the radio buttons of a group with one per choice, ids 0.., 20 pixels apart.
+void FillRadioGroup(QGroupBox& Group, QButtonGroup& Buttons, const QStringList& Choices);
+// Shows a dialog that does not block (nothing when it is not there) and brings it to the front.
+void ShowAndRaise(QWidget* Dialog);
+// A fixed-size dialog with a title bar (the program's windows start frameless).
+void MakeFixedDialog(QWidget& Dialog, const QString& Caption, int Width, int Height);
+
+} // namespace morvex

@@ -1,0 +1,55 @@
+// The search dialogs' history in the settings file; see search_history.h.
+#include "playlist/search_history.h"
+
+#include "core/ini_file.h"
+#include "core/settings_store.h"
+
+namespace morvex {
+
+namespace {
+
+QString HistoryKey(int position) { return QStringLiteral("H") + QString::number(position); }
+
+} // namespace
+
+bool RememberSearchText(QStringList& History, const QString& Text, int Size)
+{
+    if (Text.isEmpty() || History.contains(Text, Qt::CaseInsensitive))
+        return false;
+    History.prepend(Text);
+    while (History.size() > Size)
+        History.removeLast();
+    return true;
+}
+
+QStringList LoadSearchHistory(const QString& Section, int Size)
+{
+    QStringList history;
+    try {
+        const IniFile ini(SettingsFileName());
+        for (int i = 0; i < Size; ++i) {
+            const QString text = ini.readString(Section, HistoryKey(i), QString());
+            if (!text.isEmpty())
+                history.append(text);
+        }
+    } catch (...) {
+        history.clear();
+    }
+    return history;
+}
+
+void SaveSearchHistory(const QString& Section, const QStringList& History)
+{
+    try {
+        IniFile ini(SettingsFileName());
+        // An existing file that could not be read is not replaced by one holding only this.
+        if (ini.loadFailed())
+            return;
+        for (int i = 0; i < History.size(); ++i)
+            ini.writeString(Section, HistoryKey(i), History[i]);
+        ini.updateFile();
+    } catch (...) {
+    }
+}
+
+} // namespace morvex

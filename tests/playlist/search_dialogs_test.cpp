@@ -1,0 +1,240 @@
+// The search dialogs and the Add-URL dialog as the user drives them: texts typed with Enter, the
+// history back in the combo box after the dialog is shown again, the library dialog laid out from
+// the grid's columns, and favourites and typed addresses in the Add-URL dialog.
+#include "playlist/find_dialog_form1.h"
+#include "playlist/open_url_dialog_form.h"
+#include "playlist/playlist_find_dialog_form.h"
+#include "playlist/url_favourites.h"
+
+#include "core/ini_file.h"
+#include "core/settings_store.h"
+#include "engine/supported_file_types.h"
+#include "tests/playlist/playlist_fixtures.h"
+#include "tests/support/recording_ui_service.h"
+#include "tests/support/temp_program_folder.h"
+#include "tests/support/typing.h"
+#include "tests/support/test_files.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace morvex;
+using namespace morvex::test;
+
+namespace {
+
+QStringList Items(const QComboBox& box)
+{
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i)
+        items << box.itemText(i);
+    return items;
+}
+
+TEST(PlaylistFindDialogTest, EnterFindsAndTheHistoryComesBackAfterTheDialogIsShownAgain)
+{
+    TempProgramFolder folder;
+    UiRecorder ui;
+    PlaylistModel list;
+    for (const char* artist : {"Abba", "Queen", "The Beatles", "Blur", "Oasis", "Beatnuts"}) {
+        TPlayListBoxItem item = Item("/m.mp3");
+        item.ArtistName = QString::fromLatin1(artist);
+        list.append(item);
+    }
+    {
+        TPlaylistFindDialogForm dialog;
+        dialog.setPlaylist(&list);
+        EXPECT_EQ(dialog.windowTitle(), "PlaylistFindDialogForm");
+        EXPECT_EQ(dialog.RadioGroup1Buttons->checkedId(), 0);
+        EXPECT_EQ(dialog.RadioGroup2Buttons->checkedId(), 0);
+        dialog.show();
+        TypeAndPressEnter(*dialog.ComboBoxWithMemory, "beat");
+        EXPECT_TRUE(list.isSelected(2));
+        dialog.RadioGroup2Buttons->button(1)->click();
+        TypeAndPressEnter(*dialog.ComboBoxWithMemory, "beat");
+        EXPECT_TRUE(list.isSelected(5));
+        EXPECT_FALSE(list.isSelected(2));
+        EXPECT_EQ(Items(*dialog.ComboBoxWithMemory), QStringList{"beat"});   // a known text is not added twice
+
+        // Eleven new texts: the oldest goes.
+        for (int i = 1; i <= 10; ++i)
+            TypeAndPressEnter(*dialog.ComboBoxWithMemory, QStringLiteral("x%1").arg(i));
+        EXPECT_EQ(ui->messages.size(), 10u);   // none of them is found
+        dialog.Button1->click();
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    const IniFile ini(SettingsFileName());
+    EXPECT_EQ(ini.keys("PLSearchHistory"),
+              (QStringList{"H0", "H1", "H2", "H3", "H4", "H5", "H6", "H7", "H8", "H9"}));
+    EXPECT_EQ(ini.readString("PLSearchHistory", "H0", ""), "x10");
+    EXPECT_EQ(ini.readString("PLSearchHistory", "H9", ""), "x1");
+
+    TPlaylistFindDialogForm again;
+    again.show();
+    EXPECT_EQ(again.ComboBoxWithMemory->count(), 10);
+    EXPECT_EQ(again.ComboBoxWithMemory->itemText(0), "x10");
+    again.hide();
+}
+
+class LibraryFindDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        grid.cells().setCols(4);
+        grid.cells().setRows(5);
+        const char* rows[][3] = {{"Artist", "Album", "Genre"}, {"Jazz Trio", "Blue", "Jazz"},
+                                 {"Rock Band", "Loud", "Rock"}, {"jazz quartet", "Red", "Jazz"}, {"Folk", "Green", "Folk"}};
+        for (int r = 0; r < 5; ++r) {
+            grid.cells().setCell(0, r, r ? QString::number(r - 1) : QStringLiteral("Index"));
+            for (int c = 0; c < 3; ++c)
+                grid.cells().setCell(c + 1, r, rows[r][c]);
+        }
+        dialog.setGrid(&grid);
+    }
+
+    TempProgramFolder folder;
+    UiRecorder ui;
+    StringGrid grid;
+    TFindDialogForm1 dialog;
+};
+
+TEST_F(LibraryFindDialogTest, ShowLaysTheDialogOutFromTheGridColumns)
+{
+    grid.setCurrentCell(3, 2);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "FindDialogForm1");
+    EXPECT_EQ(dialog.height(), 4 * 20 + 100);
+    EXPECT_EQ(dialog.RadioGroup1->height(), 4 * 20);
+    EXPECT_EQ(dialog.OKBtn->y(), dialog.height() - 55);
+    EXPECT_EQ(dialog.ExecuteButton->y(), dialog.height() - 55);
+    QStringList titles;
+    for (QAbstractButton* button : dialog.RadioGroup1Buttons->buttons())
+        titles << button->text();
+    EXPECT_EQ(titles, (QStringList{"Artist", "Album", "Genre"}));
+    EXPECT_EQ(dialog.RadioGroup1Buttons->checkedId(), 2);
+
+    // A column more, shown again: a choice more and a taller dialog.
+    dialog.hide();
+    grid.cells().setCols(5);
+    grid.cells().setCell(4, 0, "Year");
+    dialog.show();
+    EXPECT_EQ(dialog.RadioGroup1Buttons->buttons().size(), 4);
+    EXPECT_EQ(dialog.height(), 5 * 20 + 100);
+    dialog.hide();
+}
+
+TEST_F(LibraryFindDialogTest, ChoosingAColumnAndFindingMoveTheGridCursor)
+{
+    grid.setCurrentCell(3, 2);
+    dialog.show();
+    dialog.RadioGroup1Buttons->button(0)->click();
+    EXPECT_EQ(grid.currentCol(), 1);
+    EXPECT_EQ(grid.currentRow(), 1);
+
+    TypeAndPressEnter(*dialog.ComboBoxWithMemory, "JAZZ");
+    EXPECT_EQ(grid.currentRow(), 3);   // row 1 is the cursor's own row
+    EXPECT_EQ(ui->messageTexts(), QStringList{"Search String 'JAZZ' Found"});
+    EXPECT_EQ(ui->messages[0].owner, &dialog);
+
+    dialog.OKBtn->click();
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+    EXPECT_EQ(IniFile(SettingsFileName()).readString("CDDBSearchHistory", "H0", ""), "JAZZ");
+}
+
+class OpenURLDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        URLFavourites = {};
+        RegisterBuiltInStreamTypes();
+        dialog.setPlaylist(&list);
+    }
+    void TearDown() override
+    {
+        URLFavourites = {};
+        ClearSupportedFileTypes();
+    }
+
+    TempProgramFolder folder;
+    UiRecorder ui;
+    PlaylistModel list;
+    TOpenURLDialogForm dialog;
+};
+
+TEST_F(OpenURLDialogTest, ABareHostTypedWithEnterIsRefusedAndTheDialogHides)
+{
+    EXPECT_EQ(dialog.windowTitle(), "Add URL to Playlist");
+    const StringGridModel& grid = dialog.FavouriteURLsStringGrid->cells();
+    EXPECT_EQ(grid.cell(0, 0), "Index");
+    EXPECT_EQ(grid.cell(1, 0), "URL of Internet Station");
+    EXPECT_EQ(grid.cell(2, 0), "Description");
+
+    dialog.show();
+    EXPECT_EQ(ui->messageTexts(), QStringList{"File with URL Favourites (morvex4urlfavourites.ini) is damaged"});
+    TypeAndPressEnter(*dialog.ADDNewURLtoPLLabeledEdit, "radio.example.org");
+    EXPECT_EQ(ui->messageTexts().last(), "radio.example.org is not a valid URL");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(dialog.ADDNewURLtoPLLabeledEdit->text().isEmpty());
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_TRUE(QFile::exists(URLFavouritesFileName()));
+
+    dialog.show();
+    EXPECT_EQ(ui->messages.size(), 2u);   // the file exists now
+    TypeAndPressEnter(*dialog.ADDNewURLtoPLLabeledEdit, "  http://radio.example.org:8000/live ");
+    EXPECT_EQ(RowTexts(list), QStringList{"http://radio.example.org:8000/live"});
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(OpenURLDialogTest, FavouritesTypedInTheGridAreSavedAtHideAndAddedFromTheGrid)
+{
+    dialog.show();
+    StringGrid& grid = *dialog.FavouriteURLsStringGrid;
+    // What the cell editor does when the user types into the empty row.
+    ASSERT_TRUE(grid.model()->setData(grid.model()->index(0, 1), "http://jazz.example.com/live", Qt::EditRole));
+    ASSERT_TRUE(grid.model()->setData(grid.model()->index(0, 2), "Jazz", Qt::EditRole));
+    EXPECT_EQ(grid.cells().cell(0, 1), "1");
+    EXPECT_EQ(grid.cells().rows(), 3);
+
+    grid.setCurrentCell(1, 1);
+    dialog.AddToPlaylistButton->click();
+    EXPECT_EQ(RowTexts(list), QStringList{"http://jazz.example.com/live"});
+    EXPECT_TRUE(dialog.isVisible());   // adding a favourite leaves the dialog open
+
+    // "Add New URL" puts the cursor into the empty last row.
+    dialog.AddNewURLButton->click();
+    EXPECT_EQ(grid.currentRow(), 2);
+    EXPECT_EQ(grid.currentCol(), 1);
+
+    dialog.hide();
+    EXPECT_EQ(ReadAll(URLFavouritesFileName()), "URLLink=http://jazz.example.com/live;URLDescription=Jazz;\n");
+
+    // Removed with the button: the file is empty after the next hide.
+    dialog.show();
+    grid.setCurrentCell(1, 1);
+    dialog.RemoveURLButton->click();
+    EXPECT_EQ(URLFavourites.count, 0);
+    dialog.hide();
+    EXPECT_EQ(ReadAll(URLFavouritesFileName()), "");
+}
+
+TEST_F(OpenURLDialogTest, ThePlaylistWindowAddsFavouritesThroughTheDialog)
+{
+    OpenURLDialogForm = &dialog;
+    AddURLToFavourites("http://a.example/one", "Artist One");
+    EXPECT_TRUE(dialog.isVisible());
+    AddURLToFavourites("http://a.example/two;x", "Refused");
+    AddURLToFavourites("http://a.example/three", "Artist Three");
+    OpenURLDialogForm = nullptr;
+    dialog.hide();
+    EXPECT_EQ(ReadAll(URLFavouritesFileName()), "URLLink=http://a.example/one;URLDescription=Artist One;\n"
+                                                  "URLLink=http://a.example/three;URLDescription=Artist Three;\n");
+}
+
+} // namespace
