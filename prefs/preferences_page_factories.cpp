@@ -3,7 +3,9 @@
 
 #include "prefs/audio_library_page.h"
 #include "prefs/dsp_plugins_page.h"
+#include "prefs/encoder_preferences_page.h"
 #include "prefs/extensions_page.h"
+#include "prefs/freedb_preferences_page.h"
 #include "prefs/gen_plugins_page.h"
 #include "prefs/general_options_page.h"
 #include "prefs/information_page.h"
@@ -24,12 +26,6 @@ template <class Page>
 QWidget* Make(QWidget* Parent)
 {
     return new Page(Parent);
-}
-
-// A page whose controls are built elsewhere and not here yet.
-QWidget* Placeholder(QWidget* Parent)
-{
-    return new QWidget(Parent);
 }
 
 template <QString (*Text)()>
@@ -59,8 +55,8 @@ const std::array<PreferencesPageFactory, PreferencesPageCount>& PreferencesPageF
         &Make<GenPluginsPage>,    // 8 "Generic Plugins"
         &Make<GeneralOptionsPage>, // 9 "General Options"
         &Make<AudioLibraryPage>,  // 10 "Audio Library Options"
-        &Placeholder,             // 11 "Encoders Options": encoders and recording
-        &Placeholder,             // 12 "freedb Options"
+        &Make<EncoderPreferencesPage>, // 11 "Encoders Options": encoders and recording
+        &Make<FreedbPreferencesPage>, // 12 "freedb Options"
         &Make<UtilitiesPage>,     // 13 "Utilities"
         &Make<ExtensionsPage>,    // 14 "Extensions"
         &FixedText<&HelpText>,    // 15 "Help"
