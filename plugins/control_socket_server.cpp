@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace morvex {
@@ -87,9 +88,11 @@ bool ControlSocketServer::Listen(const QString& SocketPath)
         QLocalServer::removeServer(SocketPath);
     }
     auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption); // 0600
+    server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(SocketPath))
         return false;
+    // The toolkit leaves the socket 0700; read and write for the user is all a socket needs.
+    ::chmod(QFile::encodeName(SocketPath).constData(), 0600);
     QObject::connect(server.get(), &QLocalServer::newConnection, [this] { Accept(); });
     m_server = std::move(server);
     return true;

@@ -1,13 +1,6 @@
 // The now-playing record; see now_playing_record.h.
 #include "plugins/now_playing_record.h"
 
-#include "core/program_identity.h"
-#include "core/program_paths.h"
-#include "engine/audio_engine_interface.h"
-#include "playlist/playlist_state.h"
-#include "skin/player_display_state.h"
-#include "skin/skin_control_accessors.h"
-#include "skin/skin_text_settings.h"
 
 #include <QtEndian>
 
@@ -96,29 +89,7 @@ int32_t MorvexApiInteger(const TMorvexApi_Information& Record, size_t Offset)
     return qFromLittleEndian<int32_t>(Record.Bytes.data() + Offset);
 }
 
-NowPlayingSources CurrentNowPlayingSources()
-{
-    NowPlayingSources s;
-    s.ProgramPath = ProgramFile(QString());
-    s.ProgramVersion = QString::fromLatin1(morvex::ProgramVersion);
-    s.PlayingTimeText = morvex::PlayingTimeText;
-    s.TotalTimeText = morvex::TotalTimeText;
-    s.Title = CurrentSong.TitleName;
-    s.Artist = CurrentSong.ArtistName;
-    s.Album = CurrentSong.AlbumName;
-    s.PlaylistIndex = CurrentPlaylistIndex;
-    s.SongPath = CurrentSong.FullPathAndFilename;
-    s.PlayerStatus = GetControlText(DeckForm_PlayerStatusWindow);
-    s.Channels = MORVEX_AUDIOVIDEO_API_ChannelsInfo.load().Channels;
-    s.KbpsText = morvex::KbpsText;
-    s.KHzText = morvex::KHzText;
-    s.PlaylistBackground = PlaylistTextSettings.NormalBG;
-    s.PlaylistCurrent = PlaylistTextSettings.Current;
-    s.PlaylistText = PlaylistTextSettings.Normal;
-    return s;
-}
-
-void UpdateNowPlayingRecord()
+void UpdateNowPlayingRecord(NowPlayingSources (*Gather)())
 {
     if (!PlayerApiShare.ShareActive)
         return;
@@ -129,7 +100,7 @@ void UpdateNowPlayingRecord()
         ClearMorvexApiInformation(*record);
         PlayerApiShare.ShareClearRequest = false;
     } else {
-        FillMorvexApiInformation(*record, CurrentNowPlayingSources());
+        FillMorvexApiInformation(*record, Gather());
     }
 }
 

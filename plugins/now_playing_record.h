@@ -77,11 +77,9 @@ void ClearMorvexApiInformation(TMorvexApi_Information& Record);
 QString MorvexApiShortString(const TMorvexApi_Information& Record, size_t Offset);
 int32_t MorvexApiInteger(const TMorvexApi_Information& Record, size_t Offset);
 
-// The sources as the player holds them now.
-NowPlayingSources CurrentNowPlayingSources();
-// One tick of the main window's timer: nothing while sharing is off; otherwise the record is
-// emptied when asked (and the request cleared) or filled from the player.
-void UpdateNowPlayingRecord();
+// One tick of the main window's timer: nothing while sharing is off (Gather is not even called);
+// otherwise the record is emptied when asked (and the request cleared) or filled from Gather.
+void UpdateNowPlayingRecord(NowPlayingSources (*Gather)());
 // The record; null until sharing first filled or emptied it.
 const TMorvexApi_Information* NowPlayingRecord();
 

@@ -40,7 +40,6 @@
 #include "playlist/playlist_find_dialog_form.h"
 #include "plugins/control_client.h"
 #include "plugins/input_plugin_installation.h"
-#include "plugins/velmoraplayerapi.h"
 #include "prefs/preferences_dialog_form.h"
 #include "prefs/record_dialog_form.h"
 #include "prefs/recording_dialog_form.h"
@@ -55,6 +54,7 @@
 #include "windows/program_folders.h"
 #include "windows/splash_screen_form.h"
 #include "windows/system_info_form.h"
+#include "windows/velmoraplayerapi.h"
 #include "windows/visuals_screen_form.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "plugins/control_client.h"
 #include "plugins/control_socket_path.h"
 #include "plugins/now_playing_record.h"
-#include "plugins/velmoraplayerapi.h"
+#include "windows/velmoraplayerapi.h"
 #include "skin/player_display_state.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_slider_values.h"
@@ -92,14 +92,17 @@ TEST(ExternalControl, DrivesThePlayerAsItsButtonsAndSlidersDo)
     EXPECT_EQ(GetControlText(DeckForm_PlayerStatusWindow), "Paused");
 
     // 6138 sets the volume slider (its knob moves) and the engine's volume; 6137 reads it back.
+    // (The knob stands on whole pixels: its position gives the value back within one.)
     EXPECT_EQ(Ask(6138, 30), 0);
-    EXPECT_EQ(GetSliderValueFromPosition(DeckForm_VolumeImage), 30);
+    EXPECT_EQ(GetControlValue(DeckForm_VolumeImage), 30);
+    EXPECT_NEAR(GetSliderValueFromPosition(DeckForm_VolumeImage), 30, 1);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_VolumeValue, 30);
     EXPECT_EQ(Ask(6137), 30);
 
     // 6165 sets band 3 of the equalizer.
     EXPECT_EQ(Ask(6165, 80), 0);
-    EXPECT_EQ(GetSliderValueFromPosition(EqualizerForm_EQBand3Image), 80);
+    EXPECT_EQ(GetControlValue(EqualizerForm_EQBand3Image), 80);
+    EXPECT_NEAR(GetSliderValueFromPosition(EqualizerForm_EQBand3Image), 80, 1);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_EqualizerSliderValues[4], 80);
     EXPECT_EQ(Ask(6164), 80);
 

@@ -1,5 +1,5 @@
 // The hidden window that receives the external-control messages; see velmoraplayerapi.h.
-#include "plugins/velmoraplayerapi.h"
+#include "windows/velmoraplayerapi.h"
 
 #include "core/application.h"
 #include "core/program_windows.h"
@@ -7,6 +7,7 @@
 #include "plugins/now_playing_record.h"
 #include "windows/deck_form.h"
 #include "windows/deck_form_seams.h"
+#include "windows/now_playing_sources.h"
 
 #include <QtGlobal>
 
@@ -28,7 +29,7 @@ Tvelmoraplayerapi::~Tvelmoraplayerapi() { FormDestroy(); }
 void Tvelmoraplayerapi::FormCreate()
 {
     DeactivatePlayerApiShare();
-    DeckFormSeams.UpdateNowPlayingRecord = &UpdateNowPlayingRecord;
+    DeckFormSeams.UpdateNowPlayingRecord = [] { UpdateNowPlayingRecord(&CurrentNowPlayingSources); };
     // Without its socket the player still runs: external control is simply not offered (another
     // player of the same user serves it, or the folder cannot be made private).
     const QString path = ControlSocketPath();
