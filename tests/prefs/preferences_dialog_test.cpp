@@ -13,6 +13,9 @@
 #include "prefs/preferences_dialog_form.h"
 #include "prefs/preferences_page_tree.h"
 #include "prefs/skins_page.h"
+#include "prefs/vis_plugins_page.h"
+#include "plugins/vis_plugin_host.h"
+#include "windows/visuals_screen_form.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_defaults.h"
 #include "skin/skin_loader.h"
@@ -26,9 +29,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -230,6 +235,40 @@ TEST(PreferencesDialog, LoadSkinRepaintsTheMainWindowInTheChosenSkin)
     EXPECT_EQ(page->RichEdit1->toPlainText(), "Made by the test");
     EXPECT_GT(CountPixels(DeckForm->grab().toImage(), background), 100);
     DeckForm->grab().save(QStringLiteral(MORVEX_PREFS_SCREENSHOT_DIR "/main-window-tested-skin.png"));
+}
+
+TEST(PreferencesDialog, VisPageStartsAndStopsThePluginOnTheVisualsScreen)
+{
+    RunningProgram program;
+    ASSERT_TRUE(QDir().mkpath(program.folder.file("visplugins/default")));
+    ASSERT_TRUE(QDir().mkpath(program.folder.file("visplugins/other")));
+    ASSERT_TRUE(QFile::copy(MORVEX_VISPLUGIN_FILE, program.folder.file("visplugins/other/Copy.SVP")));
+    WriteAll(program.folder.file("visplugins/default/broken.svp"), "not a library");
+    program.ui->messages.clear(); // the fresh folder's missing playlist and library
+    ShowPreferencesDialogAtPage(6);
+    auto* page = dynamic_cast<VisPluginsPage*>(PreferencesDialogForm->Page(6));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->ListBox1->count(), 2);
+
+    page->ListBox1->setCurrentItem(page->ListBox1->findItems("other/Copy.SVP", Qt::MatchExactly).value(0));
+    page->Button1->click();
+    EXPECT_EQ(Options_VisExCurrentPluginName.Value, "other/Copy.SVP");
+    EXPECT_NE(LoadedVisInfo, nullptr);
+    EXPECT_TRUE(VisualsScreenForm->isVisible());
+    EXPECT_TRUE(program.ui->messages.empty()) << program.ui->messageTexts().join('|').toStdString();
+
+    page->Button2->click();
+    EXPECT_EQ(LoadedVisInfo, nullptr);
+    EXPECT_EQ(page->LabeledEdit4->text(), "Info not available");
+
+    // A file that does not load is reported with its path and shows no information.
+    const QString broken = program.folder.file("visplugins/default/broken.svp");
+    page->ListBox1->setCurrentItem(page->ListBox1->findItems("default/broken.svp", Qt::MatchExactly).value(0));
+    page->Button1->click();
+    EXPECT_EQ(LoadedVisInfo, nullptr);
+    EXPECT_EQ(program.ui->messageTexts(), QStringList{broken + " was not found."});
+    EXPECT_EQ(page->Memo6->toPlainText(), "Info not available");
+    VisualsScreenForm->hide();
 }
 
 } // namespace
