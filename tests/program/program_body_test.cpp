@@ -96,10 +96,17 @@ TEST(ProgramBody, StartsInOrderRunsFirstShowAndQuitsWhenTheMainWindowCloses)
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "Default");
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ProgramFolder, folder.path());
     EXPECT_EQ(SplashScreenForm, nullptr); // closed at the end of the first show
-    // The very first start has no default playlist and no library yet (the library window is
-    // shown by default); with no engine to select, the first show says so and the program goes on.
-    EXPECT_EQ(ui->messageTexts(), QStringList({"Loading Playlist Failed...", "Error Loading Audio API",
-                                               "Loading CDDatabase Failed..."}));
+    // The very first start has no default playlist, no library and no list files yet (the library
+    // window is shown by default); with no engine to select, the first show says so and the program
+    // goes on. The two lists are written at exit.
+    EXPECT_EQ(ui->messageTexts(),
+              QStringList({"Loading Playlist Failed...", "Error Loading Audio API", "Loading CDDatabase Failed...",
+                           "File with Server List (morvex4freedbservers.ini) is damaged\rPress OK to Load Default "
+                           "Server List",
+                           "File with Encoders (morvex4encoders.ini) is damaged\rPress OK to Load Default Encoders "
+                           "List"}));
+    EXPECT_TRUE(QFile::exists(folder.file("morvex4freedbservers.ini")));
+    EXPECT_TRUE(QFile::exists(folder.file("morvex4encoders.ini")));
     EXPECT_EQ(ui->messages.at(1).caption, "Audio API Message");
     // The close query saved the (empty) playlist as the default playlist, and the library.
     EXPECT_TRUE(QFile::exists(folder.file("morvex4.VXL")));
@@ -143,6 +150,9 @@ TEST(ProgramBody, FirstShowLoadsTheRegisteredEngineWithTheSettingsAndTheCloseQue
                               "Options_MODPanSeperationLevel=80\nOptions_CDPlaybackMethod=1\n");
         WriteAll(folder.file("morvex4.VXL"), "");   // an empty default playlist loads silently
         WriteAll(folder.file("morvex4.SDB"), "");   // and so does an empty library
+        WriteAll(folder.file("morvex4encoders.ini"), "EncName=WAV Writer;EncCmdLine=%outputfile%;"
+                                                     "EncOutputFileExt=.wav;EncInputBits=16;\n");
+        WriteAll(folder.file("morvex4freedbservers.ini"), "gnudb.gnudb.org http 80 /~cddb/cddb.cgi N0 W0 Any\n");
         InitialiseProgramModules();
         MORVEX_AUDIOVIDEO_API_AudioAPIRegistry[1] = {&FakeLoad, "d", "n", "v", "libbass.so"};
         g_loadResult = loadResult;

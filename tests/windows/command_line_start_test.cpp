@@ -72,8 +72,9 @@ TEST(CommandLineStart, TheSongAndTheSettingsSurviveARestart)
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
         settings.write("[Settings]\nOptions_ShowSplashScreen=0\nOptions_ShowTimeMode=1\n");
     }
-    // The first-start messages of a missing playlist and library would wait for an answer.
-    for (const char* name : {"morvex4.VXL", "morvex4.SDB"}) {
+    // The first-start messages of a missing playlist, library and list files would wait for an
+    // answer.
+    for (const char* name : {"morvex4.VXL", "morvex4.SDB", "morvex4encoders.ini", "morvex4freedbservers.ini"}) {
         QFile file(folder.file(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }

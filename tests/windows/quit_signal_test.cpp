@@ -54,6 +54,8 @@ TEST_P(QuitSignal, RunsTheCloseQueryAndEndsNormally)
     WriteAll(folder.file("morvex4.ini"), "[Settings]\nOptions_ShowSplashScreen=0\n");
     WriteAll(folder.file("morvex4.VXL"), ""); // an empty default playlist loads without a message
     WriteAll(folder.file("morvex4.SDB"), ""); // and so does an empty library (its window shows at start)
+    WriteAll(folder.file("morvex4encoders.ini"), "");       // and the two empty lists
+    WriteAll(folder.file("morvex4freedbservers.ini"), "");
     const QDateTime past = QDateTime::currentDateTime().addDays(-1);
     for (const char* name : {"morvex4.ini", "morvex4.VXL"}) {
         QFile file(folder.file(name));
