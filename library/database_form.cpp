@@ -3,11 +3,14 @@
 
 #include "core/program_windows.h"
 #include "library/library_artwork.h"
+#include "library/library_from_playlist.h"
 #include "library/library_seams.h"
 #include "library/library_grid_view.h"
 #include "library/library_store.h"
 #include "library/library_window_rules.h"
+#include "playlist/playlist_menu_actions.h"
 #include "skin/form_timers.h"
+#include "skin/skin_control_defaults.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_text_settings.h"
@@ -75,11 +78,23 @@ TMORVEX_DatabaseForm::TMORVEX_DatabaseForm(QWidget* parent) : TSkinUnitTemplateF
     connect(&grid.cells(), &QAbstractItemModel::rowsRemoved, this, [this] { scheduleArtwork(); });
     buildMenus();
     InstallTextSettingsHook(*this);
+    // The playlist's "Add Selected Files To Library": a hidden library window is shown as its
+    // toggle on the main window shows it, then the rows are added.
+    PlaylistMenuActions.AddSelectedFilesToLibrary = [this](const PlaylistModel& list) {
+        if (!isVisible()) {
+            SetControlMouseState(DeckForm_DBButton, meMouseUp);
+            setVisible(IsControlChecked(DeckForm_DBButton));
+            if (SkinnedWindows().Deck)
+                SkinnedWindows().Deck->update();
+        }
+        AddSelectedPlaylistRowsToLibrary(list);
+    };
 }
 
 TMORVEX_DatabaseForm::~TMORVEX_DatabaseForm()
 {
     UnregisterFormTimer(m_timerHandle);
+    PlaylistMenuActions.AddSelectedFilesToLibrary = nullptr;
 }
 
 LibraryModel& TMORVEX_DatabaseForm::library() { return CDDatabaseStringGrid->library(); }

@@ -2,6 +2,7 @@
 // and what their commands do.
 #include "library/database_form.h"
 
+#include "core/popup_menus.h"
 #include "core/ui_service.h"
 #include "library/library_cddb_import.h"
 #include "library/library_display_items_form.h"
@@ -19,13 +20,6 @@ namespace morvex {
 
 namespace {
 
-QMenu* NewMenu(QWidget* owner, const char* name)
-{
-    auto* menu = new QMenu(owner);
-    menu->setObjectName(QLatin1String(name));
-    return menu;
-}
-
 template <class Handler>
 void AddItem(QMenu* menu, const char* caption, TMORVEX_DatabaseForm* window, Handler handler)
 {
@@ -38,7 +32,7 @@ void AddItem(QMenu* menu, const char* caption, TMORVEX_DatabaseForm* window, Han
 
 void TMORVEX_DatabaseForm::buildMenus()
 {
-    PopupMenu1 = NewMenu(this, "PopupMenu1");
+    PopupMenu1 = NewPopupMenu(this, "PopupMenu1");
     AddItem(PopupMenu1, "View File Info", this, &TMORVEX_DatabaseForm::View1Click);
     AddItem(PopupMenu1, "Open Containing Folder", this, &TMORVEX_DatabaseForm::OpenContainingFolder1Click);
     PopupMenu1->addSeparator();
@@ -49,10 +43,10 @@ void TMORVEX_DatabaseForm::buildMenus()
     PopupMenu1->addSeparator();
     AddItem(PopupMenu1, "Remove Selected", this, &TMORVEX_DatabaseForm::Remove1Click);
 
-    VisibleColumnsPopupMenu = NewMenu(this, "VisibleColumnsPopupMenu");
+    VisibleColumnsPopupMenu = NewPopupMenu(this, "VisibleColumnsPopupMenu");
     AddItem(VisibleColumnsPopupMenu, "Select Visible Columns", this, &TMORVEX_DatabaseForm::VisibleColumnsSelectClick);
 
-    ListButtonPopupMenu = NewMenu(this, "ListButtonPopupMenu");
+    ListButtonPopupMenu = NewPopupMenu(this, "ListButtonPopupMenu");
     AddItem(ListButtonPopupMenu, "Import Local CDDB", this, &TMORVEX_DatabaseForm::ImportLocalCDDBFilesClick);
     ListButtonPopupMenu->addSeparator();
     AddItem(ListButtonPopupMenu, "Remove All Items !!!!!!", this, &TMORVEX_DatabaseForm::RemoveAllItemsClick);

@@ -1,6 +1,10 @@
 // Playlist items into the library; see library_from_playlist.h.
 #include "library/library_from_playlist.h"
 
+#include "engine/audio_engine_interface.h"
+#include "library/library_store.h"
+#include "playlist/playlist_cd_lookup.h"
+
 namespace morvex {
 
 TLibraryForSongsItem LibraryItemFromPlaylistItem(const TPlayListBoxItem& Item, const QString& CDDB_ID)
@@ -26,6 +30,23 @@ TLibraryForSongsItem LibraryItemFromPlaylistItem(const TPlayListBoxItem& Item, c
 bool AddPlaylistItemToLibrary(LibraryModel& Library, const TPlayListBoxItem& Item, const QString& CDDB_ID)
 {
     return Library.add(LibraryItemFromPlaylistItem(Item, CDDB_ID));
+}
+
+void AddSelectedPlaylistRowsToLibrary(const PlaylistModel& List)
+{
+    for (int row = 0; row < List.count(); ++row) {
+        if (!List.isSelected(row))
+            continue;
+        const TPlayListBoxItem& item = List.item(row);
+        QString discId;
+        if (IsCDTrackPath(item.FullPathAndFilename)) {
+            MORVEX_AUDIOVIDEO_API_CDTrackFileName = item.FullPathAndFilename;
+            MORVEX_AUDIOVIDEO_API_CDDiscID.clear();
+            MORVEX_AUDIOVIDEO_API_GetCDDiscID();
+            discId = MORVEX_AUDIOVIDEO_API_CDDiscID;
+        }
+        AddPlaylistItemToLibrary(LibraryForAdding(), item, discId);
+    }
 }
 
 } // namespace morvex

@@ -29,6 +29,8 @@
 #include "engine/media_type.h"
 #include "playlist/play_routine_seams.h"
 #include "playlist/play_row_choice.h"
+#include "playlist/playlist_editor_form.h"
+#include "playlist/playlist_song_values.h"
 #include "playlist/playlist_state.h"
 #include "plugins/archive_helpers.h"
 #include "plugins/vis_plugin_host.h"
@@ -36,7 +38,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <vector>
 
 namespace morvex {
@@ -69,8 +70,7 @@ PlayRowRules RowRules()
     PlayRowRules rules;
     rules.Shuffle = Options_ShuffleButtonState.Value;
     rules.Repeat = Options_RepeatButtonState.Value;
-    rules.Random = PlaySongSeams.Random ? PlaySongSeams.Random
-                                        : [](int32_t bound) { return int32_t(QRandomGenerator::global()->bounded(bound)); };
+    rules.Random = PlaySongSeams.Random;
     return rules;
 }
 
@@ -94,29 +94,24 @@ void LeavePreviousItem()
 }
 
 // The file the engine opens for a row: the row's path, or for a member of a compressed file
-// the member unpacked by its base name into the unpacking folder. A member name that is no
-// plain file name is not unpacked; its row's path then fails to open.
+// the member unpacked into the unpacking folder. A member that cannot be unpacked there keeps
+// its row's path, which then fails to open.
 QString FileToOpen(const QString& path)
 {
     if (GetMediaFileType(path) != MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES)
         return path;
-    QString archive, member, extension;
-    SplitCompressedFilePath(path, archive, member, extension);
-    const QString name = QFileInfo(member).fileName();
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+    const QString unpacked = UnpackArchiveMember(path, UnpackedMembersFolder());
+    if (unpacked.isEmpty())
         return path;
-    const QString folder = UnpackedMembersFolder();
-    QDir().mkpath(folder);
-    ExtractFromArchive(archive, member, folder); // a failure shows when the file does not open
-    g_unpackedMember = folder + name;
+    g_unpackedMember = unpacked;
     return g_unpackedMember;
 }
 
 // Steps 8 to 14 for one row.
 void PrepareRow(const PlaylistModel& list, int32_t row)
 {
-    if (PlaySongSeams.ShowCurrentRow)
-        PlaySongSeams.ShowCurrentRow(row);
+    if (PlaylistEditorForm && &list == &PlayListBox())
+        PlaylistEditorForm->listView().setItemIndex(row);
     const TPlayListBoxItem& item = list.item(row);
     MORVEX_AUDIOVIDEO_API_CurrentFileName = FileToOpen(item.FullPathAndFilename);
     CurrentSong = item;
@@ -127,8 +122,8 @@ void PrepareRow(const PlaylistModel& list, int32_t row)
         PlaySongSeams.ShowSongTitles(CurrentSong, row + 1);
     ProgramTitleText = SongProgramTitle(CurrentSong);
     SetProgramTitle(ProgramTitleText);
-    if (Options_PlaylistAdvancedMode.Value && PlaySongSeams.ApplySongSliderValues)
-        PlaySongSeams.ApplySongSliderValues(CurrentSong);
+    if (Options_PlaylistAdvancedMode.Value)
+        ApplySongSliderValues(CurrentSong);
 }
 
 // Video items hand the effect canvas over: only an engine that reports video items gets here.
@@ -223,6 +218,18 @@ void TellPlaybackStarted()
 }
 
 } // namespace
+
+QString UnpackArchiveMember(const QString& Path, const QString& Folder)
+{
+    QString archive, member, extension;
+    SplitCompressedFilePath(Path, archive, member, extension);
+    const QString name = QFileInfo(member).fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    QDir().mkpath(Folder);
+    ExtractFromArchive(archive, member, Folder); // a failure shows when the file is opened
+    return Folder + name;
+}
 
 QString UnpackedMembersFolder()
 {

@@ -27,6 +27,11 @@ void SwitchEffectsOn();
 // The program's title while a song plays: name, version, "(title - artist)" and five blanks.
 QString SongProgramTitle(const TPlayListBoxItem& Song);
 
+// Unpacks the member a compressed-file path names into Folder (ending with a delimiter) by its
+// file name, and gives that file's path; empty, and nothing unpacked, for a member name that is
+// no plain file name.
+QString UnpackArchiveMember(const QString& Path, const QString& Folder);
+
 // Where members of compressed files are unpacked: the program folder's "tempunzipped" folder.
 QString UnpackedMembersFolder();
 

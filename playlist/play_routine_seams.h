@@ -1,22 +1,20 @@
-// What the play routine asks of the windows around the playlist: the list view, the skin
-// controls, the song-title windows, the main window, the visuals and the advanced playlist's
-// per-song sliders. Each owner installs its part when it is built; a part left unset is skipped,
-// so the routine runs without windows (tests, or before the windows exist).
+// What the play routine asks of the windows around the playlist: the skin controls, the
+// song-title windows, the equalizer, the main window and the visuals screen. The windows install
+// their parts when they are made (the equalizer's timer and the main window's timer fill theirs
+// from their own instances); a part left unset is skipped, so the routine runs without windows
+// (tests, or before the windows exist) and tests watch or script what it asks.
 #pragma once
 
 #include "engine/audio_engine_interface.h"
 #include "playlist/playlist_item.h"
 
+#include <QRandomGenerator>
 #include <cstdint>
 #include <functional>
 
 namespace morvex {
 
 struct PlayRoutineSeams {
-    // The list view shows the chosen row as the current one (vertical scroll bar always shown,
-    // the row drawn in the "Current" colour and made the list's item index).
-    std::function<void(int32_t Row)> ShowCurrentRow;
-
     // Skin control accessors: a control's value, a slider's value set without its click, a
     // simulated click (the control's click procedure), and whether a control is visible.
     std::function<int32_t(int32_t ControlID)> GetControlValue;
@@ -27,10 +25,6 @@ struct PlayRoutineSeams {
     // The artist and title windows (41, 42) from the song with the skin's title templates and
     // the song's number in the list, their scrolling positions back at the start.
     std::function<void(const TPlayListBoxItem& Song, int32_t Number)> ShowSongTitles;
-
-    // Advanced playlist mode: the fourteen sliders take the song's own values (running each
-    // slider's click procedure).
-    std::function<void(const TPlayListBoxItem& Song)> ApplySongSliderValues;
 
     // The equalizer window hands its values to the engine again (the equalizer was switched on).
     std::function<void()> HandEqualizerValuesToEngine;
@@ -47,8 +41,10 @@ struct PlayRoutineSeams {
     std::function<void()> StopSelectedVisPlugin;
     std::function<bool()> IsVisualsScreenVisible;
 
-    // Random row draws: a number from 0 to Bound - 1 (Bound >= 1).
-    std::function<int32_t(int32_t Bound)> Random;
+    // Random row draws: a number from 0 to Bound - 1 (Bound >= 1); tests script their own.
+    std::function<int32_t(int32_t Bound)> Random = [](int32_t Bound) {
+        return int32_t(QRandomGenerator::global()->bounded(Bound));
+    };
 };
 
 inline PlayRoutineSeams PlaySongSeams;

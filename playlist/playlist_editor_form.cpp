@@ -5,11 +5,18 @@
 #include "playlist/playlist_adding.h"
 #include "playlist/playlist_row_painter.h"
 #include "playlist/playlist_state.h"
+#include "playlist/playlist_text_windows.h"
+#include "skin/form_timers.h"
+#include "skin/skin_control_accessors.h"
+#include "skin/skin_control_defaults.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_text_settings.h"
 #include "skin/skin_window_layout.h"
+#include "skin/skinned_windows.h"
 
+#include <QMenu>
 #include <QPointer>
+#include <QTimer>
 
 namespace morvex {
 
@@ -39,8 +46,27 @@ TPlaylistEditorForm::TPlaylistEditorForm(QWidget* parent)
     // The button panels open over the list, so the box lies under them.
     m_scrollBox.stackUnder(PanelForButtons);
     InstallTextSettingsHook(*this);
+    buildMenus();
+
+    // Double click and Enter play as the main window's play button does; Ctrl+A selects as the
+    // select-all panel button does; a right click opens the file menu at the mouse.
+    m_listView.onActivate = [] { RunControlClickProcedure(DeckForm_PlayButton); };
+    m_listView.onSelectAll = [] { RunControlClickProcedure(PlayListEditorForm_PLSelectAllFilesButton); };
+    m_listView.onContextMenu = [this](const QPoint& globalPos) { ClickFilePopupMenu->popup(globalPos); };
+    // A press on the list closes an open button panel's look.
+    m_listView.onMousePress = [this] { PanelForButtons->update(); };
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(400);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    m_timerHandle = RegisterFormTimer([this](bool on) {
+        m_timersOn = on;
+        updateTimer();
+    });
     PlaceList();
 }
+
+TPlaylistEditorForm::~TPlaylistEditorForm() { UnregisterFormTimer(m_timerHandle); }
 
 void TPlaylistEditorForm::FormShow()
 {
@@ -48,6 +74,16 @@ void TPlaylistEditorForm::FormShow()
     // A new skin may bring other border pieces at the same window size, so no resize follows;
     // the loader shows the window again after every load.
     PlaceList();
+    updateTimer();
+}
+
+void TPlaylistEditorForm::FormHide()
+{
+    TSkinUnitTemplateForm::FormHide();
+    updateTimer();
+    // The main window's playlist button shows the new state.
+    if (SkinnedWindows().Deck)
+        SkinnedWindows().Deck->update();
 }
 
 void TPlaylistEditorForm::FormResize() { PlaceList(); }
@@ -66,6 +102,22 @@ void TPlaylistEditorForm::PlaceList()
     m_listView.setGeometry(0, list.top(), inner.width(), list.height());
     m_listView.update();
     PanelForButtons->update();
+    update();
+}
+
+void TPlaylistEditorForm::updateTimer()
+{
+    if (m_timersOn && isVisible())
+        Timer1->start();
+    else
+        Timer1->stop();
+}
+
+void TPlaylistEditorForm::Timer1Timer()
+{
+    if (!SkinLoaded)
+        return;
+    ShowPlaylistTextWindows();
     update();
 }
 

@@ -69,6 +69,15 @@ void PlaylistView::ensureVisible(int row)
         m_list.setTopIndex(row - fullRows + 1);
 }
 
+void PlaylistView::setItemIndex(int row)
+{
+    if (!m_list.validRow(row))
+        return;
+    m_itemIndex = row;
+    ensureVisible(row);
+    update();
+}
+
 void PlaylistView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -107,6 +116,8 @@ void PlaylistView::selectFromClick(int row, Qt::KeyboardModifiers modifiers)
 
 void PlaylistView::mousePressEvent(QMouseEvent* event)
 {
+    if (onMousePress)
+        onMousePress();
     const int row = rowAt(event->position().toPoint());
     if (event->button() == Qt::RightButton) {
         m_dragRow = m_pressRow = row;

@@ -30,6 +30,8 @@ public:
     std::function<void()> onActivate;
     std::function<void()> onSelectAll;
     std::function<void(const QPoint& globalPos)> onContextMenu;
+    // Any mouse button went down on the list.
+    std::function<void()> onMousePress;
 
     int rowHeight() const;
     // The row at a point of the widget, -1 when no row lies there.
@@ -38,6 +40,8 @@ public:
     int visibleRowCount() const;
     // The row the keyboard works from.
     int itemIndex() const { return m_itemIndex; }
+    // Makes the row the one the keyboard works from and scrolls it into view.
+    void setItemIndex(int row);
     void ensureVisible(int row);
 
     PlaylistTagQueue& tagQueue() { return m_tagQueue; }

@@ -2,6 +2,7 @@
 // toggles, the button panels and the per-song slider values; see click_procedures.h.
 #include "windows/click_procedures.h"
 
+#include "playlist/playlist_song_values.h"
 #include "playlist/playlist_state.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_table.h"
@@ -10,7 +11,6 @@
 #include "skin/skin_unit_template_form.h"
 #include "skin/skin_window_operations.h"
 #include "skin/skinned_windows.h"
-#include "windows/click_procedure_seams.h"
 
 namespace morvex {
 
@@ -79,8 +79,7 @@ void StoreValueInCurrentItem(int ControlId)
     // removed since): no row outside the list is ever written.
     if (!PlayListBox().validRow(CurrentPlaylistIndex))
         return;
-    if (ClickProcedureSeams.AdvancedPlaylist_SetValueToCurrentPlayListBoxItemFromPlayer)
-        ClickProcedureSeams.AdvancedPlaylist_SetValueToCurrentPlayListBoxItemFromPlayer(ControlId);
+    AdvancedPlaylist_SetValueToCurrentPlayListBoxItemFromPlayer(ControlId);
 }
 
 void HandSliderValue(int ControlId, int32_t& EngineValue, void (*Apply)())

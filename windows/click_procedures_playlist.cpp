@@ -10,8 +10,9 @@
 #include "playlist/playlist_selection_step.h"
 #include "playlist/playlist_state.h"
 #include "skin/skin_control_accessors.h"
-#include "windows/click_procedure_seams.h"
 #include "windows/playlist_file_dialogs.h"
+
+#include <QMenu>
 
 namespace morvex {
 
@@ -75,19 +76,19 @@ void PLListOperationClick()
 }
 
 // A panel button that pops up one of the playlist window's menus at itself.
-template <MORVEXSkinControls_IDs Button, std::function<void(QPoint)> ClickProcedureSeamsRecord::*Menu>
+template <MORVEXSkinControls_IDs Button, QMenu* TPlaylistEditorForm::*Menu>
 void PLMenuPopupClick()
 {
     ClosePanel();
-    if (ClickProcedureSeams.*Menu)
-        (ClickProcedureSeams.*Menu)(ControlScreenCorner(Button));
+    if (PlaylistEditorForm)
+        (PlaylistEditorForm->*Menu)->popup(ControlScreenCorner(Button));
 }
 
 void PLFileInfoButtonClick()
 {
     ClosePanel();
-    if (ClickProcedureSeams.FileInformationClick)
-        ClickProcedureSeams.FileInformationClick();
+    if (PlaylistEditorForm)
+        PlaylistEditorForm->FileInformationClick();
 }
 
 void PLLoadListButtonClick()
@@ -127,10 +128,10 @@ std::span<const ClickBinding> PlaylistClickBindings()
         {PlayListEditorForm_PLSelectNoneFilesButton, &PLListOperationClick<&SelectNoPlaylistItems>},
         {PlayListEditorForm_PLInverseSelectedFilesButton, &PLListOperationClick<&InvertPlaylistSelection>},
         {PlayListEditorForm_PLMiscOptionsButton,
-         &PLMenuPopupClick<PlayListEditorForm_PLMiscOptionsButton, &ClickProcedureSeamsRecord::PopupDisplayMethodMenu>},
+         &PLMenuPopupClick<PlayListEditorForm_PLMiscOptionsButton, &TPlaylistEditorForm::DisplayMethodPopupMenu>},
         {PlayListEditorForm_PLFileInfoButton, &PLFileInfoButtonClick},
         {PlayListEditorForm_PLSortListButton,
-         &PLMenuPopupClick<PlayListEditorForm_PLSortListButton, &ClickProcedureSeamsRecord::PopupSortPlaylistMenu>},
+         &PLMenuPopupClick<PlayListEditorForm_PLSortListButton, &TPlaylistEditorForm::SortPlaylistBoxPopupMenu>},
         {PlayListEditorForm_PLLoadListButton, &PLLoadListButtonClick},
         {PlayListEditorForm_PLSaveListButton, &PLSaveListButtonClick},
         {PlayListEditorForm_PLNewListButton, &PLListOperationClick<&ClearPlaylist>},

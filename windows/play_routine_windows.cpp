@@ -11,6 +11,7 @@
 #include "windows/click_procedures.h"
 #include "windows/equalizer_controls.h"
 #include "windows/visuals_screen_form.h"
+#include "windows/visuals_screen_logic.h"
 
 namespace morvex {
 
@@ -48,6 +49,15 @@ void InstallPlayRoutineWindowSeams()
     FillIfEmpty(seams.IsControlVisible, [](int32_t id) { return SkinControlTable[size_t(id)].Visible; });
     FillIfEmpty(seams.HandEqualizerValuesToEngine, [] { ApplyEqualizer(); });
     FillIfEmpty(seams.IsVisualsScreenVisible, [] { return VisualsScreenForm && VisualsScreenForm->isVisible(); });
+    // The plug-in draws on the visuals screen, and only while that screen shows.
+    FillIfEmpty(seams.StartSelectedVisPlugin, [] {
+        if (VisualsScreenForm && VisualsScreenForm->isVisible())
+            StartSelectedVisPlugin(*VisualsScreenForm->VisualsScreenDrawingPaintBox);
+    });
+    FillIfEmpty(seams.StopSelectedVisPlugin, [] {
+        if (VisualsScreenForm && VisualsScreenForm->isVisible())
+            StopSelectedVisPlugin(*VisualsScreenForm->VisualsScreenDrawingPaintBox);
+    });
 }
 
 } // namespace morvex

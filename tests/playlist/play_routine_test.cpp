@@ -8,6 +8,8 @@
 #include "engine/supported_file_types.h"
 #include "playlist/play_routine_seams.h"
 #include "playlist/playlist_state.h"
+#include "skin/skin_control_accessors.h"
+#include "skin/skin_control_defaults.h"
 #include "tests/support/fake_audio_engine.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/test_input_plugins.h"
@@ -128,14 +130,16 @@ TEST_F(PlayRoutine, SongRecordMarksAndTitles)
         titlesSong = song.FullPathAndFilename;
         titlesNumber = number;
     };
-    int advancedCalls = 0;
-    PlaySongSeams.ApplySongSliderValues = [&](const TPlayListBoxItem&) { ++advancedCalls; };
+    SetControlValue(DeckForm_PitchImage, 50);
+    SetControlValue(EqualizerForm_EQBand10Image, 50);
     TPlayListBoxItem item;
     item.FullPathAndFilename = "c.ogg";
     item.TitleName = "Song";
     item.ArtistName = "Band";
     item.PlaybackStartPos = 12;
     item.PlaybackEndPos = 40;
+    item.PitchValue = 250; // a damaged playlist file
+    item.EQBandValues[9] = 7;
     AddRows({"a.mp3", "b.mp3"});
     list.append(item);
     list.setCurrentIndex(1);
@@ -147,11 +151,14 @@ TEST_F(PlayRoutine, SongRecordMarksAndTitles)
     EXPECT_EQ(titlesSong, "c.ogg");
     EXPECT_EQ(titlesNumber, 3);
     EXPECT_EQ(ProgramTitleText, "Velmora Audio Player v4.0 (Song - Band)     ");
-    EXPECT_EQ(advancedCalls, 0);
+    // Only in advanced mode do the sliders take the song's own values, limited to their range.
+    EXPECT_EQ(GetControlValue(DeckForm_PitchImage), 50);
 
     Options_PlaylistAdvancedMode.Value = true;
-    PlaySong(list, kBack);
-    EXPECT_EQ(advancedCalls, 1);
+    list.setCurrentIndex(1);
+    PlaySong(list, kForward);
+    EXPECT_EQ(GetControlValue(DeckForm_PitchImage), 100);
+    EXPECT_EQ(GetControlValue(EqualizerForm_EQBand10Image), 7);
 }
 
 TEST_F(PlayRoutine, RowsAtTheEndsOfTheList)

@@ -11,7 +11,6 @@
 #include "skin/skin_mouse_state.h"
 #include "skin/skin_window_operations.h"
 #include "tests/windows/running_program.h"
-#include "windows/click_procedure_seams.h"
 #include "windows/equalizer_form.h"
 #include "windows/playlist_file_dialogs.h"
 #include "windows/visuals_screen_form.h"
@@ -292,23 +291,31 @@ TEST(ClickProcedures, PlaylistSavedAndLoadedThroughTheDialogs)
 TEST(ClickProcedures, SliderValuesReachOnlyARowInsideTheList)
 {
     test::RunningProgram program;
-    std::vector<int> stored;
-    ClickProcedureSeams.AdvancedPlaylist_SetValueToCurrentPlayListBoxItemFromPlayer = [&](int id) { stored.push_back(id); };
     AddRows({"/m/a.wav", "/m/b.wav"});
-    for (int row : {5, -1, 1}) {
-        SCOPED_TRACE(row);
-        CurrentPlaylistIndex = row;
-        stored.clear();
+    const auto stored = [](int row) {
+        const TPlayListBoxItem& item = PlayListBox().item(row);
+        return std::pair{item.PitchValue, item.EQBandValues[2]};
+    };
+    struct Case {
+        bool advanced;
+        int row;
+        std::pair<int, int> row1;
+    };
+    for (const Case& c : {Case{true, 5, {0, 0}}, Case{true, -1, {0, 0}}, Case{false, 1, {0, 0}},
+                          Case{true, 1, {62, 71}}}) {
+        SCOPED_TRACE(testing::Message() << c.advanced << " " << c.row);
+        Options_PlaylistAdvancedMode.Value = c.advanced;
+        CurrentPlaylistIndex = c.row;
         program.fake->calls.clear();
         SetControlValue(DeckForm_PitchImage, 62);
+        SetControlValue(EqualizerForm_EQBand3Image, 71);
         RunControlClickProcedure(DeckForm_PitchImage);
         RunControlClickProcedure(EqualizerForm_EQBand3Image);
+        // The engine takes the value whatever happens to the rows.
         EXPECT_EQ(program.fake->callsStartingWith({"SetPitch"}), std::vector<QString>{"SetPitch 62"});
-        const std::vector<int> expected =
-            row == 1 ? std::vector<int>{DeckForm_PitchImage, EqualizerForm_EQBand3Image} : std::vector<int>{};
-        EXPECT_EQ(stored, expected);
+        EXPECT_EQ(stored(0), (std::pair{0, 0}));
+        EXPECT_EQ(stored(1), c.row1);
     }
-    ClickProcedureSeams.AdvancedPlaylist_SetValueToCurrentPlayListBoxItemFromPlayer = nullptr;
 }
 
 TEST(ClickProcedures, ListButtonsMoveTheSelection)

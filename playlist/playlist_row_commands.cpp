@@ -1,0 +1,61 @@
+// The playlist file menu's row commands; see playlist_row_commands.h.
+#include "playlist/playlist_row_commands.h"
+
+#include "core/internet_address.h"
+#include "core/ui_service.h"
+#include "engine/media_type.h"
+#include "playlist/playlist_cd_lookup.h"
+#include "playlist/playlist_menu_actions.h"
+
+#include <QFileInfo>
+
+namespace morvex {
+
+void ShowPlaylistRowFileInfo(PlaylistModel& List, int Row, bool OnlineLookup)
+{
+    if (!List.validRow(Row) || !PlaylistMenuActions.ShowFileInfo)
+        return;
+    // The dialogs are modal and the list may change under them: the record goes back to the
+    // row holding the same item, wherever it stands then.
+    const uint64_t id = List.rowId(Row);
+    TPlayListBoxItem record = List.item(Row);
+    if (!PlaylistMenuActions.ShowFileInfo(record.FullPathAndFilename, &record, OnlineLookup, false, QString()))
+        return;
+    const int now = List.rowOfId(id, Row);
+    if (now >= 0)
+        List.replaceItem(now, std::move(record));
+}
+
+void OpenPlaylistRowFolder(const PlaylistModel& List, int Row)
+{
+    if (!List.validRow(Row))
+        return;
+    QString file = List.text(Row);
+    if (IsURL(file)) {
+        ShowMessage(QStringLiteral("An internet address has no folder to open."));
+        return;
+    }
+    QString archive, member, extension;
+    SplitCompressedFilePath(file, archive, member, extension);
+    if (!archive.isEmpty())
+        file = archive;
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        ShowMessage(QStringLiteral("The folder ") + folder + QStringLiteral(" does not exist."));
+        return;
+    }
+    Ui().openLocalPath(folder);
+}
+
+void AddSelectedURLsToFavourites(const PlaylistModel& List)
+{
+    if (PlaylistMenuActions.ShowAddURLDialog)
+        PlaylistMenuActions.ShowAddURLDialog();
+    if (!PlaylistMenuActions.AddURLToFavourites)
+        return;
+    for (int row = 0; row < List.count(); ++row)
+        if (List.isSelected(row) && IsURL(List.text(row)))
+            PlaylistMenuActions.AddURLToFavourites(List.text(row), List.item(row).ArtistName);
+}
+
+} // namespace morvex
