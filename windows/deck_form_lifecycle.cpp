@@ -8,6 +8,7 @@
 #include "core/program_globals.h"
 #include "core/program_paths.h"
 #include "core/program_windows.h"
+#include "core/quit_request.h"
 #include "core/settings_store.h"
 #include "core/ui_service.h"
 #include "engine/audio_engine_interface.h"
@@ -88,6 +89,13 @@ void TDeckForm::FormShow()
 
 void TDeckForm::FormCloseQuery(bool& CanClose)
 {
+    // Closed while the start-up runs (a box waits): the program ends once the start-up is done,
+    // never with it half done.
+    if (StartUpRunning()) {
+        CanClose = false;
+        RequestProgramQuit();
+        return;
+    }
     CanClose = true;
     SaveAllSettings(SkinnedWindows());
     if (RestoreDefaultsAtExit)
