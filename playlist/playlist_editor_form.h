@@ -12,6 +12,7 @@ namespace morvex {
 class TPlaylistEditorForm : public TSkinUnitTemplateForm {
 public:
     explicit TPlaylistEditorForm(QWidget* parent = nullptr);
+    ~TPlaylistEditorForm() override;
 
     PlaylistView& listView() { return m_listView; }
     // Dropped files go where the main window's go (the playlist's AddDroppedFiles).
