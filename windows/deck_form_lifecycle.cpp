@@ -23,6 +23,7 @@
 #include "skin/skinned_windows.h"
 #include "windows/audio_engine_start.h"
 #include "windows/deck_form_seams.h"
+#include "windows/program_minimizing.h"
 #include "skin/form_timers.h"
 #include "windows/skin_actions.h"
 #include "windows/splash_screen_form.h"
@@ -97,6 +98,8 @@ void TDeckForm::FormCloseQuery(bool& CanClose)
         return;
     }
     CanClose = true;
+    // Windows hidden only because the program was minimized are shown ones to the settings.
+    ShowWindowsHiddenByMinimizing();
     SaveAllSettings(SkinnedWindows());
     if (RestoreDefaultsAtExit)
         QFile::remove(SettingsFileName());
