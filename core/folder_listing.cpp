@@ -1,9 +1,9 @@
 // Folder listing and scanning; see folder_listing.h.
 #include "core/folder_listing.h"
 
+#include "core/byte_strings.h"
 #include "core/text_utils.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <dirent.h>
 #include <fnmatch.h>
@@ -31,7 +31,7 @@ using DirHandle = std::unique_ptr<DIR, DirCloser>;
 template <typename Visit>
 void ForEachEntry(const QString& dir, Visit&& visit)
 {
-    DirHandle d(opendir(QFile::encodeName(dir).constData()));
+    DirHandle d(opendir(LocalFileName(dir).constData()));
     if (!d)
         return;
     while (const dirent* e = readdir(d.get())) {
@@ -56,14 +56,14 @@ using FolderId = std::pair<dev_t, ino_t>;
 void Scan(const QString& folder, const QString& mask, QStringList& list, std::set<FolderId>& visited)
 {
     struct stat st;
-    if (stat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+    if (stat(LocalFileName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return;
     if (!visited.insert({st.st_dev, st.st_ino}).second)
         return;
     ListFilesInFolder(folder, mask, list);
     const QString dir = WithDelimiter(folder);
     ForEachEntry(dir, [&](const QByteArray& name) {
-        Scan(dir + QFile::decodeName(name), mask, list, visited);
+        Scan(dir + FileNameFromLocal(name), mask, list, visited);
     });
 }
 
@@ -72,13 +72,13 @@ void Scan(const QString& folder, const QString& mask, QStringList& list, std::se
 void ListFilesInFolder(const QString& Folder, const QString& Mask, QStringList& List)
 {
     const QString dir = WithDelimiter(Folder);
-    const QByteArray pattern = QFile::encodeName(Mask);
+    const QByteArray pattern = LocalFileName(Mask);
     const QString maskExtension = ExtractFileExt(Mask).toUpper();
     const bool dvd = IsDvdVideoFolder(dir);
     ForEachEntry(dir, [&](const QByteArray& rawName) {
         if (fnmatch(pattern.constData(), rawName.constData(), 0) != 0)
             return;
-        const QString name = QFile::decodeName(rawName);
+        const QString name = FileNameFromLocal(rawName);
         const bool take = dvd ? name.toUpper() == QLatin1String("VIDEO_TS.IFO")
                               : ExtractFileExt(name).toUpper() == maskExtension;
         if (take)
@@ -108,7 +108,7 @@ void ResolvePathCase(const QString& Path, QString& Result)
         probe += rest.left(slash + 1);
         rest.remove(0, slash + 1);
         struct stat st;
-        if (lstat(QFile::encodeName(probe.chopped(1)).constData(), &st) == 0)
+        if (lstat(LocalFileName(probe.chopped(1)).constData(), &st) == 0)
             Result = WithDelimiter(Result) + component;
     }
     if (Result.size() > 1 && Result.endsWith(u'/'))
@@ -119,7 +119,7 @@ int32_t GetFileDate(const QString& FileName)
 {
     struct stat st;
     if (FileName.isEmpty()
-        || stat(QFile::encodeName(QFileInfo(FileName).absoluteFilePath()).constData(), &st) != 0)
+        || stat(LocalFileName(QFileInfo(FileName).absoluteFilePath()).constData(), &st) != 0)
         return -1;
     // The stored form is 32 bits; later times stay at its end rather than wrapping around.
     return int32_t(std::clamp<int64_t>(st.st_mtime, std::numeric_limits<int32_t>::min(),

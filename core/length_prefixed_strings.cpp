@@ -1,5 +1,8 @@
-// Length-prefixed string I/O; see length_prefixed_strings.h.
+// Length-prefixed string I/O; see length_prefixed_strings.h. Bytes that are not UTF-8 are kept
+// through a read and a write (byte_strings.h).
 #include "core/length_prefixed_strings.h"
+
+#include "core/byte_strings.h"
 
 #include <QtEndian>
 #include <limits>
@@ -17,7 +20,7 @@ bool WriteStreamBytes(QIODevice& stream, const QByteArray& bytes)
 
 bool AppendStreamString(QByteArray& bytes, const QString& S)
 {
-    const QByteArray utf8 = S.toUtf8();
+    const QByteArray utf8 = BytesFromString(S);
     if (utf8.size() > std::numeric_limits<qint32>::max())
         return false;
     char length[4];
@@ -28,7 +31,7 @@ bool AppendStreamString(QByteArray& bytes, const QString& S)
 
 bool WriteStreamString(QIODevice& stream, const QString& S)
 {
-    return WriteStreamBytes(stream, S.toUtf8());
+    return WriteStreamBytes(stream, BytesFromString(S));
 }
 
 bool ReadStreamBytes(QIODevice& stream, QByteArray& bytes)
@@ -64,7 +67,7 @@ bool ReadStreamString(const QByteArray& bytes, qsizetype& position, QString& S)
     const qsizetype start = position;
     if (!SkipStreamString(bytes, position))
         return false;
-    S = QString::fromUtf8(bytes.constData() + start + 4, position - start - 4);
+    S = StringFromBytes(QByteArrayView(bytes.constData() + start + 4, position - start - 4));
     return true;
 }
 
@@ -73,7 +76,7 @@ bool ReadStreamString(QIODevice& stream, QString& S)
     QByteArray bytes;
     if (!ReadStreamBytes(stream, bytes))
         return false;
-    S = QString::fromUtf8(bytes);
+    S = StringFromBytes(bytes);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/qt_ui_service.h"
 
 #include "core/dialog_filter.h"
+#include "core/quit_request.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -35,6 +36,8 @@ QString captionOr(const QString& caption)
 
 MessageButton QtUiService::message(const MessageRequest& request)
 {
+    if (DialogsAnsweredAtOnce())
+        return mbCancel;
     QMessageBox box(request.owner ? request.owner : QApplication::activeWindow());
     box.setWindowTitle(captionOr(request.caption));
     box.setTextFormat(Qt::PlainText);
@@ -61,6 +64,8 @@ MessageButton QtUiService::message(const MessageRequest& request)
 std::optional<QString> QtUiService::inputText(const QString& caption, const QString& prompt,
                                               const QString& initialText)
 {
+    if (DialogsAnsweredAtOnce())
+        return std::nullopt;
     bool ok = false;
     const QString text = QInputDialog::getText(QApplication::activeWindow(), captionOr(caption),
                                                prompt, QLineEdit::Normal, initialText, &ok);
@@ -71,6 +76,8 @@ std::optional<QString> QtUiService::inputText(const QString& caption, const QStr
 
 std::optional<FileDialogResult> QtUiService::fileDialog(const FileDialogRequest& request)
 {
+    if (DialogsAnsweredAtOnce())
+        return std::nullopt;
     QFileDialog dialog(QApplication::activeWindow(), captionOr(request.caption), request.initialDir);
     const QStringList filters = DialogFilterToQt(request.filter);
     if (!filters.isEmpty()) {
@@ -102,6 +109,8 @@ std::optional<FileDialogResult> QtUiService::fileDialog(const FileDialogRequest&
 
 std::optional<QString> QtUiService::folderDialog(const QString& caption, const QString& initialDir)
 {
+    if (DialogsAnsweredAtOnce())
+        return std::nullopt;
     const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(),
                                                              captionOr(caption), initialDir);
     if (folder.isEmpty())
@@ -109,7 +118,7 @@ std::optional<QString> QtUiService::folderDialog(const QString& caption, const Q
     return folder;
 }
 
-int QtUiService::execModal(QDialog& dialog) { return dialog.exec(); }
+int QtUiService::execModal(QDialog& dialog) { return DialogsAnsweredAtOnce() ? int(QDialog::Rejected) : dialog.exec(); }
 
 bool QtUiService::openLocalPath(const QString& path)
 {

@@ -1,11 +1,11 @@
 // Tag reading on a decoding channel, and module texts from a loaded module.
 #include "engine/bass_engine_file_tags.h"
 
+#include "core/byte_strings.h"
 #include "engine/media_type.h"
 #include "engine/stream_tag_parsers.h"
 #include "platform/bass/bass.h"
 
-#include <QFile>
 #include <utility>
 
 namespace morvex {
@@ -76,7 +76,7 @@ void BASSAPI_ReadFileTags(const QString& FileName, TMORVEX_AUDIOVIDEO_API_AudioF
     TMORVEX_AUDIOVIDEO_API_AudioFileTags record;
     record.FileName = FileName;
     if (GetMediaFileType(FileName) == MORVEX_AUDIOVIDEO_API_mtStream) {
-        const QByteArray path = QFile::encodeName(FileName);
+        const QByteArray path = LocalFileName(FileName);
         StreamGuard channel(BASS_StreamCreateFile(false, path.constData(), 0, 0, BASS_STREAM_DECODE));
         if (channel.get()) {
             for (const auto& [format, field] : kTagFields) {
@@ -93,7 +93,7 @@ void BASSAPI_GetModuleInfo(const QString& FileName, QString& ModuleName, QString
 {
     if (GetMediaFileType(FileName) != MORVEX_AUDIOVIDEO_API_mtMOD)
         return;
-    const QByteArray path = QFile::encodeName(FileName);
+    const QByteArray path = LocalFileName(FileName);
     MusicGuard music(BASS_MusicLoad(false, path.constData(), 0, 0, 0, 0));
     if (!music.get())
         return;

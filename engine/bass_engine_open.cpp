@@ -9,11 +9,10 @@
 #include "engine/bass_engine_url_opener.h"
 #include "engine/media_type.h"
 
+#include "core/byte_strings.h"
 #include "core/rounding.h"
 #include "platform/bass/bass.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace morvex {
@@ -38,7 +37,7 @@ uint32_t WrapInTempoStream(uint32_t channel, int& errorCode)
 
 QByteArray LibraryName(const QString& fileName)
 {
-    return QFile::encodeName(fileName);
+    return LocalFileName(fileName);
 }
 
 bool CDDriveHasTracks(int32_t drive)
@@ -110,7 +109,7 @@ bool OpenStream(const QString& fileName)
         return FailOpen(steps.failureMessage, BASS_ErrorGetCode());
     const int64_t length = std::max<int64_t>(ChannelSeconds(source), 1);
     // Bit rate over the whole file, before any marks shorten the length.
-    const double bits = static_cast<double>(QFileInfo(fileName).size()) * 8.0;
+    const double bits = static_cast<double>(std::max<qint64>(LocalFileSize(fileName), 0)) * 8.0;
     MORVEX_AUDIOVIDEO_API_Bitrate = static_cast<int16_t>(RoundHalfEven64(bits / (static_cast<double>(length) * 1000.0)));
     MORVEX_AUDIOVIDEO_API_Length = LengthWithinMarks(length);
     bool result = true;

@@ -2,6 +2,7 @@
 #include "library/library_store.h"
 
 #include "core/atomic_file.h"
+#include "core/damaged_file.h"
 #include "core/ui_service.h"
 #include "library/library_file.h"
 
@@ -18,11 +19,16 @@ bool LoadLibraryFile(LibraryModel& Library, const QString& FileName)
     Library.clear();
     QByteArray bytes;
     std::vector<TLibraryForSongsItem> items;
-    const bool whole = ReadWholeFile(FileName, bytes)
-                       && ReadLibraryRecords(bytes, [&](TLibraryForSongsItem&& item) { items.push_back(std::move(item)); });
+    const QString failure = QStringLiteral("Loading CDDatabase Failed...");
+    if (!ReadWholeFile(FileName, bytes)) {
+        ShowMessage(failure);
+        return false;
+    }
+    const bool whole = ReadLibraryRecords(bytes, [&](TLibraryForSongsItem&& item) { items.push_back(std::move(item)); });
     Library.addAll(std::move(items));
+    // What was read is written back over the file later: a damaged file is kept first.
     if (!whole)
-        ShowMessage(QStringLiteral("Loading CDDatabase Failed..."));
+        ReportDamagedFile(failure, FileName);
     return whole;
 }
 

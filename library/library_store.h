@@ -10,7 +10,8 @@
 namespace morvex {
 
 // Replaces the library's items with the file's whole records; any failure (a missing file
-// too) shows "Loading CDDatabase Failed..." and keeps the items read before it.
+// too) shows "Loading CDDatabase Failed..." and keeps the items read before it. A damaged
+// file is kept beside it first, and the message names the copy.
 bool LoadLibraryFile(LibraryModel& Library, const QString& FileName);
 // Writes the items in list order through a temporary file; on failure "Saving CDDatabase
 // Failed..." and the old file stays.

@@ -29,7 +29,9 @@ PlayRowChoice ChoosePlayRow(MORVEX_AUDIOVIDEO_API_PlayingOption Option, int32_t 
     switch (Option) {
     case MORVEX_AUDIOVIDEO_API_ofPlayPreviousSong:
         c = Rules.Shuffle ? DrawOtherRow(RowCount, c, Rules) : c - 1;
-        if (c < 0)
+        // Before the first row, or still past the end (a list shortened under the current
+        // row): the last row.
+        if (c < 0 || c > RowCount - 1)
             c = RowCount - 1;
         break;
     case MORVEX_AUDIOVIDEO_API_ofPlayCurrentSong:

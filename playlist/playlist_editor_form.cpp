@@ -64,6 +64,23 @@ TPlaylistEditorForm::TPlaylistEditorForm(QWidget* parent)
         updateTimer();
     });
     PlaceList();
+    // What adding files asks of this window: new rows shown, the busy cursor over the list.
+    PlaylistAdding.RepaintPlaylist = [this] {
+        m_listView.update();
+        update();
+    };
+    PlaylistAdding.ShowBusyCursor = [this](bool Busy) {
+        if (Busy)
+            m_listView.setCursor(Qt::WaitCursor);
+        else
+            m_listView.unsetCursor();
+    };
+}
+
+TPlaylistEditorForm::~TPlaylistEditorForm()
+{
+    PlaylistAdding.RepaintPlaylist = nullptr;
+    PlaylistAdding.ShowBusyCursor = nullptr;
 }
 
 TPlaylistEditorForm::~TPlaylistEditorForm() { UnregisterFormTimer(m_timerHandle); }

@@ -2,6 +2,7 @@
 #include "playlist/playlist_file.h"
 
 #include "core/atomic_file.h"
+#include "core/damaged_file.h"
 #include "core/program_paths.h"
 #include "core/ui_service.h"
 #include "playlist/playlist_state.h"
@@ -45,7 +46,9 @@ QString DefaultPlaylistFileName()
 void LoadDefaultPlaylistAtStart()
 {
     PlayListBox().clear();
-    LoadPlaylistFile(PlayListBox(), DefaultPlaylistFileName(), true);
+    // The close saves what was read over the default playlist: a damaged one is kept first.
+    if (LoadPlaylistFile(PlayListBox(), DefaultPlaylistFileName(), true) == PlaylistFileLoad::Damaged)
+        ReportDamagedFile(QStringLiteral("Loading Playlist Failed..."), DefaultPlaylistFileName());
     StartPlaylistTagReader();
 }
 

@@ -22,7 +22,8 @@ bool SavePlaylistFile(const PlaylistModel& list, const QString& FileName);
 
 // The program's name with ".VXL", in the program's folder. Loaded at start and saved at close.
 QString DefaultPlaylistFileName();
-// Clears the playlist window's list and loads the default playlist into it.
+// Clears the playlist window's list and loads the default playlist into it. A damaged one is
+// kept beside it and "Loading Playlist Failed..." names the copy.
 void LoadDefaultPlaylistAtStart();
 // Saves the playlist window's list to the default playlist at close.
 void SaveDefaultPlaylistAtClose();

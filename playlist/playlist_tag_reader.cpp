@@ -1,6 +1,7 @@
 // The tag service and the background tag reader; see playlist_tag_reader.h.
 #include "playlist/playlist_tag_reader.h"
 
+#include "core/byte_strings.h"
 #include "core/folder_listing.h"
 #include "core/internet_address.h"
 #include "core/program_paths.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <sys/stat.h>
@@ -85,7 +87,7 @@ void RemoveUnpacked(const QString& file)
 
 void ApplyTagsToPlaylistItem(TPlayListBoxItem& Item, const QString& TagFileName)
 {
-    if (TagFileName.isEmpty() || !QFileInfo::exists(TagFileName))
+    if (LocalFileSize(TagFileName) < 0)
         return;
     TMORVEX_AUDIOVIDEO_API_AudioFileTags tags;
     MORVEX_AUDIOVIDEO_API_ReadFileTags(TagFileName, tags);
@@ -108,8 +110,7 @@ void ApplyLengthToPlaylistItem(TPlayListBoxItem& Item, const QString& TagFileNam
 
 void ApplyFileSizeDateToPlaylistItem(TPlayListBoxItem& Item, const QString& TagFileName)
 {
-    const QFileInfo info(TagFileName);
-    Item.FileSize = info.exists() ? info.size() : 0;
+    Item.FileSize = std::max<qint64>(LocalFileSize(TagFileName), 0);
     Item.FileDate = GetFileDate(TagFileName);
 }
 
@@ -139,7 +140,7 @@ QString UnpackMemberForTags(const QString& memberPath)
     const QString file = folder + name;
     struct stat st;
     const bool written = ExtractFromArchive(archive, member, folder)
-        && lstat(QFile::encodeName(file).constData(), &st) == 0 && S_ISREG(st.st_mode);
+        && lstat(LocalFileName(file).constData(), &st) == 0 && S_ISREG(st.st_mode);
     if (!written) {
         // Whatever the plug-in left (a link, a folder) goes with the folder.
         QDir(folder).removeRecursively();

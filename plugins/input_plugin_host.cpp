@@ -39,6 +39,17 @@ void ForEachFormat(const Tvxinput_plugin_structure* plugin, F&& visit)
             return;
 }
 
+// No plug-in reads thousands of formats: a count beyond this is a broken record, and walking
+// it would run far past the plug-in's array (and end the player at every start).
+constexpr uint32_t kMaximumFormatCount = 4096;
+
+bool FormatCountIsPlausible(const Tvxinput_plugin_structure* plugin)
+{
+    return GuardedPluginCall<bool>(false, [&] {
+        return !plugin->Info || plugin->Info->FormatCount <= kMaximumFormatCount;
+    });
+}
+
 } // namespace
 
 QString InputPluginFolder()
@@ -51,7 +62,8 @@ bool LoadInputPlugin(pMORVEX_input_PLUGIN_API_LOADED_DLL_Structure& Host, const 
 {
     UnloadInputPlugin(Host);
     Host = std::make_unique<Record>();
-    if (!OpenPluginIntoRecord(*Host, FileName, InputPluginFolder(), vxinput_EntryPointName, HostWindow)) {
+    if (!OpenPluginIntoRecord(*Host, FileName, InputPluginFolder(), vxinput_EntryPointName, HostWindow)
+        || !FormatCountIsPlausible(Host->Plugin)) {
         Host.reset();
         return false;
     }

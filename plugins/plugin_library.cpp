@@ -15,9 +15,6 @@
 
 namespace morvex {
 
-namespace {
-
-// The resolved path when the file lies inside the folder and may be loaded; empty otherwise.
 QString CheckedPluginPath(const QString& FileName, const QString& Folder)
 {
     if (FileName.isEmpty() || Folder.isEmpty())
@@ -32,8 +29,6 @@ QString CheckedPluginPath(const QString& FileName, const QString& Folder)
         return {};
     return file;
 }
-
-} // namespace
 
 void PluginLibraryCloser::operator()(void* handle) const
 {

@@ -21,6 +21,11 @@ struct PluginLibraryCloser {
 };
 using PluginLibrary = std::unique_ptr<void, PluginLibraryCloser>;
 
+// The path FileName resolves to (links followed) when that is a regular file inside Folder
+// (also resolved) that neither its group nor others may write; empty otherwise. Every kind of
+// plug-in is loaded from this path only.
+QString CheckedPluginPath(const QString& FileName, const QString& Folder);
+
 // Opens the library in lazy binding mode when FileName resolves (links followed) to a regular
 // file inside Folder (also resolved) that neither its group nor others may write; null
 // otherwise or when the loader fails.

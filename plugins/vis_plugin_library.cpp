@@ -1,31 +1,36 @@
 // Opening visualisation plug-in libraries; see vis_plugin_library.h.
 #include "plugins/vis_plugin_library.h"
 
+#include "core/byte_strings.h"
 #include "core/program_paths.h"
+#include "plugins/plugin_library.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <dlfcn.h>
 
 namespace morvex {
 
 struct VisPluginLibrary::Opened {};
 
+namespace {
+
+QString CheckedVisPluginPath(const QString& FileName)
+{
+    return CheckedPluginPath(FileName, ProgramFolder() + QStringLiteral("visplugins"));
+}
+
+} // namespace
+
 bool VisPluginPathAllowed(const QString& FileName)
 {
-    const QString folder = QFileInfo(ProgramFolder() + QStringLiteral("visplugins")).canonicalFilePath();
-    const QFileInfo file(FileName);
-    const QString resolved = file.canonicalFilePath();
-    if (folder.isEmpty() || resolved.isEmpty() || !QFileInfo(resolved).isFile())
-        return false;
-    return resolved.startsWith(folder + QLatin1Char('/'));
+    return !CheckedVisPluginPath(FileName).isEmpty();
 }
 
 std::unique_ptr<VisPluginLibrary> VisPluginLibrary::Open(const QString& FileName)
 {
-    if (!VisPluginPathAllowed(FileName))
+    const QString checked = CheckedVisPluginPath(FileName);
+    if (checked.isEmpty())
         return nullptr;
-    const QByteArray path = QFile::encodeName(QFileInfo(FileName).canonicalFilePath());
+    const QByteArray path = LocalFileName(checked);
     void* handle = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         return nullptr;

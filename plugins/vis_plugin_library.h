@@ -11,8 +11,9 @@
 
 namespace morvex {
 
-// True when FileName, with links followed, is an existing file inside the program's
-// "visplugins" folder (at any depth).
+// True when FileName, with links followed, is a regular file inside the program's
+// "visplugins" folder (at any depth) that neither its group nor others may write: the rules
+// every kind of plug-in is loaded under.
 bool VisPluginPathAllowed(const QString& FileName);
 
 class VisPluginLibrary {

@@ -20,6 +20,7 @@
 #include "core/program_paths.h"
 #include "core/program_title.h"
 #include "core/program_windows.h"
+#include "core/quit_request.h"
 #include "core/quit_signals.h"
 #include "core/settings_store.h"
 #include "cddb/freedb_interface_form.h"
@@ -153,17 +154,22 @@ void StartProgram(const QStringList& arguments)
     ForwardCommandLineFiles(arguments);
 }
 
-int RunProgram()
+void BeginProgramStartUp()
 {
-    // Ctrl+C, kill and a log-out end the program as the main window's close button does. A
-    // signal during the first show waits in the pipe until the event loop runs.
-    QuitSignals quitSignals([] {
+    SetProgramQuit([] {
         if (DeckForm)
             DeckForm->close();
         else
             QCoreApplication::quit();
     });
+    BeginStartUp();
+}
+
+int RunProgram()
+{
     DeckForm->show();
+    // The first show was the start-up's end: a quit asked for during it runs now.
+    EndStartUp();
     return QCoreApplication::exec();
 }
 
@@ -186,6 +192,10 @@ int MainProgramBody(int argc, char** argv)
 
     ChooseDefaultPlatform(argc, argv);
     Application app(argc, argv);
+    // Ctrl+C, kill and a log-out end the program as the main window's close button does, also
+    // while a start-up box waits: the request is held until the start-up is done.
+    QuitSignals quitSignals(RequestProgramQuit);
+    BeginProgramStartUp();
     StartProgram(app.arguments().mid(1));
     const int result = RunProgram();
     FinishProgram();

@@ -27,8 +27,10 @@ void MainMenuButtonClick()
 
 void MinimizeWindowButtonClick()
 {
+    // The window manager's minimizing: a show after it (showMinimized) would undo the hiding
+    // that minimizing to the tray does.
     if (DeckForm)
-        DeckForm->showMinimized();
+        DeckForm->setWindowState(DeckForm->windowState() | Qt::WindowMinimized);
 }
 
 void CloseWindowButtonClick()

@@ -30,10 +30,11 @@ void DBMenu1ButtonsClick()
     OpenMenuPanel(MORVEX_DatabaseForm);
 }
 
+// The same sorting as the window's "Sort Library" entry, set up the same way.
 void DBMenu2ButtonsClick()
 {
-    if (SortDialogForm)
-        Ui().execModal(*SortDialogForm);
+    if (MORVEX_DatabaseForm)
+        MORVEX_DatabaseForm->Sort1Click();
     OpenMenuPanel(MORVEX_DatabaseForm);
 }
 

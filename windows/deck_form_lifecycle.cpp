@@ -8,6 +8,7 @@
 #include "core/program_globals.h"
 #include "core/program_paths.h"
 #include "core/program_windows.h"
+#include "core/quit_request.h"
 #include "core/settings_store.h"
 #include "core/ui_service.h"
 #include "engine/audio_engine_interface.h"
@@ -23,6 +24,7 @@
 #include "skin/skinned_windows.h"
 #include "windows/audio_engine_start.h"
 #include "windows/deck_form_seams.h"
+#include "windows/program_minimizing.h"
 #include "skin/form_timers.h"
 #include "windows/skin_actions.h"
 #include "windows/splash_screen_form.h"
@@ -89,10 +91,19 @@ void TDeckForm::FormShow()
 
 void TDeckForm::FormCloseQuery(bool& CanClose)
 {
+    // Closed while the start-up runs (a box waits): the program ends once the start-up is done,
+    // never with it half done.
+    if (StartUpRunning()) {
+        CanClose = false;
+        RequestProgramQuit();
+        return;
+    }
     CanClose = true;
     // The search dialog left open writes its history as it hides, before the settings go.
     if (PlaylistFindDialogForm && PlaylistFindDialogForm->isVisible())
         PlaylistFindDialogForm->hide();
+    // Windows hidden only because the program was minimized are shown ones to the settings.
+    ShowWindowsHiddenByMinimizing();
     SaveAllSettings(SkinnedWindows());
     if (RestoreDefaultsAtExit)
         QFile::remove(SettingsFileName());

@@ -1,7 +1,8 @@
 // The main window's tray icon and tray menu, and minimizing to the tray. With the option
 // Options_MinimizeToTrayState on, minimizing hides the main window and shows the icon; the
 // icon's double click or its first menu entry brings the window back and hides the icon. With
-// the option off the window minimizes as any other and the icon never shows.
+// the option off the window minimizes as any other and the icon never shows. Either way the
+// other skinned windows shown go with it and come back with it.
 //
 // The logic needs no system tray: on a desktop without one the icon simply stays unseen, and
 // tests read the icon's and the window's state.
@@ -10,6 +11,7 @@
 #include "core/settings_records.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_defaults.h"
+#include "windows/program_minimizing.h"
 
 #include <QMenu>
 #include <QPainter>
@@ -74,6 +76,7 @@ void TDeckForm::FormWindowStateChange(Qt::WindowStates Old)
 
 void TDeckForm::ApplicationEvents1Minimize()
 {
+    HideOtherWindowsForMinimizing(this);
     if (!Options_MinimizeToTrayState.Value)
         return;
     hide();
@@ -82,6 +85,7 @@ void TDeckForm::ApplicationEvents1Minimize()
 
 void TDeckForm::ApplicationEvents1Restore()
 {
+    ShowWindowsHiddenByMinimizing();
     if (!Options_MinimizeToTrayState.Value)
         return;
     if (windowState().testFlag(Qt::WindowMinimized))

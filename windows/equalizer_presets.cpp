@@ -2,6 +2,7 @@
 #include "windows/equalizer_presets.h"
 
 #include "core/atomic_file.h"
+#include "core/byte_strings.h"
 #include "core/pascal_string.h"
 #include "core/program_paths.h"
 #include "core/ui_service.h"
@@ -45,7 +46,7 @@ void ReportDamagedPresetsFile(const QString& FileName)
 
 QStringList SplitLines(const QByteArray& bytes)
 {
-    QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    QStringList lines = StringFromBytes(bytes).split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // the last line's break
     for (QString& line : lines)
@@ -127,7 +128,7 @@ QString EQPresetsFileName() { return ProgramFile(QStringLiteral(".eqp")); }
 
 bool SaveEQPresets(const EQPresetsStructure& Presets, const QString& FileName)
 {
-    return WriteFileAtomically(FileName, (WriteEQPresetsToList(Presets).join(u'\n') + u'\n').toUtf8());
+    return WriteFileAtomically(FileName, BytesFromString(WriteEQPresetsToList(Presets).join(u'\n') + u'\n'));
 }
 
 // Outline: defaults first; no readable file -> write the defaults silently; a damaged file ->

@@ -117,10 +117,11 @@ void CheckForUpdatesClick()
     std::optional<QString> found;
     if (DownloadFile(address, fileName))
         found = ReadVersionFile(fileName);
-    if (!found || found->trimmed().isEmpty()) {
+    if (!found) {
         ShowMessage(QStringLiteral("Could not get version info from server."));
         return;
     }
+    // An empty version ("<Program_Version></Program_Version>") was found: it is newer than nothing.
     const QString running = QString::fromLatin1(ProgramVersion);
     if (CompareVersions(*found, running) <= 0) {
         ShowMessage(QString::fromLatin1(ProgramProductName) + QStringLiteral(" is up to date."));

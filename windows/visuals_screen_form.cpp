@@ -4,8 +4,10 @@
 #include "core/program_windows.h"
 #include "engine/audio_engine_interface.h"
 #include "plugins/vis_plugin_host.h"
+#include "skin/form_timers.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_loader.h"
+#include "skin/skin_text_settings.h"
 #include "windows/deck_form.h"
 #include "windows/full_screen_controls_form.h"
 #include "windows/visuals_screen_logic.h"
@@ -16,6 +18,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <cfenv>
@@ -65,6 +68,11 @@ TVisualsScreenForm::TVisualsScreenForm(QWidget* parent) : TSkinUnitTemplateForm(
     FormCreate();
 }
 
+TVisualsScreenForm::~TVisualsScreenForm()
+{
+    UnregisterFormTimer(m_timerHandle);
+}
+
 void TVisualsScreenForm::FormCreate()
 {
     // The plug-ins were written for a floating-point unit that raises no exceptions.
@@ -87,6 +95,21 @@ void TVisualsScreenForm::FormCreate()
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TVisualsScreenForm::Timer1Timer);
+    // On and off with every window's timer; a hidden window's tick changes nothing it shows.
+    m_timerHandle = RegisterFormTimer([timer = QPointer<QTimer>(Timer1)](bool Enabled) {
+        if (!timer)
+            return;
+        if (Enabled)
+            timer->start();
+        else
+            timer->stop();
+    });
+    // The text window is a list text of the skin: written in the playlist's font and colours
+    // (no skin gives this window colours of its own).
+    ChainPutTextSettings([form = QPointer<TVisualsScreenForm>(this)] {
+        if (form)
+            PutPlaylistTextSettings(nullptr, form);
+    });
 
     VideoWindowPaintBox = VisualsScreenDrawingPaintBox;
     m_mainWindowWatch = new MainWindowVisibilityWatch(DeckForm, this);
@@ -159,7 +182,7 @@ void TVisualsScreenForm::FormResize()
 
 void TVisualsScreenForm::Timer1Timer()
 {
-    if (!SkinLoaded)
+    if (!SkinLoaded || !isVisible())
         return;
     SkinControlTable[VisualsScreenForm_VisExTextWindow].Text = VisPluginDisplayName;
     update();

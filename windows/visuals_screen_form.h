@@ -34,6 +34,7 @@ protected:
 class TVisualsScreenForm : public TSkinUnitTemplateForm {
 public:
     explicit TVisualsScreenForm(QWidget* parent = nullptr);
+    ~TVisualsScreenForm() override;
 
     // The window's own creation, after the base's.
     void FormCreate();
@@ -66,6 +67,7 @@ private:
     void BuildPopupMenu();
     QRect m_normalGeometry;
     MainWindowVisibilityWatch* m_mainWindowWatch = nullptr;
+    int m_timerHandle = 0;
 };
 
 inline TVisualsScreenForm* VisualsScreenForm = nullptr;

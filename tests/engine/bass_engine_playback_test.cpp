@@ -3,6 +3,7 @@
 // and their read-outs, analysis data.
 #include "tests/engine/bass_engine_fixture.h"
 
+#include "core/byte_strings.h"
 #include "core/slider_value_texts.h"
 #include "engine/bass_engine_state.h"
 #include "platform/bass/bass.h"
@@ -108,6 +109,18 @@ TEST_F(BassEnginePlayback, EveryLocalMediaTypePlaysPausesSeeksAndEnds)
         CloseItem();
     }
     EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(BassEnginePlayback, FileWhoseNameIsNotUtf8Plays)
+{
+    // File names are bytes: a Latin-1 name reaches the engine in the player's byte-keeping text.
+    const QByteArray bytes = LocalFileName(folder.path()) + "Caf\xe9 \xff.wav";
+    WriteWav(bytes.toStdString(), 44100, 2, 2 * 44100, Sine(440, 44100, 0.5));
+    const QString path = FileNameFromLocal(bytes);
+    ASSERT_NO_FATAL_FAILURE(OpenAndPlay(path));
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_Length, 2);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_Bitrate, 1411); // from the file's size
+    CloseItem();
 }
 
 TEST_F(BassEnginePlayback, StartAndEndMarksFrameTheItem)

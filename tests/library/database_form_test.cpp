@@ -2,6 +2,9 @@
 // window, the shared sort direction, columns hidden and shown from the window, the total text
 // and the skin's text settings on the grid.
 #include "tests/library/database_form_fixture.h"
+#include "windows/click_procedures.h"
+
+#include <algorithm>
 
 using namespace morvex;
 using namespace morvex::test;
@@ -96,6 +99,33 @@ TEST_F(DatabaseFormTest, HeaderClickAndSortDialogReverseOneSharedDirection)
     window->show();
     window->CDDatabaseStringGridHeaderClick(true, artist);
     EXPECT_TRUE(library().sortAscending());
+}
+
+TEST_F(DatabaseFormTest, SortButtonSetsUpTheDialogAsTheMenuEntryDoes)
+{
+    showWith({LibraryItem("b", "y", "/b"), LibraryItem("c", "x", "/c"), LibraryItem("a", "z", "/a")});
+    const int artist = col(idLib_ArtistName);
+    const int album = col(idLib_AlbumName);
+    grid().setCurrentCell(artist, 1);
+    ui->modalHandler = [&](QDialog& dialog) {
+        EXPECT_EQ(&dialog, sortDialog.get());
+        sortDialog->FormShow();
+        // The column under the grid's cursor is the one preselected.
+        EXPECT_EQ(sortDialog->RadioGroup1Buttons->checkedId(), artist - 1);
+        sortDialog->RadioGroup1Buttons->button(album - 1)->click();
+        sortDialog->OKBtnClick();
+        return int(QDialog::Accepted);
+    };
+    const auto bindings = LibraryClickBindings();
+    const auto sortButton = std::find_if(bindings.begin(), bindings.end(), [](const ClickBinding& binding) {
+        return binding.Id == CDDatabaseForm_DBMenu2Buttons;
+    });
+    ASSERT_NE(sortButton, bindings.end());
+    sortButton->Procedure();
+    ASSERT_EQ(ui->modalDialogs.size(), 1u);
+    EXPECT_NE(library().grid().cell(album, 1), "y"); // sorted on the album, whichever way
+    EXPECT_EQ(library().sortedColumn(), album);
+    EXPECT_EQ(grid().currentCol(), album); // the cursor followed the chosen entry
 }
 
 TEST_F(DatabaseFormTest, ColumnChooserHidesAndShowsColumnsKeepingTheLastWidth)

@@ -42,6 +42,15 @@ struct Image {
 
 const QString kLoadFailed = "Loading CDDatabase Failed...";
 
+// The first line of each message shown (a damaged file adds a line naming its kept copy).
+QStringList FirstLines(UiRecorder& ui)
+{
+    QStringList lines;
+    for (const QString& text : ui->messageTexts())
+        lines << text.section(u'\n', 0, 0);
+    return lines;
+}
+
 // Two records: a file of more than 4 GiB with a date, and a CD track.
 Image HandBuiltImage()
 {
@@ -138,7 +147,7 @@ TEST_F(LibraryFileTest, FileCutAnywhereLoadsTheWholeRecordsBeforeTheCut)
         const bool atRecordEnd = cut == 0 || cut == image.recordEnds[0];
         EXPECT_EQ(whole, atRecordEnd) << "cut at " << cut;
         EXPECT_EQ(library.count(), complete) << "cut at " << cut;
-        EXPECT_EQ(ui->messageTexts(), atRecordEnd ? QStringList() : QStringList{kLoadFailed}) << "cut at " << cut;
+        EXPECT_EQ(FirstLines(ui), atRecordEnd ? QStringList() : QStringList{kLoadFailed}) << "cut at " << cut;
     }
 }
 
@@ -152,8 +161,46 @@ TEST_F(LibraryFileTest, HostileLengthsEndTheLoadWithoutAllocating)
         ui->messages.clear();
         EXPECT_FALSE(LoadLibraryFile(library, LibraryFileName()));
         EXPECT_EQ(library.count(), 1);
-        EXPECT_EQ(ui->messageTexts(), QStringList{kLoadFailed});
+        EXPECT_EQ(FirstLines(ui), QStringList{kLoadFailed});
     }
+}
+
+TEST_F(LibraryFileTest, NamesThatAreNotUtf8KeepTheirBytes)
+{
+    Image image;
+    for (const char* s : {"Caf\xe9", "Album", "\xed\xa0\x80 half", "", ""})
+        image.string(s);
+    for (int32_t v : {1, 0, 0, 0})
+        image.integer<int32_t>(v);
+    image.integer<int64_t>(0);
+    image.integer<int32_t>(0);
+    image.integer<uint8_t>(0);
+    image.string("");
+    image.string("/music/Ren\xe9" "e \xc3.mp3");
+    WriteAll(LibraryFileName(), image.bytes);
+
+    ASSERT_TRUE(LoadLibraryFile(library, LibraryFileName()));
+    ASSERT_EQ(library.count(), 1);
+    EXPECT_FALSE(library.item(0).FullPathAndFilename.contains(QChar::ReplacementCharacter));
+    ASSERT_TRUE(SaveLibraryFile(library, LibraryFileName()));
+    EXPECT_EQ(ReadAll(LibraryFileName()), image.bytes);
+}
+
+TEST_F(LibraryFileTest, DamagedFileIsKeptBeforeTheLibraryIsWrittenBack)
+{
+    const Image image = HandBuiltImage();
+    const QByteArray cut = image.bytes.left(image.recordEnds[1] - 3);
+    WriteAll(LibraryFileName(), cut);
+    WriteAll(LibraryFileName() + ".damaged", "an older copy");
+
+    OpenLibrary();
+    EXPECT_EQ(TheLibrary().count(), 1);
+    const QString copy = LibraryFileName() + ".damaged.1";
+    EXPECT_EQ(ui->messageTexts(), QStringList{kLoadFailed + "\nThe damaged file was kept as " + copy});
+    CloseLibrary(); // writes the one whole record over the file
+    EXPECT_EQ(ReadAll(LibraryFileName()), image.bytes.left(image.recordEnds[0]));
+    EXPECT_EQ(ReadAll(copy), cut);
+    EXPECT_EQ(ReadAll(LibraryFileName() + ".damaged"), "an older copy");
 }
 
 TEST_F(LibraryFileTest, DuplicatesInTheFileAreDropped)

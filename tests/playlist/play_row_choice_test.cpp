@@ -49,6 +49,8 @@ TEST(PlayRowChoice, EveryOption)
         {"back one row", kBack, 3, 2, -1, false, false, {}, 1, false},
         {"back from the first row wraps to the last", kBack, 3, 0, -1, false, false, {}, 2, false},
         {"back on an empty list", kBack, 0, 0, -1, false, false, {}, -1, false},
+        {"back with the current row far past the end plays the last row", kBack, 3, 9, -1, false, false, {}, 2, false},
+        {"back with the current row just past the end", kBack, 3, 3, -1, false, false, {}, 2, false},
         {"play without selection takes row 0", kPlay, 3, 2, -1, false, false, {}, 0, false},
         {"play takes the first selected row", kPlay, 3, 0, 2, false, false, {}, 2, false},
         {"play on an empty list has no row", kPlay, 0, 0, -1, false, false, {}, -1, false},

@@ -5,7 +5,9 @@
 
 #include "skin/default_skin_registration.h"
 #include "core/settings_store.h"
+#include "playlist/playlist_adding.h"
 #include "playlist/playlist_row_painter.h"
+#include "playlist/playlist_state.h"
 #include "skin/builtin_resources.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_geometry.h"
@@ -18,6 +20,7 @@
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -108,6 +111,53 @@ TEST_F(PlaylistWindow, ButtonPanelOpensOverTheList)
     window.PanelForButtons->show();
     QWidget* under = window.childAt(30, 50);
     EXPECT_TRUE(under == window.PanelForButtons || under == window.PanelForButtonsPaintBox);
+}
+
+// The Add Files dialog, noting the list's cursor while it is open and choosing one file that
+// cannot be played.
+class CursorNotingUi : public test::RecordingUiService {
+public:
+    explicit CursorNotingUi(QWidget& list) : m_list(list) {}
+    std::optional<FileDialogResult> fileDialog(const FileDialogRequest& request) override
+    {
+        test::RecordingUiService::fileDialog(request);
+        cursorInDialog = m_list.cursor().shape();
+        FileDialogResult result;
+        result.files = {QStringLiteral("/nowhere/notes.unplayable")};
+        return result;
+    }
+    Qt::CursorShape cursorInDialog = Qt::BlankCursor;
+
+private:
+    QWidget& m_list;
+};
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(PlaylistWindow, AddingFilesShowsTheBusyCursorAndRepaintsTheList)
+{
+    window.resize(300, 130);
+    window.show();
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    window.listView().installEventFilter(&counter);
+    auto service = std::make_unique<CursorNotingUi>(window.listView());
+    CursorNotingUi& ui = *service;
+    ScopedUiService scoped(std::move(service));
+
+    AddFilesToPlayListWithOpenDialog(PlayListBox());
+    EXPECT_EQ(ui.cursorInDialog, Qt::WaitCursor);
+    EXPECT_FALSE(window.listView().testAttribute(Qt::WA_SetCursor)); // given back afterwards
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints, 0);
 }
 
 } // namespace

@@ -114,6 +114,22 @@ TEST(PlaylistFile, HandBuiltFileLoadsFieldForFieldAndSavesByteIdentical)
     EXPECT_TRUE(ui->messages.empty());
 }
 
+TEST(PlaylistFile, NamesThatAreNotUtf8KeepTheirBytes)
+{
+    TempProgramFolder folder;
+    UiRecorder ui;
+    // Latin-1, a cut sequence, an encoded surrogate and an overlong form, beside valid UTF-8.
+    const QByteArray bytes = HandBuiltRecord("/music/Caf\xe9.mp3", 0)
+                             + HandBuiltRecord("/m/\xc3 \xed\xa0\x80 \xc0\xaf \xf0\x9f\x8e\xb5.ogg", 1);
+    WriteAll(folder.file("latin.VXL"), bytes);
+    PlaylistModel list;
+    ASSERT_EQ(LoadPlaylistFile(list, folder.file("latin.VXL"), true), PlaylistFileLoad::Loaded);
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_TRUE(list.item(0).FullPathAndFilename.startsWith("/music/Caf"));
+    ASSERT_TRUE(SavePlaylistFile(list, folder.file("latin.VXL")));
+    EXPECT_EQ(ReadAll(folder.file("latin.VXL")), bytes);
+}
+
 TEST(PlaylistFile, EmptyStringsAndEmptyPlaylist)
 {
     PlaylistModel list;
@@ -178,6 +194,32 @@ TEST(PlaylistFile, FailedLoadKeepsThePlaylistAndSaysSo)
     EXPECT_EQ(LoadPlaylistFile(list, folder.file("cut.VXL"), false), PlaylistFileLoad::Damaged);
     EXPECT_EQ(RowTexts(list), (QStringList{"keep", "/x"}));
     EXPECT_EQ(ui->messages.size(), 1u);
+}
+
+TEST(PlaylistFile, DamagedDefaultPlaylistIsKeptBeforeTheCloseWritesOverIt)
+{
+    TempProgramFolder folder;
+    UiRecorder ui;
+    ClearPlaylist(PlayListBox());
+    const QByteArray first = HandBuiltRecord("/a", 0);
+    const QByteArray cut = first + HandBuiltRecord("/b", 1).chopped(1); // cut in its last record
+    WriteAll(DefaultPlaylistFileName(), cut);
+    LoadDefaultPlaylistAtStart();
+    EXPECT_EQ(RowTexts(PlayListBox()), QStringList{"/a"});
+    const QString copy = DefaultPlaylistFileName() + ".damaged";
+    EXPECT_EQ(ui->messageTexts(), QStringList{"Loading Playlist Failed...\nThe damaged file was kept as " + copy});
+    SaveDefaultPlaylistAtClose();
+    EXPECT_EQ(ReadAll(DefaultPlaylistFileName()), first);
+    EXPECT_EQ(ReadAll(copy), cut);
+
+    // The next damage finds that name taken and gets a number.
+    WriteAll(DefaultPlaylistFileName(), cut.left(3));
+    ui->messages.clear();
+    LoadDefaultPlaylistAtStart();
+    EXPECT_EQ(ui->messageTexts(), QStringList{"Loading Playlist Failed...\nThe damaged file was kept as " + copy + ".1"});
+    EXPECT_EQ(ReadAll(copy + ".1"), cut.left(3));
+    EXPECT_EQ(ReadAll(copy), cut);
+    ClearPlaylist(PlayListBox());
 }
 
 TEST(PlaylistFile, FailedSaveSaysSoAndLeavesWhatWasThere)

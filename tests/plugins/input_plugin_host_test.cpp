@@ -91,6 +91,30 @@ TEST(InputPluginHost, LoadsThePluginsInOrderAndRefusesWhatMayNotLoad)
         EXPECT_FALSE(ReadInputPluginFormats(path, 0, info)) << path.toStdString();
 }
 
+TEST(InputPluginHost, AbsurdFormatCountsAreRefusedLikeAnyFailingPlugin)
+{
+    TempProgramFolder program;
+    QStringList paths;
+    for (const char* name : {"testhugecount", "testhalfcount", "teststream"}) {
+        paths << InputPluginFolder() + QStringLiteral("libvxinput_%1.so").arg(name);
+        ASSERT_TRUE(InstallPluginFile(TestInputPluginPath(name), paths.last()));
+    }
+    LoadAllInputPlugins(paths, 0);
+    ASSERT_EQ(InputPluginTable.Count, 1);
+    EXPECT_EQ(InputPluginTable.Entry(0)->FileName, paths[2]);
+    UnloadAllInputPlugins();
+
+    // The start-up's scan reads each plug-in's formats: the broken ones give none.
+    for (const QString& path : paths.mid(0, 2)) {
+        InputPluginScanInfo info;
+        EXPECT_FALSE(ReadInputPluginFormats(path, 0, info)) << path.toStdString();
+        EXPECT_TRUE(info.Formats.empty());
+    }
+    InputPluginScanInfo info;
+    EXPECT_TRUE(ReadInputPluginFormats(paths[2], 0, info));
+    EXPECT_EQ(info.Formats.size(), 3u);
+}
+
 TEST(InputPluginHost, SessionWrappersSkipMissingPartsAndSwallowThrows)
 {
     Tvxinput_plugin_structure complete{};

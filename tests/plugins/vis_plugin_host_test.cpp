@@ -272,7 +272,16 @@ TEST_F(VisPluginHost, LibrariesWithoutQueryModuleOrOutsideTheFolderAreRefused)
     QDir().mkpath(folder.path() + "visplugins/sub");
     QFile::link(outsideFolder, folder.path() + "visplugins/link.svp");
     Install("recording", QStringLiteral("visplugins/sub/"));
+    // Files that someone besides their owner may change: anyone could put code into the player.
+    QDir().mkpath(folder.path() + "visplugins/group");
+    QDir().mkpath(folder.path() + "visplugins/others");
+    const QString groupWritable = Install("recording", QStringLiteral("visplugins/group/"));
+    const QString othersWritable = Install("recording", QStringLiteral("visplugins/others/"));
+    ASSERT_TRUE(QFile::setPermissions(groupWritable, QFile::permissions(groupWritable) | QFile::WriteGroup));
+    ASSERT_TRUE(QFile::setPermissions(othersWritable, QFile::permissions(othersWritable) | QFile::WriteOther));
     const QStringList refused = {
+        groupWritable,
+        othersWritable,
         Install("noquery"),
         Install("throwingquery"),
         outsideFolder,

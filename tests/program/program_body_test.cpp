@@ -5,6 +5,7 @@
 #include "core/program_globals.h"
 #include "core/program_title.h"
 #include "core/program_windows.h"
+#include "core/quit_request.h"
 #include "core/settings_store.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/engine_registry.h"
@@ -17,12 +18,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace morvex;
 using morvex::test::TempProgramFolder;
 using morvex::test::UiRecorder;
+using morvex::test::RecordingUiService;
 using morvex::test::WriteAll;
 
 namespace {
@@ -182,4 +185,55 @@ TEST(ProgramBody, FirstShowLoadsTheRegisteredEngineWithTheSettingsAndTheCloseQue
         }
         FinishProgram();
     }
+}
+
+namespace {
+// A user closing the main window through the window manager while the first start's box waits.
+class ClosingDuringBoxUi : public RecordingUiService {
+public:
+    MessageButton message(const MessageRequest& request) override
+    {
+        const MessageButton answer = RecordingUiService::message(request);
+        if (request.text == "Loading Playlist Failed..." && DeckForm) {
+            freesInBox = g_frees;
+            DeckForm->close();
+        }
+        return answer;
+    }
+    int freesInBox = -1;
+};
+} // namespace
+
+TEST(ProgramBody, MainWindowClosedWhileAStartUpBoxWaitsEndsTheProgramAfterTheStartUp)
+{
+    TempProgramFolder folder;
+    auto service = std::make_unique<ClosingDuringBoxUi>();
+    ClosingDuringBoxUi& ui = *service;
+    ScopedUiService scoped(std::move(service));
+    InitialiseProgramModules();
+    MORVEX_AUDIOVIDEO_API_AudioAPIRegistry[1] = {&FakeLoad, "d", "n", "v", "libbass.so"};
+    g_loadResult = true;
+    g_loads = g_frees = 0;
+
+    BeginProgramStartUp();
+    StartProgram({}); // no default playlist yet: the box, and the close, come here
+    ASSERT_EQ(ui.freesInBox, 0);
+    ASSERT_NE(DeckForm, nullptr);
+    EXPECT_FALSE(QFile::exists(folder.file("morvex4.ini"))); // no close query inside the box
+
+    QTimer stuck; // a program left running after its close would hang the test
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stuck.start(20000);
+    EXPECT_EQ(RunProgram(), 0);
+    stuck.stop();
+    EXPECT_FALSE(DeckFirstShowPending); // the start-up ran to its end
+    EXPECT_EQ(g_loads, 1);
+    EXPECT_EQ(g_frees, 1);              // then the close query, once
+    EXPECT_TRUE(QFile::exists(folder.file("morvex4.ini")));
+    EXPECT_TRUE(QFile::exists(folder.file("morvex4.VXL")));
+    EXPECT_EQ(ui.messageTexts().first(), "Loading Playlist Failed...");
+    FinishProgram();
+    BeginStartUp(); // the next program starts afresh
+    EndStartUp();
 }

@@ -190,6 +190,25 @@ TEST_F(EqualizerPresets, UserPresetsSurviveARoundTripAndNamesLoseLineBreaks)
     EXPECT_FALSE(SaveEQPresets(presets, folder.file("missing/folder/x.eqp")));
 }
 
+TEST_F(EqualizerPresets, NamesThatAreNotUtf8KeepTheirBytesThroughALoadAndASave)
+{
+    LoadEQPresets(presets, file); // the first start writes the file
+    QByteArray bytes;
+    ASSERT_TRUE(ReadWholeFile(file, bytes));
+    const QByteArray empty = "User Preset <Empty>\n";
+    ASSERT_EQ(bytes.indexOf(empty), 0);
+    bytes.replace(0, empty.size(), "Caf\xe9 \xc3(\n"); // Latin-1, and a sequence cut short
+    ASSERT_TRUE(WriteFileAtomically(file, bytes));
+
+    EQPresetsStructure reloaded;
+    LoadEQPresets(reloaded, file);
+    EXPECT_TRUE(ui->messages.empty());
+    ASSERT_TRUE(SaveEQPresets(reloaded, file));
+    QByteArray saved;
+    ASSERT_TRUE(ReadWholeFile(file, saved));
+    EXPECT_EQ(saved, bytes);
+}
+
 TEST_F(EqualizerPresets, PresetValuesUseTheEnginesLayoutSoSliderKMovesBandK)
 {
     SetDefaultEQPresets(presets);

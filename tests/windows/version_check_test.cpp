@@ -99,7 +99,8 @@ TEST_F(VersionCheckServer, EveryOtherAnswerGetsItsMessage)
         {"same", 200, "<program_version>4.0</PROGRAM_VERSION>\n", {upToDate}},
         {"older", 200, "<Program_Version>3.99</Program_Version>\n", {upToDate}},
         {"no tag", 200, "<Program>\n<Version>9.0</Version>\n</Program>\n", {noInfo}},
-        {"empty tag", 200, "<Program_Version></Program_Version>\n", {noInfo}},
+        {"empty version: nothing newer", 200, "<Program_Version></Program_Version>\n", {upToDate}},
+        {"blank version", 200, "<Program_Version>  </Program_Version>\n", {upToDate}},
         {"404", 404, "not here", {"Failed to get file from " + url, noInfo}},
     };
     for (const Case& c : cases) {

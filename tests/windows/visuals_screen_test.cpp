@@ -7,7 +7,10 @@
 #include "core/settings_records.h"
 #include "engine/audio_engine_interface.h"
 #include "plugins/vis_plugin_host.h"
+#include "skin/form_timers.h"
 #include "skin/skin_control_table.h"
+#include "skin/skin_loader.h"
+#include "skin/skin_text_settings.h"
 #include "tests/plugins/vis_test_support.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/test_files.h"
@@ -27,6 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <memory>
 
 namespace morvex {
@@ -156,6 +160,25 @@ TEST_F(VisualsScreen, ResizingChangesThePictureAndTheTextWindowNamesThePlugin)
 
     screen->Timer1Timer(); // no skin loaded: the text window is left alone
     EXPECT_TRUE(SkinControlTable[VisualsScreenForm_VisExTextWindow].Text.isEmpty());
+}
+
+TEST_F(VisualsScreen, TextWindowTicksWithTheWindowTimersInThePlaylistsColours)
+{
+    EXPECT_FALSE(screen->Timer1->isActive());
+    EnableFormTimers();
+    EXPECT_TRUE(screen->Timer1->isActive());
+    DisableFormTimers();
+    EXPECT_FALSE(screen->Timer1->isActive());
+
+    // A skin load puts the playlist's text colours on the window the text window is drawn with.
+    const PlaylistTextSettingsRecord saved = PlaylistTextSettings;
+    PlaylistTextSettings.Normal = 0x0000FF00;
+    PlaylistTextSettings.NormalBG = 0x00302010;
+    ASSERT_TRUE(SkinLoaderHooks().putTextSettings);
+    SkinLoaderHooks().putTextSettings();
+    EXPECT_EQ(screen->palette().color(QPalette::WindowText), QColor(0x00, 0xFF, 0x00));
+    EXPECT_EQ(screen->palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
+    PlaylistTextSettings = saved;
 }
 
 TEST_F(VisualsScreen, LeftClicksReachThePluginInPictureCoordinates)
