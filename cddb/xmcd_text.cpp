@@ -46,6 +46,45 @@ QString ValueOrEmpty(const QStringList& list, qsizetype index)
     return index < list.size() ? list[index] : QString();
 }
 
+// The extended texts, EXTD and EXTTn for the first trackCount tracks, in one pass: a line gives
+// the text after its first keyword to that keyword, and the texts of lines with the same
+// keyword are joined. Each line is read once, so a line holding many keywords is not copied
+// once per track (a 1 MiB file would otherwise become a hundred copies of itself).
+void ReadExtendedTexts(const QStringList& lines, qsizetype trackCount, QString& disc, QStringList& tracks)
+{
+    disc.clear();
+    tracks = QStringList(trackCount);
+    const QLatin1String keywordStart("EXT");
+    for (const QString& line : lines) {
+        for (qsizetype at = line.indexOf(keywordStart); at >= 0; at = line.indexOf(keywordStart, at + 1)) {
+            const qsizetype kind = at + keywordStart.size();
+            if (kind >= line.size())
+                break;
+            if (line[kind] == u'D') {
+                if (kind + 1 < line.size() && line[kind + 1] == u'=') {
+                    disc += QStringView(line).mid(kind + 2);
+                    break;
+                }
+                continue;
+            }
+            if (line[kind] != u'T')
+                continue;
+            // "EXTT" + the track's number as written without leading zeros + "=".
+            qsizetype end = kind + 1;
+            while (end < line.size() && end - kind <= 3 && line[end].isDigit() && line[end].unicode() < 128)
+                ++end;
+            const QStringView digits = QStringView(line).mid(kind + 1, end - kind - 1);
+            if (digits.isEmpty() || end >= line.size() || line[end] != u'=' || (digits.size() > 1 && digits[0] == u'0'))
+                continue;
+            const qsizetype track = digits.toInt();
+            if (track >= trackCount)
+                continue;
+            tracks[track] += QStringView(line).mid(end + 1);
+            break;
+        }
+    }
+}
+
 } // namespace
 
 QStringList SplitXmcdLines(const QString& Text)
@@ -176,10 +215,7 @@ void ParseXmcdEntry(TCDDBEntry& Entry, const QStringList& Lines, const QString& 
         Entry.TrackTitles << value;
     }
 
-    Entry.ExtendedCDInfo = GetXmcdPrefixedValue(Lines, QStringLiteral("EXTD="), false);
-    Entry.ExtendedTracksData.clear();
-    for (qsizetype i = 0; i < Entry.TrackTitles.size(); ++i)
-        Entry.ExtendedTracksData << GetXmcdPrefixedValue(Lines, QStringLiteral("EXTT%1=").arg(i), false);
+    ReadExtendedTexts(Lines, Entry.TrackTitles.size(), Entry.ExtendedCDInfo, Entry.ExtendedTracksData);
 }
 
 void ClearCDDBEntry(TCDDBEntry& Entry)

@@ -56,7 +56,9 @@ int XmcdTrackCount(const QString& QueryString);
 // Fills Entry from xmcd lines (a read reply with its status line and ".", or a local file):
 // RawLines, Category (second word of the first line; one of the eleven categories is stored in
 // its lower-case spelling), Revision, SubmittedVia, DiscID := DiscID, DGENRE, DYEAR, DTITLE
-// split at its first "/", TTITLE0.. up to the first missing or empty one, EXTD and EXTTn.
+// split at its first "/", TTITLE0.. up to the first missing or empty one, EXTD and EXTTn (in
+// one pass: a line counts for the first of these keywords it holds, so reading stays linear in
+// the entry's size).
 void ParseXmcdEntry(TCDDBEntry& Entry, const QStringList& Lines, const QString& DiscID);
 
 // Empties the entry for a disc the service does not know, keeping DiscID and QueryString:
