@@ -5,13 +5,30 @@
 #include "core/byte_strings.h"
 
 #include <QtEndian>
-#include <limits>
 
 namespace morvex {
 
+namespace {
+
+// A text's UTF-8 bytes as a record stores them: a text longer than a record can hold (a tag
+// read from a hostile file) is cut at a character's start, so the record still reads back.
+QByteArray StoredText(const QString& S)
+{
+    QByteArray utf8 = BytesFromString(S);
+    if (utf8.size() > kMaxStoredTextBytes) {
+        qsizetype n = kMaxStoredTextBytes;
+        while (n > 0 && (uchar(utf8[n]) & 0xC0) == 0x80)
+            --n;
+        utf8.truncate(n);
+    }
+    return utf8;
+}
+
+} // namespace
+
 bool WriteStreamBytes(QIODevice& stream, const QByteArray& bytes)
 {
-    if (bytes.size() > std::numeric_limits<qint32>::max())
+    if (bytes.size() > kMaxStoredTextBytes)
         return false;
     char length[4];
     qToLittleEndian<qint32>(qint32(bytes.size()), length);
@@ -20,9 +37,7 @@ bool WriteStreamBytes(QIODevice& stream, const QByteArray& bytes)
 
 bool AppendStreamString(QByteArray& bytes, const QString& S)
 {
-    const QByteArray utf8 = BytesFromString(S);
-    if (utf8.size() > std::numeric_limits<qint32>::max())
-        return false;
+    const QByteArray utf8 = StoredText(S);
     char length[4];
     qToLittleEndian<qint32>(qint32(utf8.size()), length);
     bytes.append(length, 4).append(utf8);
@@ -31,7 +46,7 @@ bool AppendStreamString(QByteArray& bytes, const QString& S)
 
 bool WriteStreamString(QIODevice& stream, const QString& S)
 {
-    return WriteStreamBytes(stream, BytesFromString(S));
+    return WriteStreamBytes(stream, StoredText(S));
 }
 
 bool ReadStreamBytes(QIODevice& stream, QByteArray& bytes)
@@ -42,7 +57,7 @@ bool ReadStreamBytes(QIODevice& stream, QByteArray& bytes)
     const qint32 n = qFromLittleEndian<qint32>(length);
     // Bytes left: exact for files and buffers; for a sequential device what it has buffered.
     const qint64 left = stream.isSequential() ? stream.bytesAvailable() : stream.size() - stream.pos();
-    if (n < 0 || n > left)
+    if (n < 0 || n > left || n > kMaxStoredTextBytes)
         return false;
     QByteArray result = stream.read(n);
     if (result.size() != n)
@@ -56,7 +71,7 @@ bool SkipStreamString(const QByteArray& bytes, qsizetype& position)
     if (position < 0 || bytes.size() - position < 4)
         return false;
     const qint32 n = qFromLittleEndian<qint32>(bytes.constData() + position);
-    if (n < 0 || n > bytes.size() - position - 4)
+    if (n < 0 || n > bytes.size() - position - 4 || n > kMaxStoredTextBytes)
         return false;
     position += 4 + qsizetype(n);
     return true;

@@ -17,10 +17,21 @@ constexpr std::array<int, 3> kQuitSignals{SIGINT, SIGTERM, SIGHUP};
 
 int g_pipe[2] = {-1, -1};
 struct sigaction g_previous[kQuitSignals.size()];
+QuitSignals* g_installed = nullptr;
+volatile sig_atomic_t g_endAtOnce = 0;
 
-// Async-signal-safe only: write() and errno.
+// Async-signal-safe only: sigaction(), raise(), write() and errno.
 void OnQuitSignal(int signal)
 {
+    if (g_endAtOnce) {
+        // What was there before takes the signal again (for most the default action, the end
+        // of the program, which runs when this handler returns; an ignored one stays ignored).
+        for (size_t i = 0; i < kQuitSignals.size(); ++i)
+            if (kQuitSignals[i] == signal)
+                ::sigaction(signal, &g_previous[i], nullptr);
+        ::raise(signal);
+        return;
+    }
     const int savedErrno = errno;
     const unsigned char number = static_cast<unsigned char>(signal);
     // A full pipe already holds a pending request: losing this byte loses nothing.
@@ -30,7 +41,7 @@ void OnQuitSignal(int signal)
 
 } // namespace
 
-QuitSignals::QuitSignals(std::function<void()> onQuit)
+QuitSignals::QuitSignals(std::function<void()> onQuit, Stage stage)
     : m_onQuit(std::move(onQuit))
 {
     if (g_pipe[0] >= 0 || ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -40,6 +51,8 @@ QuitSignals::QuitSignals(std::function<void()> onQuit)
     }
     m_notifier = std::make_unique<QSocketNotifier>(g_pipe[0], QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &QuitSignals::readSignals);
+    g_installed = this;
+    setStage(stage);
 
     struct sigaction action {};
     action.sa_handler = OnQuitSignal;
@@ -53,12 +66,27 @@ QuitSignals::~QuitSignals()
 {
     if (!m_notifier)
         return;
+    g_endAtOnce = 0;
+    g_installed = nullptr;
     for (size_t i = 0; i < kQuitSignals.size(); ++i)
         ::sigaction(kQuitSignals[i], &g_previous[i], nullptr);
     m_notifier.reset();
     ::close(g_pipe[0]);
     ::close(g_pipe[1]);
     g_pipe[0] = g_pipe[1] = -1;
+}
+
+void QuitSignals::setStage(Stage stage)
+{
+    if (!m_notifier)
+        return;
+    g_endAtOnce = stage == Stage::EndAtOnce;
+    m_notifier->setEnabled(stage == Stage::Deliver);
+}
+
+QuitSignals* QuitSignals::Installed()
+{
+    return g_installed;
 }
 
 void QuitSignals::readSignals()

@@ -5,6 +5,12 @@
 // The handler itself only writes the signal's number into a pipe (the one thing that is safe
 // inside a signal handler); the pipe's read end is watched by the event loop, and the request
 // runs on the interface thread like any other event.
+//
+// The program installs the handlers first thing, before anything that can take long, and moves
+// them through three stages: until its windows exist a signal ends the program at once by the
+// signal's own default action (nothing is made yet that a shut-down could save, so nothing is
+// written); while the start goes on (the default playlist loading) a signal waits in the pipe;
+// once the event loop runs it is delivered and the shut-down runs.
 #pragma once
 
 #include <QObject>
@@ -17,15 +23,25 @@ namespace morvex {
 
 class QuitSignals : public QObject {
 public:
+    enum class Stage {
+        EndAtOnce,   // a signal ends the program at once, as if no handler were installed
+        Hold,        // a signal waits in the pipe
+        Deliver,     // a signal (and one that waited) runs `onQuit`
+    };
+
     // Installs the handlers; `onQuit` runs on this object's thread for the first signal that
-    // arrives (later ones, while the shut-down runs, are dropped). The previous handlers come
-    // back when the object goes.
-    explicit QuitSignals(std::function<void()> onQuit);
+    // is delivered (later ones, while the shut-down runs, are dropped). The previous handlers
+    // come back when the object goes.
+    explicit QuitSignals(std::function<void()> onQuit, Stage stage = Stage::Deliver);
     ~QuitSignals() override;
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
 
     bool installed() const { return m_notifier != nullptr; }
+    void setStage(Stage stage);
+
+    // The object that holds the handlers now, or none.
+    static QuitSignals* Installed();
 
 private:
     void readSignals();

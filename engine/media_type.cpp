@@ -2,23 +2,45 @@
 #include "engine/media_type.h"
 
 #include "core/internet_address.h"
-#include "core/pascal_string.h"
 #include "core/text_utils.h"
 #include "engine/supported_file_types.h"
 
 namespace morvex {
 
-MORVEX_AUDIOVIDEO_API_MediaFileType IsInsideCompressedFile(const QString& FileName)
+namespace {
+
+// Where a path runs through an archive: the first row of the archive type whose extension
+// (ignoring case) is a whole path component's end - followed by "/", or ending the path (the
+// archive itself). Only a whole component counts: "/m/best.zip.hits/a.mp3" and "/m/a.zip3" are
+// no archives. `archiveEnd` is the length of the archive's path within the path.
+struct ArchivePlace {
+    const TSupportedFileTypeStructure* row = nullptr;
+    qsizetype archiveEnd = 0;
+};
+
+ArchivePlace FindArchivePlace(const QString& path)
 {
     for (const auto& row : MORVEX_AUDIOVIDEO_API_SupportedFileTypes) {
         if (!row || row->MediaType != MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES || row->Extension.isEmpty())
             continue;
-        // Only a whole path component counts: "/m/best.zip.hits/a.mp3" is no archive member.
-        if (FileName.endsWith(row->Extension, Qt::CaseInsensitive)
-            || FileName.contains(row->Extension + u'/', Qt::CaseInsensitive))
-            return MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES;
+        // The search ignores case letter by letter in the original text: an upper-cased copy
+        // can differ in length ("ß" becomes "SS"), so its positions would cut the original
+        // in the wrong place.
+        const qsizetype inner = path.indexOf(row->Extension + u'/', 0, Qt::CaseInsensitive);
+        if (inner >= 0)
+            return {row.get(), inner + row->Extension.size()};
+        if (path.endsWith(row->Extension, Qt::CaseInsensitive))
+            return {row.get(), path.size()};
     }
-    return MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE;
+    return {};
+}
+
+} // namespace
+
+MORVEX_AUDIOVIDEO_API_MediaFileType IsInsideCompressedFile(const QString& FileName)
+{
+    return FindArchivePlace(FileName).row ? MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES
+                                          : MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE;
 }
 
 MORVEX_AUDIOVIDEO_API_MediaFileType GetMediaFileType(const QString& FileName)
@@ -49,32 +71,18 @@ MORVEX_AUDIOVIDEO_API_MediaFileType GetMediaFileType(const QString& FileName)
     return MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE;
 }
 
-// The positions follow the 1-based formulas the archive helpers were written against: when the
-// extension occurs without a separator after it, the place found is 0 and the same formulas
-// still give the outputs. The search ignores case letter by letter in the original text: an
-// upper-cased copy can differ in length ("ß" becomes "SS"), so its positions would cut the
-// original in the wrong place.
 void SplitCompressedFilePath(const QString& Path, QString& ArchivePath, QString& MemberPath,
                              QString& ArchiveExtension)
 {
     ArchivePath.clear();
     MemberPath.clear();
     ArchiveExtension.clear();
-    for (const auto& row : MORVEX_AUDIOVIDEO_API_SupportedFileTypes) {
-        if (!ArchiveExtension.isEmpty())
-            break;
-        if (!row || row->MediaType != MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES || row->Extension.isEmpty())
-            continue;
-        if (!Path.contains(row->Extension, Qt::CaseInsensitive))
-            continue;
-        ArchiveExtension = row->Extension;
-        const QString d = row->Extension + u'/';
-        const int64_t p = Path.indexOf(d, 0, Qt::CaseInsensitive) + 1;
-        ArchivePath = pascal::Copy(Path, 1, p + d.size() - 2);
-        if (ArchivePath.endsWith(u'/'))
-            ArchivePath.chop(1);
-        MemberPath = pascal::Copy(Path, p + d.size(), Path.size());
-    }
+    const ArchivePlace place = FindArchivePlace(Path);
+    if (!place.row)
+        return;
+    ArchiveExtension = place.row->Extension;
+    ArchivePath = Path.left(place.archiveEnd);
+    MemberPath = Path.mid(place.archiveEnd + 1);
 }
 
 } // namespace morvex

@@ -18,11 +18,12 @@ namespace morvex {
 MORVEX_AUDIOVIDEO_API_MediaFileType GetMediaFileType(const QString& FileName);
 
 // mtvxInputCOMPRESSEDFILES when the extension of a row of that type (ignoring case) ends the
-// name or is followed by "/"; UNSUPPORTED_FILETYPE otherwise.
+// name or is followed by "/"; UNSUPPORTED_FILETYPE otherwise. The split below uses the same rule.
 MORVEX_AUDIOVIDEO_API_MediaFileType IsInsideCompressedFile(const QString& FileName);
 
-// "/m/a.zip/d/b.mp3" -> "/m/a.zip", "d/b.mp3", ".zip" (the extension as the table stores it).
-// All three are empty when the path runs through no known archive type.
+// "/m/a.zip/d/b.mp3" -> "/m/a.zip", "d/b.mp3", ".zip" (the extension as the table stores it);
+// the archive itself, "/m/a.zip", -> "/m/a.zip", "", ".zip". All three are empty when the path
+// runs through no known archive type.
 void SplitCompressedFilePath(const QString& Path, QString& ArchivePath, QString& MemberPath,
                              QString& ArchiveExtension);
 

@@ -150,6 +150,45 @@ TEST_F(LocalCDDB, MissingOrDamagedFilesAreNotRead)
     EXPECT_FALSE(ReadLocalCDDBEntry(client, entry, true));
 }
 
+// Every extended keyword on one line of a disc file as large as one can be: the line counts
+// once, for its first keyword, so the entry holds a few times the file's size, not a copy of
+// the line per track.
+TEST_F(LocalCDDB, ExtendedTextsTakeMemoryLinearInTheFile)
+{
+    QByteArray bytes = "# xmcd\n#\n# Track frame offsets:\n# 150\n#\n# Disc length: 8 seconds\n#\nDISCID=0d000603\n"
+                       "DTITLE=Band / Record\n";
+    QByteArray keywords;
+    for (int i = 0; i < kMaxCDTracks; ++i) {
+        bytes += "TTITLE" + QByteArray::number(i) + "=T\n";
+        keywords += "EXTT" + QByteArray::number(i) + "=";
+    }
+    bytes += keywords + "EXTD=";
+    const QByteArray tail = "\nEXTT1=second\nEXTD=disc\nEXTT98=last\n";
+    const qsizetype filler = kMaxLocalCDDBFileBytes - bytes.size() - tail.size();
+    const qsizetype longLine = keywords.size() + 5 + filler;
+    bytes += QByteArray(filler, 'x') + tail;
+    ASSERT_EQ(bytes.size(), kMaxLocalCDDBFileBytes);
+    store("rock", "0d000603", bytes);
+    ASSERT_TRUE(ReadLocalCDDBEntry(client, entry, false));
+
+    ASSERT_EQ(entry.ExtendedTracksData.size(), kMaxCDTracks);
+    EXPECT_EQ(entry.ExtendedTracksData[0].size(), longLine - 6);   // the rest of the line after "EXTT0="
+    EXPECT_EQ(entry.ExtendedTracksData[1], "second");
+    EXPECT_EQ(entry.ExtendedTracksData[2], "");
+    EXPECT_EQ(entry.ExtendedTracksData[98], "last");
+    EXPECT_EQ(entry.ExtendedCDInfo, "disc");
+
+    qsizetype characters = 0;
+    for (const QStringList* list : {&entry.RawLines, &entry.TrackTitles, &entry.ExtendedTracksData})
+        for (const QString& text : *list)
+            characters += text.size();
+    for (const QString* text : {&entry.CDTitle, &entry.CDArtist, &entry.ExtendedCDInfo, &entry.Revision,
+                                &entry.SubmittedVia, &entry.CDYear, &entry.CDGenre})
+        characters += text->size();
+    const qsizetype bytesHeld = characters * qsizetype(sizeof(QChar));
+    EXPECT_LT(bytesHeld, 5 * bytes.size());
+}
+
 TEST_F(LocalCDDB, StoredFileGivesTheQueryForAResubmission)
 {
     store("rock", "0d000603", fileText("Band / Record"));

@@ -2,6 +2,7 @@
 #include "core/length_prefixed_strings.h"
 
 #include <QBuffer>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 using namespace morvex;
@@ -45,4 +46,39 @@ TEST(LengthPrefixedStrings, DamagedLengthsAreRefusedWithoutAllocating)
         EXPECT_FALSE(ReadStreamString(buffer, s)) << c.why;
         EXPECT_EQ(s, "kept") << c.why;
     }
+}
+
+// A length no tag or path can have is a damaged record even when the bytes are there (a
+// hostile 32 MiB title would cost seconds at every repaint); at the bound it still reads.
+// A text longer than the bound is written cut at a character's start, so it reads back.
+TEST(LengthPrefixedStrings, TextsAreBoundedOnReadingAndCutOnWriting)
+{
+    for (const qsizetype n : {kMaxStoredTextBytes, kMaxStoredTextBytes + 1}) {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian<qint32>(qint32(n), bytes.data());
+        bytes.append(QByteArray(n, 'a'));
+        const bool fits = n <= kMaxStoredTextBytes;
+        QString s = "kept";
+        qsizetype position = 0;
+        EXPECT_EQ(ReadStreamString(bytes, position, s), fits) << n;
+        EXPECT_EQ(position, fits ? bytes.size() : 0) << n;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_EQ(ReadStreamString(buffer, s), fits) << n;
+        EXPECT_EQ(s.size(), fits ? n : 4) << n;
+    }
+
+    // "é" is two bytes: the last one would straddle the bound.
+    const QString tooLong = QString(kMaxStoredTextBytes - 1, u'a') + QString::fromUtf8("éé");
+    QByteArray appended;
+    ASSERT_TRUE(AppendStreamString(appended, tooLong));
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(WriteStreamString(written, tooLong));
+    EXPECT_EQ(written.data(), appended);
+    qsizetype position = 0;
+    QString back;
+    ASSERT_TRUE(ReadStreamString(appended, position, back));
+    EXPECT_EQ(back, tooLong.left(kMaxStoredTextBytes - 1));
+    EXPECT_EQ(position, appended.size());
 }

@@ -219,8 +219,13 @@ TEST_F(EngineInterface, ArchivePathSplitting)
         {"/m/A.ZIP/b.mp3", "/m/A.ZIP", "b.mp3", ".zip"},
         {"/m/a.rar/b.mp3", "", "", ""},
         {"/m/b.mp3", "", "", ""},
-        // The archive itself: no separator after the extension, the formulas run with place 0.
-        {"/m/a.zip", "/m", ".zip", ".zip"},
+        // The archive itself is that archive, with no member: never "/m" and ".zip".
+        {"/m/a.zip", "/m/a.zip", "", ".zip"},
+        {"/m/a.zip/", "/m/a.zip", "", ".zip"},
+        // The extension only counts as the end of a whole path component.
+        {".zip3", "", "", ""},
+        {"/m/best.zip.hits/a.mp3", "", "", ""},
+        {"/m/a.zip3/b.zip/c.mp3", "/m/a.zip3/b.zip", "c.mp3", ".zip"},
         // Letters whose upper case has another length, or that only upper-case to ASCII.
         {"/music/stra\u00dfe/a.zip/b.mp3", "/music/stra\u00dfe/a.zip", "b.mp3", ".zip"},
         {"/m/\u00df\u00df/A.Zip/d/b.mp3", "/m/\u00df\u00df/A.Zip", "d/b.mp3", ".zip"},
