@@ -30,6 +30,15 @@ using namespace morvex::test;
 
 namespace {
 
+// For a look by hand (under Xvfb with QT_QPA_PLATFORM=xcb), MORVEX_SCREENSHOT_DIR names a
+// folder that receives the dialog's picture as <name>.png.
+void SavePictureIfAsked(QWidget& dialog, const char* name)
+{
+    const QString folder = qEnvironmentVariable("MORVEX_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        dialog.grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
 QStringList Items(const QComboBox& box)
 {
     QStringList items;
@@ -62,6 +71,7 @@ TEST(PlaylistFindDialogTest, EnterFindsAndTheHistoryComesBackAfterTheDialogIsSho
         EXPECT_TRUE(list.isSelected(5));
         EXPECT_FALSE(list.isSelected(2));
         EXPECT_EQ(Items(*dialog.ComboBoxWithMemory), QStringList{"beat"});   // a known text is not added twice
+        SavePictureIfAsked(dialog, "playlist_find_dialog");
 
         // Eleven new texts: the oldest goes.
         for (int i = 1; i <= 10; ++i)
@@ -119,6 +129,7 @@ TEST_F(LibraryFindDialogTest, ShowLaysTheDialogOutFromTheGridColumns)
         titles << button->text();
     EXPECT_EQ(titles, (QStringList{"Artist", "Album", "Genre"}));
     EXPECT_EQ(dialog.RadioGroup1Buttons->checkedId(), 2);
+    SavePictureIfAsked(dialog, "library_find_dialog");
 
     // A column more, shown again: a choice more and a taller dialog.
     dialog.hide();
@@ -201,6 +212,7 @@ TEST_F(OpenURLDialogTest, FavouritesTypedInTheGridAreSavedAtHideAndAddedFromTheG
     ASSERT_TRUE(grid.model()->setData(grid.model()->index(0, 2), "Jazz", Qt::EditRole));
     EXPECT_EQ(grid.cells().cell(0, 1), "1");
     EXPECT_EQ(grid.cells().rows(), 3);
+    SavePictureIfAsked(dialog, "add_url_dialog");
 
     grid.setCurrentCell(1, 1);
     dialog.AddToPlaylistButton->click();
