@@ -105,6 +105,8 @@ TEST(PluginHostsInTheProgram, FirstShowStartsThemAndTheCloseQueryStopsThem)
     UiRecorder ui;
     WriteAll(program.file("morvex4.ini"), "[Settings]\nOptions_VXDSPCurrentPluginName=libvxdsp_test.so\n"
                                           "Options_ShowSplashScreen=0\n");
+    WriteAll(program.file("morvex4encoders.ini"), ""); // the two lists load without a message
+    WriteAll(program.file("morvex4freedbservers.ini"), "");
     ASSERT_TRUE(InstallPluginFile(TestPluginPath("libvxdsp_test.so"), program.file("dspplugins/libvxdsp_test.so")));
     for (const char* name : {"libvxgen_testa.so", "libvxgen_testb.so"})
         ASSERT_TRUE(InstallPluginFile(TestPluginPath(name), program.file(QStringLiteral("genplugins/") + name)));
