@@ -5,7 +5,8 @@
 //
 //   1. module start (skin resources, playlist state, input plug-in host, engine interface
 //      defaults, engine registration)
-//   2. program globals; 3. the application object
+//   2. program globals; 3. the application object, and at once the quit signals' handlers
+//      (a signal ends the program at once until the windows exist, then waits for the loop)
 //   4. title; 5. drag-full-windows on; 6. settings defaults
 //   7. main window; 8. splash window when the settings ask for it; 9. the other nineteen windows
 //  10. working folders; 11. default playlist; 12. file-type table; 13. command-line files
@@ -54,6 +55,7 @@
 
 #include <QCoreApplication>
 #include <cstring>
+#include <optional>
 
 namespace morvex {
 
@@ -69,6 +71,21 @@ void ChooseDefaultPlatform(int argc, char** argv)
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             return;
     qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+// Ctrl+C, kill and a log-out end the program as the main window's close button does.
+void CloseOnQuitSignal()
+{
+    if (DeckForm)
+        DeckForm->close();
+    else
+        QCoreApplication::quit();
+}
+
+void SetQuitSignalStage(QuitSignals::Stage stage)
+{
+    if (QuitSignals* installed = QuitSignals::Installed())
+        installed->setStage(stage);
 }
 
 } // namespace
@@ -133,6 +150,8 @@ void StartProgram(const QStringList& arguments)
     windows.CreateForm(FindDialogForm1);
     windows.CreateForm(OpenURLDialogForm);
     windows.CreateForm(RecordingDialogForm);
+    // From here a shut-down has windows to close: a quit signal waits for the event loop.
+    SetQuitSignalStage(QuitSignals::Stage::Hold);
     InstallSkinnedWindows({DeckForm, EqualizerForm, PlaylistEditorForm, VisualsScreenForm, MORVEX_DatabaseForm,
                            FullScreenControlsForm});
     SetMagnetMainForm(DeckForm);
@@ -145,14 +164,13 @@ void StartProgram(const QStringList& arguments)
 
 int RunProgram()
 {
-    // Ctrl+C, kill and a log-out end the program as the main window's close button does. A
-    // signal during the first show waits in the pipe until the event loop runs.
-    QuitSignals quitSignals([] {
-        if (DeckForm)
-            DeckForm->close();
-        else
-            QCoreApplication::quit();
-    });
+    // The program body installed the handlers at its start; a signal that waited during the
+    // start, or comes during the first show, runs when the event loop does.
+    std::optional<QuitSignals> ownSignals;
+    if (QuitSignals::Installed())
+        SetQuitSignalStage(QuitSignals::Stage::Deliver);
+    else
+        ownSignals.emplace(CloseOnQuitSignal);
     DeckForm->show();
     return QCoreApplication::exec();
 }
@@ -173,6 +191,7 @@ int MainProgramBody(int argc, char** argv)
 
     ChooseDefaultPlatform(argc, argv);
     Application app(argc, argv);
+    QuitSignals quitSignals(CloseOnQuitSignal, QuitSignals::Stage::EndAtOnce);
     StartProgram(app.arguments().mid(1));
     const int result = RunProgram();
     FinishProgram();
