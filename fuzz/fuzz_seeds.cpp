@@ -6,6 +6,9 @@
 
 #include "core/length_prefixed_strings.h"
 #include "core/settings_store.h"
+#include "library/library_file.h"
+#include "playlist/playlist_stream.h"
+#include "windows/equalizer_presets.h"
 #include "tests/platform/bass/audio_fixtures.h"
 #include "tests/platform/bass/cd_image_fixture.h"
 #include "tests/skin/skin_fixtures.h"
@@ -140,6 +143,101 @@ Seeds CueSeeds()
     return {{"disc.cue", FileBytes(image.cuePath())}};
 }
 
+// Playlist records: a tagged song, a song inside an archive, an address, a CD track.
+QByteArray PlaylistRecords(const QStringList& paths)
+{
+    QByteArray bytes;
+    int n = 0;
+    for (const QString& path : paths) {
+        TPlayListBoxItem item;
+        item.FullPathAndFilename = path;
+        item.ArtistName = QStringLiteral("Art\u00efst %1").arg(n);
+        item.TitleName = QStringLiteral("Title");
+        item.AlbumName = QStringLiteral("Album");
+        item.TitleAlbumYear = QStringLiteral("1999");
+        item.FilePlaybackLength = 61 * ++n;
+        item.FileSize = 4000000;
+        item.TagsRead = n % 2;
+        WritePlaylistItem(bytes, item);
+    }
+    return bytes;
+}
+
+Seeds PlaylistSeeds()
+{
+    return {{"list.VXL", PlaylistRecords({"/music/rock/band/song.mp3", "/m/a.zip/d/b.ogg",
+                                          "http://radio.example/live.mp3", "/dev/sr0/Track01.cda"})},
+            {"empty.VXL", QByteArray()}};
+}
+
+Seeds NestedPlaylistSeeds()
+{
+    // Playlist 0 lists a song and playlist 1; playlist 1 lists playlist 0 again and a song.
+    return {{"nested.fzl", PlaylistRecords({"/music/a.mp3", "/lists/1.fzl"}) + "\n@@\n"
+                               + PlaylistRecords({"/lists/0.fzl", "/music/b.mp3"})},
+            {"plain.fzl", PlaylistRecords({"/music/a.mp3", "/music/b.ogg"})}};
+}
+
+Seeds LibrarySeeds()
+{
+    std::vector<TLibraryForSongsItem> items(3);
+    items[0].ArtistName = QStringLiteral("Band");
+    items[0].TitleName = QStringLiteral("Song");
+    items[0].FullPathAndFilename = QStringLiteral("/music/band/song.mp3");
+    items[0].FilePlaybackLength = 185;
+    items[0].TitleRating = 4;
+    items[1].AlbumName = QStringLiteral("D\u00efsc");
+    items[1].CDDB_ID = QStringLiteral("0d000603");
+    items[1].TitleCDIndex = 2;
+    items[1].FullPathAndFilename = QStringLiteral("Track02.cda");
+    items[2].FullPathAndFilename = QStringLiteral("/m/a.zip/b.ogg");
+    return {{"library.SDB", WriteLibraryRecords(items)}, {"empty.SDB", QByteArray()}};
+}
+
+Seeds PresetSeeds()
+{
+    EQPresetsStructure presets;
+    SetDefaultEQPresets(presets);
+    const QByteArray defaults = (WriteEQPresetsToList(presets).join(u'\n') + u'\n').toUtf8();
+    presets.Presets[11].PresetName = QStringLiteral("M\u00efne");
+    presets.Presets[11].PresetInUse = true;
+    presets.Presets[11].BandValues[3] = 80;
+    return {{"defaults.eqp", defaults},
+            {"mine.eqp", (WriteEQPresetsToList(presets).join(QStringLiteral("\r\n")) + u'\n').toUtf8()}};
+}
+
+// A disc's xmcd lines as the local database stores them.
+QByteArray XmcdEntryText()
+{
+    return "# xmcd\n#\n# Track frame offsets:\n#\t150\n# 300\n# 525\n#\n# Disc length: 8 Seconds\n#\n"
+           "# Revision: 2\n# Submitted via: Tool 1.0\n#\nDISCID=0d000603\nDTITLE=Band / Record\nDYEAR=1975\n"
+           "DGENRE=Rock\nTTITLE0=One\nTTITLE1=Two\nTTITLE2=Thr\\nee\nEXTD=Notes\nEXTD= more\nEXTT0=first\n"
+           "EXTT1=\nEXTT2=third\nPLAYORDER=\n";
+}
+
+Seeds LocalCddbSeeds()
+{
+    return {{"0d000603", XmcdEntryText()},
+            {"latin1", QByteArray("# xmcd\n#\n# Track frame offsets:\n# 150\n#\n# Disc length: 2\nDISCID=0d000603\n"
+                                  "DTITLE=Caf\xe9 / \xc4pfel\nTTITLE0=\xdf\n")}};
+}
+
+Seeds FreedbReplySeeds()
+{
+    const QByteArray entry = "210 rock 0d000603 CD database entry follows (until terminating `.')\n" + XmcdEntryText() + ".\n";
+    return {{"exact.txt", "200 rock 0d000603 Band / Record\n@@\n" + entry + "@@\n210 OK, site list follows\n"
+                          "freedb.example http 80 /~cddb/cddb.cgi N000.00 W000.00 Somewhere\n.\n@@\n"
+                          "210 Last modified: 01/01/2000\nHello\n.\n"},
+            {"matches.txt", "211 close matches found\nrock 0d000603 Band / Record\nmisc 0d000603 Other / One\n.\n@@\n" + entry},
+            {"unknown.txt", "202 No match found\n@@\n200 OK, submission has been sent.\n"}};
+}
+
+Seeds InputPluginStreamSeeds()
+{
+    const QByteArray records = PlaylistRecords({"song.mp3", "d/b.ogg", "../c.wav"});
+    return {{"honest.bin", '\0' + records}, {"lying.bin", '\x05' + records}, {"failing.bin", '\x0a' + records}};
+}
+
 Seeds TextSeeds(std::initializer_list<const char*> texts)
 {
     Seeds seeds;
@@ -172,9 +270,16 @@ Seeds SeedsFor(const std::string& target)
                                "oggenc -q 5 -o '%OUTPUT%' \\\"-\\\\ -\n$(touch x) \"q\"",
                                "flac.exe C:\\enc\\ \"\" -o %o\n"});
          }},
+        {"playlist_file", PlaylistSeeds},
+        {"playlist_plugins", NestedPlaylistSeeds},
+        {"library_file", LibrarySeeds},
+        {"eq_presets", PresetSeeds},
+        {"local_cddb", LocalCddbSeeds},
+        {"freedb_reply", FreedbReplySeeds},
+        {"input_plugin_stream", InputPluginStreamSeeds},
         {"media_type",
          [] {
-             return TextSeeds({"/m/a.zip/d/b.mp3", "http://radio.example/stream.mp3", "/m/A.ZIP",
+             return TextSeeds({"/m/a.zip/d/b.mp3", "http://radio.example/stream.mp3", "/m/A.ZIP", "/m/a.zip3/b.zip",
                                "/music/song.mp3.TEMP", "/dev/sr0/Track01.CDA", "/m/song.xm"});
          }},
     };

@@ -90,7 +90,7 @@ void DrawLibraryGridCell(QPainter& painter, const QRect& cell, const QString& te
     painter.setPen(textColour);
     painter.save();
     painter.setClipRect(cell);
-    painter.drawText(cell.left() + 2, cell.top() - 1 + QFontMetrics(font).ascent(), text);
+    painter.drawText(cell.left() + 2, cell.top() - 1 + QFontMetrics(font).ascent(), VisibleTextStart(text, cell.width()));
     painter.restore();
 }
 

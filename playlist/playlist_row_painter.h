@@ -41,7 +41,7 @@ void DrawPlaylistItem(QPainter& painter, const PlaylistModel& list, int index, c
 void PaintPlaylistRow(QPainter& painter, const PlaylistModel& list, int index, const QRect& rect,
                       const PlaylistRowStyle& style);
 
-// One text cell of the media library grid.
+// One text cell of the media library grid; only the text's start that the cell can show is laid out.
 void DrawLibraryGridCell(QPainter& painter, const QRect& cell, const QString& text, const QString& fontName,
                          int fontSize, const QColor& textColour, const QColor& backgroundColour);
 // The same in a font the caller holds (the grid's own, sized from the skin).

@@ -5,7 +5,24 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace morvex {
+
+qsizetype VisibleCharacterBudget(int maxWidth)
+{
+    return 2 * qsizetype(std::max(maxWidth, 0)) + 16;
+}
+
+QString VisibleTextStart(QStringView text, int maxWidth)
+{
+    qsizetype n = VisibleCharacterBudget(maxWidth);
+    if (text.size() <= n)
+        return text.toString();
+    if (text[n - 1].isHighSurrogate())
+        --n;
+    return text.left(n).toString();
+}
 
 QString PlaylistLengthText(int32_t FilePlaybackLength)
 {
@@ -20,25 +37,48 @@ QString PlaylistCounterText(int row, bool showCounter)
 
 QString MinimizePathToWidth(const QString& path, int maxWidth, const TextWidthFunction& width)
 {
-    if (width(path) <= maxWidth)
+    // A text of more characters than the budget is not measured: it cannot fit.
+    const qsizetype budget = VisibleCharacterBudget(maxWidth);
+    const auto fits = [&](const QString& text) { return text.size() <= budget && width(text) <= maxWidth; };
+    if (fits(path))
         return path;
-    const QString ellipsis = QStringLiteral("...");
-    QStringList parts = path.split(u'/');
+    const QStringList parts = path.split(u'/');
     if (parts.size() < 3)
         return path;   // nothing between the first part and the name to leave out
-    // parts: head, inner folders..., name. Inner folders go from the left.
-    const QString head = parts.takeFirst();
-    const QString name = parts.takeLast();
-    while (!parts.isEmpty()) {
-        parts.removeFirst();
-        QStringList shortened{head, ellipsis};
-        shortened << parts << name;
-        const QString candidate = shortened.join(u'/');
-        if (width(candidate) <= maxWidth)
-            return candidate;
+    // parts: head, inner folders 1..inner, name. Candidate k leaves out the first k inner
+    // folders: head + "/.../" + the rest of them, each with its "/" + name. A candidate only
+    // narrows as k grows, so the first that fits is found by halving.
+    const QString& head = parts.first();
+    const QString& name = parts.last();
+    const qsizetype inner = parts.size() - 2;
+    const auto candidate = [&](qsizetype k) {
+        QString text = head + QStringLiteral("/.../");
+        for (qsizetype i = k + 1; i <= inner; ++i)
+            text += parts[i] + u'/';
+        return text + name;
+    };
+    // The first candidate short enough to be measured at all.
+    qsizetype restLength = 0;
+    for (qsizetype i = 1; i <= inner; ++i)
+        restLength += parts[i].size() + 1;
+    qsizetype low = 1;
+    for (; low <= inner; ++low) {
+        restLength -= parts[low].size() + 1;
+        if (head.size() + 5 + restLength + name.size() <= budget)
+            break;
     }
-    const QString bare = ellipsis + u'/' + name;
-    return width(bare) <= maxWidth ? bare : name;
+    qsizetype high = inner + 1;   // the first known to fit; inner + 1 when none is
+    while (low < high) {
+        const qsizetype k = low + (high - low) / 2;
+        if (fits(candidate(k)))
+            high = k;
+        else
+            low = k + 1;
+    }
+    if (high <= inner)
+        return candidate(high);
+    const QString bare = QStringLiteral(".../") + name;
+    return fits(bare) ? bare : name;
 }
 
 QString PlaylistNameText(const TPlayListBoxItem& item, int row, PlayListBoxDrawOption option,
@@ -46,15 +86,17 @@ QString PlaylistNameText(const TPlayListBoxItem& item, int row, PlayListBoxDrawO
 {
     const QString prefix = PlaylistCounterText(row, showCounter);
     const QString& path = item.FullPathAndFilename;
+    // Each piece is cut to what the row can show before it is joined or measured.
+    const auto visible = [nameWidth](QStringView text) { return VisibleTextStart(text, nameWidth); };
     switch (option) {
     case doFullPathAndFileName:
-        return prefix + MinimizePathToWidth(path, nameWidth - width(prefix), width);
+        return visible(prefix + MinimizePathToWidth(path, nameWidth - width(prefix), width));
     case doOnlyFileName:
-        return prefix + (IsURL(path) ? path : path.mid(path.lastIndexOf(u'/') + 1));
+        return visible(prefix + visible(IsURL(path) ? QStringView(path) : QStringView(path).mid(path.lastIndexOf(u'/') + 1)));
     case doSongNameAndArtist:
         break;
     }
-    return prefix + item.ArtistName + QStringLiteral(" - ") + item.TitleName;
+    return visible(prefix + visible(item.ArtistName) + QStringLiteral(" - ") + visible(item.TitleName));
 }
 
 } // namespace morvex

@@ -14,6 +14,13 @@ namespace morvex {
 // Pixel width of a text in the row's font.
 using TextWidthFunction = std::function<int(const QString&)>;
 
+// The start of a text as far as it can be seen in maxWidth pixels, cut before any measuring or
+// shaping (which costs time and memory in the text's whole length, at every repaint). A
+// character that shows is at least a pixel wide; the room is doubled for marks of no width.
+// A surrogate pair is never split.
+qsizetype VisibleCharacterBudget(int maxWidth);
+QString VisibleTextStart(QStringView text, int maxWidth);
+
 // " [" + minutes and seconds as "%.2d:%.2d" + "] "; an unknown (negative) length gives 00:00.
 QString PlaylistLengthText(int32_t FilePlaybackLength);
 
@@ -24,8 +31,8 @@ QString PlaylistCounterText(int row, bool showCounter);
 // "/music/rock/band/song.mp3" -> "/.../band/song.mp3" -> "/.../song.mp3" -> ".../song.mp3".
 QString MinimizePathToWidth(const QString& path, int maxWidth, const TextWidthFunction& width);
 
-// The row's name text for a display choice (counter included). Full paths are shortened to
-// nameWidth.
+// The row's name text for a display choice (counter included), cut to what nameWidth shows.
+// Full paths are shortened to nameWidth.
 QString PlaylistNameText(const TPlayListBoxItem& item, int row, PlayListBoxDrawOption option,
                          bool showCounter, int nameWidth, const TextWidthFunction& width);
 

@@ -3,6 +3,7 @@
 # UndefinedBehaviorSanitizer) in build/fuzz and runs it for the given seconds on one core.
 #
 #   scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
+#   scripts/fuzz.sh all SECONDS [libFuzzer options...]   every target in turn, then a summary
 #   scripts/fuzz.sh list            the targets
 #
 # The corpus grows in build/fuzz/corpus/TARGET, starting from the seeds the build writes into
@@ -18,6 +19,20 @@ if [ "$target" = list ]; then
 fi
 seconds="${2:?SECONDS}"
 shift 2
+if [ "$target" = all ]; then
+    summary=()
+    failed=0
+    for t in $("$0" list); do
+        if "$0" "$t" "$seconds" "$@"; then
+            summary+=("$(tail -n 1 "$root/build/fuzz/findings/$t/summary")")
+        else
+            failed=1
+            summary+=("$(tail -n 1 "$root/build/fuzz/findings/$t/summary" 2>/dev/null || echo "fuzz_$t: failed")")
+        fi
+    done
+    printf '%s\n' "${summary[@]}"
+    exit "$failed"
+fi
 [ -f "$root/fuzz/$target/fuzz_$target.cpp" ] || { echo "no fuzz target $target" >&2; exit 2; }
 
 # Fuzzing alone needs clang and its libFuzzer runtime; the normal builds do not.
@@ -53,5 +68,5 @@ set +e
 status=${PIPESTATUS[0]}
 set -e
 execs=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
-echo "fuzz_$target: ${execs:-?} executions per second; exit status $status"
+echo "fuzz_$target: ${execs:-?} executions per second; exit status $status" | tee "$findings/summary"
 exit "$status"

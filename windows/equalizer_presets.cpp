@@ -3,6 +3,7 @@
 
 #include "core/atomic_file.h"
 #include "core/byte_strings.h"
+#include "core/length_prefixed_strings.h"
 #include "core/pascal_string.h"
 #include "core/program_paths.h"
 #include "core/ui_service.h"
@@ -112,6 +113,8 @@ bool ReadEQPresetsFromList(const QStringList& Lines, EQPresetsStructure& Presets
             return false;
         EQPresetsRecord& preset = read.Presets[size_t(i)];
         preset.PresetName = Lines[line++];
+        if (preset.PresetName.size() > kMaxStoredTextBytes)
+            return false;   // no name is that long: a damaged file
         if (!pascal::TryStrToInt(Lines[line++], preset.PreAmpValue))
             return false;
         for (int32_t& band : preset.BandValues)

@@ -45,7 +45,8 @@ void SetDefaultEQPresets(EQPresetsStructure& Presets);
 // user slot).
 QStringList WriteEQPresetsToList(const EQPresetsStructure& Presets);
 // Reads the user slots from the file's lines (lines after them are ignored). False, with Presets
-// unchanged, when a slot is short of lines or holds a bad number or flag.
+// unchanged, when a slot is short of lines or holds a bad number or flag, or a name longer than
+// a stored text can be (kMaxStoredTextBytes).
 bool ReadEQPresetsFromList(const QStringList& Lines, EQPresetsStructure& Presets);
 
 // The presets file: the program's name with ".eqp", beside the program.

@@ -7,6 +7,7 @@
 #include "tests/playlist/playlist_fixtures.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace morvex;
@@ -59,6 +60,48 @@ TEST(PlaylistRow, NameTexts)
     };
     for (const auto& c : cases)
         EXPECT_EQ(PlaylistNameText(*c.item, 0, c.option, c.counter, c.width, CharWidth), c.text) << c.width;
+}
+
+// A hostile file's texts (a 1 MiB title, a path of a hundred thousand folders) are cut to what
+// the row can show before anything is measured: no text longer than the row's budget of
+// characters reaches the width function, and a path is shortened in a few measurements.
+TEST(PlaylistRow, LongTextsAreCutBeforeTheyAreMeasured)
+{
+    qsizetype longestMeasured = 0;
+    int measurements = 0;
+    const TextWidthFunction width = [&](const QString& text) {
+        longestMeasured = std::max(longestMeasured, text.size());
+        ++measurements;
+        return int(text.size());
+    };
+    const int rowWidth = 100;
+    const qsizetype budget = VisibleCharacterBudget(rowWidth);
+
+    TPlayListBoxItem item = Item("/music/" + QString(1 << 20, u'p') + ".mp3");
+    item.ArtistName = QString(1 << 20, u'a');
+    item.TitleName = "Song";
+    for (const PlayListBoxDrawOption option : {doFullPathAndFileName, doOnlyFileName, doSongNameAndArtist}) {
+        const QString text = PlaylistNameText(item, 0, option, true, rowWidth, width);
+        EXPECT_LE(text.size(), budget) << option;
+        EXPECT_TRUE(text.startsWith(option == doSongNameAndArtist ? "1. aaa" : "1. ")) << option;
+    }
+    EXPECT_LE(longestMeasured, budget);
+
+    // Many short folders: the first shortening that fits, found in a few measurements.
+    QString deep = "/m";
+    for (int i = 0; i < 100000; ++i)
+        deep += "/f";
+    deep += "/song.mp3";
+    longestMeasured = 0;
+    measurements = 0;
+    EXPECT_EQ(MinimizePathToWidth(deep, 40, width), "/.../" + QString("f/").repeated(13) + "song.mp3");
+    EXPECT_LE(longestMeasured, VisibleCharacterBudget(40));
+    EXPECT_LE(measurements, 40);
+
+    // A surrogate pair at the budget's end is not split.
+    const QString emoji = QString(budget - 1, u'x') + QString::fromUtf8("\U0001F3B5") + "tail";
+    EXPECT_EQ(VisibleTextStart(emoji, rowWidth), QString(budget - 1, u'x'));
+    EXPECT_EQ(VisibleTextStart(u"short", rowWidth), "short");
 }
 
 namespace {

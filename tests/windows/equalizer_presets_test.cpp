@@ -4,6 +4,7 @@
 #include "windows/equalizer_presets.h"
 
 #include "core/atomic_file.h"
+#include "core/length_prefixed_strings.h"
 #include "engine/equalizer_settings.h"
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
@@ -89,6 +90,7 @@ TEST_F(EqualizerPresets, DamagedFileGivesTwoMessagesAndIsRewritten)
         {"265 lines", good.mid(0, 265)},
         {"a bad number", With(good, 14 + 3, QStringLiteral("loud"))},
         {"a bad flag", With(good, 266 - 1, QStringLiteral("Maybe"))},
+        {"a name longer than any", With(good, 14, QString(kMaxStoredTextBytes + 1, u'n'))},
     };
     for (const Case& c : cases) {
         ui->messages.clear();
