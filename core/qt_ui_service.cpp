@@ -3,6 +3,7 @@
 #include "core/qt_ui_service.h"
 
 #include "core/dialog_filter.h"
+#include "core/program_title.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -28,7 +29,9 @@ const std::pair<MessageButton, QMessageBox::StandardButton> kButtons[] = {
 
 QString captionOr(const QString& caption)
 {
-    return caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
+    if (!caption.isEmpty())
+        return caption;
+    return ProgramTitle().isEmpty() ? QApplication::applicationName() : ProgramTitle();
 }
 
 } // namespace

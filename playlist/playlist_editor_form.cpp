@@ -6,8 +6,10 @@
 #include "playlist/playlist_row_painter.h"
 #include "playlist/playlist_state.h"
 #include "skin/skin_loader.h"
+#include "skin/skin_slider_values.h"
 #include "skin/skin_text_settings.h"
 #include "skin/skin_window_layout.h"
+#include "skin/skin_window_operations.h"
 
 #include <QPointer>
 
@@ -39,6 +41,11 @@ TPlaylistEditorForm::TPlaylistEditorForm(QWidget* parent)
     // The button panels open over the list, so the box lies under them.
     m_scrollBox.stackUnder(PanelForButtons);
     InstallTextSettingsHook(*this);
+    // The skin's scroll slider follows the list when the wheel or the keys scroll it.
+    m_listView.onScrolled = [this](int sliderValue) {
+        SetSliderValueAny(PlayListEditorForm_PLScrollImage, sliderValue);
+        InvalidateControlArea(PlayListEditorForm_PLScrollImage);
+    };
     PlaceList();
 }
 
@@ -64,6 +71,8 @@ void TPlaylistEditorForm::PlaceList()
     // the box: the extra width a list with its own bar gets would hide the length column.
     const QRect list = SkinListRect(swPlaylist, inner);
     m_listView.setGeometry(0, list.top(), inner.width(), list.height());
+    // A new skin may bring another row height at the same size.
+    m_listView.updatePageRows();
     m_listView.update();
     PanelForButtons->update();
     update();
