@@ -83,7 +83,7 @@ program_pid=$!
 # The main window.
 deck=""
 for _ in $(seq 400); do
-    deck="$(xdotool search --onlyvisible --pid "$program_pid" --name '^MORVEX_Deck' 2>/dev/null | head -n1 || true)"
+    deck="$(xdotool search --onlyvisible --pid "$program_pid" --name 'Velmora Audio Player' 2>/dev/null | head -n1 || true)"
     [ -n "$deck" ] && break
     kill -0 "$program_pid" 2>/dev/null || { echo "the program ended:" >&2; cat "$work/program.log" >&2; exit 1; }
     sleep 0.025
@@ -116,7 +116,7 @@ measure() {
 # A left click at a point of the main window (window coordinates of the built-in skin). The
 # window is looked up again: a change of its stay-on-top or frame flags gives it a new X window.
 click() {
-    deck="$(xdotool search --onlyvisible --pid "$program_pid" --name '^MORVEX_Deck' | head -n1)"
+    deck="$(xdotool search --onlyvisible --pid "$program_pid" --name 'Velmora Audio Player' | head -n1)"
     xdotool mousemove --window "$deck" "$1" "$2" click 1
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/dialog_filter.h"
 #include "core/quit_request.h"
+#include "core/program_title.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -29,7 +30,9 @@ const std::pair<MessageButton, QMessageBox::StandardButton> kButtons[] = {
 
 QString captionOr(const QString& caption)
 {
-    return caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
+    if (!caption.isEmpty())
+        return caption;
+    return ProgramTitle().isEmpty() ? QApplication::applicationName() : ProgramTitle();
 }
 
 } // namespace

@@ -251,7 +251,14 @@ bool BASSAPI_OpenFile()
     const QString fileName = MORVEX_AUDIOVIDEO_API_CurrentFileName;
     const MORVEX_AUDIOVIDEO_API_MediaFileType type = GetMediaFileType(fileName);
     MORVEX_AUDIOVIDEO_API_MediaType = type;
+    // The figures of the item before are gone: an item that fails to open shows none of them.
     MORVEX_AUDIOVIDEO_API_Position = 0;
+    MORVEX_AUDIOVIDEO_API_PositionMinutes = 0;
+    MORVEX_AUDIOVIDEO_API_PositionSeconds = 0;
+    MORVEX_AUDIOVIDEO_API_PositionValue = 0;
+    MORVEX_AUDIOVIDEO_API_Length = 0;
+    MORVEX_AUDIOVIDEO_API_Bitrate = 0;
+    MORVEX_AUDIOVIDEO_API_ChannelsInfo = MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord{};
     DecideTempoStream(fileName);
     switch (type) {
     case MORVEX_AUDIOVIDEO_API_mtStream:

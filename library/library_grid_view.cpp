@@ -32,7 +32,8 @@ public:
         const DatabaseTextSettingsRecord& s = DatabaseTextSettings;
         const int row = index.row() + StringGridModel::FixedRows;
         int32_t background = s.NormalBG;
-        if (index.column() < StringGridModel::FixedCols)
+        // The blank row an empty library keeps is no entry: its index cell is no header either.
+        if (index.column() < StringGridModel::FixedCols && m_grid.library().count() > 0)
             background = s.Headers;
         else if (option.state & QStyle::State_Selected)
             background = s.SelectedBG;

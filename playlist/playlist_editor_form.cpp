@@ -10,9 +10,11 @@
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_defaults.h"
 #include "skin/skin_loader.h"
+#include "skin/skin_slider_values.h"
 #include "skin/skin_text_settings.h"
 #include "skin/skin_window_layout.h"
 #include "skin/skinned_windows.h"
+#include "skin/skin_window_operations.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -63,6 +65,11 @@ TPlaylistEditorForm::TPlaylistEditorForm(QWidget* parent)
         m_timersOn = on;
         updateTimer();
     });
+    // The skin's scroll slider follows the list when the wheel or the keys scroll it.
+    m_listView.onScrolled = [this](int sliderValue) {
+        SetSliderValueAny(PlayListEditorForm_PLScrollImage, sliderValue);
+        InvalidateControlArea(PlayListEditorForm_PLScrollImage);
+    };
     PlaceList();
     // What adding files asks of this window: new rows shown, the busy cursor over the list.
     PlaylistAdding.RepaintPlaylist = [this] {
@@ -81,9 +88,8 @@ TPlaylistEditorForm::~TPlaylistEditorForm()
 {
     PlaylistAdding.RepaintPlaylist = nullptr;
     PlaylistAdding.ShowBusyCursor = nullptr;
+    UnregisterFormTimer(m_timerHandle);
 }
-
-TPlaylistEditorForm::~TPlaylistEditorForm() { UnregisterFormTimer(m_timerHandle); }
 
 void TPlaylistEditorForm::FormShow()
 {
@@ -117,6 +123,8 @@ void TPlaylistEditorForm::PlaceList()
     // the box: the extra width a list with its own bar gets would hide the length column.
     const QRect list = SkinListRect(swPlaylist, inner);
     m_listView.setGeometry(0, list.top(), inner.width(), list.height());
+    // A new skin may bring another row height at the same size.
+    m_listView.updatePageRows();
     m_listView.update();
     PanelForButtons->update();
     update();

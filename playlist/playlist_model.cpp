@@ -145,9 +145,20 @@ void PlaylistModel::setTopIndex(int row)
         changed();
 }
 
+void PlaylistModel::setPageRows(int rows)
+{
+    m_pageRows = std::max(rows, 1);
+    setTopIndex(m_topIndex);
+}
+
+int PlaylistModel::maxTopIndex() const
+{
+    return std::max(count() - m_pageRows, 0);
+}
+
 void PlaylistModel::clampTopIndex()
 {
-    m_topIndex = std::clamp(m_topIndex, 0, std::max(count() - 1, 0));
+    m_topIndex = std::clamp(m_topIndex, 0, maxTopIndex());
 }
 
 int PlaylistModel::subscribe(std::function<void()> onChange)

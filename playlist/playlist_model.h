@@ -68,8 +68,12 @@ public:
     // follows its item.
     void moveRow(int from, int to);
 
+    // The top row of the view. It stops where the last page is full: the view tells how many
+    // rows fit it whole (1 when no view does).
     int topIndex() const { return m_topIndex; }
     void setTopIndex(int row);
+    void setPageRows(int rows);
+    int maxTopIndex() const;
 
     // Changes are announced to subscribers once per operation, or once at the end of update
     // mode (nestable) when anything changed inside it.
@@ -93,6 +97,7 @@ private:
     int32_t* m_current;
     int64_t m_totalSeconds = 0;
     int m_topIndex = 0;
+    int m_pageRows = 1;
     int m_updateDepth = 0;
     bool m_changedInUpdate = false;
     int m_nextSubscriber = 0;

@@ -141,4 +141,16 @@ void ScrollPlaylistToSliderValue(PlaylistModel& list, int sliderValue)
     list.setTopIndex(int((100 - int64_t(sliderValue)) * list.count() / 100));
 }
 
+int PlaylistScrollSliderValue(const PlaylistModel& list)
+{
+    const int64_t count = list.count();
+    const int64_t top = list.topIndex();
+    if (count == 0 || top == 0)
+        return 100;
+    if (top >= list.maxTopIndex())
+        return 0;
+    // The smallest distance from the top whose scroll lands on this row (rounded up).
+    return int(100 - std::min<int64_t>((top * 100 + count - 1) / count, 100));
+}
+
 } // namespace morvex

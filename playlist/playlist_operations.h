@@ -37,5 +37,9 @@ void MoveSelectedPlaylistItems(PlaylistModel& list, int delta);
 
 // Puts the top row at the position of a vertical slider (0..100, 100 at the top).
 void ScrollPlaylistToSliderValue(PlaylistModel& list, int sliderValue);
+// The slider position that shows the list's top row, for the slider to follow a list scrolled
+// by the wheel or the keys: 100 at the top, 0 once the last page shows, and in between a value
+// that scrolls back to the same top row.
+int PlaylistScrollSliderValue(const PlaylistModel& list);
 
 } // namespace morvex

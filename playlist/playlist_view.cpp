@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -56,6 +57,23 @@ int PlaylistView::rowAt(const QPoint& point) const
 int PlaylistView::visibleRowCount() const
 {
     return (height() + rowHeight() - 1) / rowHeight();
+}
+
+void PlaylistView::updatePageRows()
+{
+    m_list.setPageRows(height() / rowHeight());
+}
+
+void PlaylistView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    updatePageRows();
+}
+
+void PlaylistView::scrolledFrom(int top)
+{
+    if (m_list.topIndex() != top && onScrolled)
+        onScrolled(PlaylistScrollSliderValue(m_list));
 }
 
 void PlaylistView::ensureVisible(int row)
@@ -193,14 +211,21 @@ void PlaylistView::keyPressEvent(QKeyEvent* event)
     }
     if (count == 0)
         return;
+    updatePageRows();
+    const int top = m_list.topIndex();
     selectFromClick(std::clamp(target, 0, count - 1), event->modifiers() & Qt::ShiftModifier);
+    scrolledFrom(top);
 }
 
 void PlaylistView::wheelEvent(QWheelEvent* event)
 {
     const int steps = event->angleDelta().y() / 120;
-    if (steps != 0)
-        m_list.setTopIndex(m_list.topIndex() - 3 * steps);
+    if (steps == 0)
+        return;
+    updatePageRows();
+    const int top = m_list.topIndex();
+    m_list.setTopIndex(top - 3 * steps);
+    scrolledFrom(top);
 }
 
 } // namespace morvex

@@ -32,6 +32,9 @@ public:
     std::function<void(const QPoint& globalPos)> onContextMenu;
     // Any mouse button went down on the list.
     std::function<void()> onMousePress;
+    // Called after the wheel or the keys scrolled the list, with the scroll slider's new value
+    // (0..100, 100 at the top), so the skin's slider follows the list.
+    std::function<void(int sliderValue)> onScrolled;
 
     int rowHeight() const;
     // The row at a point of the widget, -1 when no row lies there.
@@ -43,6 +46,8 @@ public:
     // Makes the row the one the keyboard works from and scrolls it into view.
     void setItemIndex(int row);
     void ensureVisible(int row);
+    // Tells the list how many rows fit whole, so it never scrolls past its last full page.
+    void updatePageRows();
 
     PlaylistTagQueue& tagQueue() { return m_tagQueue; }
 
@@ -54,10 +59,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void selectFromClick(int row, Qt::KeyboardModifiers modifiers);
     void moveDraggedSelection(int row);
+    void scrolledFrom(int top);
 
     PlaylistModel& m_list;
     PlaylistTagQueue m_tagQueue;

@@ -6,7 +6,7 @@
 //   1. module start (skin resources, playlist state, input plug-in host, engine interface
 //      defaults, engine registration)
 //   2. program globals; 3. the application object, and at once the quit signals' handlers
-//      (a signal ends the program at once until the windows exist, then waits for the loop)
+//      (a quit asked for while the start-up runs waits until it is done)
 //   4. title; 5. drag-full-windows on; 6. settings defaults
 //   7. main window; 8. splash window when the settings ask for it; 9. the other nineteen windows
 //  10. working folders; 11. default playlist; 12. file-type table; 13. command-line files

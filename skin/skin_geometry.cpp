@@ -125,6 +125,18 @@ int SliderValueFromPosition(int position, const SliderAxis& axis, bool vertical)
     if (axis.length <= 0)
         return vertical ? 100 : 0;
     const int p = SnapSliderPosition(position, axis);
+    // On a track shorter than 100 pixels several values share a knob position: the position
+    // stands for the middle of them, so that a knob put back where a value drew it reads that
+    // value again (the centre of a 61-pixel balance track is 50, not 49).
+    int lowest = -1, highest = -1;
+    for (int v = 0; v <= 100; ++v)
+        if (SliderPositionFromValue(v, axis, vertical) == p) {
+            if (lowest < 0)
+                lowest = v;
+            highest = v;
+        }
+    if (lowest >= 0)
+        return RoundHalfEven((lowest + highest) / 2.0);
     const int v = RoundHalfEven(double(p - axis.start) * 100 / axis.length);
     return vertical ? 100 - v : v;
 }

@@ -2,6 +2,7 @@
 #include "skin/skin_unit_template_form.h"
 
 #include "core/program_windows.h"
+#include "skin/button_panel_closing.h"
 #include "skin/skin_control_access.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_mouse_protocol.h"
@@ -69,6 +70,7 @@ TSkinUnitTemplateForm::TSkinUnitTemplateForm(QWidget* parent) : QWidget(parent)
     PanelForButtonsPaintBox = m_paintBox.get();
     PanelForButtonsPaintBox->setObjectName(QStringLiteral("PanelForButtonsPaintBox"));
     PanelForButtonsPaintBox->installEventFilter(this);
+    m_panelCloser = std::make_unique<ButtonPanelCloser>(*this);
     FormCreate();
 }
 
@@ -76,6 +78,7 @@ TSkinUnitTemplateForm::~TSkinUnitTemplateForm()
 {
     // No event of the paint box may reach a half-destroyed window.
     PanelForButtonsPaintBox->removeEventFilter(this);
+    m_panelCloser.reset();
     m_paintBox.reset();
     m_panel.reset();
 }
@@ -117,7 +120,8 @@ void TSkinUnitTemplateForm::FormDeactivate()
     SetFormLevelByFlag(*this);
     if (!SkinLoaded)
         return;
-    PanelForButtons->update();
+    // The open panel closes with the focus, as a menu does.
+    CloseButtonPanel(*this);
     SkinControls().SetControlMouseState(TitleBarID, meMouseNOTClicked);
     update();
 }
@@ -126,7 +130,8 @@ void TSkinUnitTemplateForm::FormDblClick() { DoubleClicked = true; }
 
 void TSkinUnitTemplateForm::PanelForButtonsPaintBoxPaint(QPainter& Canvas)
 {
-    SkinControls().PaintOpenPanel(CurrentPanelID, Canvas);
+    if (OwnsCurrentPanel(*this))
+        SkinControls().PaintOpenPanel(CurrentPanelID, Canvas);
 }
 
 void TSkinUnitTemplateForm::PanelForButtonsPaintBoxMouseDown(Qt::MouseButton Button, Qt::MouseButtons, int X, int Y)

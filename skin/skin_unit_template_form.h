@@ -24,6 +24,8 @@ class QPainter;
 
 namespace morvex {
 
+class ButtonPanelCloser;
+
 class TSkinUnitTemplateForm : public QWidget {
 public:
     explicit TSkinUnitTemplateForm(QWidget* parent = nullptr);
@@ -96,6 +98,7 @@ protected:
 private:
     std::unique_ptr<QWidget> m_panel;
     std::unique_ptr<QWidget> m_paintBox;
+    std::unique_ptr<ButtonPanelCloser> m_panelCloser;
 };
 
 // The local files of a drag (addresses of other kinds are left out).

@@ -4,6 +4,7 @@
 
 #include "playlist/playlist_song_values.h"
 #include "playlist/playlist_state.h"
+#include "skin/button_panel_closing.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_geometry.h"
@@ -48,6 +49,8 @@ void OpenMenuPanel(TSkinUnitTemplateForm* Window)
 {
     if (!Window)
         return;
+    // One panel is open at a time: another window's panel closes when this one opens.
+    CloseOtherButtonPanels(Window);
     PlaceWindowOnControl(LastClickedControlID, CurrentPanelID, CurrentPanelControls, Window->PanelForButtonsPaintBox,
                          Window->PanelForButtons);
     // A panel without a name in the skin is not one to show.

@@ -2,6 +2,7 @@
 // shut-down are in deck_form_lifecycle.cpp.
 #include "windows/deck_form.h"
 
+#include "core/program_title.h"
 #include "core/program_windows.h"
 #include "core/settings_records.h"
 #include "core/window_helpers.h"
@@ -23,6 +24,8 @@ TDeckForm::TDeckForm(QWidget* parent) : TSkinUnitTemplateForm(parent)
 {
     PrepareProgramWindow(*this, QStringLiteral("DeckForm"));
     setWindowTitle(QStringLiteral("MORVEX_Deck"));
+    // The desktop names the program by the main window: its caption carries the program's title.
+    SetProgramTitleWindow(this);
     setAcceptDrops(true);
     resize(275, 116);
     FormCreate();

@@ -157,6 +157,37 @@ TEST_F(BassEnginePlayback, StartAndEndMarksFrameTheItem)
     CloseItem();
 }
 
+// A file that fails to open leaves none of the figures of the song before: the main window
+// shows them on every tick.
+TEST_F(BassEnginePlayback, AFileThatFailsToOpenKeepsNoFiguresOfTheSongBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenAndPlay(Wav("before.wav", 4)));
+    Advance(2.2);
+    EXPECT_EQ(Position(), 2);
+    ASSERT_GT(MORVEX_AUDIOVIDEO_API_Bitrate, 0);
+    CloseItem();
+
+    const QString broken = folder.file("broken.wav");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("RIFF\x10\0\0\0WAVEnot a wave at all");
+    file.close();
+    for (const QString& path : {broken, folder.file("missing.wav")}) {
+        MORVEX_AUDIOVIDEO_API_CurrentFileName = path;
+        EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_OpenFile() &&
+                     MORVEX_AUDIOVIDEO_API_MediaType != MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
+        MORVEX_AUDIOVIDEO_API_GetPosition();
+        EXPECT_EQ(MORVEX_AUDIOVIDEO_API_Length, 0) << path.toStdString();
+        EXPECT_EQ(MORVEX_AUDIOVIDEO_API_Bitrate, 0);
+        EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ChannelsInfo.load().Frequency, 0u);
+        EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ChannelsInfo.load().Channels, 0);
+        EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PositionMinutes * 60 + MORVEX_AUDIOVIDEO_API_PositionSeconds, 0);
+        EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PositionValue, 0);
+        MORVEX_AUDIOVIDEO_API_CloseFile();
+    }
+    ui->messages.clear();
+}
+
 TEST_F(BassEnginePlayback, AttributesAndReadOutsThroughTheSlots)
 {
     ASSERT_NO_FATAL_FAILURE(OpenAndPlay(Wav("tempo.wav", 8)));

@@ -6,6 +6,10 @@
 
 #include <algorithm>
 
+#include "skin/skin_bitmap_copy.h"
+
+#include <QImage>
+
 using namespace morvex;
 using namespace morvex::test;
 
@@ -172,6 +176,31 @@ TEST_F(DatabaseFormTest, TotalTextTicksEvery400MsOnlyWhileShown)
     DisableFormTimers();
     window->show();
     EXPECT_FALSE(window->Timer1->isActive());
+}
+
+// The index column is drawn in the header colour for entries; the blank row of an empty
+// library is no entry and shows no grey block under "Index".
+TEST_F(DatabaseFormTest, TheBlankRowOfAnEmptyLibraryHasNoHeaderColouredIndexCell)
+{
+    const DatabaseTextSettingsRecord saved = DatabaseTextSettings;
+    DatabaseTextSettings.NormalBG = 0x202020;
+    DatabaseTextSettings.Headers = 0x808080;
+    window->show();
+    ui->messages.clear();
+    const auto indexCellColour = [&] {
+        QImage image(grid().viewport()->size(), QImage::Format_ARGB32);
+        grid().viewport()->render(&image);
+        const QRect cell = grid().visualRect(grid().model()->index(0, 0));
+        return QColor(image.pixel(cell.left() + 2, cell.bottom() - 2));
+    };
+    const QColor normal = ToolkitColourToQColor(DatabaseTextSettings.NormalBG);
+    ASSERT_NE(normal, ToolkitColourToQColor(DatabaseTextSettings.Headers));
+    EXPECT_EQ(indexCellColour(), normal);
+
+    library().add(LibraryItem("Band", "Album", folder.file("song.mp3")));
+    grid().viewport()->update();
+    EXPECT_EQ(indexCellColour(), ToolkitColourToQColor(DatabaseTextSettings.Headers));
+    DatabaseTextSettings = saved;
 }
 
 TEST_F(DatabaseFormTest, RowHeightAndFontFollowTheSkinsLibraryTextSettings)

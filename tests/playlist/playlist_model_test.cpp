@@ -246,6 +246,36 @@ TEST(PlaylistModel, ScrollToSliderClampsTheTopRow)
     }
 }
 
+TEST(PlaylistModel, TheTopRowStopsAtTheLastFullPageAndTheSliderValueScrollsBackToIt)
+{
+    struct {
+        int count, pageRows, asked, top, slider;
+    } cases[] = {
+        {20, 5, 99, 15, 0}, {20, 5, 0, 0, 100}, {20, 5, 7, 7, 65}, {4, 5, 3, 0, 100}, {0, 5, 3, 0, 100},
+        {3, 1, 1, 1, 66}, {1000, 10, 995, 990, 0}, {1000, 10, 500, 500, 50}, {1000, 10, 3, 3, 99},
+    };
+    for (const auto& c : cases) {
+        PlaylistModel list;
+        FillRows(list, c.count);
+        list.setPageRows(c.pageRows);
+        list.setTopIndex(c.asked);
+        EXPECT_EQ(list.topIndex(), c.top) << c.count << " " << c.asked;
+        const int slider = PlaylistScrollSliderValue(list);
+        EXPECT_EQ(slider, c.slider) << c.count << " " << c.asked;
+        if (c.count > 0 && c.count <= 100) {
+            ScrollPlaylistToSliderValue(list, slider);
+            EXPECT_EQ(list.topIndex(), c.top) << "back from " << slider;
+        }
+    }
+    // A list that shrinks under its page keeps its last page full.
+    PlaylistModel list;
+    FillRows(list, 20);
+    list.setPageRows(5);
+    list.setTopIndex(15);
+    list.setPageRows(8);
+    EXPECT_EQ(list.topIndex(), 12);
+}
+
 TEST(PlaylistModel, UpdateModeAnnouncesOnce)
 {
     PlaylistModel list;

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace morvex;
@@ -170,4 +171,39 @@ TEST(PlaylistView, ScrollWindowToSliderValue)
     }
     ScrollWindowToSliderValue(nullptr, 10);   // nothing to scroll: nothing happens
     area.takeWidget();
+}
+
+// The wheel and the keys stop with the last page full, and the skin's scroll slider follows.
+TEST(PlaylistView, ScrollingStopsAtTheLastFullPageAndTheSliderFollows)
+{
+    ViewFixture f(20); // five rows fit
+    std::vector<int> slider;
+    f.view.onScrolled = [&](int value) { slider.push_back(value); };
+    const auto wheel = [&](int notches) {
+        QWheelEvent event(QPointF(10, 10), f.view.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&f.view, &event);
+    };
+    for (int i = 0; i < 10; ++i)
+        wheel(-1);
+    EXPECT_EQ(f.list.topIndex(), 15);
+    ASSERT_FALSE(slider.empty());
+    EXPECT_EQ(slider.back(), 0);
+    const size_t calls = slider.size();
+    wheel(-1); // already at the end: nothing moves, the slider is not touched
+    EXPECT_EQ(slider.size(), calls);
+    wheel(2);
+    EXPECT_EQ(f.list.topIndex(), 9);
+    ScrollPlaylistToSliderValue(f.list, slider.back()); // the slider's value scrolls back there
+    EXPECT_EQ(f.list.topIndex(), 9);
+    wheel(5);
+    EXPECT_EQ(slider.back(), 100);
+
+    // The slider at its bottom shows the last page full, not the last row alone.
+    ScrollPlaylistToSliderValue(f.list, 0);
+    EXPECT_EQ(f.list.topIndex(), 15);
+    ScrollPlaylistToSliderValue(f.list, 100);
+    Key(&f.view, Qt::Key_End);
+    EXPECT_EQ(f.list.topIndex(), 15);
+    EXPECT_EQ(slider.back(), 0);
 }

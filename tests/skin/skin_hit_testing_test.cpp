@@ -128,6 +128,31 @@ TEST_F(HitTesting, SliderValuesAndKnobPositionsConvertBothWays)
             << (c.vertical ? "vertical " : "horizontal ") << c.offset;
     }
 
+    // A track of odd length: every value's knob away from the snapping ends reads back a value
+    // drawn at the same place, and the centre knob reads the centre value (a balance dragged to
+    // its centre mark is 0 %).
+    for (const bool vertical : {false, true}) {
+        Place(DeckForm_BalanceImage, 238, 95, 61, 61);
+        SkinControlTable[DeckForm_BalanceImage].Vertical = vertical;
+        for (int v = 0; v <= 100; ++v) {
+            SetSliderValue(DeckForm_BalanceImage, v);
+            const int knob = vertical ? SkinControlTable[DeckForm_BalanceImage].PosY
+                                      : SkinControlTable[DeckForm_BalanceImage].PosX;
+            const int start = vertical ? 95 : 238;
+            if (knob < start + 2 || knob > start + 61 - 2)
+                continue;
+            const int back = GetSliderValueFromPosition(DeckForm_BalanceImage);
+            SetSliderValue(DeckForm_BalanceImage, back);
+            EXPECT_EQ(vertical ? SkinControlTable[DeckForm_BalanceImage].PosY
+                               : SkinControlTable[DeckForm_BalanceImage].PosX,
+                      knob)
+                << v;
+            if (v == 50)
+                EXPECT_EQ(back, 50) << (vertical ? "vertical" : "horizontal");
+        }
+    }
+    SkinControlTable[DeckForm_BalanceImage].Vertical = false;
+
     // Values are clamped; a hidden slider keeps its knob but the value still goes to a track;
     // with no skin loaded nothing moves and the stored value is read back.
     SetSliderValue(DeckForm_PosBarImage, 250);
