@@ -2,13 +2,16 @@
 #include "playlist/playlist_conversion.h"
 
 #include "core/file_deletion.h"
+#include "core/progress_dialog_forms.h"
 #include "core/settings_records.h"
 #include "core/ui_service.h"
+#include "engine/encoder_list.h"
 #include "engine/media_type.h"
 #include "playlist/play_routine.h"
 #include "playlist/playlist_cd_lookup.h"
 #include "skin/song_title_templates.h"
 
+#include <QApplication>
 #include <QProgressBar>
 #include <vector>
 
@@ -101,11 +104,17 @@ void ConvertSelectedPlaylistRows(const PlaylistModel& List, const PlaylistRowCon
 
 void ConvertWithEngine(const PlaylistConversionJob& Job)
 {
-    QProgressBar progress;
-    progress.setRange(0, 100);
-    bool cancel = false;
+    const EncoderStructure* encoder = EncoderAt(Job.EncoderIndex);
+    TProgressDialogEnhancedForm dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Converting File: "));
+    dialog.ProgressBar1->setRange(0, 100);
+    const qsizetype colon = Job.SourceText.indexOf(QLatin1String(": "));
+    dialog.UpdateProgressDialogEnhanced(0, Job.SourceText.left(colon + 2), Job.SourceText.mid(colon + 2),
+                                        QStringLiteral("Encoder : "), encoder ? encoder->EncName : QString(),
+                                        QStringLiteral("Dest Dir : "), Job.DestFolder);
+    dialog.show();
     MORVEX_AUDIOVIDEO_API_ConvertFile(Job.Source, Job.OutputName, Job.DestFolder, Job.UseDestFolder, Job.EncoderIndex,
-                                      &progress, Job.KeepSourceFolders, Job.Tags, cancel);
+                                      dialog.ProgressBar1, Job.KeepSourceFolders, Job.Tags, dialog.Cancelled);
 }
 
 } // namespace morvex

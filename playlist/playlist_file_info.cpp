@@ -18,9 +18,9 @@
 #include "library/tag_dialog_form.h"
 #include "playlist/playlist_cd_lookup.h"
 #include "playlist/playlist_editor_form.h"
+#include "playlist/playlist_menu_actions.h"
 #include "playlist/playlist_state.h"
 #include "playlist/playlist_tag_reader.h"
-#include "windows/click_procedure_seams.h"
 
 namespace morvex {
 
@@ -126,7 +126,17 @@ void ShowPlaylistFileInfo(bool OnlineLookup)
 
 void InstallFileInformation()
 {
-    ClickProcedureSeams.FileInformationClick = [] { ShowPlaylistFileInfo(true); };
+    // The playlist's menu entry and INFO button: the row shown is the one the keyboard works
+    // from; the tag dialog's "Update Playlist" refreshes that row itself.
+    PlaylistMenuActions.ShowFileInfo = [](const QString& file, TPlayListBoxItem*, bool online, bool fromLibrary,
+                                          const QString& discId) {
+        PlaylistModel& list = PlayListBox();
+        int row = PlaylistEditorForm ? PlaylistEditorForm->listView().itemIndex() : -1;
+        if (!list.validRow(row) || list.item(row).FullPathAndFilename != file)
+            row = -1;
+        ShowFileInfo(list, row, file, online, fromLibrary, discId);
+        return false;
+    };
     LibrarySeams.ShowFileInfo = [](const QString& path, const QString& discId) {
         ShowFileInfo(PlayListBox(), -1, path, true, true, discId);
     };

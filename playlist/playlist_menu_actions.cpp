@@ -9,14 +9,9 @@ namespace morvex {
 PlaylistMenuActionsRecord DefaultPlaylistMenuActions()
 {
     PlaylistMenuActionsRecord actions;
-    actions.ShowPlaylistFindDialog = [] {
-        if (PlaylistFindDialogForm)
-            PlaylistFindDialogForm->show();
-    };
-    actions.ShowAddURLDialog = [] {
-        if (OpenURLDialogForm)
-            OpenURLDialogForm->show();
-    };
+    actions.ShowPlaylistFindDialog = &ShowPlaylistFindDialog;
+    actions.ShowAddURLDialog = &ShowOpenURLDialog;
+    actions.AddURLToFavourites = &AddURLToFavourites;
     actions.ConvertFile = ConvertWithEngine;
     return actions;
 }
