@@ -41,6 +41,6 @@ MORVEX_FUZZ_TARGET(local_cddb)
         } catch (const CDDBError&) {
         }
     }
-    ImportLocalCDDBFolder(category, protocolLevel);
+    ImportLocalCDDBFolder(category);
     return 0;
 }
