@@ -10,7 +10,10 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace morvex;
@@ -23,8 +26,7 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// True once the process catches SIGTERM (its bit in SigCgt of /proc/<pid>/status): the handler
-// goes in after the windows exist and the command line was read.
+// True once the process catches SIGTERM (its bit in SigCgt of /proc/<pid>/status).
 bool CatchesTerm(qint64 pid)
 {
     for (const QByteArray& line : ReadAll(QStringLiteral("/proc/%1/status").arg(pid)).split('\n'))
@@ -33,9 +35,16 @@ bool CatchesTerm(qint64 pid)
     return false;
 }
 
-// Starts the program, lets it settle, ends it with SIGTERM and waits for a normal end.
-void RunOnce(const QString& program, const QStringList& arguments)
+// Starts the program, lets it settle, ends it with SIGTERM and waits for a normal end. The
+// default playlist is handed over through a pipe, so the test knows when the start is past its
+// windows (a signal before them would end the program at once, as it should): its bytes are
+// written once the program opened the pipe.
+void RunOnce(const QString& program, const QString& playlistFile, const QStringList& arguments)
 {
+    const QByteArray playlist = ReadAll(playlistFile);
+    const QByteArray pipePath = playlistFile.toLocal8Bit();
+    QFile::remove(playlistFile);
+    ASSERT_EQ(::mkfifo(pipePath.constData(), 0600), 0);
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -46,9 +55,15 @@ void RunOnce(const QString& program, const QStringList& arguments)
     ASSERT_TRUE(process.waitForStarted(10000));
     QElapsedTimer waited;
     waited.start();
-    while (!CatchesTerm(process.processId()) && process.state() == QProcess::Running && waited.elapsed() < 30000)
+    int pipe = -1;
+    while ((pipe = ::open(pipePath.constData(), O_WRONLY | O_NONBLOCK)) < 0 && errno == ENXIO
+           && process.state() == QProcess::Running && waited.elapsed() < 60000)
         QThread::msleep(10);
-    ASSERT_TRUE(CatchesTerm(process.processId())) << "the program never got to its event loop";
+    ASSERT_GE(pipe, 0) << "the program never read its default playlist";
+    ::fcntl(pipe, F_SETFL, 0);
+    EXPECT_EQ(::write(pipe, playlist.constData(), size_t(playlist.size())), playlist.size());
+    ::close(pipe);
+    ASSERT_TRUE(CatchesTerm(process.processId())) << "the program has no handler";
     QThread::msleep(500); // a few ticks of the window timers with the song loaded
     ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
     const bool finished = process.waitForFinished(30000);
@@ -81,12 +96,12 @@ TEST(CommandLineStart, TheSongAndTheSettingsSurviveARestart)
     const QString song = folder.file("first song.wav");
     test::WriteWav(song.toStdString(), 44100, 2, 44100 * 3, test::Sine(440, 44100, 0.3));
 
-    RunOnce(program, {song});
+    RunOnce(program, folder.file("morvex4.VXL"), {song});
     const QByteArray playlist = ReadAll(folder.file("morvex4.VXL"));
     EXPECT_TRUE(playlist.contains(song.toUtf8())) << "the song is not in the default playlist";
     EXPECT_TRUE(ReadAll(folder.file("morvex4.ini")).contains("Options_ShowTimeMode=1"));
 
-    RunOnce(program, {});
+    RunOnce(program, folder.file("morvex4.VXL"), {});
     EXPECT_EQ(ReadAll(folder.file("morvex4.VXL")), playlist) << "the second start lost the playlist";
     const QByteArray settings = ReadAll(folder.file("morvex4.ini"));
     EXPECT_TRUE(settings.contains("Options_ShowTimeMode=1"));
