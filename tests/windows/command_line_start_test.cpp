@@ -102,7 +102,9 @@ TEST(CommandLineStart, TheSongAndTheSettingsSurviveARestart)
     EXPECT_TRUE(ReadAll(folder.file("morvex4.ini")).contains("Options_ShowTimeMode=1"));
 
     RunOnce(program, folder.file("morvex4.VXL"), {});
-    EXPECT_EQ(ReadAll(folder.file("morvex4.VXL")), playlist) << "the second start lost the playlist";
+    // The song's row may have its tags read by now (the reader runs while the program does), so
+    // the row is looked for, not the bytes of its record.
+    EXPECT_TRUE(ReadAll(folder.file("morvex4.VXL")).contains(song.toUtf8())) << "the second start lost the playlist";
     const QByteArray settings = ReadAll(folder.file("morvex4.ini"));
     EXPECT_TRUE(settings.contains("Options_ShowTimeMode=1"));
     EXPECT_TRUE(settings.contains("Options_DeckLeft="));
