@@ -1,37 +1,69 @@
 #!/usr/bin/env bash
-# What the player costs while nothing happens: starts the release program under Xvfb with SDL's
-# dummy audio driver, from a temporary copy of its folder (so no settings or playlist of a real
-# installation are read or written), waits until the main window is mapped and has settled, and
-# prints the CPU of the program and of the X server over the measuring time, and the program's
-# peak memory.
+# What the player costs on a desktop: starts the release program under Xvfb from a temporary
+# copy of its folder (so no settings or playlist of a real installation are read or written),
+# and prints, for idle (nothing loaded), playing and paused, the CPU of the program, of the X
+# server and of the sound server (% of one core), the program's busiest threads, the X damage
+# events per second (one per flush of a window's contents), the times from the process start
+# to the splash and to the main window mapped and first painted, and the program's peak memory.
+#
+# --audio pulse (the default) plays through a private PulseAudio server with a null sink, which
+# the script starts and stops by its process id; --audio dummy uses SDL's dummy driver (no sound
+# server figure then).
+#
+# --layout first-start (the default) starts as a new user does: five windows, the visuals
+# plug-in on the main window. --layout analyser: the main window and the playlist only, the
+# 128-band analyser on the main window's canvas. --setting KEY=VALUE (repeatable) adds or
+# overrides an option of the settings file (section "Settings").
 #
 # With --play FILE the file is named on the command line (so it is in the playlist) and the
 # play button is pressed as a user does (an X click at the button of the built-in skin); then
-# playing and, after a click on the pause button, paused are measured as well.
+# playing and, after a click on the pause button, paused are measured as well. --play tone
+# plays a 5-minute 44.1 kHz stereo MP3 made once with ffmpeg in /tmp.
 #
-# With --setting KEY=VALUE (repeatable) the program starts with that option of its settings file
-# (section "Settings"), for layouts other than the first start's: for example
-# Options_DeckCurrentVisualEffect=3 (an analyser on the main window), Options_EQVisibleState=0.
+# Usage: benchmarks/measure_idle_cpu.sh [--seconds N] [--settle N] [--binary PATH]
+#            [--audio pulse|dummy] [--layout first-start|analyser] [--play FILE|tone]
+#            [--setting KEY=VALUE]... [--screenshots DIR] [--profile DIR]
 #
-# Usage: benchmarks/measure_idle_cpu.sh [--seconds N] [--settle N] [--binary PATH] [--play FILE]
-#                                       [--setting KEY=VALUE]...
+# --profile DIR records, after each measuring time, a profile of the program of the same length
+# with perf (DIR/<phase>.perf.data; `perf report -i FILE --no-children`), apart from the
+# measuring time because the profiler costs CPU itself.
+#
+# --screenshots DIR keeps a picture of the screen at the start of each measuring time (xwd, and
+# a PNG when ffmpeg can convert it), to check that the program shows what it should.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds=20
 settle=3
+damage_seconds=5
 binary="$root/build/release/bin/morvex4"
+audio=pulse
+layout=first-start
 play=""
 settings=()
+shots=""
+profile=""
 while [ $# -gt 0 ]; do
     case "$1" in
         --seconds) seconds="$2"; shift 2 ;;
         --settle) settle="$2"; shift 2 ;;
         --binary) binary="$2"; shift 2 ;;
-        --play) play="$(realpath "$2")"; shift 2 ;;
+        --audio) audio="$2"; shift 2 ;;
+        --layout) layout="$2"; shift 2 ;;
+        --play) if [ "$2" = tone ]; then play=tone; else play="$(realpath "$2")"; fi; shift 2 ;;
         --setting) settings+=("$2"); shift 2 ;;
+        --profile) profile="$(realpath "$2")"; mkdir -p "$profile"; shift 2 ;;
+        --screenshots) shots="$(realpath "$2")"; mkdir -p "$shots"; shift 2 ;;
         *) echo "unknown argument: $1" >&2; exit 2 ;;
     esac
 done
+case "$audio" in pulse|dummy) ;; *) echo "--audio pulse or dummy" >&2; exit 2 ;; esac
+case "$layout" in
+    first-start) ;;
+    # The main window and the playlist; the analyser on the main window's canvas.
+    analyser) settings=(Options_DeckCurrentVisualEffect=3 Options_EQVisibleState=0 Options_VisExVisibleState=0
+                        Options_DBVisibleState=0 Options_PLVisibleState=1 "${settings[@]}") ;;
+    *) echo "--layout first-start or analyser" >&2; exit 2 ;;
+esac
 
 # Benchmark-only tools.
 mapfile -t wanted < <(grep -v '^\s*#' "$root/benchmarks/debian-packages.txt" | sed '/^\s*$/d')
@@ -48,24 +80,45 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 [ -x "$binary" ] || { echo "no program at $binary (scripts/build.sh release)" >&2; exit 1; }
 
+if [ "$play" = tone ]; then
+    play=/tmp/morvex-measure-tone-5min.mp3
+    if [ ! -s "$play" ]; then
+        ffmpeg -nostdin -loglevel error -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=300" \
+            -f lavfi -i "anoisesrc=color=pink:amplitude=0.1:sample_rate=44100:duration=300" \
+            -filter_complex "[0][1]amix=inputs=2,aformat=channel_layouts=stereo" -ar 44100 -ac 2 -b:a 192k \
+            "$play.part.mp3" && mv "$play.part.mp3" "$play"
+    fi
+fi
+
 work="$(mktemp -d)"
 xvfb_pid=""
+pulse_pid=""
 program_pid=""
+watch_pid=""
+stop() { [ -n "$1" ] && kill "$1" 2>/dev/null && wait "$1" 2>/dev/null || true; }
 cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+    stop "$watch_pid"
+    stop "$program_pid"
+    stop "$pulse_pid"
+    stop "$xvfb_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
 cp -a "$(dirname "$binary")/." "$work/"
 program="$work/$(basename "$binary")"
-# An empty default playlist and media library: without them the first start stops at a message
-# about each (a modal message during the main window's first show keeps every timer off).
+# An empty default playlist, media library, freedb server list and encoder list: without them
+# the first start stops at a message about each (a modal message during the main window's first
+# show keeps every timer off).
 : >"$program.VXL"
 : >"$program.SDB"
+: >"$work/morvex4freedbservers.ini"
+: >"$work/morvex4encoders.ini"
 if [ ${#settings[@]} -gt 0 ]; then
     { echo "[Settings]"; printf '%s\n' "${settings[@]}"; } >"$program.ini"
 fi
+
+# The damage and map watcher (benchmarks/support/x_window_watch.c).
+cc -O2 -o "$work/x_window_watch" "$root/benchmarks/support/x_window_watch.c" -lxcb -lxcb-damage
 
 # A display number nobody uses.
 display=99
@@ -75,49 +128,115 @@ xvfb_pid=$!
 export DISPLAY=":$display"
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
 
-export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+# CPU time of all threads of a process in nanoseconds (the scheduler's own count: finer than the
+# clock ticks of /proc/PID/stat, which would round a quiet program to nothing).
+cpu_ns() { [ -n "$1" ] && cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }' || echo 0; }
+
+if [ "$audio" = pulse ]; then
+    # A private sound server: its own socket and state folder, a null sink, no autospawn, nothing
+    # of a real session's configuration.
+    mkdir -p "$work/pulse"
+    cat >"$work/pulse/server.pa" <<EOF
+load-module module-native-protocol-unix auth-anonymous=1 socket=$work/pulse/native
+load-module module-null-sink sink_name=measure_null rate=44100 channels=2
+set-default-sink measure_null
+EOF
+    echo "autospawn = no" >"$work/pulse/client.conf"
+    export PULSE_RUNTIME_PATH="$work/pulse" PULSE_STATE_PATH="$work/pulse" PULSE_CONFIG_PATH="$work/pulse"
+    export PULSE_CLIENTCONFIG="$work/pulse/client.conf" PULSE_SERVER="unix:$work/pulse/native"
+    pulseaudio -n -F "$work/pulse/server.pa" --daemonize=no --exit-idle-time=-1 --realtime=no \
+        --high-priority=no --use-pid-file=no --disable-shm=no --log-target=stderr \
+        >"$work/pulse/log" 2>&1 &
+    pulse_pid=$!
+    for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
+    pactl info >/dev/null 2>&1 || { echo "the sound server did not start:" >&2; cat "$work/pulse/log" >&2; exit 1; }
+    # The server's own cost with no client.
+    s0=$(cpu_ns "$pulse_pid"); sleep 5; s1=$(cpu_ns "$pulse_pid")
+    awk -v s=$((s1 - s0)) 'BEGIN { printf "sound server alone %.3f %% of one core over 5 s\n", s / 5e7 }'
+    export SDL_AUDIODRIVER=pulseaudio
+else
+    export SDL_AUDIODRIVER=dummy
+fi
+export QT_QPA_PLATFORM=xcb
+echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"
+
+"$work/x_window_watch" >"$work/start.watch" &
+watch_pid=$!
+for _ in $(seq 100); do grep -q '^ready' "$work/start.watch" && break; sleep 0.02; done
 start_ns=$(date +%s%N)
 if [ -n "$play" ]; then "$program" "$play" >"$work/program.log" 2>&1 & else "$program" >"$work/program.log" 2>&1 & fi
 program_pid=$!
 
-# The main window.
+# The main window: the program's visible window whose caption carries the program's title (the
+# search's conditions must all hold: by default xdotool takes any of them).
+find_deck() {
+    xdotool search --all --onlyvisible --pid "$program_pid" --name 'Velmora Audio Player' 2>/dev/null | head -n1 || true
+}
 deck=""
 for _ in $(seq 400); do
-    deck="$(xdotool search --onlyvisible --pid "$program_pid" --name 'Velmora Audio Player' 2>/dev/null | head -n1 || true)"
+    deck="$(find_deck)"
     [ -n "$deck" ] && break
     kill -0 "$program_pid" 2>/dev/null || { echo "the program ended:" >&2; cat "$work/program.log" >&2; exit 1; }
     sleep 0.025
 done
 [ -n "$deck" ] || { echo "no main window appeared" >&2; exit 1; }
-echo "main window mapped after $(( ($(date +%s%N) - start_ns) / 1000000 )) ms"
+sleep 1
+stop "$watch_pid"; watch_pid=""
+# The first window mapped is the splash; the main window is found by its X id.
+awk -v s="$start_ns" -v deck="$deck" '
+    function ms(t) { return (t - s) / 1e6 }
+    $1 == "map" && !first { first = $3; name = $0; sub(/^map [0-9]+ [0-9]+ ?/, "", name); printf "splash (\"%s\") mapped after %.0f ms\n", name, ms($2) }
+    $1 == "paint" && $3 == first && !firstPaint { firstPaint = 1; printf "splash painted after %.0f ms\n", ms($2) }
+    $1 == "map" && $3 == deck { printf "main window mapped after %.0f ms\n", ms($2) }
+    $1 == "paint" && $3 == deck { printf "main window painted after %.0f ms\n", ms($2) }
+' "$work/start.watch"
 sleep "$settle"
 
-# CPU time of all threads of a process (the X server) in nanoseconds (the scheduler's own count: finer than
-# the clock ticks of /proc/PID/stat, which would round a quiet program to nothing).
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }'; }
-# CPU of the program and the X server over the measuring time, in percent of one core.
-# Per thread of the program as well (name, percent), the busiest first.
+# Per thread of the program (id, name, CPU ns).
 thread_ns() { for t in /proc/"$program_pid"/task/*; do echo "$(basename "$t") $(tr ' ' _ <"$t/comm") $(awk '{print $1}' "$t/schedstat")"; done 2>/dev/null | sort; }
+# CPU of the program, the X server and the sound server over the measuring time, in percent of
+# one core, and the program's busiest threads; then, over a shorter time of their own (the
+# watcher's requests cost the X server a little), the damage events per second.
 measure() {
-    local label="$1" p x0 x1
+    local label="$1" p x0 x1 s0 s1
+    if [ -n "$shots" ]; then
+        xwd -root -silent >"$shots/$label.xwd"
+        ffmpeg -nostdin -loglevel error -y -i "$shots/$label.xwd" "$shots/$label.png" 2>/dev/null && rm -f "$shots/$label.xwd" || true
+    fi
     thread_ns >"$work/threads0"
-    x0=$(cpu_ns "$xvfb_pid")
+    x0=$(cpu_ns "$xvfb_pid"); s0=$(cpu_ns "$pulse_pid")
     sleep "$seconds"
-    x1=$(cpu_ns "$xvfb_pid")
+    x1=$(cpu_ns "$xvfb_pid"); s1=$(cpu_ns "$pulse_pid")
     thread_ns >"$work/threads1"
     # Summed over the threads alive at both ends: a thread that ended takes its time with it.
     p=$(join "$work/threads0" "$work/threads1" | awk '{ s += $5 - $3 } END { printf "%d", s }')
     awk -v l="$label" -v p="$p" -v x=$((x1 - x0)) -v s="$seconds" 'BEGIN {
         printf "%-8s program %.3f %%  X server %.3f %%  together %.3f %% of one core over %d s\n",
                l, p / 1e7 / s, x / 1e7 / s, (p + x) / 1e7 / s, s }'
+    [ -n "$pulse_pid" ] && awk -v n=$((s1 - s0)) -v s="$seconds" 'BEGIN { printf "         sound server %.3f %%\n", n / 1e7 / s }'
     join "$work/threads0" "$work/threads1" | awk -v s="$seconds" '{ printf "%.3f %s\n", ($5 - $3) / 1e7 / s, $2 }' |
         sort -rn | head -n4 | awk '{ printf "           thread %-16s %.3f %%\n", $2, $1 }'
+    "$work/x_window_watch" >"$work/phase.watch" &
+    watch_pid=$!
+    for _ in $(seq 100); do grep -q '^ready' "$work/phase.watch" && break; sleep 0.02; done
+    sleep "$damage_seconds"
+    stop "$watch_pid"; watch_pid=""
+    awk '$1 == "ready" { t0 = $2 } $1 == "count" { n = $3; t1 = $2 }
+         END { printf "         X damage events %.1f per second\n", n / ((t1 - t0) / 1e9) }' "$work/phase.watch"
+    if [ -n "$profile" ]; then
+        perf record -q -g -F 997 -p "$program_pid" -o "$profile/$label.perf.data" -- sleep "$seconds" >/dev/null 2>&1 || true
+        perf record -q -g -F 997 -p "$xvfb_pid" -o "$profile/$label.xserver.perf.data" -- sleep 3 >/dev/null 2>&1 || true
+    fi
 }
-# A left click at a point of the main window (window coordinates of the built-in skin). The
-# window is looked up again: a change of its stay-on-top or frame flags gives it a new X window.
+# A left click at a point of the main window (window coordinates of the built-in skin), then the
+# pointer leaves the window (a button under it would show its hover look). The window is looked
+# up again: a change of its stay-on-top or frame flags gives it a new X window.
 click() {
-    deck="$(xdotool search --onlyvisible --pid "$program_pid" --name 'Velmora Audio Player' | head -n1)"
-    xdotool mousemove --window "$deck" "$1" "$2" click 1
+    # While playing, the caption shows the song instead.
+    local again
+    again="$(find_deck)"
+    [ -n "$again" ] && deck="$again"
+    xdotool mousemove --window "$deck" "$1" "$2" click 1 mousemove 1279 1023
 }
 
 measure idle
