@@ -6,6 +6,7 @@
 #include <kiss_fftr.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -19,7 +20,13 @@ SampleHistory::SampleHistory(uint32_t channels)
     clear();
 }
 
-void SampleHistory::append(const float* frames, size_t count)
+int64_t SampleHistory::SteadyNowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void SampleHistory::append(const float* frames, size_t count, int64_t nowNs)
 {
     uint64_t w = m_written.load(std::memory_order_relaxed);
     if (count > kFrames) {
@@ -32,6 +39,7 @@ void SampleHistory::append(const float* frames, size_t count)
         for (uint32_t c = 0; c < m_channels; ++c)
             m_samples[at + c].store(frames[i * m_channels + c], std::memory_order_relaxed);
     }
+    m_appendedAtNs.store(nowNs, std::memory_order_relaxed);
     m_written.store(w + count, std::memory_order_release);
 }
 
@@ -41,15 +49,25 @@ void SampleHistory::clear()
         m_samples[i].store(0.0f, std::memory_order_relaxed);
 }
 
-void SampleHistory::copyLast(float* out, size_t count) const
+void SampleHistory::copyHeard(float* out, size_t count, size_t lag, uint32_t rate, int64_t nowNs) const
 {
-    count = std::min(count, kFrames);
-    uint64_t w = m_written.load(std::memory_order_acquire);
-    uint64_t start = w + kFrames - count; // modulo kFrames below
+    count = std::min(count, kMaxRead);
+    lag = std::min(lag, kFrames - count);
+    const uint64_t w = m_written.load(std::memory_order_acquire);
+    uint64_t end = w;
+    if (lag > 0) {
+        const int64_t elapsedNs = std::max<int64_t>(0, nowNs - m_appendedAtNs.load(std::memory_order_relaxed));
+        const auto played = uint64_t(double(elapsedNs) * rate / 1e9);
+        end = w - std::min<uint64_t>(w, lag - std::min<uint64_t>(played, lag / 2));
+    }
+    // Frames before the first one written read as 0, as do frames the ring has overwritten
+    // (never: the lag and the count fit in it).
     for (size_t i = 0; i < count; ++i) {
-        size_t at = size_t((start + i) % kFrames) * m_channels;
+        const uint64_t frame = end + i; // `count` frames ending at `end`, shifted below
+        const bool written = frame >= count && frame - count < w;
+        size_t at = size_t((frame + kFrames - count) % kFrames) * m_channels;
         for (uint32_t c = 0; c < m_channels; ++c)
-            out[i * m_channels + c] = m_samples[at + c].load(std::memory_order_relaxed);
+            out[i * m_channels + c] = written ? m_samples[at + c].load(std::memory_order_relaxed) : 0.0f;
     }
 }
 

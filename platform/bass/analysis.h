@@ -13,22 +13,36 @@
 
 namespace morvex::bass {
 
+//
+// The mixing thread writes a whole device period at once, well before it is heard. A reader that
+// names the lag (output::HeardLagFrames, in the history's frames) gets the frames being heard
+// now instead of the last ones written: `lag` behind the last frame at the time of the last
+// append, moving on at the channel's rate since then, up to half the lag (the next period's
+// append takes over from there). So the analyser follows the sound smoothly, however long the
+// device period.
 class SampleHistory {
 public:
-    static constexpr size_t kFrames = 8192;
+    // Room for the longest FFT (8192 points) behind the longest lag (two device periods).
+    static constexpr size_t kFrames = 16384;
+    static constexpr size_t kMaxRead = 8192;
 
     explicit SampleHistory(uint32_t channels);
     uint32_t channels() const { return m_channels; }
-    // Writer (mixing thread).
-    void append(const float* frames, size_t count);
+    // Writer (mixing thread). `nowNs`: the steady clock's time (SteadyNowNs).
+    void append(const float* frames, size_t count, int64_t nowNs = SteadyNowNs());
     void clear();
-    // Copies the last `count` frames (count <= kFrames); frames never written read as 0.
-    void copyLast(float* out, size_t count) const;
+    // Copies the `count` frames (count <= kMaxRead) heard at `nowNs` with the given lag behind
+    // the writer, at `rate` frames a second; a lag of 0 gives the last frames. Frames never written
+    // read as 0.
+    void copyHeard(float* out, size_t count, size_t lag, uint32_t rate, int64_t nowNs = SteadyNowNs()) const;
+
+    static int64_t SteadyNowNs();
 
 private:
     uint32_t m_channels;
     std::unique_ptr<std::atomic<float>[]> m_samples;
     std::atomic<uint64_t> m_written{0};
+    std::atomic<int64_t> m_appendedAtNs{0};
 };
 
 // FFT request of BASS_ChannelGetData: the number of points (0 when `length` is not an FFT

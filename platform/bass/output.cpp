@@ -10,6 +10,8 @@
 #include "platform/bass/output.h"
 
 #include "platform/bass/channel.h"
+#include "platform/bass/config.h"
+#include "platform/bass/device_period.h"
 #include "platform/bass/errors.h"
 #include "platform/bass/null_device_clock.h"
 #include "platform/bass/output_state.h"
@@ -139,13 +141,14 @@ bool OpenSdlDevice(OutputState& s)
     want.freq = int(s.rate);
     want.format = AUDIO_F32SYS;
     want.channels = 2;
-    want.samples = kSdlFrames;
+    want.samples = uint16_t(DeviceFramesForBuffer(config::BufferMs(), s.rate));
     want.callback = SdlCallback;
     SDL_AudioSpec have{};
     s.sdlDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (s.sdlDevice == 0)
         return false;
     s.sdlFrames = have.samples;
+    s.heardLag = have.samples * 2;
     SDL_PauseAudioDevice(s.sdlDevice, 0);
     return true;
 }
@@ -170,6 +173,11 @@ uint32_t Rate()
 bool Paused()
 {
     return S().paused.load(std::memory_order_acquire);
+}
+
+uint32_t HeardLagFrames()
+{
+    return S().heardLag.load(std::memory_order_relaxed);
 }
 
 bool Attach(MixSource* source)
@@ -276,6 +284,7 @@ bool BASS_Init(int device, uint32_t freq, uint32_t flags, void*, const void*)
     s.idleFrames = 0;
     s.restRequested = false;
     s.keeperSignal = kKeeperIdle;
+    s.heardLag = 0;
     if (device == 0) {
         s.manual = s.manualRequested;
         if (!s.manual) {

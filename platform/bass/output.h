@@ -28,6 +28,10 @@ bool IsInitialised();
 bool ManualClock();
 uint32_t Rate();
 bool Paused();
+// How far, in output frames, what is being heard lies behind the last frame mixed, at the time
+// of the mix: SDL's device holds the period just mixed and the sound server or card about one
+// more. 0 for the null device, which plays what it mixes at once.
+uint32_t HeardLagFrames();
 
 // A channel has just started playing. When the device rests (nothing played for a while) it is
 // opened again before this returns, so the channel's first samples are the device's first.

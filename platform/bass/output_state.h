@@ -18,7 +18,6 @@ namespace morvex::bass {
 
 constexpr size_t kSlots = 64;
 constexpr uint32_t kMaxCycle = 2048;    // frames mixed in one go
-constexpr uint32_t kSdlFrames = 1024;   // SDL device period
 constexpr auto kNullPeriod = std::chrono::milliseconds(10);
 constexpr uint32_t kDefaultRestDelayMs = 1000;
 enum KeeperSignal : int { kKeeperIdle, kKeeperRest, kKeeperQuit };
@@ -34,6 +33,7 @@ struct OutputState {
     uint32_t initFlags = 0;
     SDL_AudioDeviceID sdlDevice = 0;
     uint32_t sdlFrames = 0;
+    std::atomic<uint32_t> heardLag{0}; // see output::HeardLagFrames
     std::array<std::atomic<MixSource*>, kSlots> slots{};
     std::atomic<uint64_t> cycle{0};
     std::atomic<uint64_t> played{0};

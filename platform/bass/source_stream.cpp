@@ -92,6 +92,17 @@ bool SourceStream::fillOnce(size_t maxFrames)
     return n > 0;
 }
 
+// With the ring at least half full the mixer wakes the feeder once it is below half, so the
+// feeder need not look often: a quarter of the ring's length (the wake may be missed, as the
+// mixer never takes the feeder's lock). Otherwise it looks again soon (a source that had nothing
+// yet, as a network stream waiting for data).
+std::chrono::milliseconds SourceStream::feederPause() const
+{
+    if (m_ring.fill() < m_ring.capacity() / 2 || m_rate == 0)
+        return kFeederIdle;
+    return std::max(kFeederIdle, std::chrono::milliseconds(m_ring.capacity() * 1000 / 4 / m_rate));
+}
+
 void SourceStream::feederLoop()
 {
     std::unique_lock lock(m_feederMutex);
@@ -102,7 +113,7 @@ void SourceStream::feederLoop()
         output::AddWorkTime(output::ThreadCpuNow() - start);
         lock.lock();
         if (!more && !m_feederQuit)
-            m_feederWake.wait_for(lock, m_sourceDone ? kFeederIdle * 10 : kFeederIdle);
+            m_feederWake.wait_for(lock, m_sourceDone ? kFeederIdle * 10 : feederPause());
     }
 }
 
@@ -460,12 +471,20 @@ uint32_t SourceStream::getData(void* buffer, uint32_t length)
         return SucceedWith(uint32_t(StoreSamples(m_decodeScratch.data(), n * m_channels, buffer, asFloat)));
     }
 
-    frames = std::min(frames, SampleHistory::kFrames);
+    frames = std::min(frames, SampleHistory::kMaxRead);
     std::vector<float> recent(frames * m_channels);
-    m_history.copyLast(recent.data(), frames);
+    copyHeard(recent.data(), frames);
     if (fftPoints)
         return SucceedWith(ComputeFft(recent.data(), m_channels, length, static_cast<float*>(buffer)));
     return SucceedWith(uint32_t(StoreSamples(recent.data(), recent.size(), buffer, asFloat)));
+}
+
+// The history's frames are the channel's; the output's lag is in its own rate's frames.
+void SourceStream::copyHeard(float* out, size_t frames) const
+{
+    const uint32_t outRate = output::Rate();
+    const uint64_t lag = outRate ? uint64_t(output::HeardLagFrames()) * m_rate / outRate : 0;
+    m_history.copyHeard(out, frames, size_t(lag), m_rate);
 }
 
 uint32_t SourceStream::getLevel()
@@ -480,8 +499,8 @@ uint32_t SourceStream::getLevel()
     }
     if (m_state.load() == Stopped)
         return SucceedWith<uint32_t>(0);
-    m_history.copyLast(recent.data(), std::min(frames, SampleHistory::kFrames));
-    return SucceedWith(PeakLevel(recent.data(), std::min(frames, SampleHistory::kFrames), m_channels));
+    copyHeard(recent.data(), frames);
+    return SucceedWith(PeakLevel(recent.data(), frames, m_channels));
 }
 
 const char* SourceStream::tags(uint32_t type)

@@ -23,6 +23,7 @@
 #include "platform/bass/sample_ring.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -81,6 +82,9 @@ private:
     void addToMix(const float* in, size_t frames, uint32_t channels, float* out) const;
     uint32_t mixDirect(float* out, uint32_t frames);
     uint32_t mixResampled(float* out, uint32_t frames);
+    // The history frames being heard now (output::HeardLagFrames behind the mix).
+    void copyHeard(float* out, size_t frames) const;
+    std::chrono::milliseconds feederPause() const;
     uint64_t positionFrames();
 
     std::unique_ptr<ChannelSource> m_source;

@@ -1,0 +1,98 @@
+// The SDL device's period follows the playback buffer length, and the analysis history hands out
+// the frames being heard behind such a period rather than the last ones mixed.
+#include "bass_test_support.h"
+#include "platform/bass/analysis.h"
+#include "platform/bass/device_period.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+using morvex::bass::DeviceFramesForBuffer;
+using morvex::bass::SampleHistory;
+
+TEST(BassDevicePeriod, IsAQuarterOfTheBufferAsAPowerOfTwoWithinBounds)
+{
+    struct Case {
+        uint32_t bufferMs, rate, frames;
+    };
+    const Case cases[] = {
+        {500, 44100, 4096}, // the default: 125 ms asked, 93 ms given
+        {500, 48000, 4096}, {200, 44100, 2048}, {150, 44100, 1024},
+        {100, 44100, 1024}, {10, 44100, 1024},  // never shorter than SDL's usual period
+        {5000, 96000, 4096},                     // nor longer than a pause may lag
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DeviceFramesForBuffer(c.bufferMs, c.rate), c.frames) << c.bufferMs << " ms at " << c.rate;
+}
+
+TEST(BassDevicePeriod, SdlDeviceOpensWithThePeriodOfTheBufferLength)
+{
+    const QByteArray previous = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    struct Restore {
+        QByteArray value;
+        ~Restore()
+        {
+            value.isNull() ? qunsetenv("SDL_AUDIODRIVER") : qputenv("SDL_AUDIODRIVER", value);
+            BASS_SetConfig(BASS_CONFIG_BUFFER, 500);
+        }
+    } restore{previous};
+    for (const auto& [bufferMs, latencyMs] : {std::pair{500u, 4096u * 1000 / 44100}, std::pair{100u, 1024u * 1000 / 44100}}) {
+        ASSERT_TRUE(BASS_SetConfig(BASS_CONFIG_BUFFER, bufferMs));
+        ASSERT_TRUE(BASS_Init(-1, 44100, 0, nullptr, nullptr)) << BASS_ErrorGetCode();
+        BASS_INFO info{};
+        EXPECT_TRUE(BASS_GetInfo(&info));
+        EXPECT_EQ(info.latency, latencyMs) << bufferMs << " ms buffer";
+        EXPECT_TRUE(BASS_Free());
+    }
+}
+
+namespace {
+
+// A mono history holding frames 1..count (frame i has the value i), all written at time 0.
+struct Numbered : SampleHistory {
+    explicit Numbered(size_t count) : SampleHistory(1)
+    {
+        std::vector<float> frames(count);
+        for (size_t i = 0; i < count; ++i)
+            frames[i] = float(i + 1);
+        append(frames.data(), count, 0);
+    }
+};
+
+float LastHeard(const SampleHistory& history, size_t lag, int64_t nowNs)
+{
+    std::vector<float> out(4);
+    history.copyHeard(out.data(), out.size(), lag, 1000, nowNs); // 1000 frames a second
+    return out.back();
+}
+
+} // namespace
+
+TEST(BassSampleHistory, HeardFramesLagTheWriterAndMoveOnWithTheClock)
+{
+    const Numbered history(10000);
+    EXPECT_EQ(LastHeard(history, 0, 0), 10000.0f) << "no lag: the last frame written";
+    EXPECT_EQ(LastHeard(history, 0, 5'000'000'000), 10000.0f);
+    EXPECT_EQ(LastHeard(history, 2000, 0), 8000.0f) << "at the append, the lag behind";
+    EXPECT_EQ(LastHeard(history, 2000, 300'000'000), 8300.0f) << "300 ms later, 300 frames on";
+    EXPECT_EQ(LastHeard(history, 2000, 5'000'000'000), 9000.0f) << "never past half the lag";
+    EXPECT_EQ(LastHeard(history, 2000, -1'000'000), 8000.0f) << "a clock behind the append counts as none";
+
+    std::vector<float> out(4);
+    history.copyHeard(out.data(), out.size(), 2000, 1000, 0);
+    EXPECT_EQ(out, (std::vector<float>{7997, 7998, 7999, 8000})) << "consecutive frames, oldest first";
+}
+
+TEST(BassSampleHistory, FramesBeforeTheFirstReadAsSilence)
+{
+    const Numbered history(3);
+    std::vector<float> out(5, -1.0f);
+    history.copyHeard(out.data(), out.size(), 0, 1000, 0);
+    EXPECT_EQ(out, (std::vector<float>{0, 0, 1, 2, 3}));
+    history.copyHeard(out.data(), out.size(), 2, 1000, 0);
+    EXPECT_EQ(out, (std::vector<float>{0, 0, 0, 0, 1}));
+    history.copyHeard(out.data(), out.size(), 100, 1000, 0);
+    EXPECT_EQ(out, (std::vector<float>(5, 0.0f))) << "a lag longer than all written";
+}
