@@ -9,7 +9,6 @@
 #include "library/library_store.h"
 #include "library/library_window_rules.h"
 #include "playlist/playlist_menu_actions.h"
-#include "skin/form_timers.h"
 #include "skin/skin_control_defaults.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_loader.h"
@@ -55,13 +54,10 @@ TMORVEX_DatabaseForm::TMORVEX_DatabaseForm(QWidget* parent) : TSkinUnitTemplateF
     AlbumImage->setScaledContents(true);
     AlbumImage->installEventFilter(this);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(400);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    m_timerHandle = RegisterFormTimer([this](bool on) {
-        m_timersOn = on;
-        updateTimer();
+    m_textTimer = std::make_unique<WindowTextTimer>(*this, swDatabase, [this] {
+        SetControlText(CDDatabaseForm_DBTextWindow, LibraryTotalSongsText(library()));
     });
+    Timer1 = &m_textTimer->Timer();
 
     StringGrid& grid = *CDDatabaseStringGrid;
     connect(&grid, &StringGrid::headerClicked, this, [this](int col) { CDDatabaseStringGridHeaderClick(true, col); });
@@ -93,7 +89,6 @@ TMORVEX_DatabaseForm::TMORVEX_DatabaseForm(QWidget* parent) : TSkinUnitTemplateF
 
 TMORVEX_DatabaseForm::~TMORVEX_DatabaseForm()
 {
-    UnregisterFormTimer(m_timerHandle);
     PlaylistMenuActions.AddSelectedFilesToLibrary = nullptr;
 }
 
@@ -112,7 +107,6 @@ void TMORVEX_DatabaseForm::FormShow()
         OpenLibrary();
     ColumnsAutoSized = false;
     CDDatabaseStringGrid->horizontalHeader()->viewport()->update();
-    updateTimer();
     scheduleArtwork();
 }
 
@@ -122,7 +116,6 @@ void TMORVEX_DatabaseForm::FormHide()
     CloseLibrary();
     LastArtworkAlbum.clear();
     AlbumArtworkPanel->hide();
-    updateTimer();
     if (SkinnedWindows().Deck)
         SkinnedWindows().Deck->update();
 }
@@ -138,21 +131,7 @@ void TMORVEX_DatabaseForm::FormResize()
     scheduleArtwork();
 }
 
-void TMORVEX_DatabaseForm::updateTimer()
-{
-    if (m_timersOn && isVisible())
-        Timer1->start();
-    else
-        Timer1->stop();
-}
-
-void TMORVEX_DatabaseForm::Timer1Timer()
-{
-    if (!SkinLoaded)
-        return;
-    SetControlText(CDDatabaseForm_DBTextWindow, LibraryTotalSongsText(library()));
-    update();
-}
+void TMORVEX_DatabaseForm::Timer1Timer() { m_textTimer->Tick(); }
 
 void TMORVEX_DatabaseForm::CDDatabaseStringGridHeaderClick(bool IsColumn, int Index)
 {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "skin/skin_unit_template_form.h"
+#include "windows/window_text_timer.h"
 
 #include <QPoint>
 
@@ -77,11 +78,9 @@ protected:
 
 private:
     void buildMenus();
-    void updateTimer();
     void scheduleArtwork();
 
-    bool m_timersOn = false;
-    int m_timerHandle = -1;
+    std::unique_ptr<WindowTextTimer> m_textTimer;
     bool m_artworkPending = false;
 };
 

@@ -6,7 +6,6 @@
 #include "playlist/playlist_row_painter.h"
 #include "playlist/playlist_state.h"
 #include "playlist/playlist_text_windows.h"
-#include "skin/form_timers.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_defaults.h"
 #include "skin/skin_loader.h"
@@ -58,13 +57,8 @@ TPlaylistEditorForm::TPlaylistEditorForm(QWidget* parent)
     // A press on the list closes an open button panel's look.
     m_listView.onMousePress = [this] { PanelForButtons->update(); };
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(400);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    m_timerHandle = RegisterFormTimer([this](bool on) {
-        m_timersOn = on;
-        updateTimer();
-    });
+    m_textTimer = std::make_unique<WindowTextTimer>(*this, swPlaylist, ShowPlaylistTextWindows);
+    Timer1 = &m_textTimer->Timer();
     // The skin's scroll slider follows the list when the wheel or the keys scroll it.
     m_listView.onScrolled = [this](int sliderValue) {
         SetSliderValueAny(PlayListEditorForm_PLScrollImage, sliderValue);
@@ -88,7 +82,6 @@ TPlaylistEditorForm::~TPlaylistEditorForm()
 {
     PlaylistAdding.RepaintPlaylist = nullptr;
     PlaylistAdding.ShowBusyCursor = nullptr;
-    UnregisterFormTimer(m_timerHandle);
 }
 
 void TPlaylistEditorForm::FormShow()
@@ -97,13 +90,11 @@ void TPlaylistEditorForm::FormShow()
     // A new skin may bring other border pieces at the same window size, so no resize follows;
     // the loader shows the window again after every load.
     PlaceList();
-    updateTimer();
 }
 
 void TPlaylistEditorForm::FormHide()
 {
     TSkinUnitTemplateForm::FormHide();
-    updateTimer();
     // The main window's playlist button shows the new state.
     if (SkinnedWindows().Deck)
         SkinnedWindows().Deck->update();
@@ -130,21 +121,7 @@ void TPlaylistEditorForm::PlaceList()
     update();
 }
 
-void TPlaylistEditorForm::updateTimer()
-{
-    if (m_timersOn && isVisible())
-        Timer1->start();
-    else
-        Timer1->stop();
-}
-
-void TPlaylistEditorForm::Timer1Timer()
-{
-    if (!SkinLoaded)
-        return;
-    ShowPlaylistTextWindows();
-    update();
-}
+void TPlaylistEditorForm::Timer1Timer() { m_textTimer->Tick(); }
 
 void TPlaylistEditorForm::FormDropFiles(const QStringList& FileNames) { AddDroppedFiles(PlayListBox(), FileNames); }
 

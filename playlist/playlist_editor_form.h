@@ -8,6 +8,7 @@
 
 #include "playlist/playlist_view.h"
 #include "skin/skin_unit_template_form.h"
+#include "windows/window_text_timer.h"
 
 class QMenu;
 class QAction;
@@ -51,15 +52,13 @@ private:
     void buildMenus();
     // Puts the box over the area inside the border pieces and the list inside the box.
     void PlaceList();
-    void updateTimer();
     // The row the commands of the file menu work on: the list's item index, else the first
     // selected row.
     int commandRow();
 
     QWidget m_scrollBox; // PLScrollBox
     PlaylistView m_listView;
-    bool m_timersOn = false;
-    int m_timerHandle = -1;
+    std::unique_ptr<WindowTextTimer> m_textTimer;
 };
 
 inline TPlaylistEditorForm* PlaylistEditorForm = nullptr;

@@ -2,6 +2,7 @@
 #include "windows/control_look_watch.h"
 
 #include "skin/skin_control_table.h"
+#include "skin/skin_window_operations.h"
 
 namespace morvex {
 
@@ -19,6 +20,21 @@ SkinControlIdSet ControlLookWatch::TakeChanged(const SkinControlIdSet& ids)
         changed.set(id);
     }
     return changed;
+}
+
+void RepaintChangedControls(ControlLookWatch& Watch, const SkinControlIdSet& Watched, QWidget* Window)
+{
+    const SkinControlIdSet changed = Watch.TakeChanged(Watched);
+    if (changed.none())
+        return;
+    if (!SkinRepaintHooks().invalidateControlArea) {
+        if (Window)
+            InvalidateControl(0, Window);
+        return;
+    }
+    for (size_t id = 0; id < changed.size(); ++id)
+        if (changed.test(id))
+            InvalidateControlArea(int(id));
 }
 
 } // namespace morvex

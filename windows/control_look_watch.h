@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+class QWidget;
+
 namespace morvex {
 
 class ControlLookWatch {
@@ -31,5 +33,9 @@ private:
     };
     std::array<Look, SkinControlCount> m_looks;
 };
+
+// Repaints the rectangles of the controls among `watched` that the watch finds changed; without
+// a control repaint hook (no skinned window layer, as in some tests) `window` as a whole.
+void RepaintChangedControls(ControlLookWatch& Watch, const SkinControlIdSet& Watched, QWidget* Window);
 
 } // namespace morvex

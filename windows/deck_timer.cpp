@@ -102,22 +102,12 @@ void ScrollTexts()
 }
 
 // Only what changed is drawn again: the time text of a stopped player, for one, never is.
-void RepaintChangedControls()
+void RepaintChangedDeckControls()
 {
     SkinControlIdSet watched = FormControlSets[swDeck];
     if (FullScreenBarVisible())
         watched |= FormControlSets[swFullScreen];
-    const SkinControlIdSet changed = LookWatch().TakeChanged(watched);
-    if (changed.none())
-        return;
-    if (!SkinRepaintHooks().invalidateControlArea) {
-        if (QWidget* window = DeckWindowOfTimer())
-            InvalidateControl(0, window);
-        return;
-    }
-    for (size_t id = 0; id < changed.size(); ++id)
-        if (changed.test(id))
-            InvalidateControlArea(int(id));
+    RepaintChangedControls(LookWatch(), watched, DeckWindowOfTimer());
 }
 
 void ShowSubtitles()
@@ -150,7 +140,7 @@ void MORVEX_TimerTimer()
     CallDeckFormSeam(DeckFormSeams.UpdateNowPlayingRecord);
     if (Options_ApplicationTitleScrolling.Value)
         SetProgramTitle(RotateTitleLeft(ProgramTitle()));
-    RepaintChangedControls();
+    RepaintChangedDeckControls();
     ShowSubtitles();
 }
 
