@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -25,10 +26,15 @@
 
 namespace morvex {
 
-void VisualsPaintBox::paintEvent(QPaintEvent*)
+VisualsPaintBox::VisualsPaintBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void VisualsPaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    painter.setClipRegion(event->region());
+    // Black where the picture does not reach (a box larger than the picture).
+    for (const QRect& part : event->region() - QRegion(QRect(QPoint(0, 0), VisBitmap.size())))
+        painter.fillRect(part, Qt::black);
     DrawVisBitmap(painter);
 }
 

@@ -19,10 +19,12 @@ namespace morvex {
 
 class MainWindowVisibilityWatch;
 
-// The paint box: shows the plug-in's picture and passes the mouse to the visuals screen.
+// The paint box: shows the plug-in's picture and passes the mouse to the visuals screen. It
+// paints every pixel of itself, so a new picture repaints only the box, never the window's
+// skin beneath it.
 class VisualsPaintBox : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit VisualsPaintBox(QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
