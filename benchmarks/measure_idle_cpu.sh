@@ -172,9 +172,11 @@ program_pid=$!
 find_deck() {
     xdotool search --all --onlyvisible --pid "$program_pid" --name 'Velmora Audio Player' 2>/dev/null | head -n1 || true
 }
+# At the start it is found in the watcher's lines instead: asking the X server over and over would
+# slow down the start being timed.
 deck=""
 for _ in $(seq 400); do
-    deck="$(find_deck)"
+    deck="$(awk '$1 == "map" && /Velmora Audio Player/ { print $3; exit }' "$work/start.watch")"
     [ -n "$deck" ] && break
     kill -0 "$program_pid" 2>/dev/null || { echo "the program ended:" >&2; cat "$work/program.log" >&2; exit 1; }
     sleep 0.025
@@ -192,39 +194,51 @@ awk -v s="$start_ns" -v deck="$deck" '
 ' "$work/start.watch"
 sleep "$settle"
 
-# Per thread of the program (id, name, CPU ns).
-thread_ns() { for t in /proc/"$program_pid"/task/*; do echo "$(basename "$t") $(tr ' ' _ <"$t/comm") $(awk '{print $1}' "$t/schedstat")"; done 2>/dev/null | sort; }
+# Context switches of all threads of a process, voluntary and not.
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { s += $2 } END { printf "%d", s }'; }
+# Per thread of the program (id, name, CPU ns, context switches).
+thread_ns() {
+    for t in /proc/"$program_pid"/task/*; do
+        echo "$(basename "$t") $(tr ' ' _ <"$t/comm") $(awk '{print $1}' "$t/schedstat") $(awk '/ctxt_switches/ { s += $2 } END { print s }' "$t/status")"
+    done 2>/dev/null | sort
+}
 # CPU of the program, the X server and the sound server over the measuring time, in percent of
 # one core, and the program's busiest threads; then, over a shorter time of their own (the
 # watcher's requests cost the X server a little), the damage events per second.
 measure() {
-    local label="$1" p x0 x1 s0 s1
+    local label="$1" p x0 x1 s0 s1 w0 w1 xw0 xw1
     if [ -n "$shots" ]; then
         xwd -root -silent >"$shots/$label.xwd"
         ffmpeg -nostdin -loglevel error -y -i "$shots/$label.xwd" "$shots/$label.png" 2>/dev/null && rm -f "$shots/$label.xwd" || true
     fi
     thread_ns >"$work/threads0"
-    x0=$(cpu_ns "$xvfb_pid"); s0=$(cpu_ns "$pulse_pid")
+    x0=$(cpu_ns "$xvfb_pid"); s0=$(cpu_ns "$pulse_pid"); w0=$(switches "$program_pid"); xw0=$(switches "$xvfb_pid")
     sleep "$seconds"
-    x1=$(cpu_ns "$xvfb_pid"); s1=$(cpu_ns "$pulse_pid")
+    x1=$(cpu_ns "$xvfb_pid"); s1=$(cpu_ns "$pulse_pid"); w1=$(switches "$program_pid"); xw1=$(switches "$xvfb_pid")
     thread_ns >"$work/threads1"
     # Summed over the threads alive at both ends: a thread that ended takes its time with it.
-    p=$(join "$work/threads0" "$work/threads1" | awk '{ s += $5 - $3 } END { printf "%d", s }')
+    p=$(join "$work/threads0" "$work/threads1" | awk '{ s += $6 - $3 } END { printf "%d", s }')
     awk -v l="$label" -v p="$p" -v x=$((x1 - x0)) -v s="$seconds" 'BEGIN {
         printf "%-8s program %.3f %%  X server %.3f %%  together %.3f %% of one core over %d s\n",
                l, p / 1e7 / s, x / 1e7 / s, (p + x) / 1e7 / s, s }'
+    # Wake-ups (context switches of all threads) are steadier than CPU shares on a busy machine.
+    awk -v p=$((w1 - w0)) -v x=$((xw1 - xw0)) -v s="$seconds" 'BEGIN {
+        printf "         wake-ups: program %.0f, X server %.0f per second\n", p / s, x / s }'
     [ -n "$pulse_pid" ] && awk -v n=$((s1 - s0)) -v s="$seconds" 'BEGIN { printf "         sound server %.3f %%\n", n / 1e7 / s }'
-    join "$work/threads0" "$work/threads1" | awk -v s="$seconds" '{ printf "%.3f %s\n", ($5 - $3) / 1e7 / s, $2 }' |
-        sort -rn | head -n4 | awk '{ printf "           thread %-16s %.3f %%\n", $2, $1 }'
+    join "$work/threads0" "$work/threads1" |
+        awk -v s="$seconds" '{ printf "%.3f %s %.0f\n", ($6 - $3) / 1e7 / s, $2, ($7 - $4) / s }' |
+        sort -rn | head -n5 | awk '{ printf "           thread %-16s %.3f %%  %s wake-ups/s\n", $2, $1, $3 }'
     "$work/x_window_watch" >"$work/phase.watch" &
     watch_pid=$!
     for _ in $(seq 100); do grep -q '^ready' "$work/phase.watch" && break; sleep 0.02; done
     sleep "$damage_seconds"
     stop "$watch_pid"; watch_pid=""
     awk '$1 == "ready" { t0 = $2 } $1 == "count" { n = $3; t1 = $2 }
-         END { printf "         X damage events %.1f per second\n", n / ((t1 - t0) / 1e9) }' "$work/phase.watch"
+         $1 == "window" { w[$2] = $3; name = $0; sub(/^window [0-9]+ [0-9]+ ?/, "", name); names[$2] = name }
+         END { s = (t1 - t0) / 1e9; printf "         X damage events %.1f per second\n", n / s
+               for (id in w) printf "           window %-10s %6.1f per second  \"%s\"\n", id, w[id] / s, names[id] }' "$work/phase.watch"
     if [ -n "$profile" ]; then
-        perf record -q -g -F 997 -p "$program_pid" -o "$profile/$label.perf.data" -- sleep "$seconds" >/dev/null 2>&1 || true
+        perf record -q --call-graph dwarf,16384 -F 997 -p "$program_pid" -o "$profile/$label.perf.data" -- sleep "$seconds" >/dev/null 2>&1 || true
         perf record -q -g -F 997 -p "$xvfb_pid" -o "$profile/$label.xserver.perf.data" -- sleep 3 >/dev/null 2>&1 || true
     fi
 }

@@ -6,6 +6,7 @@
  *   paint TIME_NS WINDOW          the first drawing into that window after its map
  *   ready TIME_NS                 the windows there already are watched
  *   count TIME_NS EVENTS          total damage events so far (on SIGUSR1, and at the end)
+ *   window WINDOW EVENTS NAME     at the end, the damage events of each window that had any
  *
  * TIME_NS is CLOCK_REALTIME in nanoseconds, the clock of `date +%s%N`. One damage event is
  * one change of a window from undamaged to damaged: the watcher takes the damage away at once
@@ -44,6 +45,7 @@ static struct {
     xcb_damage_damage_t damage;
     int mapped;
     int painted;
+    long long events;
 } g_windows[kMaxWindows];
 static int g_count = 0;
 
@@ -65,6 +67,7 @@ static void Watch(xcb_connection_t* c, xcb_window_t window)
     g_windows[g_count].damage = damage;
     g_windows[g_count].mapped = 0;
     g_windows[g_count].painted = 0;
+    g_windows[g_count].events = 0;
     ++g_count;
 }
 
@@ -161,6 +164,8 @@ int main(void)
             xcb_damage_subtract(c, notify->damage, XCB_NONE, XCB_NONE);
             xcb_flush(c);
             const int i = Find(notify->drawable);
+            if (i >= 0)
+                ++g_windows[i].events;
             if (i >= 0 && g_windows[i].mapped && !g_windows[i].painted) {
                 g_windows[i].painted = 1;
                 printf("paint %lld %u\n", NowNs(), (unsigned)notify->drawable);
@@ -169,6 +174,12 @@ int main(void)
         free(event);
     }
     printf("count %lld %lld\n", NowNs(), events);
+    for (int i = 0; i < g_count; ++i)
+        if (g_windows[i].events > 0) {
+            printf("window %u %lld ", (unsigned)g_windows[i].window, g_windows[i].events);
+            PrintName(c, g_windows[i].window);
+            putchar('\n');
+        }
     xcb_disconnect(c);
     return 0;
 }
