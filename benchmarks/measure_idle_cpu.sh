@@ -26,7 +26,8 @@
 #
 # --profile DIR records, after each measuring time, a profile of the program of the same length
 # with perf (DIR/<phase>.perf.data; `perf report -i FILE --no-children`), apart from the
-# measuring time because the profiler costs CPU itself.
+# measuring time because the profiler costs CPU itself; MEASURE_PERF_HZ sets its sampling rate
+# (997 by default; a quiet program wants more).
 #
 # --screenshots DIR keeps a picture of the screen at the start of each measuring time (xwd, and
 # a PNG when ffmpeg can convert it), to check that the program shows what it should.
@@ -238,7 +239,7 @@ measure() {
          END { s = (t1 - t0) / 1e9; printf "         X damage events %.1f per second\n", n / s
                for (id in w) printf "           window %-10s %6.1f per second  \"%s\"\n", id, w[id] / s, names[id] }' "$work/phase.watch"
     if [ -n "$profile" ]; then
-        perf record -q --call-graph dwarf,16384 -F 997 -p "$program_pid" -o "$profile/$label.perf.data" -- sleep "$seconds" >/dev/null 2>&1 || true
+        perf record -q --call-graph dwarf,16384 -F "${MEASURE_PERF_HZ:-997}" -p "$program_pid" -o "$profile/$label.perf.data" -- sleep "$seconds" >/dev/null 2>&1 || true
         perf record -q -g -F 997 -p "$xvfb_pid" -o "$profile/$label.xserver.perf.data" -- sleep 3 >/dev/null 2>&1 || true
     fi
 }
