@@ -4,7 +4,6 @@
 #include "core/program_windows.h"
 #include "engine/audio_engine_interface.h"
 #include "plugins/vis_plugin_host.h"
-#include "skin/form_timers.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_text_settings.h"
@@ -74,10 +73,7 @@ TVisualsScreenForm::TVisualsScreenForm(QWidget* parent) : TSkinUnitTemplateForm(
     FormCreate();
 }
 
-TVisualsScreenForm::~TVisualsScreenForm()
-{
-    UnregisterFormTimer(m_timerHandle);
-}
+TVisualsScreenForm::~TVisualsScreenForm() = default;
 
 void TVisualsScreenForm::FormCreate()
 {
@@ -98,18 +94,11 @@ void TVisualsScreenForm::FormCreate()
     SubtitlesPanel2a->hide();
     BuildPopupMenu();
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TVisualsScreenForm::Timer1Timer);
-    // On and off with every window's timer; a hidden window's tick changes nothing it shows.
-    m_timerHandle = RegisterFormTimer([timer = QPointer<QTimer>(Timer1)](bool Enabled) {
-        if (!timer)
-            return;
-        if (Enabled)
-            timer->start();
-        else
-            timer->stop();
-    });
+    // On and off with every window's timer while the window is shown.
+    m_textTimer = std::make_unique<WindowTextTimer>(
+        *this, swVisualsScreen, [this] { SkinControlTable[VisualsScreenForm_VisExTextWindow].Text = VisPluginDisplayName; },
+        1000);
+    Timer1 = &m_textTimer->Timer();
     // The text window is a list text of the skin: written in the playlist's font and colours
     // (no skin gives this window colours of its own).
     ChainPutTextSettings([form = QPointer<TVisualsScreenForm>(this)] {
@@ -186,13 +175,7 @@ void TVisualsScreenForm::FormResize()
     update();
 }
 
-void TVisualsScreenForm::Timer1Timer()
-{
-    if (!SkinLoaded || !isVisible())
-        return;
-    SkinControlTable[VisualsScreenForm_VisExTextWindow].Text = VisPluginDisplayName;
-    update();
-}
+void TVisualsScreenForm::Timer1Timer() { m_textTimer->Tick(); }
 
 void TVisualsScreenForm::FullscreenDisplayClick()
 {

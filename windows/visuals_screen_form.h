@@ -6,6 +6,7 @@
 #pragma once
 
 #include "skin/skin_unit_template_form.h"
+#include "windows/window_text_timer.h"
 
 #include <QRect>
 #include <QString>
@@ -69,7 +70,7 @@ private:
     void BuildPopupMenu();
     QRect m_normalGeometry;
     MainWindowVisibilityWatch* m_mainWindowWatch = nullptr;
-    int m_timerHandle = 0;
+    std::unique_ptr<WindowTextTimer> m_textTimer;
 };
 
 inline TVisualsScreenForm* VisualsScreenForm = nullptr;

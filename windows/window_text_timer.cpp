@@ -9,10 +9,11 @@
 
 namespace morvex {
 
-WindowTextTimer::WindowTextTimer(QWidget& Window, SkinWindowIndex Index, std::function<void()> PutTexts)
+WindowTextTimer::WindowTextTimer(QWidget& Window, SkinWindowIndex Index, std::function<void()> PutTexts,
+                                 int IntervalMs)
     : m_window(Window), m_index(Index), m_putTexts(std::move(PutTexts))
 {
-    m_timer.setInterval(IntervalMsecs);
+    m_timer.setInterval(IntervalMs);
     connect(&m_timer, &QTimer::timeout, this, [this] { Tick(); });
     m_window.installEventFilter(this);
     m_formTimer = RegisterFormTimer([this](bool on) {

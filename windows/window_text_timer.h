@@ -1,7 +1,7 @@
-// The 400 ms text timer of the playlist and media-library windows: it runs while the window
-// timers are on (form_timers.h) and its window is visible, and on each tick puts the window's
-// text-window texts and repaints only the controls whose look changed - an unchanged count or
-// total time costs no drawing at all.
+// The text timer of the playlist and media-library windows (400 ms) and of the visuals screen
+// (1 s): it runs while the window timers are on (form_timers.h) and its window is visible, and
+// on each tick puts the window's text-window texts and repaints only the controls whose look
+// changed - an unchanged count, total time or plug-in name costs no drawing at all.
 #pragma once
 
 #include "skin/skin_control_sets.h"
@@ -23,7 +23,8 @@ public:
 
     // `PutTexts` sets the texts of the window's text windows (SetControlText). The window owns
     // the timer and outlives it; the timer follows its showing and hiding.
-    WindowTextTimer(QWidget& Window, SkinWindowIndex Index, std::function<void()> PutTexts);
+    WindowTextTimer(QWidget& Window, SkinWindowIndex Index, std::function<void()> PutTexts,
+                    int IntervalMs = IntervalMsecs);
     ~WindowTextTimer() override;
     WindowTextTimer(const WindowTextTimer&) = delete;
     WindowTextTimer& operator=(const WindowTextTimer&) = delete;

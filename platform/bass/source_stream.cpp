@@ -17,6 +17,7 @@ namespace {
 constexpr size_t kMixBlock = 2048;  // frames taken from the ring at once by the mixer
 constexpr size_t kFillChunk = 4096; // frames read from the source at once
 constexpr auto kFeederIdle = std::chrono::milliseconds(20);
+constexpr auto kFeederRest = std::chrono::milliseconds(500);
 
 } // namespace
 
@@ -92,15 +93,14 @@ bool SourceStream::fillOnce(size_t maxFrames)
     return n > 0;
 }
 
-// With the ring at least half full the mixer wakes the feeder once it is below half, so the
-// feeder need not look often: a quarter of the ring's length (the wake may be missed, as the
-// mixer never takes the feeder's lock). Otherwise it looks again soon (a source that had nothing
-// yet, as a network stream waiting for data).
+// With the ring at least half full the feeder need not look again: the mixer wakes it on every
+// device period once the ring is below half (a wake lost because the mixer never takes the
+// feeder's lock comes again one period later), so it sleeps long, and a paused or
+// slowly draining stream costs almost no wake-ups. Otherwise it looks again soon (a source that
+// had nothing yet, as a network stream waiting for data).
 std::chrono::milliseconds SourceStream::feederPause() const
 {
-    if (m_ring.fill() < m_ring.capacity() / 2 || m_rate == 0)
-        return kFeederIdle;
-    return std::max(kFeederIdle, std::chrono::milliseconds(m_ring.capacity() * 1000 / 4 / m_rate));
+    return m_ring.fill() < m_ring.capacity() / 2 ? kFeederIdle : kFeederRest;
 }
 
 void SourceStream::feederLoop()

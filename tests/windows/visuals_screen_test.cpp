@@ -162,13 +162,17 @@ TEST_F(VisualsScreen, ResizingChangesThePictureAndTheTextWindowNamesThePlugin)
     EXPECT_TRUE(SkinControlTable[VisualsScreenForm_VisExTextWindow].Text.isEmpty());
 }
 
-TEST_F(VisualsScreen, TextWindowTicksWithTheWindowTimersInThePlaylistsColours)
+TEST_F(VisualsScreen, TextWindowTicksWithTheWindowTimersWhileShownInThePlaylistsColours)
 {
     EXPECT_FALSE(screen->Timer1->isActive());
     EnableFormTimers();
+    EXPECT_FALSE(screen->Timer1->isActive()) << "a hidden window's text changes nothing shown";
+    screen->show();
     EXPECT_TRUE(screen->Timer1->isActive());
+    EXPECT_EQ(screen->Timer1->interval(), 1000);
     DisableFormTimers();
     EXPECT_FALSE(screen->Timer1->isActive());
+    screen->hide();
 
     // A skin load puts the playlist's text colours on the window the text window is drawn with.
     const PlaylistTextSettingsRecord saved = PlaylistTextSettings;
