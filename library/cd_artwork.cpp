@@ -4,6 +4,7 @@
 #include "core/ui_service.h"
 #include "library/library_artwork.h"
 #include "plugins/archive_helpers.h"
+#include "plugins/now_playing_record.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,6 +177,8 @@ void InstallArtwork(const QString& FileName, const QString& Artist, const QStrin
         ShowMessage(QStringLiteral("Installation of Artwork Image:") + QLatin1Char('\r') + source + QLatin1Char('\r')
                     + QStringLiteral("Failed"));
     ShowArtwork(FileName, Artist, Album, Image);
+    // Whatever was copied, what the now-playing record said of the artwork is old now.
+    PlayerApiShare.ShareClearRequest = true;
 }
 
 void EnsureDefaultArtworkFile(const QString& FileName)
