@@ -5,7 +5,7 @@
 #include "skin/skin_control_table.h"
 #include "windows/click_procedures.h"
 #include "windows/play_routine_windows.h"
-#include "windows/preferences_window_seams.h"
+#include "windows/preferences_windows.h"
 
 namespace morvex {
 

@@ -1,5 +1,5 @@
-// The preferences pages' window seams; see preferences_window_seams.h.
-#include "windows/preferences_window_seams.h"
+// The preferences pages' window seams; see preferences_windows.h.
+#include "windows/preferences_windows.h"
 
 #include "core/ui_service.h"
 #include "plugins/vis_plugin_host.h"
