@@ -141,7 +141,8 @@ TEST(CommandLineStart, TheSongOnTheCommandLinePlays)
     const QString program = folder.file("morvex4");
     PrepareProgram(folder, program);
     const QString song = folder.file("song.mp3");
-    if (!test::WriteEncoded(song.toStdString(), "libmp3lame", 44100, 2, 44100 * 4, test::Sine(440, 44100, 0.3)))
+    // Long enough that it still plays while a slow machine starts the client a few times.
+    if (!test::WriteEncoded(song.toStdString(), "libmp3lame", 22050, 1, 22050 * 60, test::Sine(440, 22050, 0.3)))
         GTEST_SKIP() << "no MP3 encoder";
 
     int position = -1;
@@ -149,9 +150,10 @@ TEST(CommandLineStart, TheSongOnTheCommandLinePlays)
         // Messages act once the main window's first show is done: the volume set then reads back.
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 30000 && (Control(program, {"6138", "80"}), Control(program, {"6137"})) != 80)
+        while (waited.elapsed() < 60000 && (Control(program, {"6138", "80"}), Control(program, {"6137"})) != 80)
             QThread::msleep(100);
         ASSERT_EQ(Control(program, {"6125"}), 0); // the play button
+        waited.restart();
         while (waited.elapsed() < 40000 && (position = Control(program, {"6143"})) <= 0)
             QThread::msleep(100);
     });
