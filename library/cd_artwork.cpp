@@ -1,5 +1,6 @@
 // Album artwork; see cd_artwork.h.
 #include "library/cd_artwork.h"
+#include "core/bmp_files.h"
 
 #include "core/ui_service.h"
 #include "library/library_artwork.h"
@@ -196,7 +197,9 @@ void EnsureDefaultArtworkFile(const QString& FileName)
     painter.setBrush(QColor(48, 48, 48));
     painter.drawEllipse(QPointF(100, 100), 14, 14);
     painter.end();
-    picture.save(FileName, "BMP");
+    QFile file(FileName);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(BmpFileBytes(picture));
 }
 
 } // namespace morvex

@@ -9,6 +9,7 @@
 #include "library/cd_artwork.h"
 #include "skin/skin_unit_template_form.h"
 #include "playlist/playlist_tag_reader.h"
+#include "core/folder_icon.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -154,7 +155,7 @@ TTAGDialogForm::TTAGDialogForm(QWidget* parent) : QDialog(parent)
     fileLine->addWidget(FilenameLabeledEdit, 1);
     OpenfilelocationSpeedButton = new QToolButton(this);
     OpenfilelocationSpeedButton->setObjectName(QStringLiteral("OpenfilelocationSpeedButton"));
-    OpenfilelocationSpeedButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    GiveFolderIconWhenShown(*OpenfilelocationSpeedButton);
     OpenfilelocationSpeedButton->setToolTip(QStringLiteral("Open file location"));
     fileLine->addWidget(OpenfilelocationSpeedButton);
 

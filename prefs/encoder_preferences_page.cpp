@@ -11,6 +11,7 @@
 #include "core/ui_service.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/encoder_list.h"
+#include "core/folder_icon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,7 +76,7 @@ EncoderPreferencesPage::EncoderPreferencesPage(QWidget* parent) : QWidget(parent
     OutputDirLabeledEdit->setReadOnly(true);
     Button28 = PageButton(group, "Button28", QStringLiteral("..."));
     SpeedButton2 = Named(new QToolButton(group), "SpeedButton2");
-    SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    GiveFolderIconWhenShown(*SpeedButton2);
     SpeedButton2->setAutoRaise(true);
     Button23 = PageButton(group, "Button23", QStringLiteral("?"));
     rows.add(QStringLiteral("Output Dir:"), OutputDirLabeledEdit, Button28, SpeedButton2);

@@ -24,6 +24,7 @@
 #include "core/quit_request.h"
 #include "core/quit_signals.h"
 #include "core/settings_store.h"
+#include "core/startup_trace.h"
 #include "cddb/freedb_interface_form.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/bass_engine.h"
@@ -112,14 +113,17 @@ void StartProgram(const QStringList& arguments)
     SetDragFullWindows(true);
 
     SetDefaultSettings();
+    TraceStartupStep("settings defaults");
 
     ProgramWindowOwner& windows = ProgramWindows();
     windows.CreateForm(DeckForm);
+    TraceStartupStep("main window created");
     if (ReadShowSplashScreenSetting()) {
         windows.CreateForm(SplashScreenForm);
         SplashScreenForm->show();
         SplashScreenForm->repaint();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        TraceStartupStep("splash shown");
     }
     windows.CreateForm(PreferencesDialogForm);
     windows.CreateForm(EqualizerForm);
@@ -140,6 +144,7 @@ void StartProgram(const QStringList& arguments)
     windows.CreateForm(FindDialogForm1);
     windows.CreateForm(OpenURLDialogForm);
     windows.CreateForm(RecordingDialogForm);
+    TraceStartupStep("other windows created");
     InstallRecordingSeams();
     InstallSkinnedWindows({DeckForm, EqualizerForm, PlaylistEditorForm, VisualsScreenForm, MORVEX_DatabaseForm,
                            FullScreenControlsForm});
@@ -150,9 +155,13 @@ void StartProgram(const QStringList& arguments)
     EnsureDefaultArtworkFile(DefaultArtworkFileName);
     InstallCDDBDialogs();
     InstallFileInformation();
+    TraceStartupStep("working folders");
     LoadDefaultPlaylistAtStart();
+    TraceStartupStep("default playlist loaded");
     MORVEX_AUDIOVIDEO_API_ScanPlugins();
+    TraceStartupStep("plug-in scan");
     ForwardCommandLineFiles(arguments);
+    TraceStartupStep("command-line files");
 }
 
 void BeginProgramStartUp()
@@ -169,6 +178,8 @@ void BeginProgramStartUp()
 int RunProgram()
 {
     DeckForm->show();
+    TraceStartupStep("main window shown");
+    TraceFirstExposeAndPaint(*DeckForm, "main window mapped", "main window painted");
     // The first show was the start-up's end: a quit asked for during it runs now.
     EndStartUp();
     return QCoreApplication::exec();
@@ -187,12 +198,16 @@ int MainProgramBody(int argc, char** argv)
     // `morvex4 --control NUMBER [LPARAM]` only talks to the running player: no window, no audio.
     if (IsControlClientCall(argc, argv))
         return RunControlClient(argc, argv);
+    ReadStartupTraceSetting();
+    TraceStartupStep("program body");
     InitialiseProgramModules();
+    TraceStartupStep("modules initialised");
     FirstSkinLoadPending = true;
     RestoreDefaultsAtExit = false;
 
     ChooseDefaultPlatform(argc, argv);
     Application app(argc, argv);
+    TraceStartupStep("application object");
     // Ctrl+C, kill and a log-out end the program as the main window's close button does, also
     // while a start-up box waits: the request is held until the start-up is done.
     QuitSignals quitSignals(RequestProgramQuit);
