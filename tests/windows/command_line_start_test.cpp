@@ -82,8 +82,9 @@ void RunOnce(const QString& program, const QString& playlistFile, const QStringL
 // The program in a folder of its own, with settings and without the first start's messages.
 void PrepareProgram(const test::TempProgramFolder& folder, const QString& program)
 {
-    if (::link(MORVEX_PROGRAM_BINARY, program.toLocal8Bit().constData()) != 0)
+    if (::link(MORVEX_PROGRAM_BINARY, program.toLocal8Bit().constData()) != 0) {
         ASSERT_TRUE(QFile::copy(QStringLiteral(MORVEX_PROGRAM_BINARY), program));
+    }
     {
         QFile settings(folder.file("morvex4.ini"));
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
