@@ -6,7 +6,8 @@
 //   1. module start (skin resources, playlist state, input plug-in host, engine interface
 //      defaults, engine registration)
 //   2. program globals; 3. the application object, and at once the quit signals' handlers
-//      (a quit asked for while the start-up runs waits until it is done)
+//      (until the windows exist a signal ends the program at once; from then on a quit asked
+//      for while the start-up runs waits until it is done)
 //   4. title; 5. drag-full-windows on; 6. settings defaults
 //   7. main window; 8. splash window when the settings ask for it; 9. the other nineteen windows
 //  10. working folders; 11. default playlist; 12. file-type table; 13. command-line files
@@ -145,6 +146,10 @@ void StartProgram(const QStringList& arguments)
     windows.CreateForm(OpenURLDialogForm);
     windows.CreateForm(RecordingDialogForm);
     TraceStartupStep("other windows created");
+    // From here a shut-down has windows to close and settings to save: a quit signal is a
+    // request like the main window's close button (held while the start-up runs).
+    if (QuitSignals* quitSignals = QuitSignals::Installed())
+        quitSignals->setStage(QuitSignals::Stage::Deliver);
     InstallRecordingSeams();
     InstallSkinnedWindows({DeckForm, EqualizerForm, PlaylistEditorForm, VisualsScreenForm, MORVEX_DatabaseForm,
                            FullScreenControlsForm});
@@ -209,8 +214,10 @@ int MainProgramBody(int argc, char** argv)
     Application app(argc, argv);
     TraceStartupStep("application object");
     // Ctrl+C, kill and a log-out end the program as the main window's close button does, also
-    // while a start-up box waits: the request is held until the start-up is done.
-    QuitSignals quitSignals(RequestProgramQuit);
+    // while a start-up box waits: the request is held until the start-up is done. Before the
+    // windows exist there is nothing to save yet, and the start may wait long (a settings file
+    // on a slow or stuck mount): a signal then ends the program at once, writing nothing.
+    QuitSignals quitSignals(RequestProgramQuit, QuitSignals::Stage::EndAtOnce);
     BeginProgramStartUp();
     StartProgram(app.arguments().mid(1));
     const int result = RunProgram();
