@@ -60,8 +60,9 @@ public:
         // A hard link where the file system allows it; the program reads its folder from its
         // own path, so a symbolic link would not do.
         const QString program = folder.file("morvex4");
-        if (::link(MORVEX_PROGRAM_BINARY, program.toLocal8Bit().constData()) != 0)
+        if (::link(MORVEX_PROGRAM_BINARY, program.toLocal8Bit().constData()) != 0) {
             EXPECT_TRUE(QFile::copy(QStringLiteral(MORVEX_PROGRAM_BINARY), program));
+        }
     }
     ~StartingProgram()
     {
