@@ -11,6 +11,7 @@
 #include "tests/platform/bass/audio_fixtures.h"
 
 #include "benchmarks/support/qt_benchmark_main.h"
+#include "benchmarks/support/silent_ui.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,22 +29,6 @@ namespace {
 using namespace morvex;
 
 std::string g_folder, g_mp3;
-
-// Answers every box with its default, so nothing waits for a user.
-class SilentUi : public UiService {
-public:
-    MessageButton message(const MessageRequest& request) override
-    {
-        std::fprintf(stderr, "message: %s\n", request.text.toUtf8().constData());
-        return mbOk;
-    }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<FileDialogResult> fileDialog(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> folderDialog(const QString&, const QString&) override { return {}; }
-    int execModal(QDialog&) override { return 0; }
-    bool openLocalPath(const QString&) override { return false; }
-    bool openWebAddress(const QString&) override { return false; }
-};
 
 void BM_FfmpegProgram(benchmark::State& state)
 {

@@ -5,6 +5,7 @@
 // (1 MiB) is loaded, and only the part a row or cell can show is laid out, so both should cost
 // about what the ordinary files (length 0) cost.
 #include "benchmarks/support/qt_benchmark_main.h"
+#include "benchmarks/support/silent_ui.h"
 #include "core/length_prefixed_strings.h"
 #include "core/program_paths.h"
 #include "core/settings_store.h"
@@ -93,8 +94,10 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// A damaged file's message is answered at once, as a user clicking OK would.
 struct ProgramFolder {
     QTemporaryDir dir;
+    ScopedUiService silent{std::make_unique<SilentUi>()};
     ProgramFolder()
     {
         SetProgramLocation(dir.path(), QStringLiteral("morvex4"));

@@ -2,11 +2,11 @@
 #include "cddb/cd_entry_edit_form.h"
 
 #include "cddb/cddb_categories.h"
+#include "cddb/cddb_dialog_hooks.h"
 #include "cddb/local_cddb.h"
 #include "cddb/xmcd_text.h"
 #include "core/program_windows.h"
 #include "core/ui_service.h"
-#include "library/cd_artwork.h"
 #include "skin/skin_unit_template_form.h"
 
 #include <QComboBox>
@@ -258,8 +258,8 @@ CDEntryFieldsToCheck TCDEntryEditForm::FieldsToCheck() const
 
 void TCDEntryEditForm::FormShow()
 {
-    if (!DISCIDEdit->text().isEmpty())
-        ShowArtwork(EntryArtworkFolder, ArtistTitleEdit->text(), CDTitleEdit->text(), CDAlbumArtworkImage);
+    if (!DISCIDEdit->text().isEmpty() && CDDBDialogs.ShowArtwork)
+        CDDBDialogs.ShowArtwork(EntryArtworkFolder, ArtistTitleEdit->text(), CDTitleEdit->text(), CDAlbumArtworkImage);
 }
 
 void TCDEntryEditForm::TracksGridSelectCell(int Row)
@@ -271,16 +271,16 @@ void TCDEntryEditForm::TracksGridSelectCell(int Row)
 
 void TCDEntryEditForm::LoadCDArtworkClick()
 {
-    if (!DISCIDEdit->text().isEmpty())
-        InstallArtwork(EntryArtworkFolder, ArtistTitleEdit->text(), CDTitleEdit->text(), CDAlbumArtworkImage, QString(),
-                       true);
+    if (!DISCIDEdit->text().isEmpty() && CDDBDialogs.InstallArtwork)
+        CDDBDialogs.InstallArtwork(EntryArtworkFolder, ArtistTitleEdit->text(), CDTitleEdit->text(),
+                                   CDAlbumArtworkImage, QString(), true);
 }
 
 void TCDEntryEditForm::FormDropFiles(const QStringList& Files)
 {
-    if (!DISCIDEdit->text().isEmpty() && !Files.isEmpty())
-        InstallArtwork(EntryArtworkFolder, ArtistTitleEdit->text(), CDTitleEdit->text(), CDAlbumArtworkImage,
-                       Files.first(), false);
+    if (!DISCIDEdit->text().isEmpty() && !Files.isEmpty() && CDDBDialogs.InstallArtwork)
+        CDDBDialogs.InstallArtwork(EntryArtworkFolder, ArtistTitleEdit->text(), CDTitleEdit->text(),
+                                   CDAlbumArtworkImage, Files.first(), false);
 }
 
 void TCDEntryEditForm::OKButtonClick()

@@ -1,11 +1,16 @@
 // Seams to the two dialogs of the freedb client: the CD entry editor (asked when the service
 // knows no entry for a disc) and the multiple-match chooser (several entries match). The
 // dialogs' module installs them; until then a lookup with no match or several matches ends
-// without success, as when the user cancels.
+// without success, as when the user cancels. The editor's artwork panel reaches the album
+// artwork through two more, which the file information installs at start; until then the panel
+// stays empty and no picture is installed.
 #pragma once
 
+#include <QString>
 #include <QStringList>
 #include <functional>
+
+class QLabel;
 
 namespace morvex {
 
@@ -18,6 +23,13 @@ struct CDDBDialogHooks {
     // Offers the match lines of the reply (from its second line up to the "." line); the
     // index of the chosen one (0 = the reply's second line), or -1.
     std::function<int(TCDDBConnect& Client, const QStringList& ReplyLines)> ShowMultipleMatches;
+    // Shows the artwork of the album Artist - Album kept in Folder in Image.
+    std::function<void(const QString& Folder, const QString& Artist, const QString& Album, QLabel* Image)> ShowArtwork;
+    // Installs a picture (chosen in a file dialog when AskForFile, else DroppedFile) as that
+    // album's artwork and shows it.
+    std::function<void(const QString& Folder, const QString& Artist, const QString& Album, QLabel* Image,
+                       const QString& DroppedFile, bool AskForFile)>
+        InstallArtwork;
 };
 inline CDDBDialogHooks CDDBDialogs;
 

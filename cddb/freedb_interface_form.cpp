@@ -5,6 +5,7 @@
 #include "cddb/cddb_connect.h"
 #include "cddb/cddb_dialog_hooks.h"
 #include "cddb/cddb_multiple_matches_form.h"
+#include "cddb/current_cd_lookup.h"
 #include "cddb/freedb_servers.h"
 #include "cddb/local_cddb.h"
 #include "cddb/xmcd_text.h"
@@ -12,7 +13,6 @@
 #include "core/program_windows.h"
 #include "core/settings_records.h"
 #include "core/ui_service.h"
-#include "playlist/playlist_cd_lookup.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -5,6 +5,10 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace morvex {
 
 namespace {
@@ -20,7 +24,16 @@ QString KeepDamagedFile(const QString& FileName)
         const QString copy = number == 0 ? base : base + u'.' + QString::number(number);
         if (QFile::exists(copy))
             continue;
-        // QFile::copy never overwrites, so a copy made meanwhile by someone else stays.
+        // A second name for the same bytes costs nothing whatever the file's size (a damaged
+        // file may be hundreds of megabytes). It keeps the damaged bytes because the program
+        // never writes a file in place: a save puts a new file under the name by a rename. A
+        // link names the file a symbolic link points to, which is the file a save replaces.
+        if (::linkat(AT_FDCWD, QFile::encodeName(FileName).constData(), AT_FDCWD,
+                     QFile::encodeName(copy).constData(), AT_SYMLINK_FOLLOW) == 0)
+            return copy;
+        if (errno == EEXIST)
+            continue; // made meanwhile by someone else
+        // Where the file system has no links: a copy (never overwriting).
         return QFile::copy(FileName, copy) ? copy : QString();
     }
     return {};

@@ -7,8 +7,9 @@
 
 namespace morvex {
 
-// Copies the file to "<name>.damaged", or "<name>.damaged.N" with the first free N when that is
-// taken. Returns the copy's name; empty when no copy could be made.
+// Keeps the file's bytes as "<name>.damaged", or "<name>.damaged.N" with the first free N when
+// that is taken: a hard link, or a copy where links cannot be made. Returns the copy's name;
+// empty when no copy could be made.
 QString KeepDamagedFile(const QString& FileName);
 // Keeps the copy and shows `failure` with one more line naming the copy (or saying none could
 // be made).

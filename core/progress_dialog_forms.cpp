@@ -2,6 +2,7 @@
 #include "core/progress_dialog_forms.h"
 
 #include "core/desktop_open.h"
+#include "core/folder_icon.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -95,7 +96,7 @@ TProgressDialogEnhancedForm::TProgressDialogEnhancedForm(QWidget* Owner) : QDial
     }
     SpeedButton3 = new QToolButton(this);
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
-    SpeedButton3->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    GiveFolderIconWhenShown(*SpeedButton3);
     SpeedButton3->setAutoRaise(true);
     grid->addWidget(SpeedButton3, 2, 2);
     ProgressBar1 = MakeBar(this);

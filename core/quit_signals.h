@@ -6,11 +6,11 @@
 // inside a signal handler); the pipe's read end is watched by the event loop, and the request
 // runs on the interface thread like any other event.
 //
-// The program installs the handlers first thing, before anything that can take long, and moves
-// them through three stages: until its windows exist a signal ends the program at once by the
-// signal's own default action (nothing is made yet that a shut-down could save, so nothing is
-// written); while the start goes on (the default playlist loading) a signal waits in the pipe;
-// once the event loop runs it is delivered and the shut-down runs.
+// The program installs the handlers first thing, before anything that can take long. Until its
+// windows exist a signal ends the program at once by the signal's own default action (nothing
+// is made yet that a shut-down could save, so nothing is written); from then on a signal is
+// delivered whenever the event loop turns, and the program's quit request holds it until the
+// start-up is done. A signal can also be held in the pipe, undelivered, until the stage changes.
 #pragma once
 
 #include <QObject>

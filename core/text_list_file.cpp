@@ -18,7 +18,10 @@ bool ReadTextFileLines(const QString& Path, QStringList& Lines)
         QByteArray line = parts[i];
         if (i == parts.size() - 1 && line.isEmpty())
             break; // the line break that ended the last line
-        if (line.endsWith('\r'))
+        // Every carriage return at the end belongs to the line end ("\r\r\n" is what a double
+        // conversion of line ends leaves): a line never ends in one, so what is written back
+        // reads back the same.
+        while (line.endsWith('\r'))
             line.chop(1);
         Lines << QString::fromUtf8(line);
     }

@@ -8,8 +8,9 @@
 
 namespace morvex {
 
-// The lines of a text file (LF or CR LF; a final line break ends the last line). False when the
-// file cannot be read or is not text (a NUL byte).
+// The lines of a text file (LF or CR LF, carriage returns at a line's end all taken as part of
+// its line end; a final line break ends the last line). False when the file cannot be read or
+// is not text (a NUL byte).
 bool ReadTextFileLines(const QString& Path, QStringList& Lines);
 // Writes the lines, each ended by LF, through a temporary file and a rename.
 bool WriteTextFileLines(const QString& Path, const QStringList& Lines);

@@ -4,10 +4,13 @@
 #include "fuzz/fuzz_skin_bundle.h"
 #include "fuzz/fuzz_target.h"
 
+#include "cddb/freedb_server_list.h"
 #include "core/length_prefixed_strings.h"
 #include "core/settings_store.h"
+#include "engine/encoder_list.h"
 #include "library/library_file.h"
 #include "playlist/playlist_stream.h"
+#include "playlist/url_favourites.h"
 #include "windows/equalizer_presets.h"
 #include "tests/platform/bass/audio_fixtures.h"
 #include "tests/platform/bass/cd_image_fixture.h"
@@ -16,6 +19,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QtEndian>
+#include <array>
+#include <climits>
 #include <functional>
 #include <map>
 
@@ -238,6 +244,65 @@ Seeds InputPluginStreamSeeds()
     return {{"honest.bin", '\0' + records}, {"lying.bin", '\x05' + records}, {"failing.bin", '\x0a' + records}};
 }
 
+QByteArray LinesOf(const QStringList& lines, const char* lineEnd = "\n")
+{
+    return (lines.join(QString::fromLatin1(lineEnd)) + QString::fromLatin1(lineEnd)).toUtf8();
+}
+
+Seeds URLFavouriteSeeds()
+{
+    const QStringList lines{URLFavouriteLine({QStringLiteral("http://radio.example:8000/live"), QStringLiteral("R\u00e4dio")}),
+                            URLFavouriteLine({QStringLiteral("https://b.example/s.m3u"), QString()}),
+                            QStringLiteral("URLLink=http://c.example/;")};
+    return {{"favourites.ini", LinesOf(lines)}, {"crlf.ini", LinesOf(lines, "\r\n")}};
+}
+
+Seeds EncoderListSeeds()
+{
+    QStringList edited = DefaultEncoderLines();
+    edited << EncoderLine({QStringLiteral("M\u00efne"), QStringLiteral("enc -q \"%01\" %outputfile%"), QStringLiteral(".x"),
+                           QStringLiteral("16")})
+           << QStringLiteral("EncName=Half;EncCmdLine=cut");
+    return {{"defaults.ini", LinesOf(DefaultEncoderLines())}, {"edited.ini", LinesOf(edited, "\r\n")}};
+}
+
+Seeds FreedbServerListSeeds()
+{
+    freedbServerStructure cddbp;
+    cddbp.ServerName = QStringLiteral("cddbp.example");
+    cddbp.ServerType = TServerType1::CDDBP;
+    cddbp.Port = QStringLiteral("8880");
+    cddbp.CGIPath = QStringLiteral("-");
+    cddbp.Latitude = QStringLiteral("N000.00");
+    cddbp.Longitude = QStringLiteral("E000.00");
+    cddbp.Description = QStringLiteral("Two  blanks, one place");
+    const QStringList lines = DefaultServerLines() << ServerLine(cddbp);
+    const QByteArray sites = "210 OK, site list follows\n" + LinesOf(DefaultServerLines().mid(0, 3))
+        + "evil..example http 80 /x N0 W0 Loop\nbad.example http 99999 /x N0 W0 Port\n" + LinesOf({ServerLine(cddbp)})
+        + ".\n";
+    return {{"servers.ini", LinesOf(lines)}, {"sites.txt", sites}};
+}
+
+// Requests as the client sends them, after the first byte that sets the size of the pieces.
+Seeds ControlRequestSeeds()
+{
+    const auto requests = [](std::initializer_list<std::array<int32_t, 3>> list) {
+        QByteArray bytes;
+        for (const auto& r : list)
+            for (const int32_t v : r) {
+                char le[4];
+                qToLittleEndian<int32_t>(v, le);
+                bytes.append(le, 4);
+            }
+        return bytes;
+    };
+    const QByteArray some = requests({{6121, 0, 0}, {6214, 0, 0}, {6215, 0, 50}, {6220, 1, -1}, {42, 0, 0}});
+    return {{"whole.bin", '\0' + some},
+            {"pieces.bin", '\x05' + some},
+            {"half-at-end.bin", '\x0c' + some + QByteArray("\x2d\x18\0", 3)},
+            {"bytewise.bin", '\x01' + requests({{6130, 7, 100}, {INT32_MIN, INT32_MAX, 0}})}};
+}
+
 Seeds TextSeeds(std::initializer_list<const char*> texts)
 {
     Seeds seeds;
@@ -277,6 +342,10 @@ Seeds SeedsFor(const std::string& target)
         {"local_cddb", LocalCddbSeeds},
         {"freedb_reply", FreedbReplySeeds},
         {"input_plugin_stream", InputPluginStreamSeeds},
+        {"url_favourites", URLFavouriteSeeds},
+        {"encoder_list", EncoderListSeeds},
+        {"freedb_server_list", FreedbServerListSeeds},
+        {"control_requests", ControlRequestSeeds},
         {"media_type",
          [] {
              return TextSeeds({"/m/a.zip/d/b.mp3", "http://radio.example/stream.mp3", "/m/A.ZIP", "/m/a.zip3/b.zip",

@@ -1,9 +1,11 @@
 // Album artwork; see cd_artwork.h.
 #include "library/cd_artwork.h"
+#include "core/bmp_files.h"
 
 #include "core/ui_service.h"
 #include "library/library_artwork.h"
 #include "plugins/archive_helpers.h"
+#include "plugins/now_playing_record.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,6 +178,8 @@ void InstallArtwork(const QString& FileName, const QString& Artist, const QStrin
         ShowMessage(QStringLiteral("Installation of Artwork Image:") + QLatin1Char('\r') + source + QLatin1Char('\r')
                     + QStringLiteral("Failed"));
     ShowArtwork(FileName, Artist, Album, Image);
+    // Whatever was copied, what the now-playing record said of the artwork is old now.
+    PlayerApiShare.ShareClearRequest = true;
 }
 
 void EnsureDefaultArtworkFile(const QString& FileName)
@@ -193,7 +197,9 @@ void EnsureDefaultArtworkFile(const QString& FileName)
     painter.setBrush(QColor(48, 48, 48));
     painter.drawEllipse(QPointF(100, 100), 14, 14);
     painter.end();
-    picture.save(FileName, "BMP");
+    QFile file(FileName);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(BmpFileBytes(picture));
 }
 
 } // namespace morvex

@@ -32,7 +32,9 @@ bool LoadArtworkPicture(const QString& FileName, const QString& Artist, const QS
 // Shows the entry's artwork (or DefaultArtworkFileName) in Image; as LoadArtworkPicture.
 bool ShowArtwork(const QString& FileName, const QString& Artist, const QString& Album, QLabel* Image);
 // Copies a picture (chosen in a file dialog when AskForFile, else DroppedFile) to the entry's
-// artwork file, asking before one is replaced, and shows the entry's artwork again.
+// artwork file, asking before one is replaced, and shows the entry's artwork again. Once a
+// source picture with a picture extension is at hand (copied or not), the now-playing record is
+// asked to empty itself.
 void InstallArtwork(const QString& FileName, const QString& Artist, const QString& Album, QLabel* Image,
                     const QString& DroppedFile, bool AskForFile);
 

@@ -69,8 +69,10 @@ void TMORVEX_DatabaseForm::AddSelectedToPlaylistClick()
 
 void TMORVEX_DatabaseForm::Find1Click()
 {
-    if (FindDialogForm1)
+    if (FindDialogForm1) {
+        FindDialogForm1->setGrid(CDDatabaseStringGrid);
         Ui().execModal(*FindDialogForm1);
+    }
 }
 
 void TMORVEX_DatabaseForm::Sort1Click()

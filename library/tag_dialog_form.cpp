@@ -9,6 +9,7 @@
 #include "library/cd_artwork.h"
 #include "skin/skin_unit_template_form.h"
 #include "playlist/playlist_tag_reader.h"
+#include "core/folder_icon.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -39,6 +40,20 @@ QLineEdit* AddLabeledEdit(QFormLayout* form, const char* name, const char* label
     return edit;
 }
 
+// A read-only captioned field of a tag page: the dialog's member that keeps it, its object name
+// and its caption.
+struct TagPageField {
+    QLineEdit* TTAGDialogForm::*Edit;
+    const char* Name;
+    const char* Caption;
+};
+
+void AddTagPageFields(TTAGDialogForm& dialog, QFormLayout* form, std::initializer_list<TagPageField> fields)
+{
+    for (const TagPageField& field : fields)
+        dialog.*field.Edit = AddLabeledEdit(form, field.Name, field.Caption);
+}
+
 QListWidget* AddListBox(QVBoxLayout* column, QWidget* parent, const char* name, const char* label)
 {
     column->addWidget(new QLabel(QString::fromLatin1(label), parent));
@@ -61,19 +76,19 @@ TTAGDialogForm::TTAGDialogForm(QWidget* parent) : QDialog(parent)
 
     ID3TagTabSheet = new QWidget(PageControl1);
     ID3TagTabSheet->setObjectName(QStringLiteral("ID3TagTabSheet"));
-    auto* tags = new QFormLayout(ID3TagTabSheet);
-    TitleLabeledEdit = AddLabeledEdit(tags, "TitleLabeledEdit", "Title:");
-    ArtistLabeledEdit = AddLabeledEdit(tags, "ArtistLabeledEdit", "Artist:");
-    AlbumLabeledEdit = AddLabeledEdit(tags, "AlbumLabeledEdit", "Album:");
-    TrackLabeledEdit = AddLabeledEdit(tags, "TrackLabeledEdit", "Track:");
-    GenreLabeledEdit = AddLabeledEdit(tags, "GenreLabeledEdit", "Genre:");
-    YearLabeledEdit = AddLabeledEdit(tags, "YearLabeledEdit", "Year:");
-    ComposerLabeledEdit = AddLabeledEdit(tags, "ComposerLabeledEdit", "Composer:");
-    EncoderLabeledEdit = AddLabeledEdit(tags, "EncoderLabeledEdit", "Encoder:");
-    CopyrightLabeledEdit = AddLabeledEdit(tags, "CopyrightLabeledEdit", "Copyright:");
-    LanguageLabeledEdit = AddLabeledEdit(tags, "LanguageLabeledEdit", "Language:");
-    LinkLabeledEdit = AddLabeledEdit(tags, "LinkLabeledEdit", "Link:");
-    CommentLabeledEdit = AddLabeledEdit(tags, "CommentLabeledEdit", "Comment:");
+    AddTagPageFields(*this, new QFormLayout(ID3TagTabSheet),
+                     {{&TTAGDialogForm::TitleLabeledEdit, "TitleLabeledEdit", "Title:"},
+                      {&TTAGDialogForm::ArtistLabeledEdit, "ArtistLabeledEdit", "Artist:"},
+                      {&TTAGDialogForm::AlbumLabeledEdit, "AlbumLabeledEdit", "Album:"},
+                      {&TTAGDialogForm::TrackLabeledEdit, "TrackLabeledEdit", "Track:"},
+                      {&TTAGDialogForm::GenreLabeledEdit, "GenreLabeledEdit", "Genre:"},
+                      {&TTAGDialogForm::YearLabeledEdit, "YearLabeledEdit", "Year:"},
+                      {&TTAGDialogForm::ComposerLabeledEdit, "ComposerLabeledEdit", "Composer:"},
+                      {&TTAGDialogForm::EncoderLabeledEdit, "EncoderLabeledEdit", "Encoder:"},
+                      {&TTAGDialogForm::CopyrightLabeledEdit, "CopyrightLabeledEdit", "Copyright:"},
+                      {&TTAGDialogForm::LanguageLabeledEdit, "LanguageLabeledEdit", "Language:"},
+                      {&TTAGDialogForm::LinkLabeledEdit, "LinkLabeledEdit", "Link:"},
+                      {&TTAGDialogForm::CommentLabeledEdit, "CommentLabeledEdit", "Comment:"}});
     PageControl1->addTab(ID3TagTabSheet, QStringLiteral("File Tags"));
 
     InputMusicTabSheet = new QWidget(PageControl1);
@@ -101,18 +116,19 @@ TTAGDialogForm::TTAGDialogForm(QWidget* parent) : QDialog(parent)
 
     InputURLTabSheet = new QWidget(PageControl1);
     InputURLTabSheet->setObjectName(QStringLiteral("InputURLTabSheet"));
-    auto* station = new QFormLayout(InputURLTabSheet);
-    ServerNameLabeledEdit = AddLabeledEdit(station, "ServerNameLabeledEdit", "Server Name:");
-    ServerNotice1LabeledEdit = AddLabeledEdit(station, "ServerNotice1LabeledEdit", "Server Notice1:");
-    ServerNotice2LabeledEdit = AddLabeledEdit(station, "ServerNotice2LabeledEdit", "Server Notice2:");
-    ServerGenreLabeledEdit = AddLabeledEdit(station, "ServerGenreLabeledEdit", "Server Genre:");
-    ServerURLLabeledEdit = AddLabeledEdit(station, "ServerURLLabeledEdit", "Server URL:");
-    ServerMetaintLabeledEdit = AddLabeledEdit(station, "ServerMetaintLabeledEdit", "Metaint:");
-    ServerPublicOrPrivateLabeledEdit = AddLabeledEdit(station, "ServerPublicOrPrivateLabeledEdit", "Server Status:");
-    ServerBitrateLabeledEdit = AddLabeledEdit(station, "ServerBitrateLabeledEdit", "Bitrate:");
-    ServerICEAudioInfoLabeledEdit = AddLabeledEdit(station, "ServerICEAudioInfoLabeledEdit", "Server Info:");
-    ServerDescriptionLabeledEdit = AddLabeledEdit(station, "ServerDescriptionLabeledEdit", "Description:");
-    ServerTypeLabeledEdit = AddLabeledEdit(station, "ServerTypeLabeledEdit", "Server Type:");
+    AddTagPageFields(*this, new QFormLayout(InputURLTabSheet),
+                     {{&TTAGDialogForm::ServerNameLabeledEdit, "ServerNameLabeledEdit", "Server Name:"},
+                      {&TTAGDialogForm::ServerNotice1LabeledEdit, "ServerNotice1LabeledEdit", "Server Notice1:"},
+                      {&TTAGDialogForm::ServerNotice2LabeledEdit, "ServerNotice2LabeledEdit", "Server Notice2:"},
+                      {&TTAGDialogForm::ServerGenreLabeledEdit, "ServerGenreLabeledEdit", "Server Genre:"},
+                      {&TTAGDialogForm::ServerURLLabeledEdit, "ServerURLLabeledEdit", "Server URL:"},
+                      {&TTAGDialogForm::ServerMetaintLabeledEdit, "ServerMetaintLabeledEdit", "Metaint:"},
+                      {&TTAGDialogForm::ServerPublicOrPrivateLabeledEdit, "ServerPublicOrPrivateLabeledEdit",
+                       "Server Status:"},
+                      {&TTAGDialogForm::ServerBitrateLabeledEdit, "ServerBitrateLabeledEdit", "Bitrate:"},
+                      {&TTAGDialogForm::ServerICEAudioInfoLabeledEdit, "ServerICEAudioInfoLabeledEdit", "Server Info:"},
+                      {&TTAGDialogForm::ServerDescriptionLabeledEdit, "ServerDescriptionLabeledEdit", "Description:"},
+                      {&TTAGDialogForm::ServerTypeLabeledEdit, "ServerTypeLabeledEdit", "Server Type:"}});
     PageControl1->addTab(InputURLTabSheet, QStringLiteral("URL Tags"));
 
     auto* artwork = new QGroupBox(QStringLiteral("Album Artwork"), this);
@@ -139,7 +155,7 @@ TTAGDialogForm::TTAGDialogForm(QWidget* parent) : QDialog(parent)
     fileLine->addWidget(FilenameLabeledEdit, 1);
     OpenfilelocationSpeedButton = new QToolButton(this);
     OpenfilelocationSpeedButton->setObjectName(QStringLiteral("OpenfilelocationSpeedButton"));
-    OpenfilelocationSpeedButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    GiveFolderIconWhenShown(*OpenfilelocationSpeedButton);
     OpenfilelocationSpeedButton->setToolTip(QStringLiteral("Open file location"));
     fileLine->addWidget(OpenfilelocationSpeedButton);
 

@@ -7,7 +7,7 @@
 //   3. turn the way it ended into a TransferOutcome.
 #include "platform/curl_transfer.h"
 
-#include <curl/curl.h>
+#include "platform/curl_library.h"
 
 #include <chrono>
 
@@ -22,27 +22,21 @@ int64_t NowMs()
 }
 
 struct EasyDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+    void operator()(CURL* c) const { Curl().curl_easy_cleanup(c); }
 };
 struct MultiDeleter {
-    void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+    void operator()(CURLM* m) const { Curl().curl_multi_cleanup(m); }
 };
 struct ListDeleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+    void operator()(curl_slist* l) const { Curl().curl_slist_free_all(l); }
 };
 using ListPtr = std::unique_ptr<curl_slist, ListDeleter>;
-
-void InitCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 ListPtr MakeList(const std::vector<std::string>& items)
 {
     curl_slist* list = nullptr;
     for (const std::string& item : items) {
-        curl_slist* grown = curl_slist_append(list, item.c_str());
+        curl_slist* grown = Curl().curl_slist_append(list, item.c_str());
         if (!grown)
             break;
         list = grown;
@@ -77,10 +71,7 @@ TransferOutcome OutcomeOf(CURLcode code)
 
 } // namespace
 
-Transfer::Transfer(TransferOptions options) : m_options(std::move(options))
-{
-    InitCurlOnce();
-}
+Transfer::Transfer(TransferOptions options) : m_options(std::move(options)) {}
 
 Transfer::~Transfer() = default;
 
@@ -89,7 +80,7 @@ void Transfer::cancel()
     m_cancel = true;
     std::lock_guard lock(m_mutex);
     if (m_multi)
-        curl_multi_wakeup(static_cast<CURLM*>(m_multi));
+        Curl().curl_multi_wakeup(static_cast<CURLM*>(m_multi));
 }
 
 void Transfer::touch()
@@ -132,8 +123,10 @@ size_t Transfer::BodyThunk(char* data, size_t size, size_t count, void* user)
 
 TransferOutcome Transfer::perform()
 {
-    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
-    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    if (!LoadCurl())
+        return TransferOutcome::Failed;
+    std::unique_ptr<CURL, EasyDeleter> easy(Curl().curl_easy_init());
+    std::unique_ptr<CURLM, MultiDeleter> multi(Curl().curl_multi_init());
     if (!easy || !multi)
         return TransferOutcome::Failed;
     std::vector<std::string> headers = m_options.requestHeaders;
@@ -143,36 +136,36 @@ TransferOutcome Transfer::perform()
     const ListPtr aliases = MakeList(m_options.http200Aliases);
 
     CURL* e = easy.get();
-    curl_easy_setopt(e, CURLOPT_URL, m_options.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, m_options.protocols.c_str());
+    Curl().curl_easy_setopt(e, CURLOPT_URL, m_options.url.c_str());
+    Curl().curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, m_options.protocols.c_str());
     if (!m_options.redirectProtocols.empty()) {
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, m_options.redirectProtocols.c_str());
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, m_options.maxRedirects);
+        Curl().curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        Curl().curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, m_options.redirectProtocols.c_str());
+        Curl().curl_easy_setopt(e, CURLOPT_MAXREDIRS, m_options.maxRedirects);
     }
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_FAILONERROR, m_options.failOnHttpError ? 1L : 0L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, m_options.connectTimeoutMs > 0 ? m_options.connectTimeoutMs : 1L);
+    Curl().curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    Curl().curl_easy_setopt(e, CURLOPT_FAILONERROR, m_options.failOnHttpError ? 1L : 0L);
+    Curl().curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, m_options.connectTimeoutMs > 0 ? m_options.connectTimeoutMs : 1L);
     if (m_options.totalTimeoutMs > 0)
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, m_options.totalTimeoutMs);
+        Curl().curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, m_options.totalTimeoutMs);
     if (m_options.maxBodyBytes > 0)
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_options.maxBodyBytes));
-    curl_easy_setopt(e, CURLOPT_USERAGENT, m_options.userAgent.c_str());
-    curl_easy_setopt(e, CURLOPT_NOPROXY, m_options.noProxy.c_str());
+        Curl().curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_options.maxBodyBytes));
+    Curl().curl_easy_setopt(e, CURLOPT_USERAGENT, m_options.userAgent.c_str());
+    Curl().curl_easy_setopt(e, CURLOPT_NOPROXY, m_options.noProxy.c_str());
     if (requestHeaders)
-        curl_easy_setopt(e, CURLOPT_HTTPHEADER, requestHeaders.get());
+        Curl().curl_easy_setopt(e, CURLOPT_HTTPHEADER, requestHeaders.get());
     if (aliases)
-        curl_easy_setopt(e, CURLOPT_HTTP200ALIASES, aliases.get());
+        Curl().curl_easy_setopt(e, CURLOPT_HTTP200ALIASES, aliases.get());
     if (m_options.postBody) {
-        curl_easy_setopt(e, CURLOPT_POST, 1L);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(m_options.postBody->size()));
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, m_options.postBody->data());
+        Curl().curl_easy_setopt(e, CURLOPT_POST, 1L);
+        Curl().curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(m_options.postBody->size()));
+        Curl().curl_easy_setopt(e, CURLOPT_POSTFIELDS, m_options.postBody->data());
     }
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::HeaderThunk);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::BodyThunk);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
-    curl_multi_add_handle(multi.get(), e);
+    Curl().curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::HeaderThunk);
+    Curl().curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
+    Curl().curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::BodyThunk);
+    Curl().curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
+    Curl().curl_multi_add_handle(multi.get(), e);
     {
         std::lock_guard lock(m_mutex);
         m_multi = multi.get();
@@ -182,29 +175,29 @@ TransferOutcome Transfer::perform()
     int running = 1;
     bool stalled = false;
     while (running && !m_cancel) {
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK || !running || m_cancel)
+        if (Curl().curl_multi_perform(multi.get(), &running) != CURLM_OK || !running || m_cancel)
             break;
         if (m_options.stallTimeoutMs > 0 && NowMs() - m_lastActivityMs.load() > m_options.stallTimeoutMs) {
             stalled = true;
             break;
         }
-        curl_multi_poll(multi.get(), nullptr, 0, 50, nullptr);
+        Curl().curl_multi_poll(multi.get(), nullptr, 0, 50, nullptr);
     }
 
     CURLcode result = CURLE_OK;
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi.get(), &left)) {
+    while (CURLMsg* msg = Curl().curl_multi_info_read(multi.get(), &left)) {
         if (msg->msg == CURLMSG_DONE)
             result = msg->data.result;
     }
     long status = 0;
-    curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+    Curl().curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
     m_httpStatus = status;
     {
         std::lock_guard lock(m_mutex);
         m_multi = nullptr;
     }
-    curl_multi_remove_handle(multi.get(), e);
+    Curl().curl_multi_remove_handle(multi.get(), e);
 
     if (m_cancel)
         return TransferOutcome::Cancelled;

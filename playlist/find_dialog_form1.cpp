@@ -2,8 +2,6 @@
 #include "playlist/find_dialog_form1.h"
 
 #include "core/string_grid.h"
-#include "library/database_form.h"
-#include "library/library_grid_view.h"
 #include "playlist/playlist_search.h"
 #include "playlist/search_history.h"
 
@@ -42,13 +40,6 @@ TFindDialogForm1::TFindDialogForm1(QWidget* parent)
     OKBtn->setGeometry(DialogWidth / 2 + 6, 119, ButtonWidth, ButtonHeight);
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(RadioGroup1Buttons, &QButtonGroup::idClicked, this, [this](int id) { RadioGroup1Click(id); });
-}
-
-StringGrid* TFindDialogForm1::grid() const
-{
-    if (m_grid)
-        return m_grid;
-    return MORVEX_DatabaseForm ? MORVEX_DatabaseForm->CDDatabaseStringGrid : nullptr;
 }
 
 void TFindDialogForm1::FormShow()

@@ -23,9 +23,9 @@ class TFindDialogForm1 : public SearchDialog {
 public:
     explicit TFindDialogForm1(QWidget* parent = nullptr);
 
-    // The grid searched: the library window's unless a test gives another.
+    // The grid searched: the library window hands over its own before it shows the dialog.
     void setGrid(StringGrid* grid) { m_grid = grid; }
-    StringGrid* grid() const;
+    StringGrid* grid() const { return m_grid; }
 
     QPushButton* OKBtn = nullptr;
 

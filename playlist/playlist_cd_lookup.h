@@ -3,22 +3,12 @@
 // disc nobody knows leaves its tracks with the display titles of their file names.
 #pragma once
 
-#include "cddb/cddb_entry.h"
+#include "cddb/current_cd_lookup.h"
 #include "playlist/playlist_model.h"
 
 #include <QString>
-#include <functional>
 
 namespace morvex {
-
-class TCDDBConnect;
-
-// The entry of the disc being looked up.
-inline TCDDBEntry CurrentCDDBEntry;
-
-// The online lookup: the freedb dialog asks the service for the entry (disc id and query set)
-// and stores what it finds; true when the entry was filled. Unset: no online lookup.
-inline std::function<bool(TCDDBConnect& Client, TCDDBEntry& Entry)> OnlineCDLookup;
 
 // Names the tracks of the disc whose track rows are still unread.
 void LookupCDTrackInfo(PlaylistModel& list, bool onlineLookup);

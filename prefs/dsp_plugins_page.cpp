@@ -18,17 +18,14 @@ namespace morvex {
 
 DSPPluginsPage::DSPPluginsPage(QWidget* parent) : PreferencesPageWidget(QStringLiteral("DSP Plugins"), parent)
 {
-    const ListAndInfoColumns columns = AddListAndInfoColumns(*GroupLayout(), QStringLiteral("Available DSP Plugins"));
-    GroupBox15 = columns.Group;
+    const ConfigurablePluginColumns columns = AddConfigurablePluginColumns(
+        *GroupLayout(), QStringLiteral("Available DSP Plugins"), QStringLiteral("Currect DSP Plugin Information"));
+    GroupBox15 = columns.ListGroup;
     ListBox3 = columns.List;
-    Button6 = new QPushButton(QStringLiteral("Configure"));
-    columns.ListColumn->addWidget(Button6, 0, Qt::AlignLeft);
-    GroupBox16 = new QGroupBox(QStringLiteral("Currect DSP Plugin Information"));
-    auto* info = new QVBoxLayout(GroupBox16);
-    LabeledEdit1 = AddLabeledEdit(*info, QStringLiteral("Plugin Name :"));
-    LabeledEdit2 = AddLabeledEdit(*info, QStringLiteral("Plugin Version :"));
-    info->addStretch();
-    columns.InfoColumn->addWidget(GroupBox16);
+    Button6 = columns.Configure;
+    GroupBox16 = columns.InfoGroup;
+    LabeledEdit1 = columns.Name;
+    LabeledEdit2 = columns.Version;
     connect(ListBox3, &QListWidget::currentRowChanged, this, [this] { ListBox3Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
 }

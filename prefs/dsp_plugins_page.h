@@ -6,11 +6,6 @@
 
 #include <QStringList>
 
-class QGroupBox;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-
 namespace morvex {
 
 class DSPPluginsPage : public PreferencesPageWidget {

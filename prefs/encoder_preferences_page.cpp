@@ -1,6 +1,7 @@
 // The "Encoders Options" page; see encoder_preferences_page.h.
 #include "prefs/encoder_preferences_page.h"
 
+#include "prefs/entry_list_editing.h"
 #include "prefs/page_widgets.h"
 #include "prefs/recording_dialog_form.h"
 #include "prefs/recording_settings.h"
@@ -10,6 +11,7 @@
 #include "core/ui_service.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/encoder_list.h"
+#include "core/folder_icon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,18 +34,7 @@ EncoderPreferencesPage::EncoderPreferencesPage(QWidget* parent) : QWidget(parent
     auto* group = new QGroupBox(QStringLiteral("Encoders Options"), this);
     outer->addWidget(group);
     auto* grid = new QGridLayout(group);
-    int row = 0;
-    const auto addRow = [&](const QString& label, QWidget* field, QWidget* extra = nullptr, QWidget* extra2 = nullptr) {
-        auto* caption = new QLabel(label, group);
-        caption->setBuddy(field);
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(field, row, 1);
-        if (extra)
-            grid->addWidget(extra, row, 2);
-        if (extra2)
-            grid->addWidget(extra2, row, 3);
-        ++row;
-    };
+    PageGridRows rows{*grid, group};
 
     EncodersComboBox = Named(new QComboBox(group), "EncodersComboBox");
     EncodersComboBox->setEditable(true);
@@ -56,12 +47,18 @@ EncoderPreferencesPage::EncoderPreferencesPage(QWidget* parent) : QWidget(parent
     Button20 = PageButton(group, "Button20", QStringLiteral("Remove"));
     Button17 = PageButton(group, "Button17", QStringLiteral("Reset List"));
     Button24 = PageButton(group, "Button24", QStringLiteral("?"));
-    addRow(QStringLiteral("Encoder:"), EncodersComboBox, Button19, Button20);
-    addRow(QStringLiteral("Command Line:"), EncodersCmdLineLabeledEdit, Button24, Button17);
-    addRow(QStringLiteral("Extension"), EncoderOutputFileExtLabeledEdit);
-    addRow(QStringLiteral("Input Bits:"), EncoderInputBitsComboBox);
+    m_encoders = std::make_unique<EntryListEditing>(
+        *EncodersComboBox,
+        EntryListActions{[] { return int(std::min(Encoders.Count, MaxEncoders)); },
+                         [](int index) { return Encoders.Encoder[size_t(index)].EncName; },
+                         [] { return int(AddEncoder()); }, [](int index) { return int(RemoveEncoder(index)); },
+                         [this] { EncodersComboBoxClick(); }});
+    rows.add(QStringLiteral("Encoder:"), EncodersComboBox, Button19, Button20);
+    rows.add(QStringLiteral("Command Line:"), EncodersCmdLineLabeledEdit, Button24, Button17);
+    rows.add(QStringLiteral("Extension"), EncoderOutputFileExtLabeledEdit);
+    rows.add(QStringLiteral("Input Bits:"), EncoderInputBitsComboBox);
     auto* bitsNote = new QLabel(QStringLiteral("*Note: Try a lower Input Bits value if encoder doesn't work."), group);
-    grid->addWidget(bitsNote, row++, 0, 1, 4);
+    grid->addWidget(bitsNote, rows.row++, 0, 1, 4);
 
     RecordingSamplingRateComboBox = Named(new QComboBox(group), "RecordingSamplingRateComboBox");
     for (const int rate : RecordingSamplingRates)
@@ -69,30 +66,30 @@ EncoderPreferencesPage::EncoderPreferencesPage(QWidget* parent) : QWidget(parent
     RecordingChannelsComboBox = Named(new QComboBox(group), "RecordingChannelsComboBox");
     RecordingChannelsComboBox->addItems({"1", "2"});
     RecordingInputsComboBox = Named(new QComboBox(group), "RecordingInputsComboBox");
-    addRow(QStringLiteral("Sampling Rate:"), RecordingSamplingRateComboBox);
-    addRow(QStringLiteral("Channels:"), RecordingChannelsComboBox);
-    addRow(QStringLiteral("Recording Input:"), RecordingInputsComboBox);
+    rows.add(QStringLiteral("Sampling Rate:"), RecordingSamplingRateComboBox);
+    rows.add(QStringLiteral("Channels:"), RecordingChannelsComboBox);
+    rows.add(QStringLiteral("Recording Input:"), RecordingInputsComboBox);
     auto* inputNote = new QLabel(QStringLiteral("NOT YET available for linux"), group);
-    grid->addWidget(inputNote, row++, 1, 1, 3);
+    grid->addWidget(inputNote, rows.row++, 1, 1, 3);
 
     OutputDirLabeledEdit = Named(new QLineEdit(group), "OutputDirLabeledEdit");
     OutputDirLabeledEdit->setReadOnly(true);
     Button28 = PageButton(group, "Button28", QStringLiteral("..."));
     SpeedButton2 = Named(new QToolButton(group), "SpeedButton2");
-    SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    GiveFolderIconWhenShown(*SpeedButton2);
     SpeedButton2->setAutoRaise(true);
     Button23 = PageButton(group, "Button23", QStringLiteral("?"));
-    addRow(QStringLiteral("Output Dir:"), OutputDirLabeledEdit, Button28, SpeedButton2);
-    grid->addWidget(Button23, row - 1, 4);
+    rows.add(QStringLiteral("Output Dir:"), OutputDirLabeledEdit, Button28, SpeedButton2);
+    grid->addWidget(Button23, rows.row - 1, 4);
     EncoderOutputFilenameLabeledEdit = Named(new QLineEdit(group), "EncoderOutputFilenameLabeledEdit");
-    addRow(QStringLiteral("Output Filename:"), EncoderOutputFilenameLabeledEdit);
+    rows.add(QStringLiteral("Output Filename:"), EncoderOutputFilenameLabeledEdit);
     EncoderConvertUseOutputDirCheckBox =
         Named(new QCheckBox(QStringLiteral("Always to Output Dir"), group), "EncoderConvertUseOutputDirCheckBox");
-    grid->addWidget(EncoderConvertUseOutputDirCheckBox, row++, 1, 1, 3);
+    grid->addWidget(EncoderConvertUseOutputDirCheckBox, rows.row++, 1, 1, 3);
     CDTracksFormattingLabeledEdit = Named(new QLineEdit(group), "CDTracksFormattingLabeledEdit");
     Button27 = PageButton(group, "Button27", QStringLiteral("?"));
-    addRow(QStringLiteral("CD Tracks Format:"), CDTracksFormattingLabeledEdit, Button27);
-    grid->setRowStretch(row, 1);
+    rows.add(QStringLiteral("CD Tracks Format:"), CDTracksFormattingLabeledEdit, Button27);
+    grid->setRowStretch(rows.row, 1);
 
     for (QObject* field : {static_cast<QObject*>(EncodersComboBox->lineEdit()), static_cast<QObject*>(EncodersCmdLineLabeledEdit),
                            static_cast<QObject*>(EncoderOutputFileExtLabeledEdit),
@@ -155,17 +152,7 @@ void EncoderPreferencesPage::FillPage()
 
 void EncoderPreferencesPage::ShowEncoderList()
 {
-    EncodersComboBox->clear();
-    for (int32_t i = 0; i < std::min(Encoders.Count, MaxEncoders); ++i)
-        EncodersComboBox->addItem(Encoders.Encoder[size_t(i)].EncName);
-    if (EncodersComboBox->count() > 0)
-        selectEncoder(Options_LastUsedEncoder.Value);
-}
-
-void EncoderPreferencesPage::selectEncoder(int Index)
-{
-    EncodersComboBox->setCurrentIndex(Index);
-    EncodersComboBoxClick();
+    m_encoders->Fill(Options_LastUsedEncoder.Value);
 }
 
 void EncoderPreferencesPage::EncodersComboBoxClick()
@@ -191,21 +178,12 @@ void EncoderPreferencesPage::StoreEncoderFromControls(int Index)
 
 void EncoderPreferencesPage::Button19Click()
 {
-    const int index = AddEncoder();
-    if (index < 0)
-        return;
-    EncodersComboBox->addItem(Encoders.Encoder[size_t(index)].EncName);
-    selectEncoder(index);
+    m_encoders->AddEntry();
 }
 
 void EncoderPreferencesPage::Button20Click()
 {
-    const int current = EncodersComboBox->currentIndex();
-    const int next = RemoveEncoder(current);
-    if (next < 0)
-        return;
-    EncodersComboBox->removeItem(current);
-    selectEncoder(next);
+    m_encoders->RemoveCurrent();
 }
 
 void EncoderPreferencesPage::Button17Click()
@@ -252,8 +230,7 @@ bool EncoderPreferencesPage::eventFilter(QObject* watched, QEvent* event)
     if (IsEnterKey(event)) {
         const int current = Options_LastUsedEncoder.Value;
         if (watched == EncodersComboBox->lineEdit()) {
-            if (current >= 0 && current < EncodersComboBox->count())
-                EncodersComboBox->setItemText(current, EncodersComboBox->lineEdit()->text());
+            m_encoders->RenameInUse(current);
             StoreEncoderFromControls(current);
         } else if (watched == EncodersCmdLineLabeledEdit || watched == EncoderOutputFileExtLabeledEdit) {
             StoreEncoderFromControls(current);

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -13,6 +15,8 @@ class QPushButton;
 class QToolButton;
 
 namespace morvex {
+
+class EntryListEditing;
 
 class EncoderPreferencesPage : public QWidget {
 public:
@@ -61,7 +65,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void selectEncoder(int Index);
+    std::unique_ptr<EntryListEditing> m_encoders;
 };
 
 } // namespace morvex

@@ -1,6 +1,7 @@
 // The "freedb Options" page; see freedb_preferences_page.h.
 #include "prefs/freedb_preferences_page.h"
 
+#include "prefs/entry_list_editing.h"
 #include "prefs/page_widgets.h"
 
 #include "cddb/freedb_server_list.h"
@@ -25,23 +26,14 @@ FreedbPreferencesPage::FreedbPreferencesPage(QWidget* parent) : QWidget(parent)
     auto* group = new QGroupBox(QStringLiteral("freedb Options"), this);
     outer->addWidget(group);
     auto* grid = new QGridLayout(group);
-    int row = 0;
-    const auto addRow = [&](const QString& label, QWidget* field, QWidget* extra = nullptr) {
-        auto* caption = new QLabel(label, group);
-        caption->setBuddy(field);
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(field, row, 1);
-        if (extra)
-            grid->addWidget(extra, row, 2);
-        ++row;
-    };
+    PageGridRows rows{*grid, group};
 
     CheckBox2 = Named(new QCheckBox(QStringLiteral("Use freedb Support"), group), "CheckBox2");
-    grid->addWidget(CheckBox2, row++, 0, 1, 3);
+    grid->addWidget(CheckBox2, rows.row++, 0, 1, 3);
     EmailSubmitEdit = Named(new QLineEdit(group), "EmailSubmitEdit");
     EmailSubmitEdit->setToolTip(QStringLiteral(
         "Enter your e-mail address here in order to be informed for errors  that concern your freedb activity"));
-    addRow(QStringLiteral("User Login E-mail "), EmailSubmitEdit);
+    rows.add(QStringLiteral("User Login E-mail "), EmailSubmitEdit);
 
     freedbServerAddressComboBox = Named(new QComboBox(group), "freedbServerAddressComboBox");
     freedbServerAddressComboBox->setEditable(true);
@@ -57,20 +49,26 @@ FreedbPreferencesPage::FreedbPreferencesPage(QWidget* parent) : QWidget(parent)
     RemoveServerButton = PageButton(group, "RemoveServerButton", QStringLiteral("Remove Server"));
     ResetServersButton = PageButton(group, "ResetServersButton", QStringLiteral("Reset Server List"));
     GetServersButton = PageButton(group, "GetServersButton", QStringLiteral("Get Servers List"));
-    addRow(QStringLiteral("Server:"), freedbServerAddressComboBox, NewServerButton);
-    addRow(QStringLiteral("Type:"), freedbServerTypeComboBox, RemoveServerButton);
-    addRow(QStringLiteral("Port:"), freedbServerPortEdit, ResetServersButton);
-    addRow(QStringLiteral("Path:"), freedbServerPathEdit, GetServersButton);
-    addRow(QStringLiteral("Latitude:"), freedbServerLatitudeEdit);
-    addRow(QStringLiteral("Longitude:"), freedbServerLongitudeEdit);
-    addRow(QStringLiteral("Location:"), freedbServerLocationEdit);
-    grid->addWidget(new QLabel(QStringLiteral("Note : cddbp servers are NOT supported..."), group), row++, 0, 1, 3);
+    m_servers = std::make_unique<EntryListEditing>(
+        *freedbServerAddressComboBox,
+        EntryListActions{[] { return int(std::min(freedbServers.Count, MaxFreedbServers)); },
+                         [](int index) { return freedbServers.Servers[size_t(index)].ServerName; },
+                         [] { return int(AddServer()); }, [](int index) { return int(RemoveServer(index)); },
+                         [this] { freedbServerAddressComboBoxClick(); }});
+    rows.add(QStringLiteral("Server:"), freedbServerAddressComboBox, NewServerButton);
+    rows.add(QStringLiteral("Type:"), freedbServerTypeComboBox, RemoveServerButton);
+    rows.add(QStringLiteral("Port:"), freedbServerPortEdit, ResetServersButton);
+    rows.add(QStringLiteral("Path:"), freedbServerPathEdit, GetServersButton);
+    rows.add(QStringLiteral("Latitude:"), freedbServerLatitudeEdit);
+    rows.add(QStringLiteral("Longitude:"), freedbServerLongitudeEdit);
+    rows.add(QStringLiteral("Location:"), freedbServerLocationEdit);
+    grid->addWidget(new QLabel(QStringLiteral("Note : cddbp servers are NOT supported..."), group), rows.row++, 0, 1, 3);
     auto* why = new QLabel(QStringLiteral("Why freedb? freedb looks up the titles of an audio CD by its disc id, so "
                                           "the tracks of a disc show their artist, album and song names."),
                            group);
     why->setWordWrap(true);
-    grid->addWidget(why, row++, 0, 1, 3);
-    grid->setRowStretch(row, 1);
+    grid->addWidget(why, rows.row++, 0, 1, 3);
+    grid->setRowStretch(rows.row, 1);
 
     for (QWidget* field : {static_cast<QWidget*>(freedbServerAddressComboBox->lineEdit()),
                            static_cast<QWidget*>(freedbServerPortEdit), static_cast<QWidget*>(freedbServerPathEdit),
@@ -112,17 +110,7 @@ void FreedbPreferencesPage::FillPage()
 
 void FreedbPreferencesPage::ShowServerList()
 {
-    freedbServerAddressComboBox->clear();
-    for (int32_t i = 0; i < std::min(freedbServers.Count, MaxFreedbServers); ++i)
-        freedbServerAddressComboBox->addItem(freedbServers.Servers[size_t(i)].ServerName);
-    if (freedbServerAddressComboBox->count() > 0)
-        selectServer(Options_freedbLastUsedServer.Value);
-}
-
-void FreedbPreferencesPage::selectServer(int Index)
-{
-    freedbServerAddressComboBox->setCurrentIndex(Index);
-    freedbServerAddressComboBoxClick();
+    m_servers->Fill(Options_freedbLastUsedServer.Value);
 }
 
 void FreedbPreferencesPage::freedbServerAddressComboBoxClick()
@@ -158,21 +146,12 @@ void FreedbPreferencesPage::StoreServerFromControls(int Index)
 
 void FreedbPreferencesPage::NewServerButtonClick()
 {
-    const int index = AddServer();
-    if (index < 0)
-        return;
-    freedbServerAddressComboBox->addItem(freedbServers.Servers[size_t(index)].ServerName);
-    selectServer(index);
+    m_servers->AddEntry();
 }
 
 void FreedbPreferencesPage::RemoveServerButtonClick()
 {
-    const int current = freedbServerAddressComboBox->currentIndex();
-    const int next = RemoveServer(current);
-    if (next < 0)
-        return;
-    freedbServerAddressComboBox->removeItem(current);
-    selectServer(next);
+    m_servers->RemoveCurrent();
 }
 
 void FreedbPreferencesPage::ResetServersButtonClick()
@@ -216,8 +195,8 @@ bool FreedbPreferencesPage::eventFilter(QObject* watched, QEvent* event)
     if (IsEnterKey(event, QEvent::KeyPress)) {
         const int current = Options_freedbLastUsedServer.Value;
         const bool address = watched == freedbServerAddressComboBox->lineEdit();
-        if (address && current >= 0 && current < freedbServerAddressComboBox->count())
-            freedbServerAddressComboBox->setItemText(current, freedbServerAddressComboBox->lineEdit()->text());
+        if (address)
+            m_servers->RenameInUse(current);
         StoreServerFromControls(current);
         return address;
     }

@@ -5,12 +5,16 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 
 namespace morvex {
+
+class EntryListEditing;
 
 class FreedbPreferencesPage : public QWidget {
 public:
@@ -51,7 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void selectServer(int Index);
+    std::unique_ptr<EntryListEditing> m_servers;
     QString m_rememberedEmail;
 };
 

@@ -16,14 +16,13 @@ namespace morvex {
 
 GenPluginsPage::GenPluginsPage(QWidget* parent) : PreferencesPageWidget(QStringLiteral("Generic Plugins"), parent)
 {
-    const ListAndInfoColumns columns = AddListAndInfoColumns(*GroupLayout(), QStringLiteral("Available Generic Plugins"));
-    GroupBox33 = columns.Group;
+    const ConfigurablePluginColumns columns =
+        AddConfigurablePluginColumns(*GroupLayout(), QStringLiteral("Available Generic Plugins"));
+    GroupBox33 = columns.ListGroup;
     ListBox5 = columns.List;
-    Button25 = new QPushButton(QStringLiteral("Configure"));
-    columns.ListColumn->addWidget(Button25, 0, Qt::AlignLeft);
-    LabeledEdit6 = AddLabeledEdit(*columns.InfoColumn, QStringLiteral("Plugin Name :"));
-    LabeledEdit7 = AddLabeledEdit(*columns.InfoColumn, QStringLiteral("Plugin Version :"));
-    columns.InfoColumn->addStretch();
+    Button25 = columns.Configure;
+    LabeledEdit6 = columns.Name;
+    LabeledEdit7 = columns.Version;
     connect(ListBox5, &QListWidget::currentRowChanged, this, [this] { ListBox5Click(); });
     connect(Button25, &QPushButton::clicked, this, [this] { Button25Click(); });
 }

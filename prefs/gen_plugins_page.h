@@ -4,11 +4,6 @@
 
 #include "prefs/preferences_page_widget.h"
 
-class QGroupBox;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-
 namespace morvex {
 
 class GenPluginsPage : public PreferencesPageWidget {

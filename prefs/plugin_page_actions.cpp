@@ -7,12 +7,10 @@
 #include "plugins/dsp_plugin_activation.h"
 #include "plugins/vis_plugin_host.h"
 #include "prefs/plugin_lists.h"
+#include "prefs/preferences_seams.h"
 #include "skin/skin_control_defaults.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_files.h"
-#include "windows/click_procedures.h"
-#include "windows/visuals_screen_form.h"
-#include "windows/visuals_screen_logic.h"
 
 namespace morvex {
 
@@ -20,10 +18,16 @@ namespace {
 
 void StopVisualsScreenPlugin()
 {
-    if (VisualsScreenForm && VisualsScreenForm->VisualsScreenDrawingPaintBox)
-        StopSelectedVisPlugin(*VisualsScreenForm->VisualsScreenDrawingPaintBox);
+    if (PreferencesWindowSeams.StopVisualsScreenPlugin)
+        PreferencesWindowSeams.StopVisualsScreenPlugin();
     else
         StopVisPlugin();
+}
+
+void ClickControl(int Control)
+{
+    if (PreferencesWindowSeams.ClickControl)
+        PreferencesWindowSeams.ClickControl(Control);
 }
 
 } // namespace
@@ -35,16 +39,16 @@ VisPluginStart StartVisPluginFromPage(const QString& Path)
         return VisPluginStart::WrongExtension;
     }
     // Hiding the visuals screen stops the plug-in that runs there now.
-    if (VisualsScreenForm)
-        VisualsScreenForm->hide();
+    if (PreferencesWindowSeams.HideVisualsScreen)
+        PreferencesWindowSeams.HideVisualsScreen();
     Options_VisExCurrentPluginName.Value = PluginPathToRelative(Path, QStringLiteral("visplugins"));
     // The click moves the canvas on from the effect before the plug-in's to the plug-in's.
     if (SkinControlTable[EqualizerForm_EQGraphicsEffectsCanvas].Visible) {
         Options_EQCurrentVisualEffect.Value = veMORVEXOscilloscopeStereoEffect;
-        ClickControlInItsWindow(EqualizerForm_EQGraphicsEffectsCanvas);
+        ClickControl(EqualizerForm_EQGraphicsEffectsCanvas);
     } else {
         Options_DeckCurrentVisualEffect.Value = veMORVEXOscilloscopeStereoEffect;
-        ClickControlInItsWindow(DeckForm_GraphicsEffectsCanvas);
+        ClickControl(DeckForm_GraphicsEffectsCanvas);
     }
     VisPluginStart result = VisPluginStart::Started;
     try {
@@ -65,8 +69,8 @@ VisPluginStart StartVisPluginFromPage(const QString& Path)
 void StopVisPluginFromPage()
 {
     StopVisualsScreenPlugin();
-    if (VisualsScreenForm && VisualsScreenForm->VisualsScreenDrawingPaintBox)
-        VisualsScreenForm->VisualsScreenDrawingPaintBox->update();
+    if (PreferencesWindowSeams.RepaintVisualsScreen)
+        PreferencesWindowSeams.RepaintVisualsScreen();
 }
 
 void SelectDSPPluginFromPage(const QString& Path)

@@ -9,7 +9,6 @@
 #include "prefs/preferences_page_factories.h"
 #include "prefs/preferences_page_widget.h"
 #include "prefs/preferences_pages.h"
-#include "windows/deck_form_seams.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -128,14 +127,6 @@ TPreferencesDialogForm::TPreferencesDialogForm(QWidget* parent) : QDialog(parent
     outer->addWidget(Panel2);
 
     // What other windows ask of the dialog reaches whichever dialog the program has.
-    DeckFormSeams.ResetPreferencesPage = [] {
-        if (PreferencesDialogForm)
-            PreferencesDialogForm->Notebook1->setCurrentIndex(0);
-    };
-    DeckFormSeams.ShowCPUText = [](const QString& Text) {
-        if (PreferencesDialogForm)
-            PreferencesDialogForm->ShowCPUText(Text);
-    };
     ShowDSPPluginPreferencesPage = [] {
         if (PreferencesDialogForm && !PreferencesDialogForm->isVisible())
             ShowPreferencesDialogAtPage(ppDSPPlugins);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace morvex {
@@ -53,6 +54,27 @@ ListAndInfoColumns AddListAndInfoColumns(QBoxLayout& Layout, const QString& List
     row->addLayout(columns.InfoColumn, 1);
     Layout.addLayout(row);
     return columns;
+}
+
+ConfigurablePluginColumns AddConfigurablePluginColumns(QBoxLayout& Layout, const QString& ListCaption,
+                                                       const QString& InfoCaption)
+{
+    const ListAndInfoColumns columns = AddListAndInfoColumns(Layout, ListCaption);
+    ConfigurablePluginColumns plugin;
+    plugin.ListGroup = columns.Group;
+    plugin.List = columns.List;
+    plugin.Configure = new QPushButton(QStringLiteral("Configure"));
+    columns.ListColumn->addWidget(plugin.Configure, 0, Qt::AlignLeft);
+    QVBoxLayout* info = columns.InfoColumn;
+    if (!InfoCaption.isEmpty()) {
+        plugin.InfoGroup = new QGroupBox(InfoCaption);
+        info = new QVBoxLayout(plugin.InfoGroup);
+        columns.InfoColumn->addWidget(plugin.InfoGroup);
+    }
+    plugin.Name = AddLabeledEdit(*info, QStringLiteral("Plugin Name :"));
+    plugin.Version = AddLabeledEdit(*info, QStringLiteral("Plugin Version :"));
+    info->addStretch();
+    return plugin;
 }
 
 int SelectedRow(const QListWidget& List, const QStringList& Paths)

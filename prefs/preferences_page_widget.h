@@ -12,6 +12,7 @@ class QBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QPushButton;
 class QVBoxLayout;
 
 namespace morvex {
@@ -49,6 +50,20 @@ struct ListAndInfoColumns {
     QVBoxLayout* InfoColumn = nullptr;
 };
 ListAndInfoColumns AddListAndInfoColumns(QBoxLayout& Layout, const QString& ListCaption);
+
+// The DSP and generic plug-in pages' shape on those columns: "Configure" below the list, and the
+// chosen plug-in's name and version beside it, inside a group captioned InfoCaption when that
+// is given.
+struct ConfigurablePluginColumns {
+    QGroupBox* ListGroup = nullptr;
+    QListWidget* List = nullptr;
+    QPushButton* Configure = nullptr;
+    QGroupBox* InfoGroup = nullptr; // none without InfoCaption
+    QLineEdit* Name = nullptr;
+    QLineEdit* Version = nullptr;
+};
+ConfigurablePluginColumns AddConfigurablePluginColumns(QBoxLayout& Layout, const QString& ListCaption,
+                                                       const QString& InfoCaption = QString());
 
 // The row selected in List when Paths has an entry for it, else -1.
 int SelectedRow(const QListWidget& List, const QStringList& Paths);

@@ -18,4 +18,16 @@ void ShowPreferencesDialogAtPage(int Page)
     PreferencesDialogForm->ShowPreferencesPage(Page);
 }
 
+void ResetPreferencesPage()
+{
+    if (PreferencesDialogForm)
+        PreferencesDialogForm->Notebook1->setCurrentIndex(0);
+}
+
+void ShowPreferencesCPUText(const QString& Text)
+{
+    if (PreferencesDialogForm)
+        PreferencesDialogForm->ShowCPUText(Text);
+}
+
 } // namespace morvex

@@ -9,6 +9,7 @@
 #include "engine/audio_engine_interface.h"
 #include "engine/bass_engine_recording.h"
 #include "engine/encoder_list.h"
+#include "core/folder_icon.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,7 +64,7 @@ TRecordingDialogForm::TRecordingDialogForm(QWidget* parent) : QDialog(parent)
     RecOutDirSpeedButton = new QToolButton(this);
     RecOutDirSpeedButton->setObjectName(QStringLiteral("RecOutDirSpeedButton"));
     RecOutDirSpeedButton->setAutoRaise(true);
-    RecOutDirSpeedButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    GiveFolderIconWhenShown(*RecOutDirSpeedButton);
     RecOutDirSpeedButton->setGeometry(351, 63, 26, 22);
     LabeledEdit4 = LabeledEdit(this, "LabeledEdit4", QStringLiteral("Filename:"), {64, 93, 144, 21});
     Button2 = new QPushButton(QStringLiteral("Settings"), this);

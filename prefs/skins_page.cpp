@@ -6,9 +6,9 @@
 #include "playlist/play_routine_seams.h"
 #include "playlist/playlist_state.h"
 #include "prefs/link_label.h"
+#include "prefs/preferences_seams.h"
 #include "prefs/skin_list.h"
 #include "skin/skin_loader.h"
-#include "windows/deck_form.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -100,11 +100,11 @@ void SkinsPage::ShowSkinType(int Row)
 void SkinsPage::Button3Click()
 {
     const int row = SelectedRow(*ListBox2, SkinPathList);
-    if (row >= 0 && DeckForm) {
+    if (row >= 0 && PreferencesWindowSeams.LoadSkin) {
         const QString path = SkinPathList[row];
         Options_SkinToBeLoaded.Value = SkinPathToRelative(path);
         QString loaded;
-        DeckForm->LoadMORVEXSkin(path, loaded);
+        PreferencesWindowSeams.LoadSkin(path, loaded);
         if (loaded == DefaultSkinName && row != 0) {
             const QSignalBlocker quiet(ListBox2);
             ListBox2->setCurrentRow(0);

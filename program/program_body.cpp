@@ -6,7 +6,8 @@
 //   1. module start (skin resources, playlist state, input plug-in host, engine interface
 //      defaults, engine registration)
 //   2. program globals; 3. the application object, and at once the quit signals' handlers
-//      (a quit asked for while the start-up runs waits until it is done)
+//      (until the windows exist a signal ends the program at once; from then on a quit asked
+//      for while the start-up runs waits until it is done)
 //   4. title; 5. drag-full-windows on; 6. settings defaults
 //   7. main window; 8. splash window when the settings ask for it; 9. the other nineteen windows
 //  10. working folders; 11. default playlist; 12. file-type table; 13. command-line files
@@ -24,12 +25,14 @@
 #include "core/quit_request.h"
 #include "core/quit_signals.h"
 #include "core/settings_store.h"
+#include "core/startup_trace.h"
 #include "cddb/freedb_interface_form.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/bass_engine.h"
 #include "engine/equalizer_filter.h"
 #include "library/cd_artwork.h"
 #include "library/database_form.h"
+#include "library/file_information.h"
 #include "library/library_display_items_form.h"
 #include "library/sort_dialog_form.h"
 #include "library/tag_dialog_form.h"
@@ -37,7 +40,6 @@
 #include "playlist/open_url_dialog_form.h"
 #include "playlist/playlist_editor_form.h"
 #include "playlist/playlist_file.h"
-#include "playlist/playlist_file_info.h"
 #include "playlist/playlist_state.h"
 #include "playlist/playlist_find_dialog_form.h"
 #include "plugins/control_client.h"
@@ -112,14 +114,17 @@ void StartProgram(const QStringList& arguments)
     SetDragFullWindows(true);
 
     SetDefaultSettings();
+    TraceStartupStep("settings defaults");
 
     ProgramWindowOwner& windows = ProgramWindows();
     windows.CreateForm(DeckForm);
+    TraceStartupStep("main window created");
     if (ReadShowSplashScreenSetting()) {
         windows.CreateForm(SplashScreenForm);
         SplashScreenForm->show();
         SplashScreenForm->repaint();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        TraceStartupStep("splash shown");
     }
     windows.CreateForm(PreferencesDialogForm);
     windows.CreateForm(EqualizerForm);
@@ -140,6 +145,11 @@ void StartProgram(const QStringList& arguments)
     windows.CreateForm(FindDialogForm1);
     windows.CreateForm(OpenURLDialogForm);
     windows.CreateForm(RecordingDialogForm);
+    TraceStartupStep("other windows created");
+    // From here a shut-down has windows to close and settings to save: a quit signal is a
+    // request like the main window's close button (held while the start-up runs).
+    if (QuitSignals* quitSignals = QuitSignals::Installed())
+        quitSignals->setStage(QuitSignals::Stage::Deliver);
     InstallRecordingSeams();
     InstallSkinnedWindows({DeckForm, EqualizerForm, PlaylistEditorForm, VisualsScreenForm, MORVEX_DatabaseForm,
                            FullScreenControlsForm});
@@ -150,9 +160,13 @@ void StartProgram(const QStringList& arguments)
     EnsureDefaultArtworkFile(DefaultArtworkFileName);
     InstallCDDBDialogs();
     InstallFileInformation();
+    TraceStartupStep("working folders");
     LoadDefaultPlaylistAtStart();
+    TraceStartupStep("default playlist loaded");
     MORVEX_AUDIOVIDEO_API_ScanPlugins();
+    TraceStartupStep("plug-in scan");
     ForwardCommandLineFiles(arguments);
+    TraceStartupStep("command-line files");
 }
 
 void BeginProgramStartUp()
@@ -169,6 +183,8 @@ void BeginProgramStartUp()
 int RunProgram()
 {
     DeckForm->show();
+    TraceStartupStep("main window shown");
+    TraceFirstExposeAndPaint(*DeckForm, "main window mapped", "main window painted");
     // The first show was the start-up's end: a quit asked for during it runs now.
     EndStartUp();
     return QCoreApplication::exec();
@@ -187,15 +203,21 @@ int MainProgramBody(int argc, char** argv)
     // `morvex4 --control NUMBER [LPARAM]` only talks to the running player: no window, no audio.
     if (IsControlClientCall(argc, argv))
         return RunControlClient(argc, argv);
+    ReadStartupTraceSetting();
+    TraceStartupStep("program body");
     InitialiseProgramModules();
+    TraceStartupStep("modules initialised");
     FirstSkinLoadPending = true;
     RestoreDefaultsAtExit = false;
 
     ChooseDefaultPlatform(argc, argv);
     Application app(argc, argv);
+    TraceStartupStep("application object");
     // Ctrl+C, kill and a log-out end the program as the main window's close button does, also
-    // while a start-up box waits: the request is held until the start-up is done.
-    QuitSignals quitSignals(RequestProgramQuit);
+    // while a start-up box waits: the request is held until the start-up is done. Before the
+    // windows exist there is nothing to save yet, and the start may wait long (a settings file
+    // on a slow or stuck mount): a signal then ends the program at once, writing nothing.
+    QuitSignals quitSignals(RequestProgramQuit, QuitSignals::Stage::EndAtOnce);
     BeginProgramStartUp();
     StartProgram(app.arguments().mid(1));
     const int result = RunProgram();

@@ -3,7 +3,7 @@
 
 #include "skin/skin_pictures.h"
 
-#include <QFile>
+#include <QResource>
 #include <algorithm>
 
 // The generated resource bundle (tools/skin_generator) is a static library: naming its
@@ -45,10 +45,13 @@ QByteArray EmbeddedDefaultSkinFile(const QString& name)
 {
     static const bool initialised = (InitialiseEmbeddedSkin(), true);
     (void)initialised;
-    QFile file(QStringLiteral(":/morvex/default_skin/") + name);
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource resource(QStringLiteral(":/morvex/default_skin/") + name);
+    if (!resource.isValid())
         return {};
-    return file.readAll();
+    // Stored uncompressed, the bytes are the program's own read-only data: no copy is made.
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
+    return resource.uncompressedData();
 }
 
 } // namespace morvex

@@ -2,6 +2,7 @@
 #include "skin/skin_files.h"
 
 #include "core/atomic_file.h"
+#include "core/bmp_files.h"
 #include "core/pascal_string.h"
 #include "core/program_paths.h"
 #include "skin/builtin_resources.h"
@@ -77,8 +78,8 @@ bool LoadSkinBitmap(QImage& Bitmap, const QString& Folder, const QString& FileNa
 {
     Bitmap = QImage();
     if (FromFolder) {
-        QImage image;
-        if (image.load(WithDelimiter(Folder) + FileName, "BMP")) {
+        const QImage image = ReadBmpFile(WithDelimiter(Folder) + FileName);
+        if (!image.isNull()) {
             Bitmap = Normalised(image);
             return true;
         }
@@ -86,7 +87,7 @@ bool LoadSkinBitmap(QImage& Bitmap, const QString& Folder, const QString& FileNa
     const QByteArray* bytes = FindBuiltInResource(BaseName(FileName));
     if (!bytes)
         return false;
-    Bitmap = Normalised(QImage::fromData(*bytes, "BMP"));
+    Bitmap = Normalised(ReadBmpPicture(*bytes));
     return !Bitmap.isNull();
 }
 

@@ -2,11 +2,8 @@
 // and the five menu buttons (search, sort, file information, and the list button's menu).
 #include "windows/click_procedures.h"
 
-#include "core/ui_service.h"
 #include "library/database_form.h"
 #include "library/library_window_actions.h"
-#include "library/sort_dialog_form.h"
-#include "playlist/find_dialog_form1.h"
 #include "skin/skin_control_accessors.h"
 
 namespace morvex {
@@ -23,10 +20,11 @@ void DBScrollImageClick()
     ScrollLibraryToSliderValue(GetControlValue(CDDatabaseForm_DBScrollImage));
 }
 
+// The window's own "Find" entry, which hands the dialog the grid to search.
 void DBMenu1ButtonsClick()
 {
-    if (FindDialogForm1)
-        Ui().execModal(*FindDialogForm1);
+    if (MORVEX_DatabaseForm)
+        MORVEX_DatabaseForm->Find1Click();
     OpenMenuPanel(MORVEX_DatabaseForm);
 }
 

@@ -8,6 +8,7 @@
 #include "core/window_helpers.h"
 #include "engine/audio_engine_interface.h"
 #include "playlist/playlist_adding.h"
+#include "prefs/preferences_seams.h"
 #include "skin/skin_files.h"
 #include "skin/skin_loader.h"
 #include "skin/skinned_windows.h"
@@ -34,6 +35,7 @@ TDeckForm::TDeckForm(QWidget* parent) : TSkinUnitTemplateForm(parent)
 TDeckForm::~TDeckForm()
 {
     PlaylistAdding.LoadSkin = nullptr;
+    PreferencesWindowSeams.LoadSkin = nullptr;
     if (MORVEX_AUDIOVIDEO_API_MainWindowHandle == this)
         MORVEX_AUDIOVIDEO_API_MainWindowHandle = nullptr;
 }
@@ -53,6 +55,8 @@ void TDeckForm::FormCreate()
         QString loaded;
         LoadMORVEXSkin(SkinPathToAbsolute(Options_SkinToBeLoaded.Value), loaded);
     };
+    // The skins page loads its choice here too.
+    PreferencesWindowSeams.LoadSkin = [this](const QString& Path, QString& Loaded) { LoadMORVEXSkin(Path, Loaded); };
 }
 
 void TDeckForm::FormActivate()

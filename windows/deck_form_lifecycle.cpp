@@ -10,6 +10,7 @@
 #include "core/program_windows.h"
 #include "core/quit_request.h"
 #include "core/settings_store.h"
+#include "core/startup_trace.h"
 #include "core/ui_service.h"
 #include "engine/audio_engine_interface.h"
 #include "library/library_store.h"
@@ -67,26 +68,33 @@ void TDeckForm::FormShow()
     DeckFirstShowPending = false;
     MORVEX_AUDIOVIDEO_API_ProgramFolder = ProgramFolder();
     LoadDefaultSettingsFile();
+    TraceStartupStep("settings read");
     StartAudioEngine();
+    TraceStartupStep("engine started");
     // A skin that fails even as the built-in one is reported; the player still starts.
     RunGuarded([this] {
         QString loaded;
         LoadMORVEXSkin(SkinPathToAbsolute(Options_SkinToBeLoaded.Value), loaded);
     });
+    TraceStartupStep("skin loaded");
     RegisterSkinActions();
     if (PlaylistEditorForm)
         PlaylistEditorForm->listView().update();
+    TraceStartupStep("playlist repainted");
     CallDeckFormSeam(DeckFormSeams.LoadfreedbServersFromFile);
     CallDeckFormSeam(DeckFormSeams.LoadEncodersFromFile);
+    TraceStartupStep("freedb servers and encoders loaded");
     ShutdownDSPPlugin();
     StartDSPPluginAtStartup();
     UnloadAllGenPlugins();
     LoadAllGenPlugins();
+    TraceStartupStep("DSP and general plug-ins started");
     EnableFormTimers();
     CreatePopUpMenus();
     CallDeckFormSeam(DeckFormSeams.FillRecordingInputs);
     if (ReadShowSplashScreenSetting())
         ProgramWindows().DestroyForm(SplashScreenForm);
+    TraceStartupStep("first show done");
 }
 
 void TDeckForm::FormCloseQuery(bool& CanClose)

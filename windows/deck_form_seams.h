@@ -1,8 +1,9 @@
 // What the main window's first show, close query, menu and timer ask of windows that are built
 // elsewhere: the preferences dialog's pages (freedb server list, encoder list, recording inputs,
-// the page a menu entry opens, the CPU label) and the now-playing record. Each owner installs
-// its function when it arrives; until then an unset seam is skipped, so the main window does
-// not change when they do.
+// the page a menu entry opens, the CPU label) and the now-playing record. The preferences
+// dialog's own functions stand in as defaults (they do nothing while there is no dialog); the
+// other owners install theirs when they arrive, and until then an unset seam is skipped, so the
+// main window does not change when they do.
 #pragma once
 
 #include "prefs/preferences_pages.h"
@@ -27,10 +28,10 @@ struct DeckFormSeamSet {
     // Right-click menu: show the preferences dialog at a notebook page (from the page tree's
     // page column); after the menu is built the notebook goes back to page 0.
     std::function<void(int Page)> OpenPreferencesAtPage = ShowPreferencesDialogAtPage;
-    std::function<void()> ResetPreferencesPage;
+    std::function<void()> ResetPreferencesPage = morvex::ResetPreferencesPage;
     // Timer: the CPU text for the dialog's CPU label, and one tick of the now-playing record
     // (filled while sharing is on, emptied once when asked).
-    std::function<void(const QString& Text)> ShowCPUText;
+    std::function<void(const QString& Text)> ShowCPUText = ShowPreferencesCPUText;
     std::function<void()> UpdateNowPlayingRecord;
 };
 

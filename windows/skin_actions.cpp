@@ -5,6 +5,7 @@
 #include "skin/skin_control_table.h"
 #include "windows/click_procedures.h"
 #include "windows/play_routine_windows.h"
+#include "windows/preferences_windows.h"
 
 namespace morvex {
 
@@ -63,6 +64,7 @@ void RegisterSkinActions()
         for (const ClickBinding& binding : table)
             SetControlClickProcedure(binding.Id, binding.Procedure);
     InstallPlayRoutineWindowSeams();
+    InstallPreferencesWindowSeams();
 }
 
 } // namespace morvex

@@ -9,12 +9,10 @@
 #include "platform/bass/file_source.h"
 
 #include "platform/bass/bass.h"
+#include "platform/bass/ffmpeg_library.h"
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/opt.h>
-#include <libswresample/swresample.h>
 }
 
 #include <sys/stat.h>
@@ -35,19 +33,19 @@ constexpr const char* kFormatWhitelist =
 constexpr int kMaxErrorsInARow = 500;
 
 struct FormatCloser {
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+    void operator()(AVFormatContext* c) const { Ff().avformat_close_input(&c); }
 };
 struct CodecFreer {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+    void operator()(AVCodecContext* c) const { Ff().avcodec_free_context(&c); }
 };
 struct SwrFreer {
-    void operator()(SwrContext* c) const { swr_free(&c); }
+    void operator()(SwrContext* c) const { Ff().swr_free(&c); }
 };
 struct PacketFreer {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
+    void operator()(AVPacket* p) const { Ff().av_packet_free(&p); }
 };
 struct FrameFreer {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
+    void operator()(AVFrame* f) const { Ff().av_frame_free(&f); }
 };
 
 using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
@@ -55,20 +53,20 @@ using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
 // Opens `path` with only the "file" protocol and our demuxers, and reads its stream info.
 int OpenInput(const std::string& path, FormatPtr& format)
 {
-    AVFormatContext* raw = avformat_alloc_context();
+    AVFormatContext* raw = Ff().avformat_alloc_context();
     if (!raw)
         return BASS_ERROR_MEM;
-    raw->format_whitelist = av_strdup(kFormatWhitelist);
-    raw->protocol_whitelist = av_strdup("file");
+    raw->format_whitelist = Ff().av_strdup(kFormatWhitelist);
+    raw->protocol_whitelist = Ff().av_strdup("file");
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    Ff().av_dict_set(&options, "protocol_whitelist", "file", 0);
     std::string url = "file:" + path;
-    int rc = avformat_open_input(&raw, url.c_str(), nullptr, &options);
-    av_dict_free(&options);
+    int rc = Ff().avformat_open_input(&raw, url.c_str(), nullptr, &options);
+    Ff().av_dict_free(&options);
     if (rc < 0)
         return BASS_ERROR_FILEFORM; // avformat_open_input frees the context on failure
     format.reset(raw);
-    if (avformat_find_stream_info(raw, nullptr) < 0)
+    if (Ff().avformat_find_stream_info(raw, nullptr) < 0)
         return BASS_ERROR_FILEFORM;
     return BASS_OK;
 }
@@ -111,7 +109,7 @@ public:
             return rc;
         AVFormatContext* raw = m_format.get();
         const AVCodec* codec = nullptr;
-        m_stream = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+        m_stream = Ff().av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
         if (m_stream < 0)
             return m_stream == AVERROR_DECODER_NOT_FOUND ? BASS_ERROR_CODEC : BASS_ERROR_FILEFORM;
         AVStream* stream = raw->streams[m_stream];
@@ -122,11 +120,11 @@ public:
         if (par->sample_rate <= 0 || par->sample_rate > 384000 || par->ch_layout.nb_channels <= 0 ||
             par->ch_layout.nb_channels > 32)
             return BASS_ERROR_FILEFORM;
-        m_codec.reset(avcodec_alloc_context3(codec));
-        if (!m_codec || avcodec_parameters_to_context(m_codec.get(), par) < 0)
+        m_codec.reset(Ff().avcodec_alloc_context3(codec));
+        if (!m_codec || Ff().avcodec_parameters_to_context(m_codec.get(), par) < 0)
             return BASS_ERROR_MEM;
         m_codec->pkt_timebase = stream->time_base;
-        if (avcodec_open2(m_codec.get(), codec, nullptr) < 0)
+        if (Ff().avcodec_open2(m_codec.get(), codec, nullptr) < 0)
             return BASS_ERROR_CODEC;
 
         m_info.rate = uint32_t(par->sample_rate);
@@ -134,17 +132,17 @@ public:
         m_info.ctype = CTypeOf(raw, par);
         m_info.origres = uint32_t(par->bits_per_raw_sample ? par->bits_per_raw_sample
                                                             : par->bits_per_coded_sample);
-        av_channel_layout_default(&m_outLayout, par->ch_layout.nb_channels);
-        m_packet.reset(av_packet_alloc());
-        m_frame.reset(av_frame_alloc());
+        Ff().av_channel_layout_default(&m_outLayout, par->ch_layout.nb_channels);
+        m_packet.reset(Ff().av_packet_alloc());
+        m_frame.reset(Ff().av_frame_alloc());
         if (!m_packet || !m_frame)
             return BASS_ERROR_MEM;
 
         m_length = -1;
         if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
-            m_length = av_rescale_q(stream->duration, stream->time_base, AVRational{1, par->sample_rate});
+            m_length = Ff().av_rescale_q(stream->duration, stream->time_base, AVRational{1, par->sample_rate});
         else if (raw->duration != AV_NOPTS_VALUE && raw->duration > 0)
-            m_length = av_rescale(raw->duration, par->sample_rate, AV_TIME_BASE);
+            m_length = Ff().av_rescale(raw->duration, par->sample_rate, AV_TIME_BASE);
         if (prescan || m_length < 0)
             m_length = scanLength();
         return BASS_OK;
@@ -179,13 +177,13 @@ public:
     {
         AVStream* stream = m_format->streams[m_stream];
         int64_t start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
-        int64_t ts = start + av_rescale_q(int64_t(frame), AVRational{1, int(m_info.rate)}, stream->time_base);
-        if (av_seek_frame(m_format.get(), m_stream, ts, AVSEEK_FLAG_BACKWARD) < 0 &&
-            avformat_seek_file(m_format.get(), m_stream, INT64_MIN, ts, INT64_MAX, 0) < 0) {
+        int64_t ts = start + Ff().av_rescale_q(int64_t(frame), AVRational{1, int(m_info.rate)}, stream->time_base);
+        if (Ff().av_seek_frame(m_format.get(), m_stream, ts, AVSEEK_FLAG_BACKWARD) < 0 &&
+            Ff().avformat_seek_file(m_format.get(), m_stream, INT64_MIN, ts, INT64_MAX, 0) < 0) {
             error = BASS_ERROR_POSITION;
             return false;
         }
-        avcodec_flush_buffers(m_codec.get());
+        Ff().avcodec_flush_buffers(m_codec.get());
         m_pendingAt = m_pendingFrames = 0;
         m_ended = false;
         m_draining = false;
@@ -210,13 +208,13 @@ private:
         for (unsigned i = 0; i < scan->nb_streams; ++i)
             if (int(i) != m_stream)
                 scan->streams[i]->discard = AVDISCARD_ALL;
-        std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
+        std::unique_ptr<AVPacket, PacketFreer> packet(Ff().av_packet_alloc());
         if (!packet)
             return -1;
         int64_t total = 0;
         int errors = 0;
         for (;;) {
-            int rc = av_read_frame(scan.get(), packet.get());
+            int rc = Ff().av_read_frame(scan.get(), packet.get());
             if (rc == AVERROR_EOF)
                 break;
             if (rc < 0) {
@@ -226,20 +224,20 @@ private:
             }
             if (packet->stream_index == m_stream && packet->duration > 0)
                 total += packet->duration;
-            av_packet_unref(packet.get());
+            Ff().av_packet_unref(packet.get());
         }
-        return av_rescale_q(total, stream->time_base, AVRational{1, int(m_info.rate)});
+        return Ff().av_rescale_q(total, stream->time_base, AVRational{1, int(m_info.rate)});
     }
 
     // Decodes the next frame into m_pending; false at the end.
     bool decodeNext()
     {
         for (;;) {
-            int rc = avcodec_receive_frame(m_codec.get(), m_frame.get());
+            int rc = Ff().avcodec_receive_frame(m_codec.get(), m_frame.get());
             if (rc == 0) {
                 m_errors = 0;
                 bool ok = convert();
-                av_frame_unref(m_frame.get());
+                Ff().av_frame_unref(m_frame.get());
                 if (ok)
                     return true;
                 continue;
@@ -259,22 +257,22 @@ private:
                 return false;
             }
             // The decoder wants input.
-            rc = av_read_frame(m_format.get(), m_packet.get());
+            rc = Ff().av_read_frame(m_format.get(), m_packet.get());
             if (rc == AVERROR_EOF || (rc < 0 && ++m_errors > kMaxErrorsInARow)) {
                 m_draining = true;
-                avcodec_send_packet(m_codec.get(), nullptr);
+                Ff().avcodec_send_packet(m_codec.get(), nullptr);
                 continue;
             }
             if (rc < 0)
                 continue;
             if (m_packet->stream_index == m_stream) {
-                if (avcodec_send_packet(m_codec.get(), m_packet.get()) < 0 && ++m_errors > kMaxErrorsInARow) {
-                    av_packet_unref(m_packet.get());
+                if (Ff().avcodec_send_packet(m_codec.get(), m_packet.get()) < 0 && ++m_errors > kMaxErrorsInARow) {
+                    Ff().av_packet_unref(m_packet.get());
                     m_ended = true;
                     return false;
                 }
             }
-            av_packet_unref(m_packet.get());
+            Ff().av_packet_unref(m_packet.get());
         }
     }
 
@@ -284,27 +282,27 @@ private:
         if (f->nb_samples <= 0 || f->sample_rate <= 0 || f->ch_layout.nb_channels <= 0)
             return false;
         if (!m_swr || f->format != m_swrFormat || f->sample_rate != m_swrRate ||
-            av_channel_layout_compare(&f->ch_layout, &m_swrLayout) != 0) {
+            Ff().av_channel_layout_compare(&f->ch_layout, &m_swrLayout) != 0) {
             SwrContext* raw = nullptr;
-            if (swr_alloc_set_opts2(&raw, &m_outLayout, AV_SAMPLE_FMT_FLT, int(m_info.rate), &f->ch_layout,
+            if (Ff().swr_alloc_set_opts2(&raw, &m_outLayout, AV_SAMPLE_FMT_FLT, int(m_info.rate), &f->ch_layout,
                                     AVSampleFormat(f->format), f->sample_rate, 0, nullptr) < 0 ||
-                swr_init(raw) < 0) {
-                swr_free(&raw);
+                Ff().swr_init(raw) < 0) {
+                Ff().swr_free(&raw);
                 m_swr.reset();
                 return false;
             }
             m_swr.reset(raw);
             m_swrFormat = f->format;
             m_swrRate = f->sample_rate;
-            av_channel_layout_uninit(&m_swrLayout);
-            av_channel_layout_copy(&m_swrLayout, &f->ch_layout);
+            Ff().av_channel_layout_uninit(&m_swrLayout);
+            Ff().av_channel_layout_copy(&m_swrLayout, &f->ch_layout);
         }
-        int capacity = swr_get_out_samples(m_swr.get(), f->nb_samples);
+        int capacity = Ff().swr_get_out_samples(m_swr.get(), f->nb_samples);
         if (capacity <= 0)
             return false;
         m_pending.resize(size_t(capacity) * m_info.channels);
         uint8_t* outPlanes[1] = {reinterpret_cast<uint8_t*>(m_pending.data())};
-        int got = swr_convert(m_swr.get(), outPlanes, capacity, const_cast<const uint8_t**>(f->extended_data),
+        int got = Ff().swr_convert(m_swr.get(), outPlanes, capacity, const_cast<const uint8_t**>(f->extended_data),
                               f->nb_samples);
         if (got <= 0)
             return false;
@@ -316,7 +314,7 @@ private:
             if (pts != AV_NOPTS_VALUE) {
                 AVStream* stream = m_format->streams[m_stream];
                 int64_t start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
-                int64_t at = av_rescale_q(pts - start, stream->time_base, AVRational{1, int(m_info.rate)});
+                int64_t at = Ff().av_rescale_q(pts - start, stream->time_base, AVRational{1, int(m_info.rate)});
                 if (at + int64_t(m_pendingFrames) <= m_seekTarget)
                     return false; // entirely before the target
                 if (at < m_seekTarget)
@@ -352,8 +350,8 @@ private:
 public:
     ~FileSource() override
     {
-        av_channel_layout_uninit(&m_outLayout);
-        av_channel_layout_uninit(&m_swrLayout);
+        Ff().av_channel_layout_uninit(&m_outLayout);
+        Ff().av_channel_layout_uninit(&m_swrLayout);
     }
 };
 
@@ -361,7 +359,10 @@ public:
 
 std::unique_ptr<ChannelSource> OpenFileSource(const std::string& path, bool prescan, int& error)
 {
-    av_log_set_level(AV_LOG_QUIET);
+    if (!LoadFfmpeg()) {
+        error = BASS_ERROR_FILEFORM;
+        return nullptr;
+    }
     auto source = std::make_unique<FileSource>();
     error = source->open(path, prescan);
     if (error != BASS_OK)

@@ -2,12 +2,10 @@
 #include "platform/bass/net_decoder.h"
 
 #include "platform/bass/bass.h"
+#include "platform/bass/ffmpeg_library.h"
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/opt.h>
-#include <libswresample/swresample.h>
 }
 
 #include <chrono>
@@ -39,7 +37,7 @@ int RefuseNestedOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictio
 
 
 struct DictionaryDeleter {
-    void operator()(AVDictionary* d) const { av_dict_free(&d); }
+    void operator()(AVDictionary* d) const { Ff().av_dict_free(&d); }
 };
 
 } // namespace
@@ -55,36 +53,40 @@ int NetDecoder::OnInterrupt(void* opaque)
 
 NetDecoder::~NetDecoder()
 {
-    av_frame_free(&m_frame);
-    av_packet_free(&m_packet);
-    swr_free(&m_swr);
-    avcodec_free_context(&m_codec);
-    avformat_close_input(&m_format);
+    Ff().av_frame_free(&m_frame);
+    Ff().av_packet_free(&m_packet);
+    Ff().swr_free(&m_swr);
+    Ff().avcodec_free_context(&m_codec);
+    Ff().avformat_close_input(&m_format);
     if (m_io) {
-        av_freep(&m_io->buffer);
-        avio_context_free(&m_io);
+        Ff().av_freep(&m_io->buffer);
+        Ff().avio_context_free(&m_io);
     }
 }
 
 std::unique_ptr<NetDecoder> NetDecoder::OpenBytes(ByteReader reader, const std::string& formatHint,
                                                   const std::atomic<bool>& cancel, int& error)
 {
+    if (!LoadFfmpeg()) {
+        error = BASS_ERROR_FILEFORM;
+        return nullptr;
+    }
     std::unique_ptr<NetDecoder> d(new NetDecoder());
     d->m_reader = std::move(reader);
     d->m_cancel = &cancel;
-    auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferBytes));
+    auto* buffer = static_cast<uint8_t*>(Ff().av_malloc(kIoBufferBytes));
     if (!buffer) {
         error = BASS_ERROR_MEM;
         return nullptr;
     }
-    d->m_io = avio_alloc_context(buffer, kIoBufferBytes, 0, &d->m_reader, &ReadPacket, nullptr, nullptr);
+    d->m_io = Ff().avio_alloc_context(buffer, kIoBufferBytes, 0, &d->m_reader, &ReadPacket, nullptr, nullptr);
     if (!d->m_io) {
-        av_free(buffer);
+        Ff().av_free(buffer);
         error = BASS_ERROR_MEM;
         return nullptr;
     }
     d->m_io->seekable = 0;
-    d->m_format = avformat_alloc_context();
+    d->m_format = Ff().avformat_alloc_context();
     if (!d->m_format) {
         error = BASS_ERROR_MEM;
         return nullptr;
@@ -96,8 +98,8 @@ std::unique_ptr<NetDecoder> NetDecoder::OpenBytes(ByteReader reader, const std::
     // Start quickly: a live stream is probed from its first few kilobytes.
     d->m_format->probesize = 64 * 1024;
     d->m_format->max_analyze_duration = AV_TIME_BASE / 2;
-    const AVInputFormat* format = formatHint.empty() ? nullptr : av_find_input_format(formatHint.c_str());
-    if (avformat_open_input(&d->m_format, nullptr, format, nullptr) < 0) {
+    const AVInputFormat* format = formatHint.empty() ? nullptr : Ff().av_find_input_format(formatHint.c_str());
+    if (Ff().avformat_open_input(&d->m_format, nullptr, format, nullptr) < 0) {
         // avformat_open_input frees the context on failure.
         d->m_format = nullptr;
         error = cancel ? BASS_ERROR_TIMEOUT : BASS_ERROR_FILEFORM;
@@ -109,12 +111,16 @@ std::unique_ptr<NetDecoder> NetDecoder::OpenBytes(ByteReader reader, const std::
 std::unique_ptr<NetDecoder> NetDecoder::OpenMms(const std::string& url, int timeoutMs, const std::atomic<bool>& cancel,
                                                 int& error)
 {
+    if (!LoadFfmpeg()) {
+        error = BASS_ERROR_FILEFORM;
+        return nullptr;
+    }
     const std::string rest = url.substr(url.find("://") + 3);
     error = BASS_ERROR_NONET;
     for (const char* scheme : {"mmsh://", "mmst://"}) {
         std::unique_ptr<NetDecoder> d(new NetDecoder());
         d->m_cancel = &cancel;
-        d->m_format = avformat_alloc_context();
+        d->m_format = Ff().avformat_alloc_context();
         if (!d->m_format) {
             error = BASS_ERROR_MEM;
             return nullptr;
@@ -124,10 +130,10 @@ std::unique_ptr<NetDecoder> NetDecoder::OpenMms(const std::string& url, int time
         d->m_format->max_analyze_duration = AV_TIME_BASE / 2;
         d->m_openDeadlineMs = NowMs() + timeoutMs;
         AVDictionary* raw = nullptr;
-        av_dict_set(&raw, "protocol_whitelist", "mmsh,mmst,tcp,http", 0);
+        Ff().av_dict_set(&raw, "protocol_whitelist", "mmsh,mmst,tcp,http", 0);
         std::unique_ptr<AVDictionary, DictionaryDeleter> options(raw);
         raw = options.release();
-        const int rc = avformat_open_input(&d->m_format, (scheme + rest).c_str(), nullptr, &raw);
+        const int rc = Ff().avformat_open_input(&d->m_format, (scheme + rest).c_str(), nullptr, &raw);
         options.reset(raw);
         if (rc < 0) {
             d->m_format = nullptr;
@@ -146,20 +152,20 @@ std::unique_ptr<NetDecoder> NetDecoder::OpenMms(const std::string& url, int time
 
 std::unique_ptr<NetDecoder> NetDecoder::Finish(std::unique_ptr<NetDecoder> d, int& error)
 {
-    if (avformat_find_stream_info(d->m_format, nullptr) < 0) {
+    if (Ff().avformat_find_stream_info(d->m_format, nullptr) < 0) {
         error = BASS_ERROR_FILEFORM;
         return nullptr;
     }
     const AVCodec* codec = nullptr;
-    d->m_streamIndex = av_find_best_stream(d->m_format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    d->m_streamIndex = Ff().av_find_best_stream(d->m_format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (d->m_streamIndex < 0 || !codec) {
         error = d->m_streamIndex == AVERROR_DECODER_NOT_FOUND ? BASS_ERROR_CODEC : BASS_ERROR_FILEFORM;
         return nullptr;
     }
     AVStream* stream = d->m_format->streams[d->m_streamIndex];
-    d->m_codec = avcodec_alloc_context3(codec);
-    if (!d->m_codec || avcodec_parameters_to_context(d->m_codec, stream->codecpar) < 0 ||
-        avcodec_open2(d->m_codec, codec, nullptr) < 0) {
+    d->m_codec = Ff().avcodec_alloc_context3(codec);
+    if (!d->m_codec || Ff().avcodec_parameters_to_context(d->m_codec, stream->codecpar) < 0 ||
+        Ff().avcodec_open2(d->m_codec, codec, nullptr) < 0) {
         error = BASS_ERROR_CODEC;
         return nullptr;
     }
@@ -173,8 +179,8 @@ std::unique_ptr<NetDecoder> NetDecoder::Finish(std::unique_ptr<NetDecoder> d, in
     // The comments read while opening are the stream's first ones, not a change.
     stream->event_flags &= ~AVSTREAM_EVENT_FLAG_METADATA_UPDATED;
     d->m_format->event_flags &= ~AVFMT_EVENT_FLAG_METADATA_UPDATED;
-    d->m_packet = av_packet_alloc();
-    d->m_frame = av_frame_alloc();
+    d->m_packet = Ff().av_packet_alloc();
+    d->m_frame = Ff().av_frame_alloc();
     if (!d->m_packet || !d->m_frame) {
         error = BASS_ERROR_MEM;
         return nullptr;
@@ -185,7 +191,7 @@ std::unique_ptr<NetDecoder> NetDecoder::Finish(std::unique_ptr<NetDecoder> d, in
 
 bool NetDecoder::convert(AVFrame* frame)
 {
-    const int64_t outCount = swr_get_out_samples(m_swr, frame->nb_samples);
+    const int64_t outCount = Ff().swr_get_out_samples(m_swr, frame->nb_samples);
     if (outCount <= 0)
         return true;
     const size_t keep = m_pending.size() - m_pendingAt;
@@ -194,7 +200,7 @@ bool NetDecoder::convert(AVFrame* frame)
     m_pending.resize(keep + static_cast<size_t>(outCount) * m_channels);
     m_pendingAt = 0;
     uint8_t* out = reinterpret_cast<uint8_t*>(m_pending.data() + keep);
-    const int n = swr_convert(m_swr, &out, static_cast<int>(outCount), const_cast<const uint8_t**>(frame->extended_data),
+    const int n = Ff().swr_convert(m_swr, &out, static_cast<int>(outCount), const_cast<const uint8_t**>(frame->extended_data),
                               frame->nb_samples);
     m_pending.resize(keep + static_cast<size_t>(n > 0 ? n : 0) * m_channels);
     return n >= 0;
@@ -204,25 +210,25 @@ bool NetDecoder::convert(AVFrame* frame)
 bool NetDecoder::decodeMore()
 {
     while (!m_ended) {
-        const int got = avcodec_receive_frame(m_codec, m_frame);
+        const int got = Ff().avcodec_receive_frame(m_codec, m_frame);
         if (got == 0) {
             // The format may change inside a stream (a new logical Ogg stream): the converter
             // follows the input and keeps the output the channel was made with.
             if (!m_swr || m_frame->sample_rate != m_codec->sample_rate) {
-                swr_free(&m_swr);
+                Ff().swr_free(&m_swr);
                 AVChannelLayout out{};
-                av_channel_layout_default(&out, static_cast<int>(m_channels));
-                if (swr_alloc_set_opts2(&m_swr, &out, AV_SAMPLE_FMT_FLT, static_cast<int>(m_rate), &m_frame->ch_layout,
+                Ff().av_channel_layout_default(&out, static_cast<int>(m_channels));
+                if (Ff().swr_alloc_set_opts2(&m_swr, &out, AV_SAMPLE_FMT_FLT, static_cast<int>(m_rate), &m_frame->ch_layout,
                                         static_cast<AVSampleFormat>(m_frame->format), m_frame->sample_rate, 0,
                                         nullptr) < 0 ||
-                    swr_init(m_swr) < 0) {
-                    swr_free(&m_swr);
+                    Ff().swr_init(m_swr) < 0) {
+                    Ff().swr_free(&m_swr);
                     m_ended = true;
                     return false;
                 }
             }
             const bool ok = convert(m_frame);
-            av_frame_unref(m_frame);
+            Ff().av_frame_unref(m_frame);
             if (!ok) {
                 m_ended = true;
                 return false;
@@ -236,12 +242,12 @@ bool NetDecoder::decodeMore()
             return false;
         }
         // The decoder wants input.
-        const int read = av_read_frame(m_format, m_packet);
+        const int read = Ff().av_read_frame(m_format, m_packet);
         if (read < 0) {
-            avcodec_send_packet(m_codec, nullptr);  // drain what is left
-            if (avcodec_receive_frame(m_codec, m_frame) == 0 && m_swr) {
+            Ff().avcodec_send_packet(m_codec, nullptr);  // drain what is left
+            if (Ff().avcodec_receive_frame(m_codec, m_frame) == 0 && m_swr) {
                 convert(m_frame);
-                av_frame_unref(m_frame);
+                Ff().av_frame_unref(m_frame);
             }
             m_ended = true;
             return m_pending.size() > m_pendingAt;
@@ -255,9 +261,9 @@ bool NetDecoder::decodeMore()
                 m_commentsChanged = true;
             }
             // A damaged packet is skipped; the stream goes on.
-            avcodec_send_packet(m_codec, m_packet);
+            Ff().avcodec_send_packet(m_codec, m_packet);
         }
-        av_packet_unref(m_packet);
+        Ff().av_packet_unref(m_packet);
     }
     return false;
 }
@@ -286,7 +292,7 @@ std::string NetDecoder::commentBlock() const
     std::string block;
     auto add = [&](const AVDictionary* dict) {
         const AVDictionaryEntry* e = nullptr;
-        while ((e = av_dict_get(dict, "", e, AV_DICT_IGNORE_SUFFIX))) {
+        while ((e = Ff().av_dict_get(dict, "", e, AV_DICT_IGNORE_SUFFIX))) {
             block += e->key;
             block += '=';
             block += e->value;

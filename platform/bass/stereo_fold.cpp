@@ -4,9 +4,7 @@
 // fall back to an even split: even channels left, odd channels right.
 #include "platform/bass/stereo_fold.h"
 
-extern "C" {
-#include <libavutil/channel_layout.h>
-}
+#include "platform/bass/ffmpeg_library.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,12 +51,21 @@ bool NamedChannelGains(AVChannel channel, float& left, float& right)
 
 bool StandardGains(uint32_t channels, std::vector<float>& left, std::vector<float>& right)
 {
+    // Mono and stereo, FFmpeg's default layouts of one and two channels, are known without it:
+    // every stream made, FFmpeg's or not, asks for its gains, and most are one of these.
+    if (channels == 1)
+        return NamedChannelGains(AV_CHAN_FRONT_CENTER, left[0], right[0]);
+    if (channels == 2)
+        return NamedChannelGains(AV_CHAN_FRONT_LEFT, left[0], right[0])
+            && NamedChannelGains(AV_CHAN_FRONT_RIGHT, left[1], right[1]);
+    if (!LoadFfmpeg())
+        return false;
     AVChannelLayout layout{};
-    av_channel_layout_default(&layout, int(channels));
+    Ff().av_channel_layout_default(&layout, int(channels));
     bool known = layout.order == AV_CHANNEL_ORDER_NATIVE;
     for (uint32_t c = 0; known && c < channels; ++c)
-        known = NamedChannelGains(av_channel_layout_channel_from_index(&layout, c), left[c], right[c]);
-    av_channel_layout_uninit(&layout);
+        known = NamedChannelGains(Ff().av_channel_layout_channel_from_index(&layout, c), left[c], right[c]);
+    Ff().av_channel_layout_uninit(&layout);
     return known;
 }
 

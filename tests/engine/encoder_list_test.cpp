@@ -125,6 +125,14 @@ TEST(TextListFile, LineEndings)
     WriteAll(path, "a\r\nb\n\nc");
     ASSERT_TRUE(ReadTextFileLines(path, lines));
     EXPECT_EQ(lines, QStringList({"a", "b", "", "c"}));
+    // Carriage returns at a line's end: none is kept, so a write and a read give the lines back.
+    WriteAll(path, "host http 5.e\r\r\r\nmid\rdle\r\nlast\r\r");
+    ASSERT_TRUE(ReadTextFileLines(path, lines));
+    EXPECT_EQ(lines, QStringList({"host http 5.e", "mid\rdle", "last"}));
+    ASSERT_TRUE(WriteTextFileLines(path, lines));
+    QStringList again;
+    ASSERT_TRUE(ReadTextFileLines(path, again));
+    EXPECT_EQ(again, lines);
     WriteAll(path, "");
     ASSERT_TRUE(ReadTextFileLines(path, lines));
     EXPECT_TRUE(lines.isEmpty());

@@ -3,6 +3,8 @@
 // tags that would leave the folder).
 #include "library/cd_artwork.h"
 
+#include "plugins/now_playing_record.h"
+
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/test_files.h"
 
@@ -152,6 +154,41 @@ TEST_F(CDArtwork, InstallingAPicture)
     EXPECT_EQ(ui->messages.size(), before);
     InstallArtwork(dir.filePath("gone/x.mp3"), "Band", "Live", &label, source, false);
     EXPECT_EQ(ui->messageTexts().last(), "Installation of Artwork Image:\r" + source + "\rFailed");
+}
+
+// Every install that gets as far as a picture file asks the now-playing record to empty itself,
+// whether or not the picture was copied; one refused or cancelled before that leaves it alone.
+TEST_F(CDArtwork, InstallingAsksTheNowPlayingRecordToClear)
+{
+    UiRecorder ui;
+    DefaultArtworkFileName.clear();
+    const bool savedRequest = PlayerApiShare.ShareClearRequest;
+    QLabel label;
+    const QString source = dir.filePath("cover.png");
+    picture(source, Qt::red);
+    WriteAll(dir.filePath("cover.gif"), "GIF89a");
+    ui->messageAnswers = {mbNo};
+
+    struct Case {
+        const char* what;
+        QString song;
+        QString dropped; // empty: the file dialog, which is cancelled
+        bool clears;
+    };
+    const Case cases[] = {
+        {"another type is refused", song, dir.filePath("cover.gif"), false},
+        {"the dialog is cancelled", song, QString(), false},
+        {"copied", song, source, true},
+        {"replacing declined", song, source, true},
+        {"the copy fails", dir.filePath("gone/x.mp3"), source, true},
+    };
+    for (const Case& c : cases) {
+        PlayerApiShare.ShareClearRequest = false;
+        InstallArtwork(c.song, "Band", "Live", &label, c.dropped, c.dropped.isEmpty());
+        EXPECT_EQ(PlayerApiShare.ShareClearRequest, c.clears) << c.what;
+    }
+    EXPECT_EQ(ui->messageTexts().size(), 3); // refused, the replace question, the failure
+    PlayerApiShare.ShareClearRequest = savedRequest;
 }
 
 } // namespace

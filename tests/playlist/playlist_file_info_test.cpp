@@ -3,7 +3,7 @@
 // refreshing the row; and a disc image's CD lookup against a loopback freedb server: no match
 // (editor, submission checked byte for byte), several matches (chooser), one match (rows named,
 // entry stored), and the same disc again from the local CD database without a request.
-#include "playlist/playlist_file_info.h"
+#include "library/file_information.h"
 
 #include "cddb/cd_entry_edit_form.h"
 #include "cddb/cddb_dialog_hooks.h"

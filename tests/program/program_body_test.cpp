@@ -7,6 +7,7 @@
 #include "core/program_windows.h"
 #include "core/quit_request.h"
 #include "core/settings_store.h"
+#include "core/startup_trace.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/engine_registry.h"
 #include "tests/support/recording_ui_service.h"
@@ -236,4 +237,46 @@ TEST(ProgramBody, MainWindowClosedWhileAStartUpBoxWaitsEndsTheProgramAfterTheSta
     FinishProgram();
     BeginStartUp(); // the next program starts afresh
     EndStartUp();
+}
+
+TEST(ProgramBody, StartUpTraceListsTheStepsInOrderOnlyWhenAskedFor)
+{
+    const QByteArray previous = qgetenv("MORVEX_STARTUP_TRACE");
+    for (bool traced : {false, true}) {
+        TempProgramFolder folder;
+        UiRecorder ui;
+        WriteAll(folder.file("morvex4.VXL"), "");
+        WriteAll(folder.file("morvex4.SDB"), "");
+        traced ? qputenv("MORVEX_STARTUP_TRACE", "1") : qunsetenv("MORVEX_STARTUP_TRACE");
+        ReadStartupTraceSetting();
+        QStringList steps;
+        SetStartupTraceSink([&steps](const QByteArray& line) {
+            // "startup-trace <ms> ms (cpu <ms> ms) <step>"
+            steps << QString::fromUtf8(line.mid(line.indexOf(") ") + 2).trimmed());
+        });
+        InitialiseProgramModules();
+        StartProgram({"/music/a.mp3"});
+        EXPECT_EQ(RunUntilMainWindowCloses(), 0);
+        FinishProgram();
+        SetStartupTraceSink({});
+
+        if (!traced) {
+            EXPECT_TRUE(steps.isEmpty()) << steps.join(", ").toStdString();
+            continue;
+        }
+        // The splash comes before the other windows; the first show (settings, engine, skin,
+        // lists and plug-ins) runs inside the main window's show.
+        const QStringList expected = {"settings defaults", "main window created", "splash shown",
+                                      "other windows created", "working folders", "default playlist loaded",
+                                      "plug-in scan", "command-line files", "settings read", "engine started",
+                                      "skin loaded", "playlist repainted", "freedb servers and encoders loaded",
+                                      "DSP and general plug-ins started", "first show done", "main window shown"};
+        QStringList seen;
+        for (const QString& step : steps)
+            if (expected.contains(step))
+                seen << step;
+        EXPECT_EQ(seen, expected);
+    }
+    previous.isNull() ? qunsetenv("MORVEX_STARTUP_TRACE") : qputenv("MORVEX_STARTUP_TRACE", previous);
+    ReadStartupTraceSetting();
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -39,7 +40,9 @@ bool CatchesTerm(qint64 pid)
 // default playlist is handed over through a pipe, so the test knows when the start is past its
 // windows (a signal before them would end the program at once, as it should): its bytes are
 // written once the program opened the pipe.
-void RunOnce(const QString& program, const QString& playlistFile, const QStringList& arguments)
+// `whileRunning` runs once the start is past its windows, before the end.
+void RunOnce(const QString& program, const QString& playlistFile, const QStringList& arguments,
+             const std::function<void()>& whileRunning = {})
 {
     const QByteArray playlist = ReadAll(playlistFile);
     const QByteArray pipePath = playlistFile.toLocal8Bit();
@@ -65,6 +68,8 @@ void RunOnce(const QString& program, const QString& playlistFile, const QStringL
     ::close(pipe);
     ASSERT_TRUE(CatchesTerm(process.processId())) << "the program has no handler";
     QThread::msleep(500); // a few ticks of the window timers with the song loaded
+    if (whileRunning)
+        whileRunning();
     ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
     const bool finished = process.waitForFinished(30000);
     if (!finished)
@@ -74,14 +79,12 @@ void RunOnce(const QString& program, const QString& playlistFile, const QStringL
     EXPECT_EQ(process.exitCode(), 0);
 }
 
-} // namespace
-
-TEST(CommandLineStart, TheSongAndTheSettingsSurviveARestart)
+// The program in a folder of its own, with settings and without the first start's messages.
+void PrepareProgram(const test::TempProgramFolder& folder, const QString& program)
 {
-    test::TempProgramFolder folder;
-    const QString program = folder.file("morvex4");
-    if (::link(MORVEX_PROGRAM_BINARY, program.toLocal8Bit().constData()) != 0)
+    if (::link(MORVEX_PROGRAM_BINARY, program.toLocal8Bit().constData()) != 0) {
         ASSERT_TRUE(QFile::copy(QStringLiteral(MORVEX_PROGRAM_BINARY), program));
+    }
     {
         QFile settings(folder.file("morvex4.ini"));
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
@@ -93,6 +96,27 @@ TEST(CommandLineStart, TheSongAndTheSettingsSurviveARestart)
         QFile file(folder.file(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
+}
+
+// One external-control message through the program's own client; its answer, or -1.
+int Control(const QString& program, const QStringList& message)
+{
+    QProcess client;
+    client.start(program, QStringList{QStringLiteral("--control")} + message);
+    if (!client.waitForFinished(30000) || client.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const int answer = client.readAllStandardOutput().trimmed().toInt(&ok);
+    return ok ? answer : -1;
+}
+
+} // namespace
+
+TEST(CommandLineStart, TheSongAndTheSettingsSurviveARestart)
+{
+    test::TempProgramFolder folder;
+    const QString program = folder.file("morvex4");
+    PrepareProgram(folder, program);
     const QString song = folder.file("first song.wav");
     test::WriteWav(song.toStdString(), 44100, 2, 44100 * 3, test::Sine(440, 44100, 0.3));
 
@@ -108,4 +132,31 @@ TEST(CommandLineStart, TheSongAndTheSettingsSurviveARestart)
     const QByteArray settings = ReadAll(folder.file("morvex4.ini"));
     EXPECT_TRUE(settings.contains("Options_ShowTimeMode=1"));
     EXPECT_TRUE(settings.contains("Options_DeckLeft="));
+}
+
+// The decoder's libraries come with the first song, not with the program: an MP3 named on the
+// command line still plays once the play button is pressed (the position moves on).
+TEST(CommandLineStart, TheSongOnTheCommandLinePlays)
+{
+    test::TempProgramFolder folder;
+    const QString program = folder.file("morvex4");
+    PrepareProgram(folder, program);
+    const QString song = folder.file("song.mp3");
+    // Long enough that it still plays while a slow machine starts the client a few times.
+    if (!test::WriteEncoded(song.toStdString(), "libmp3lame", 22050, 1, 22050 * 60, test::Sine(440, 22050, 0.3)))
+        GTEST_SKIP() << "no MP3 encoder";
+
+    int position = -1;
+    RunOnce(program, folder.file("morvex4.VXL"), {song}, [&] {
+        // Messages act once the main window's first show is done: the volume set then reads back.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 60000 && (Control(program, {"6138", "80"}), Control(program, {"6137"})) != 80)
+            QThread::msleep(100);
+        ASSERT_EQ(Control(program, {"6125"}), 0); // the play button
+        waited.restart();
+        while (waited.elapsed() < 40000 && (position = Control(program, {"6143"})) <= 0)
+            QThread::msleep(100);
+    });
+    EXPECT_GT(position, 0) << "the song did not play";
 }

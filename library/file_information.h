@@ -17,7 +17,7 @@ void ShowFileInfo(PlaylistModel& List, int Row, const QString& FileName, bool On
 void ShowPlaylistFileInfo(bool OnlineLookup);
 
 // Puts the file information and the artwork behind the playlist's and the library's buttons
-// and menu entries (program start).
+// and menu entries, and the artwork behind the CD entry editor's panel (program start).
 void InstallFileInformation();
 
 } // namespace morvex

@@ -1,8 +1,9 @@
-// File information; see playlist_file_info.h.
-#include "playlist/playlist_file_info.h"
+// File information; see file_information.h.
+#include "library/file_information.h"
 
 #include "cddb/cd_entry_edit_form.h"
 #include "cddb/cddb_connect.h"
+#include "cddb/cddb_dialog_hooks.h"
 #include "cddb/freedb_interface_form.h"
 #include "cddb/freedb_servers.h"
 #include "cddb/local_cddb.h"
@@ -145,6 +146,10 @@ void InstallFileInformation()
         LoadArtworkPicture(source.FileName, source.Artist, source.Album, DefaultArtworkFileName, picture);
         return picture;
     };
+    CDDBDialogs.ShowArtwork = [](const QString& folder, const QString& artist, const QString& album, QLabel* image) {
+        ShowArtwork(folder, artist, album, image);
+    };
+    CDDBDialogs.InstallArtwork = InstallArtwork;
 }
 
 } // namespace morvex

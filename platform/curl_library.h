@@ -1,0 +1,31 @@
+// libcurl, loaded at the first transfer instead of with the program (see system_library.h): with
+// its TLS, LDAP, SSH and Kerberos dependencies it is some twenty libraries that a player which
+// never opens an address would load on every start. The transfer calls curl through this table.
+#pragma once
+
+// The table calls curl_easy_setopt through a pointer: its type-checking macro would call the
+// linked function instead.
+#define CURL_DISABLE_TYPECHECK
+#include <curl/curl.h>
+
+namespace morvex::net {
+
+#define MORVEX_CURL_FUNCTIONS(F)                                                                    \
+    F(curl_global_init) F(curl_easy_init) F(curl_easy_cleanup) F(curl_easy_setopt) F(curl_easy_getinfo) \
+    F(curl_multi_init) F(curl_multi_cleanup) F(curl_multi_add_handle) F(curl_multi_remove_handle)    \
+    F(curl_multi_perform) F(curl_multi_poll) F(curl_multi_wakeup) F(curl_multi_info_read)           \
+    F(curl_slist_append) F(curl_slist_free_all)
+
+struct CurlFunctions {
+#define MORVEX_CURL_POINTER(name) decltype(&::name) name = nullptr;
+    MORVEX_CURL_FUNCTIONS(MORVEX_CURL_POINTER)
+#undef MORVEX_CURL_POINTER
+};
+
+// Loads libcurl and runs its global initialisation on the first call (from any thread; later
+// calls only look). False when the library or one of its functions is missing.
+bool LoadCurl();
+// The table; only after LoadCurl returned True.
+const CurlFunctions& Curl();
+
+} // namespace morvex::net

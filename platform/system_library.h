@@ -1,0 +1,30 @@
+// A system library loaded by the program when first needed rather than linked to it: large
+// libraries with long dependency chains (FFmpeg, libcurl) cost every start their loading and
+// relocation and keep their pages while the program never uses them. The library stays mapped
+// until the process ends (closing the handle does not unmap it), so code that a thread or an
+// exit handler still runs never disappears.
+#pragma once
+
+#include <memory>
+
+namespace morvex {
+
+struct SystemLibraryCloser {
+    void operator()(void* handle) const;
+};
+using SystemLibrary = std::unique_ptr<void, SystemLibraryCloser>;
+
+// Loads the library by its file name (the loader's search path, e.g. "libcurl.so.4"); null when
+// it cannot be loaded.
+SystemLibrary OpenSystemLibrary(const char* fileName);
+
+// Looks a function of a loaded library up into `function`; when it is missing, `complete`
+// becomes false.
+void* FindSystemLibraryFunction(const SystemLibrary& library, const char* name, bool& complete);
+template <typename Function>
+void FindSystemLibraryFunction(const SystemLibrary& library, const char* name, Function& function, bool& complete)
+{
+    function = reinterpret_cast<Function>(FindSystemLibraryFunction(library, name, complete));
+}
+
+} // namespace morvex
