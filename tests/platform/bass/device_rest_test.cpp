@@ -56,8 +56,9 @@ void RestPlayRest(int device)
         return std::exchange(playedAtRest, now) == now;
     }));
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
-    if (device == 0)
+    if (device == 0) {
         EXPECT_EQ(morvex::bass::NullDevicePlayedFrames(), playedAtRest) << "a resting null device mixes nothing";
+    }
 
     HSTREAM h = BASS_StreamCreateFile(false, file.c_str(), 0, 0, BASS_SAMPLE_FLOAT);
     ASSERT_NE(h, 0u);
