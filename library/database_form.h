@@ -6,7 +6,7 @@
 #pragma once
 
 #include "skin/skin_unit_template_form.h"
-#include "windows/window_text_timer.h"
+#include "skin/window_text_timer.h"
 
 #include <QPoint>
 

@@ -8,7 +8,7 @@
 
 #include "playlist/playlist_view.h"
 #include "skin/skin_unit_template_form.h"
-#include "windows/window_text_timer.h"
+#include "skin/window_text_timer.h"
 
 class QMenu;
 class QAction;

@@ -18,7 +18,7 @@
 #include "skin/skin_slider_values.h"
 #include "skin/skin_window_operations.h"
 #include "skin/text_window_effects.h"
-#include "windows/control_look_watch.h"
+#include "skin/control_look_watch.h"
 #include "windows/deck_form_seams.h"
 #include "windows/deck_stream_texts.h"
 #include "windows/deck_time_display.h"

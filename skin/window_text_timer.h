@@ -5,7 +5,7 @@
 #pragma once
 
 #include "skin/skin_control_sets.h"
-#include "windows/control_look_watch.h"
+#include "skin/control_look_watch.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,5 +1,5 @@
 // The playlist's and media library's text timer; see window_text_timer.h.
-#include "windows/window_text_timer.h"
+#include "skin/window_text_timer.h"
 
 #include "skin/form_timers.h"
 #include "skin/skin_loader.h"

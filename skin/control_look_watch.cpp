@@ -1,5 +1,5 @@
 // Changed-control detection for the main window's timer; see control_look_watch.h.
-#include "windows/control_look_watch.h"
+#include "skin/control_look_watch.h"
 
 #include "skin/skin_control_table.h"
 #include "skin/skin_window_operations.h"

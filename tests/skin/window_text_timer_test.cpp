@@ -1,6 +1,6 @@
 // The playlist's and media library's shared text timer: it ticks only while the window timers
 // are on and its window is shown, and a tick repaints only the controls whose look changed.
-#include "windows/window_text_timer.h"
+#include "skin/window_text_timer.h"
 
 #include "skin/form_timers.h"
 #include "skin/skin_control_accessors.h"
