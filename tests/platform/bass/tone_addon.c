@@ -62,8 +62,11 @@ static void ToneClose(void* stream)
     free(stream);
 }
 
+/* Written to the first version of the interface, which the layer still takes: the fields of
+ * later versions are left out, as an add-on built before them would not have them. */
 static const MorvexAddon kAddon = {
-    MORVEX_ADDON_ABI_VERSION, 0x01020304u, 2, kFormats, ToneOpen, ToneRead, ToneSeek, ToneClose,
+    .abi_version = 1u, .version = 0x01020304u, .format_count = 2, .formats = kFormats,
+    .open = ToneOpen, .read = ToneRead, .seek = ToneSeek, .close = ToneClose,
 };
 
 __attribute__((visibility("default"))) const MorvexAddon* morvex_bass_addon(void)
