@@ -131,9 +131,9 @@ bool ListsExtensionOf(const char* exts, const std::string& path)
     const size_t dot = path.rfind('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return false;
-    const std::string pattern = "*" + path.substr(dot);
+    const char* extension = path.c_str() + dot;
     for (const std::string& entry : SplitList(exts, ';'))
-        if (strcasecmp(entry.c_str(), pattern.c_str()) == 0)
+        if (entry.size() > 1 && entry[0] == '*' && strcasecmp(entry.c_str() + 1, extension) == 0)
             return true;
     return false;
 }
