@@ -21,16 +21,21 @@ protected:
         return path;
     }
 
-    // A good file of which only the first half is left.
-    QString MakeCut(const CollectionFile& kind, const QString& name)
+    // A good file spoilt: cut after its first half, or its second quarter overwritten.
+    enum class Spoil { Cut, Garble };
+    QString MakeSpoilt(const CollectionFile& kind, const QString& name, Spoil spoil)
     {
-        const QString whole = Make(kind);
-        const QString path = folder.file(name);
-        QFile source(whole);
+        QFile source(Make(kind));
         EXPECT_TRUE(source.open(QIODevice::ReadOnly));
-        QFile cut(path);
-        EXPECT_TRUE(cut.open(QIODevice::WriteOnly));
-        cut.write(source.read(source.size() / 2));
+        QByteArray bytes = source.readAll();
+        if (spoil == Spoil::Cut)
+            bytes.truncate(bytes.size() / 2);
+        else
+            bytes.replace(bytes.size() / 4, bytes.size() / 4, QByteArray(bytes.size() / 4, '\x5a'));
+        const QString path = folder.file(name);
+        QFile spoilt(path);
+        EXPECT_TRUE(spoilt.open(QIODevice::WriteOnly));
+        spoilt.write(bytes);
         return path;
     }
 
@@ -57,19 +62,24 @@ TEST_F(CollectionPlayback, EveryFormatPlaysThroughThePlayRoutine)
     EXPECT_TRUE(ui->messages.empty());
 }
 
-TEST_F(CollectionPlayback, DamagedFilesAreSkippedAndWhatIsLeftOfACutFlacPlays)
+TEST_F(CollectionPlayback, DamagedFilesAreSkippedAndSpoiltOnesPlayWhatIsLeft)
 {
     // Cut in half, a FLAC file still has frames to play; an MPEG-4 file has lost its index
     // (written at the end) and an Ogg Opus file its last page, which FFmpeg needs to open it.
+    // Overwritten in the middle, each plays around the damage to its end.
     Options_PlaylistHaltOnDefectiveFile.Value = false;
     Append(Make(CollectionFiles()[0], 1.0));
     Append(MakeDamaged("broken.flac", kFlacSignature));
     Append(MakeDamaged("broken.m4a", kMp4Signature));
     Append(MakeDamaged("broken.opus", kOggSignature));
-    Append(MakeCut(CollectionFiles()[2], "cut aac.m4a"));
-    Append(MakeCut(CollectionFiles()[0], "cut flac.flac"));
-    Append(MakeCut(CollectionFiles()[1], "cut opus.opus"));
-    EXPECT_EQ(PlayThrough(20), (QStringList{"flac song", "cut flac"}));
+    Append(MakeSpoilt(CollectionFiles()[2], "cut aac.m4a", Spoil::Cut));
+    Append(MakeSpoilt(CollectionFiles()[0], "cut flac.flac", Spoil::Cut));
+    Append(MakeSpoilt(CollectionFiles()[1], "cut opus.opus", Spoil::Cut));
+    Append(MakeSpoilt(CollectionFiles()[0], "garbled flac.flac", Spoil::Garble));
+    Append(MakeSpoilt(CollectionFiles()[2], "garbled aac.m4a", Spoil::Garble));
+    Append(MakeSpoilt(CollectionFiles()[1], "garbled opus.opus", Spoil::Garble));
+    EXPECT_EQ(PlayThrough(20),
+              (QStringList{"flac song", "cut flac", "garbled flac", "garbled aac", "garbled opus"}));
     EXPECT_TRUE(ui->messages.empty());
 }
 
