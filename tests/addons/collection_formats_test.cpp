@@ -3,6 +3,7 @@
 #include "collection_fixture.h"
 
 #include "engine/bass_engine_file_tags.h"
+#include "engine/encoder_list.h"
 #include "engine/file_type_filters.h"
 #include "engine/media_type.h"
 #include "engine/supported_file_types.h"
@@ -154,6 +155,35 @@ TEST_F(CollectionFormats, StreamsDecodeTheSameWhetherAnAddOnClaimsThemOrNot)
     EXPECT_EQ(unclaimed, 0u);
     EXPECT_EQ(withAddOn.size(), size_t(2 * 44100 * 2));
     EXPECT_TRUE(withAddOn == without);
+}
+
+TEST_F(CollectionFormats, ConversionThroughTheWavWriterTakesEverySample)
+{
+    ASSERT_TRUE(Load());
+    ParseEncoderLines({EncoderLine({"ACM (Internal)", "%outputfile%", ".wav", "32"}),
+                       EncoderLine({"wav writer", "%outputfile%", ".wav", "32"})});
+    for (const CollectionFile& file : {CollectionFiles()[0], CollectionFiles()[1], CollectionFiles()[3]}) {
+        SCOPED_TRACE(file.name);
+        const QString input = Make(file, 1.0);
+        const QString out = folder.file(QStringLiteral("out %1/").arg(file.name));
+        QDir().mkpath(out);
+        TMORVEX_AUDIOVIDEO_API_AudioFileTags tags;
+        bool cancel = false;
+        ASSERT_TRUE(MORVEX_AUDIOVIDEO_API_ConvertFile(input, input, out, true, 1, nullptr, false, tags, cancel));
+        const QFileInfoList written = QDir(out).entryInfoList(QDir::Files);
+        ASSERT_EQ(written.size(), 1);
+        // A float WAV (58 bytes of header) of exactly what the layer decodes.
+        HSTREAM h = BASS_StreamCreateFile(false, QFile::encodeName(input).constData(), 0, 0,
+                                          BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT);
+        ASSERT_NE(h, 0u);
+        uint64_t decoded = 0;
+        std::vector<float> block(4096);
+        for (uint32_t got; (got = BASS_ChannelGetData(h, block.data(), 16384)) != 0xffffffffu;)
+            decoded += got;
+        BASS_StreamFree(h);
+        EXPECT_EQ(uint64_t(written[0].size()), 58 + decoded);
+        EXPECT_EQ(decoded, uint64_t(file.rate) * 2 * sizeof(float));
+    }
 }
 
 TEST_F(CollectionFormats, FilesWithSeveralTagKindsGiveTheFieldsTaggersShow)
