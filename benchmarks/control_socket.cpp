@@ -51,7 +51,7 @@ void BM_GetRequestRoundTrip(benchmark::State& state)
     }));
     thread->start();
     ControlClientConnection client;
-    if (!listening.get_future().get() || !client.Connect(path)) {
+    if (!listening.get_future().get() || !client.Connect(path.toStdString())) {
         state.SkipWithError("no server");
     } else {
         std::vector<double> microseconds;
