@@ -67,7 +67,8 @@ protected:
         return run;
     }
 
-    // Starts the player in the folder and waits until its control answers (its first show done).
+    // Starts the player in the folder and waits until its control answers: until the first show
+    // has bound the click procedures, a set does nothing and reads 0.
     void StartPlayer(QProcess& player)
     {
         Write("morvex4.ini", "[Settings]\nOptions_ShowSplashScreen=0\n");
@@ -94,6 +95,7 @@ protected:
         if (!finished)
             player.kill();
         ASSERT_TRUE(finished);
+        EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(player.exitCode(), 0);
     }
 
@@ -132,25 +134,8 @@ TEST_F(ControlClient, SaysSoWhenNoPlayerRunsAndRefusesAWrongCommandLine)
 
 TEST_F(ControlClient, DrivesTheRunningPlayerRefusesAnotherUserAndClosesIt)
 {
-    Write("morvex4.ini", "[Settings]\nOptions_ShowSplashScreen=0\n");
-    Write("morvex4.VXL", "");
-    Write("morvex4.SDB", "");
     QProcess player;
-    player.setProcessEnvironment(environment);
-    player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    player.start(program, {});
-    ASSERT_TRUE(player.waitForStarted(10000));
-
-    // Until the first show has bound the click procedures, a set does nothing and reads 0.
-    QElapsedTimer waited;
-    waited.start();
-    ClientRun read;
-    do {
-        Run({"--control", "6138", "30"});
-        read = Run({"--control", "6137"});
-    } while (read.out != "30\n" && player.state() == QProcess::Running && waited.elapsed() < 60000);
-    EXPECT_EQ(read.exitCode, 0);
-    EXPECT_EQ(read.out, "30\n");
+    ASSERT_NO_FATAL_FAILURE(StartPlayer(player));
 
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     if (::geteuid() == 0 && !setpriv.isEmpty()) {
@@ -171,14 +156,7 @@ TEST_F(ControlClient, DrivesTheRunningPlayerRefusesAnotherUserAndClosesIt)
     EXPECT_EQ(unknown.exitCode, 0);
     EXPECT_EQ(unknown.out, "0\n");
 
-    const ClientRun close = Run({"--control", "6123"});
-    EXPECT_EQ(close.exitCode, 0);
-    const bool finished = player.waitForFinished(30000);
-    if (!finished)
-        player.kill();
-    ASSERT_TRUE(finished);
-    EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(player.exitCode(), 0);
+    ASSERT_NO_FATAL_FAILURE(ClosePlayer(player));
     QFile settings(folder.file("morvex4.ini"));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_TRUE(settings.readAll().contains("Options_VolumeButtonCurrValue=30"));
