@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace morvex;
 
@@ -206,11 +207,28 @@ TEST_F(ControlClient, GivesUpOnAPlayerThatDoesNotAnswerAndLoadsNothingOfThePlaye
     const bool finished = client.waitForFinished(10000);
     if (!finished)
         client.kill();
-    ::close(silent);
     ASSERT_TRUE(finished) << "the client waits for ever";
     EXPECT_EQ(client.exitCode(), 3);
     EXPECT_EQ(client.readAllStandardError(), "The player did not answer.\n");
     EXPECT_EQ(client.readAllStandardOutput(), "");
+
+    // Earlier calls have filled the frozen player's queue of connections: a new one is not even
+    // taken, and the client still gives up in time.
+    std::vector<int> waiting;
+    for (int i = 0; i < 1000; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(fd);
+            break;
+        }
+        waiting.push_back(fd);
+    }
+    const ClientRun full = Run({"--control", "6137", "--wait", "0.5"});
+    for (const int fd : waiting)
+        ::close(fd);
+    ::close(silent);
+    EXPECT_EQ(full.exitCode, 3) << "the queue took " << waiting.size();
+    EXPECT_EQ(full.err, "The player did not answer.\n");
 }
 
 TEST_F(ControlClient, ASecondStartHandsItsFilesToTheRunningPlayerAndTouchesNothing)
