@@ -101,9 +101,16 @@ bool RecordProc(HRECORD handle, const void* buffer, uint32_t length, void* user)
 
 } // namespace
 
+QString RecordingOutputFile(const BASSAPI_Encoder_Structure& Encoder)
+{
+    // An earlier recording of the same name is never overwritten.
+    return UnusedOutputFile(Encoder.OutputFileBase, Encoder.OutputFileExt);
+}
+
 void StartRecording()
 {
     MORVEX_AUDIOVIDEO_API_RecordingState = MORVEX_AUDIOVIDEO_API_rsRecording;
+    BASSAPI_RecordOutputFile.clear();
     uint32_t recordFlags = BASS_RECORD_PAUSE;
     if (MORVEX_AUDIOVIDEO_API_FloatSupported)
         recordFlags |= BASS_SAMPLE_FLOAT;
@@ -113,8 +120,8 @@ void StartRecording()
         ShowEngineErrorCode(QStringLiteral("Couldn't start recording"));
         MORVEX_AUDIOVIDEO_API_RecordingState = MORVEX_AUDIOVIDEO_API_rsRecordingStopped;
     } else if (!IsAcmInternalEncoder(BASSAPI_Encoder.EncoderName)) {
-        // An earlier recording of the same name is never overwritten.
-        const QString outputFile = UnusedOutputFile(BASSAPI_Encoder.OutputFileBase, BASSAPI_Encoder.OutputFileExt);
+        const QString outputFile = RecordingOutputFile(BASSAPI_Encoder);
+        BASSAPI_RecordOutputFile = outputFile;
         if (StartChannelEncoder(BASSAPI_RecordHandle, BASSAPI_Encoder.EncoderCommandLine,
                                 EncodeFlags(BASSAPI_Encoder), outputFile, nullptr) == 0) {
             ShowEngineErrorCode(CouldNotStartEncodingText(BASSAPI_Encoder.EncoderName));

@@ -24,6 +24,11 @@ struct BASSAPI_Encoder_Structure {
 
 inline BASSAPI_Encoder_Structure BASSAPI_Encoder;
 inline std::atomic<uint32_t> BASSAPI_RecordHandle{0};
+// The file the last recording started writes (an existing file is never overwritten, so it may
+// carry a number); "" when no encoder writes one.
+inline QString BASSAPI_RecordOutputFile;
+// The file a recording of the encoder record would write now.
+QString RecordingOutputFile(const BASSAPI_Encoder_Structure& Encoder);
 
 // Names with a fixed meaning, compared without regard to case.
 bool IsAcmInternalEncoder(const QString& EncoderName);

@@ -59,6 +59,11 @@ EncoderPreferencesPage::EncoderPreferencesPage(QWidget* parent) : QWidget(parent
     rows.add(QStringLiteral("Input Bits:"), EncoderInputBitsComboBox);
     auto* bitsNote = new QLabel(QStringLiteral("*Note: Try a lower Input Bits value if encoder doesn't work."), group);
     grid->addWidget(bitsNote, rows.row++, 0, 1, 4);
+    auto* placeNote = new QLabel(
+        QStringLiteral("*Note: On another operating system the encoder programs go into the player's own folder."),
+        group);
+    placeNote->setWordWrap(true);
+    grid->addWidget(placeNote, rows.row++, 0, 1, 4);
 
     RecordingSamplingRateComboBox = Named(new QComboBox(group), "RecordingSamplingRateComboBox");
     for (const int rate : RecordingSamplingRates)
