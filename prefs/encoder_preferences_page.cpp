@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,8 +85,14 @@ EncoderPreferencesPage::EncoderPreferencesPage(QWidget* parent) : QWidget(parent
     GiveFolderIconWhenShown(*SpeedButton2);
     SpeedButton2->setAutoRaise(true);
     Button23 = PageButton(group, "Button23", QStringLiteral("?"));
-    rows.add(QStringLiteral("Output Dir:"), OutputDirLabeledEdit, Button28, SpeedButton2);
-    grid->addWidget(Button23, rows.row - 1, 4);
+    // The folder's picture button and its "?" stand together right after "...".
+    auto* folderButtons = new QHBoxLayout;
+    folderButtons->setContentsMargins(0, 0, 0, 0);
+    folderButtons->addWidget(SpeedButton2);
+    folderButtons->addWidget(Button23);
+    folderButtons->addStretch();
+    rows.add(QStringLiteral("Output Dir:"), OutputDirLabeledEdit, Button28);
+    grid->addLayout(folderButtons, rows.row - 1, 3);
     EncoderOutputFilenameLabeledEdit = Named(new QLineEdit(group), "EncoderOutputFilenameLabeledEdit");
     rows.add(QStringLiteral("Output Filename:"), EncoderOutputFilenameLabeledEdit);
     EncoderConvertUseOutputDirCheckBox =
@@ -95,6 +102,8 @@ EncoderPreferencesPage::EncoderPreferencesPage(QWidget* parent) : QWidget(parent
     Button27 = PageButton(group, "Button27", QStringLiteral("?"));
     rows.add(QStringLiteral("CD Tracks Format:"), CDTracksFormattingLabeledEdit, Button27);
     grid->setRowStretch(rows.row, 1);
+    // The fields take the page's width; the buttons keep theirs beside them.
+    grid->setColumnStretch(1, 1);
 
     for (QObject* field : {static_cast<QObject*>(EncodersComboBox->lineEdit()), static_cast<QObject*>(EncodersCmdLineLabeledEdit),
                            static_cast<QObject*>(EncoderOutputFileExtLabeledEdit),
