@@ -8,6 +8,7 @@
 #include "core/pascal_string.h"
 #include "platform/bass/bass.h"
 #include "platform/bass/encode_start.h"
+#include "platform/bass/record_devices.h"
 
 #include <QFile>
 
@@ -140,6 +141,17 @@ void StopRecording()
     // Stopping frees the recording channel, and with it its encoder, which completes its file.
     if (const uint32_t handle = BASSAPI_RecordHandle.exchange(0))
         BASS_ChannelStop(handle);
+}
+
+void PrepareRecordingInput()
+{
+    const auto& info = MORVEX_AUDIOVIDEO_API_RecordingInfo;
+    bass::PrepareRecordInput(info.Frequency, info.Channels);
+}
+
+void ReleaseRecordingInput()
+{
+    bass::capture::ReleasePreparedInput();
 }
 
 void BASSAPI_SetRecordingInput()

@@ -54,6 +54,10 @@ uint32_t StartChannelEncoder(uint32_t Channel, const QString& CommandLine, uint3
 
 void StartRecording();
 void StopRecording();
+// Opens the recording input ahead of a start at the format of RecordingInfo (while the recording
+// window is up), so that a recording has its input from the moment it starts; and closes it.
+void PrepareRecordingInput();
+void ReleaseRecordingInput();
 bool RecordCallback(uint32_t Handle, const void* Buffer, uint32_t Length, void* User);
 void BASSAPI_SetRecordingInput();
 void BASSAPI_ShowRecordingDialog();

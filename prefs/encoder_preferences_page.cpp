@@ -118,11 +118,15 @@ EncoderPreferencesPage::EncoderPreferencesPage(QWidget* parent) : QWidget(parent
     connect(Button20, &QPushButton::clicked, this, [this] { Button20Click(); });
     connect(Button17, &QPushButton::clicked, this, [this] { Button17Click(); });
     connect(Button24, &QPushButton::clicked, this, [this] { Button24Click(); });
+    // The recording window, when up, holds its input open at the format chosen.
     connect(RecordingSamplingRateComboBox, &QComboBox::activated, this, [this](int index) {
         Options_RecordingSamplingRate.Value = RecordingSamplingRateComboBox->itemData(index).toInt();
+        RefreshVisibleRecordingDialog();
     });
-    connect(RecordingChannelsComboBox, &QComboBox::activated, this,
-            [](int index) { Options_RecordingChannels.Value = index + 1; });
+    connect(RecordingChannelsComboBox, &QComboBox::activated, this, [](int index) {
+        Options_RecordingChannels.Value = index + 1;
+        RefreshVisibleRecordingDialog();
+    });
     connect(RecordingInputsComboBox, &QComboBox::activated, this, [this] { RecordingInputsComboBoxClick(); });
     connect(Button28, &QPushButton::clicked, this, [this] { Button28Click(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });

@@ -32,6 +32,12 @@ BASSAPI_Encoder_Structure RecordingEncoderRecord(const EncoderStructure& Encoder
             Encoder.EncOutputFileExt, Encoder.EncInputBits};
 }
 
+void SetRecordingFormat()
+{
+    MORVEX_AUDIOVIDEO_API_RecordingInfo.Frequency = static_cast<uint32_t>(Options_RecordingSamplingRate.Value);
+    MORVEX_AUDIOVIDEO_API_RecordingInfo.Channels = static_cast<uint8_t>(Options_RecordingChannels.Value & 0xFF);
+}
+
 QLineEdit* LabeledEdit(QWidget* parent, const char* name, const QString& label, QRect bounds)
 {
     auto* edit = new QLineEdit(parent);
@@ -149,15 +155,14 @@ void TRecordingDialogForm::Button1Click()
     if (BASSAPI_RecordHandle != 0) {
         StopRecording();
         Button1->setText(QStringLiteral("Start Recording"));
-        UpdateLabeledEditControlsForRecording();
+        FormShow();   // ready for the next recording
         return;
     }
     const EncoderStructure* encoder = EncoderAt(Options_LastUsedEncoder.Value);
     if (!encoder)
         return;
     BASSAPI_Encoder = RecordingEncoderRecord(*encoder);
-    MORVEX_AUDIOVIDEO_API_RecordingInfo.Frequency = static_cast<uint32_t>(Options_RecordingSamplingRate.Value);
-    MORVEX_AUDIOVIDEO_API_RecordingInfo.Channels = static_cast<uint8_t>(Options_RecordingChannels.Value & 0xFF);
+    SetRecordingFormat();
     StartRecording();
     Button1->setText(MORVEX_AUDIOVIDEO_API_RecordingState == MORVEX_AUDIOVIDEO_API_rsRecording
                          ? QStringLiteral("Stop Recording")
@@ -187,10 +192,26 @@ void TRecordingDialogForm::FormCloseQuery()
     Button1->setText(QStringLiteral("Start Recording"));
 }
 
+void TRecordingDialogForm::FormShow()
+{
+    UpdateLabeledEditControlsForRecording();
+    if (BASSAPI_RecordHandle == 0) {
+        SetRecordingFormat();
+        PrepareRecordingInput();
+    }
+}
+
 void TRecordingDialogForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     FormShow();
+}
+
+void TRecordingDialogForm::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (BASSAPI_RecordHandle == 0)
+        ReleaseRecordingInput();
 }
 
 void TRecordingDialogForm::reject()
@@ -203,7 +224,7 @@ void TRecordingDialogForm::reject()
 void RefreshVisibleRecordingDialog()
 {
     if (RecordingDialogForm && RecordingDialogForm->isVisible())
-        RecordingDialogForm->UpdateLabeledEditControlsForRecording();
+        RecordingDialogForm->FormShow();
 }
 
 } // namespace morvex
