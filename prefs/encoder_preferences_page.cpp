@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace morvex {
 
 EncoderPreferencesPage::EncoderPreferencesPage(QWidget* parent) : QWidget(parent)
@@ -72,6 +74,7 @@ EncoderPreferencesPage::EncoderPreferencesPage(QWidget* parent) : QWidget(parent
     RecordingChannelsComboBox = Named(new QComboBox(group), "RecordingChannelsComboBox");
     RecordingChannelsComboBox->addItems({"1", "2"});
     RecordingInputsComboBox = Named(new QComboBox(group), "RecordingInputsComboBox");
+    RecordingInputsComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     rows.add(QStringLiteral("Sampling Rate:"), RecordingSamplingRateComboBox);
     rows.add(QStringLiteral("Channels:"), RecordingChannelsComboBox);
     rows.add(QStringLiteral("Recording Input:"), RecordingInputsComboBox);
@@ -161,6 +164,11 @@ void EncoderPreferencesPage::FillPage()
     OutputDirLabeledEdit->setText(RecordingOutputDirWithDelimiter());
     EncoderOutputFilenameLabeledEdit->setText(Options_EncoderOutputFile.Value);
     CDTracksFormattingLabeledEdit->setText(Options_CDTracksFormatting.Value);
+    // The fields ask for the room their texts need (within reason), so the dialog shows them whole.
+    for (QLineEdit* field : {OutputDirLabeledEdit, CDTracksFormattingLabeledEdit}) {
+        const int needed = field->fontMetrics().horizontalAdvance(field->text()) + 16;
+        field->setMinimumWidth(std::min(needed, 560));
+    }
     RecordingSamplingRateComboBox->setCurrentIndex(
         RecordingSamplingRateComboBox->findData(Options_RecordingSamplingRate.Value));
     RecordingChannelsComboBox->setCurrentIndex(

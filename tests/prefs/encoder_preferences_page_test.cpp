@@ -130,14 +130,21 @@ TEST_F(EncoderPageTest, NewRemoveAndResetKeepTheirLimits)
     EXPECT_EQ(page->EncodersComboBox->count(), 1);
 }
 
-// The fields take the page's width, and each "?" stands right beside the controls of its row.
-TEST_F(EncoderPageTest, FieldsStretchAndQuestionMarksStandBesideTheirRows)
+// Squeezed to its smallest, the page still shows its fields' texts whole; wider, the fields take
+// the width, and each "?" stands right beside the controls of its row.
+TEST_F(EncoderPageTest, FieldsShowWholeStretchAndQuestionMarksStandBesideTheirRows)
 {
+    Options_RecordingOutputDir.Value = "/home/listener/Music/Recordings of the evening concerts";
+    MORVEX_AUDIOVIDEO_API_RecordingInputs = {"Mic ( undefined )", "Monitor of Built-in Audio Analog Stereo ( undefined )"};
     EncoderPreferencesPage& shown = *page;
     shown.setParent(nullptr);
+    shown.FillPage();
     shown.show();
     shown.resize(shown.minimumSizeHint().width(), 600);
     QApplication::processEvents();
+    for (QLineEdit* field : {shown.OutputDirLabeledEdit, shown.CDTracksFormattingLabeledEdit})
+        EXPECT_GT(field->width(), field->fontMetrics().horizontalAdvance(field->text())) << field->text().toStdString();
+    EXPECT_GE(shown.RecordingInputsComboBox->width(), shown.RecordingInputsComboBox->sizeHint().width());
     QWidget* const fields[] = {shown.OutputDirLabeledEdit, shown.RecordingInputsComboBox,
                                shown.CDTracksFormattingLabeledEdit};
     std::vector<int> narrow;
