@@ -265,10 +265,11 @@ bool TCDDBConnect::SubmitCDDBEntry(TCDDBEntry& Entry)
         Entry.SubmittedVia = oldSubmittedVia;
         m_StoredLocally = StoreSubmittedEntry(*this, Entry, BuildXmcdSubmission(Entry));
         // The user learns why the entry was not taken; the server's words are shown as text.
-        const QString reply = m_Response.join(QLatin1Char('\n')).trimmed();
-        ShowMessage(!reply.isEmpty()                ? reply
-                        : !m_NoAnswerText.isEmpty() ? m_NoAnswerText
-                                                    : QStringLiteral("The freedb server did not answer the submission."));
+        QString reply = m_Response.join(QLatin1Char('\n')).trimmed();
+        if (reply.isEmpty())
+            reply = m_NoAnswerText.isEmpty() ? QStringLiteral("The freedb server did not answer the submission.")
+                                             : m_NoAnswerText;
+        ShowMessage(reply);
         return false;
     }
     ShowMessage(QStringLiteral("OK, submission has been sent to freedb servers."));

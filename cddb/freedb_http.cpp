@@ -50,7 +50,10 @@ bool IsUserInput(QEvent::Type type)
 // Holds back user input while a request waits, except input to the one widget that may end it.
 class InputGate : public QObject {
 public:
-    explicit InputGate(const QWidget* allowed) : m_allowed(allowed) { QCoreApplication::instance()->installEventFilter(this); }
+    explicit InputGate(const QWidget* allowed) : m_allowed(allowed)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
     ~InputGate() override { QCoreApplication::instance()->removeEventFilter(this); }
 
 protected:

@@ -135,7 +135,8 @@ TEST_F(EncoderPageTest, NewRemoveAndResetKeepTheirLimits)
 TEST_F(EncoderPageTest, FieldsShowWholeStretchAndQuestionMarksStandBesideTheirRows)
 {
     Options_RecordingOutputDir.Value = "/home/listener/Music/Recordings of the evening concerts";
-    MORVEX_AUDIOVIDEO_API_RecordingInputs = {"Mic ( undefined )", "Monitor of Built-in Audio Analog Stereo ( undefined )"};
+    MORVEX_AUDIOVIDEO_API_RecordingInputs = {"Mic ( undefined )",
+                                              "Monitor of Built-in Audio Analog Stereo ( undefined )"};
     EncoderPreferencesPage& shown = *page;
     shown.setParent(nullptr);
     shown.FillPage();
