@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include <atomic>
 #include <functional>
@@ -61,8 +62,14 @@ protected:
     {
         if (!IsUserInput(event->type()))
             return false;
+        if (!m_allowed)
+            return true;
+        // The window system hands input to the window first, which passes it on to the widget
+        // under the pointer; there it is held back unless that widget is the one allowed.
+        if (const auto* window = qobject_cast<const QWindow*>(watched))
+            return window != m_allowed->window()->windowHandle();
         const auto* widget = qobject_cast<const QWidget*>(watched);
-        return !(m_allowed && widget && (widget == m_allowed || m_allowed->isAncestorOf(widget)));
+        return !(widget && (widget == m_allowed || m_allowed->isAncestorOf(widget)));
     }
 
 private:

@@ -334,8 +334,8 @@ TEST_F(FreedbClient, CancelEndsTheSearchWindowsWaitAtOnce)
     CurrentCDDBEntry.DiscID = entry.DiscID;
     CurrentCDDBEntry.QueryString = entry.QueryString;
     form.show();
-    QTimer::singleShot(100, [&] { Click(*form.SearchfreedbButton); });
-    QTimer::singleShot(300, [&] { Click(*form.Button2); });
+    QTimer::singleShot(100, [&] { ClickThroughWindow(*form.SearchfreedbButton); });
+    QTimer::singleShot(300, [&] { ClickThroughWindow(*form.Button2); });
     QElapsedTimer elapsed;
     elapsed.start();
     form.SearchfreedbButtonClick();
