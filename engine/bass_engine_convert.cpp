@@ -93,20 +93,22 @@ private:
 namespace {
 
 // What is left of a conversion that did not end: a cancelled one keeps its output beside the
-// final name; a failed one removes it and says why.
+// final name; a failed one removes it and says why (also when nothing was written).
 void SettleUnfinishedOutput(const QString& OutputFile, bool Cancelled, const QString& Failure)
 {
-    if (!QFileInfo::exists(OutputFile))
-        return;
+    const bool written = QFileInfo::exists(OutputFile);
     if (Cancelled) {
+        if (!written)
+            return;
         QString partial = OutputFile + QStringLiteral(".partial");
         for (int n = 1; QFileInfo::exists(partial); ++n)
             partial = OutputFile + QStringLiteral(" (%1).partial").arg(n);
         QFile::rename(OutputFile, partial);
         return;
     }
-    QFile::remove(OutputFile);
-    ShowConvertError(Failure + QStringLiteral("\rThe incomplete output was removed."));
+    if (written)
+        QFile::remove(OutputFile);
+    ShowConvertError(written ? Failure + QStringLiteral("\rThe incomplete output was removed.") : Failure);
 }
 
 } // namespace

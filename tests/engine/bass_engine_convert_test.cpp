@@ -248,18 +248,21 @@ TEST_F(BassEngineConvert, FailedEncoderOrShortWriteIsToldAndLeavesNoShortenedFil
                        EncoderLine({"WAV Writer", "%outputfile%", ".wav", "16"}),
                        EncoderLine({"Half", writeScript("half.sh", "head -c 100000 > \"$1\"\nexit 1\n"), ".ogg", "16"}),
                        EncoderLine({"Late", writeScript("late.sh", "cat > \"$1\"\nexit 3\n"), ".ogg", "16"}),
-                       EncoderLine({"Quits", writeScript("quits.sh", "head -c 1000 > \"$1\"\n"), ".ogg", "16"})});
+                       EncoderLine({"Quits", writeScript("quits.sh", "head -c 1000 > \"$1\"\n"), ".ogg", "16"}),
+                       EncoderLine({"Fails", writeScript("fails.sh", "exit 2\n"), ".ogg", "16"})});
     const QString input = WriteToneWav("song.wav", 3.0);
+    const QString removed = "\rThe incomplete output was removed.";
     struct Case {
         int encoder;
         QString output;
         QString text;
     };
     const Case cases[] = {
-        {2, out + "song.ogg", "The encoder \"Half\" failed while converting\r" + input},
-        {3, out + "song.ogg", "The encoder \"Late\" failed while converting\r" + input},
-        {4, out + "song.ogg", "The encoder \"Quits\" failed while converting\r" + input},
-        {1, out + "song.wav", "Could not write " + out + "song.wav"},
+        {2, out + "song.ogg", "The encoder \"Half\" failed while converting\r" + input + removed},
+        {3, out + "song.ogg", "The encoder \"Late\" failed while converting\r" + input + removed},
+        {4, out + "song.ogg", "The encoder \"Quits\" failed while converting\r" + input + removed},
+        {5, out + "song.ogg", "The encoder \"Fails\" failed while converting\r" + input}, // wrote nothing
+        {1, out + "song.wav", "Could not write " + out + "song.wav" + removed},
     };
     for (const Case& c : cases) {
         ui->messages.clear();
@@ -274,7 +277,7 @@ TEST_F(BassEngineConvert, FailedEncoderOrShortWriteIsToldAndLeavesNoShortenedFil
         EXPECT_FALSE(Convert(input, input, c.encoder)) << c.text.toStdString();
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old), 0);
         ASSERT_EQ(ui->messages.size(), 1u) << c.text.toStdString();
-        EXPECT_EQ(ui->messages[0].text, c.text + "\rThe incomplete output was removed.");
+        EXPECT_EQ(ui->messages[0].text, c.text);
         EXPECT_EQ(ui->messages[0].caption, "Error");
         EXPECT_FALSE(QFile::exists(c.output)) << c.text.toStdString();
     }
