@@ -141,8 +141,15 @@ TEST_F(EncoderPageTest, FieldsShowWholeStretchAndQuestionMarksStandBesideTheirRo
     shown.setParent(nullptr);
     shown.FillPage();
     shown.show();
-    shown.resize(shown.minimumSizeHint().width(), 600);
-    QApplication::processEvents();
+    // Laid out at once, whatever else the machine is doing.
+    auto layOut = [&shown](int width) {
+        shown.resize(width, 600);
+        for (int pass = 0; pass < 3; ++pass) {   // nested layouts settle one level a pass
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QApplication::processEvents();
+        }
+    };
+    layOut(shown.minimumSizeHint().width());
     for (QLineEdit* field : {shown.OutputDirLabeledEdit, shown.CDTracksFormattingLabeledEdit})
         EXPECT_GT(field->width(), field->fontMetrics().horizontalAdvance(field->text())) << field->text().toStdString();
     EXPECT_GE(shown.RecordingInputsComboBox->width(), shown.RecordingInputsComboBox->sizeHint().width());
@@ -151,8 +158,7 @@ TEST_F(EncoderPageTest, FieldsShowWholeStretchAndQuestionMarksStandBesideTheirRo
     std::vector<int> narrow;
     for (QWidget* field : fields)
         narrow.push_back(field->width());
-    shown.resize(shown.width() + 300, 600);
-    QApplication::processEvents();
+    layOut(shown.width() + 300);
     for (size_t i = 0; i < std::size(fields); ++i)
         EXPECT_EQ(fields[i]->width(), narrow[i] + 300) << fields[i]->objectName().toStdString();
 
