@@ -20,8 +20,11 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace morvex {
 
@@ -104,7 +107,11 @@ TCDEntryEditForm::TCDEntryEditForm(QWidget* parent) : QDialog(parent)
     TracksGrid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Title")));
     for (int column = 0; column < 2; ++column)
         TracksGrid->item(0, column)->setFlags(Qt::ItemIsEnabled);
-    TracksGrid->setColumnWidth(0, 35);
+    // 35 pixels, or what the header "Track" needs in the font in use, with the cell's margins.
+    const int trackWidth = TracksGrid->fontMetrics().horizontalAdvance(QStringLiteral("Track"))
+        + 2 * (TracksGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, TracksGrid) + 1)
+        + 2 * TracksGrid->frameWidth() + 4;
+    TracksGrid->setColumnWidth(0, std::max(35, trackWidth));
     TracksGrid->horizontalHeader()->setStretchLastSection(true);
     TracksGrid->setSelectionMode(QAbstractItemView::SingleSelection);
 
@@ -120,7 +127,7 @@ TCDEntryEditForm::TCDEntryEditForm(QWidget* parent) : QDialog(parent)
     CDAlbumArtworkImage = new QLabel(this);
     CDAlbumArtworkImage->setObjectName(QStringLiteral("CDAlbumArtworkImage"));
     CDAlbumArtworkImage->setFixedSize(200, 200);
-    CDAlbumArtworkImage->setScaledContents(true);
+    CDAlbumArtworkImage->setAlignment(Qt::AlignCenter);   // the artwork keeps its proportions
     CDAlbumArtworkImage->setFrameShape(QFrame::StyledPanel);
     LoadCDArtwork = new QPushButton(QStringLiteral("Load Artwork"), this);
     LoadCDArtwork->setObjectName(QStringLiteral("LoadCDArtwork"));
@@ -290,8 +297,8 @@ void TCDEntryEditForm::OKButtonClick()
         accept();
         return;
     }
+    // The editor stays open with everything typed, so the user can mend the fields named.
     ShowMessage(QStringLiteral("The following fields are Invalid:\r") + invalid);
-    reject();
 }
 
 void TCDEntryEditForm::dragEnterEvent(QDragEnterEvent* event)

@@ -9,7 +9,10 @@
 #include "core/ui_service.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+
+#include <algorithm>
 
 namespace morvex {
 
@@ -101,15 +104,33 @@ QByteArray TCDDBConnect::BuildCDDBQueryString(const QString& Command) const
 bool TCDDBConnect::PostCDDBSubmission(const QString& URL, const QByteArray& Body, const QList<QByteArray>& HeaderLines,
                                       QByteArray& Result)
 {
-    const CDDBHttpReply reply = PostCDDBRequest(URL.toUtf8(), Body, HeaderLines, RequestLimits);
+    QElapsedTimer waited;
+    waited.start();
+    const CDDBHttpReply reply = PostCDDBRequest(URL.toUtf8(), Body, HeaderLines, RequestLimits, CancelWidget.data());
+    if (reply.cancelled)
+        throw CDDBCancelled();
     Result = reply.body;
     m_ReplyTooLarge = reply.tooLarge;
+    m_NoAnswerText.clear();
+    if (!reply.transferred && !reply.tooLarge && reply.body.isEmpty()) {
+        if (reply.timedOut) {
+            const qint64 seconds = std::max<qint64>(1, (waited.elapsed() + 500) / 1000);
+            m_NoAnswerText = QStringLiteral("The freedb server %1 did not answer within %2 second%3.")
+                                 .arg(ServerAddress)
+                                 .arg(seconds)
+                                 .arg(seconds == 1 ? QString() : QStringLiteral("s"));
+        } else {
+            m_NoAnswerText = QStringLiteral("The freedb server %1 could not be reached.").arg(ServerAddress);
+        }
+    }
     return reply.transferred;
 }
 
 const QStringList& TCDDBConnect::Exchange(const QString& Path, const QString& SentText, const QByteArray& Body,
                                           const QList<QByteArray>& HeaderLines)
 {
+    if (BeforeRequest)
+        BeforeRequest(*this);
     const BusyCursor busy;
     m_Response.clear();
     if (OnSendData)
@@ -157,6 +178,8 @@ bool TCDDBConnect::QueryCDDB(TCDDBEntry& Entry)
         return ReadCDDBEntry(Entry, GetWordField(line, 0, false) + QLatin1Char('+') + GetWordField(line, 1, false));
     }
     default:
+        if (!m_NoAnswerText.isEmpty())
+            throw CDDBError(m_NoAnswerText);
         throw CDDBError(QStringLiteral("Unexpected response - ") + m_Response.join(QLatin1Char('\n')));
     }
 }
@@ -199,8 +222,27 @@ const QStringList& TCDDBConnect::CDDBHelp(const QString& Topic)
     return SendCDDBCommand(QStringLiteral("help+") + Topic);
 }
 
+namespace {
+
+// The entry as the local CD database stores it: parsed again from its xmcd text, as a read
+// reply would give it.
+bool StoreSubmittedEntry(const TCDDBConnect& Client, TCDDBEntry& Entry, const QString& Text)
+{
+    QStringList lines = SplitXmcdLines(Text);
+    lines.prepend(QStringLiteral("200 ") + Entry.Category + QLatin1Char(' ') + Entry.DiscID
+                  + QStringLiteral(" CD database entry follows (until terminating `.')"));
+    lines << QStringLiteral(".");
+    ParseXmcdEntry(Entry, lines, Entry.DiscID);
+    return WriteLocalCDDBEntry(Client, Entry);
+}
+
+} // namespace
+
 bool TCDDBConnect::SubmitCDDBEntry(TCDDBEntry& Entry)
 {
+    m_StoredLocally = false;
+    const QString oldRevision = Entry.Revision;
+    const QString oldSubmittedVia = Entry.SubmittedVia;
     int32_t revision = 0;
     Entry.Revision = pascal::TryStrToInt(Entry.Revision, revision) ? pascal::IntToStr(int64_t(revision) + 1)
                                                                     : QStringLiteral("0");
@@ -217,18 +259,21 @@ bool TCDDBConnect::SubmitCDDBEntry(TCDDBEntry& Entry)
                       + QStringLiteral("X-Cddbd-Note: Sent by ") + HeaderValue(Entry.SubmittedVia) + kCRLF;
     SendCDDBSubmission(text);
     if (m_ResponseCode != 200) {
+        // The edit is kept locally as it was before this submission, so the next one raises
+        // the revision from the same number.
+        Entry.Revision = oldRevision;
+        Entry.SubmittedVia = oldSubmittedVia;
+        m_StoredLocally = StoreSubmittedEntry(*this, Entry, BuildXmcdSubmission(Entry));
         // The user learns why the entry was not taken; the server's words are shown as text.
-        const QString reply = m_Response.join(QLatin1Char('\n')).trimmed();
-        ShowMessage(reply.isEmpty() ? QStringLiteral("The freedb server did not answer the submission.") : reply);
+        QString reply = m_Response.join(QLatin1Char('\n')).trimmed();
+        if (reply.isEmpty())
+            reply = m_NoAnswerText.isEmpty() ? QStringLiteral("The freedb server did not answer the submission.")
+                                             : m_NoAnswerText;
+        ShowMessage(reply);
         return false;
     }
     ShowMessage(QStringLiteral("OK, submission has been sent to freedb servers."));
-    QStringList lines = SplitXmcdLines(text);
-    lines.prepend(QStringLiteral("200 ") + Entry.Category + QLatin1Char(' ') + Entry.DiscID
-                  + QStringLiteral(" CD database entry follows (until terminating `.')"));
-    lines << QStringLiteral(".");
-    ParseXmcdEntry(Entry, lines, Entry.DiscID);
-    WriteLocalCDDBEntry(*this, Entry);
+    m_StoredLocally = StoreSubmittedEntry(*this, Entry, text);
     return true;
 }
 

@@ -12,8 +12,10 @@
 #include "cddb/freedb_http.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <cstdint>
 #include <functional>
 
@@ -23,6 +25,12 @@ enum TSubmitMode : int32_t { smHttpTest, smHttpSubmit };
 // Only HTTP puts a scheme into request addresses.
 enum class TServerType1 : int32_t { HTTP = 0, CDDBP = 1 };
 using TDataEvent = std::function<void(QObject* Sender, const QString& Data)>;
+
+// Raised by a request whose wait the user ended (CancelWidget); the request has no outcome.
+class CDDBCancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "freedb request cancelled"; }
+};
 
 class TCDDBConnect : public QObject {
 public:
@@ -47,6 +55,11 @@ public:
     QString LocalCDDBPath = QStringLiteral("Undefined");
     QString LocalCDArtWorkPath = QStringLiteral("Undefined");
     CDDBRequestLimits RequestLimits;
+    // Runs before every request; the program's client takes the server chosen in the settings here.
+    std::function<void(TCDDBConnect& Client)> BeforeRequest;
+    // The one widget that takes input while a request waits: its click may end the wait
+    // (CancelCDDBRequest), which then raises CDDBCancelled.
+    QPointer<QWidget> CancelWidget;
 
     // One protocol command, its words already joined with "+"; returns the reply's lines.
     const QStringList& SendCDDBCommand(const QString& Command);
@@ -56,7 +69,8 @@ public:
 
     // Looks the entry's disc up (its DiscID and QueryString set). True when the entry was filled
     // from the service, or entered by the user and accepted by the service. Raises CDDBError "Unexpected
-    // response - " + the reply text for any reply other than 200, 202, 210 and 211.
+    // response - " + the reply text for any reply other than 200, 202, 210 and 211, and the
+    // no-answer text when the server did not answer.
     bool QueryCDDB(TCDDBEntry& Entry);
     // "cddb+read+" + category "+" disc id; a 210 reply with its "." line fills the entry (which
     // keeps its own DiscID) and says so; anything else leaves the entry as it was.
@@ -70,7 +84,8 @@ public:
 
     // Raises the revision, builds the xmcd text and submits it; an accepted entry is parsed
     // again from the text sent and stored in the local CD database. A refused one shows the
-    // server's reply. True when the service accepted it (reply 200).
+    // server's reply and is stored all the same, with its revision as it was (the user's edit
+    // is theirs). True when the service accepted it (reply 200).
     bool SubmitCDDBEntry(TCDDBEntry& Entry);
     const QStringList& SendCDDBSubmission(const QString& EntryText);
     // One POST with extra header lines; Result gets the reply body. False when the transfer
@@ -81,6 +96,11 @@ public:
     int32_t ResponseCode() const { return m_ResponseCode; }
     const QStringList& Response() const { return m_Response; }
     const QString& SubmitHeaders() const { return m_SubmitHeaders; }
+    // The last submission's entry was written to the local CD database.
+    bool StoredLocally() const { return m_StoredLocally; }
+    // Why the last request brought no reply ("" when it did): the server did not answer in
+    // time, or could not be reached.
+    const QString& NoAnswerText() const { return m_NoAnswerText; }
 
 private:
     QString RequestURL(const QString& Path) const;
@@ -91,6 +111,8 @@ private:
     QStringList m_Response;
     QString m_SubmitHeaders;
     bool m_ReplyTooLarge = false;
+    bool m_StoredLocally = false;
+    QString m_NoAnswerText;
 };
 
 } // namespace morvex

@@ -6,6 +6,7 @@
 #include "cddb/cddb_dialog_hooks.h"
 #include "cddb/cddb_multiple_matches_form.h"
 #include "cddb/current_cd_lookup.h"
+#include "cddb/freedb_http.h"
 #include "cddb/freedb_servers.h"
 #include "cddb/local_cddb.h"
 #include "cddb/xmcd_text.h"
@@ -89,6 +90,15 @@ TFreeDBInterfaceForm::TFreeDBInterfaceForm(QWidget* parent)
     layout->addWidget(StatusBar1);
     resize(320, 200);
 
+    // Every request of the program's client goes to the server chosen in the settings, also one
+    // that does not start from this window (a re-submission from the file information).
+    m_CDDBComponent->BeforeRequest = [](TCDDBConnect& client) {
+        if (const freedbServerStructure* server = CurrentFreedbServer())
+            SetCDDBComponentServerVariables(client, *server);
+    };
+    // Cancel stays usable while a request waits, and ends the wait.
+    m_CDDBComponent->CancelWidget = Button2;
+
     connect(SearchfreedbButton, &QPushButton::clicked, this, [this] { SearchfreedbButtonClick(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }
@@ -102,6 +112,9 @@ void TFreeDBInterfaceForm::SearchfreedbButtonClick()
     bool found = false;
     try {
         found = client.QueryCDDB(CurrentCDDBEntry);
+    } catch (const CDDBCancelled&) {
+        reject();
+        return;
     } catch (const CDDBError& error) {
         ShowMessage(error.text());   // the window stays open; the last result stands
         return;
@@ -117,6 +130,7 @@ void TFreeDBInterfaceForm::SearchfreedbButtonClick()
 
 void TFreeDBInterfaceForm::Button2Click()
 {
+    CancelCDDBRequest();   // a search waiting for the server ends at once
     reject();
 }
 

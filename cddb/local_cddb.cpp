@@ -66,6 +66,12 @@ bool FindLocalCDDBCategory(const TCDDBConnect& Client, const QString& DiscID, QS
     return FindLocalCDDBFile(Client, DiscID, Category, path);
 }
 
+QString LocalCDDBEntryFile(const TCDDBConnect& Client, const QString& DiscID)
+{
+    QString category, path;
+    return FindLocalCDDBFile(Client, DiscID, category, path) ? path : QString();
+}
+
 bool ReadLocalCDDBEntry(TCDDBConnect& Client, TCDDBEntry& Entry, bool ClearFirst)
 {
     CDArtworkFolder = Client.LocalCDArtWorkPath;

@@ -25,6 +25,8 @@ inline constexpr qint64 kMaxLocalCDDBFileBytes = 1024 * 1024;
 // The first category, in the table's order, whose folder holds a file named DiscID (compared
 // without regard to case).
 bool FindLocalCDDBCategory(const TCDDBConnect& Client, const QString& DiscID, QString& Category);
+// The disc's local file (the first category, in the table's order, that holds it); "" when none.
+QString LocalCDDBEntryFile(const TCDDBConnect& Client, const QString& DiscID);
 // Fills the entry from its local file (after the placeholder entry when ClearFirst); true only
 // when the file was found and read as an xmcd entry, with Category set to its folder.
 bool ReadLocalCDDBEntry(TCDDBConnect& Client, TCDDBEntry& Entry, bool ClearFirst);

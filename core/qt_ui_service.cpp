@@ -4,7 +4,7 @@
 
 #include "core/dialog_filter.h"
 #include "core/quit_request.h"
-#include "core/program_title.h"
+#include "core/program_identity.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -28,11 +28,21 @@ const std::pair<MessageButton, QMessageBox::StandardButton> kButtons[] = {
     {mbClose, QMessageBox::Close},
 };
 
+// A box without a caption of its own is the program's: its name, never the program title,
+// which carries the scrolling song title while music plays.
 QString captionOr(const QString& caption)
 {
-    if (!caption.isEmpty())
-        return caption;
-    return ProgramTitle().isEmpty() ? QApplication::applicationName() : ProgramTitle();
+    return caption.isEmpty() ? QString::fromLatin1(ProgramProductName) : caption;
+}
+
+// A box asked for while a modal window is up (the progress window of a long loop) belongs to
+// that window: it opens above it, and the window asked for as owner (the main window) is not
+// raised over it.
+QWidget* BoxOwner(QWidget* requested)
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return requested ? requested : QApplication::activeWindow();
 }
 
 } // namespace
@@ -41,7 +51,7 @@ MessageButton QtUiService::message(const MessageRequest& request)
 {
     if (DialogsAnsweredAtOnce())
         return mbCancel;
-    QMessageBox box(request.owner ? request.owner : QApplication::activeWindow());
+    QMessageBox box(BoxOwner(request.owner));
     box.setWindowTitle(captionOr(request.caption));
     box.setTextFormat(Qt::PlainText);
     box.setText(request.text);

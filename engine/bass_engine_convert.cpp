@@ -1,7 +1,9 @@
 // Converting a file, a module or a CD track through an entry of the encoder list: a decoding
 // channel is pulled block by block on the main thread into the encoder, with the progress bar
 // moving and the window messages processed so the progress dialog's Cancel can stop it. A
-// cancelled or failed conversion keeps what was written so far.
+// cancelled conversion keeps what was written so far as "<name>.partial"; one whose encoder
+// failed, or whose output could not be written whole, says so and leaves no shortened file
+// under the final name.
 #include "engine/bass_engine.h"
 #include "engine/bass_engine_recording.h"
 #include "engine/encoder_list.h"
@@ -15,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <chrono>
 #include <vector>
@@ -87,6 +90,29 @@ private:
 
 } // namespace
 
+namespace {
+
+// What is left of a conversion that did not end: a cancelled one keeps its output beside the
+// final name; a failed one removes it and says why (also when nothing was written).
+void SettleUnfinishedOutput(const QString& OutputFile, bool Cancelled, const QString& Failure)
+{
+    const bool written = QFileInfo::exists(OutputFile);
+    if (Cancelled) {
+        if (!written)
+            return;
+        QString partial = OutputFile + QStringLiteral(".partial");
+        for (int n = 1; QFileInfo::exists(partial); ++n)
+            partial = OutputFile + QStringLiteral(" (%1).partial").arg(n);
+        QFile::rename(OutputFile, partial);
+        return;
+    }
+    if (written)
+        QFile::remove(OutputFile);
+    ShowConvertError(written ? Failure + QStringLiteral("\rThe incomplete output was removed.") : Failure);
+}
+
+} // namespace
+
 bool EncodeFile(const QString& CommandLine, uint32_t EncodeFlags, const QString& InputFile,
                 const QString& OutputFile, const TMORVEX_AUDIOVIDEO_API_AudioFileTags& Tags,
                 QProgressBar* Progress, bool& Cancel)
@@ -102,7 +128,8 @@ bool EncodeFile(const QString& CommandLine, uint32_t EncodeFlags, const QString&
 
     bool ok = true;
     const uint64_t length = BASS_ChannelGetLength(channel, BASS_POS_BYTE);
-    if (StartChannelEncoder(channel, CommandLine, EncodeFlags, OutputFile, &Tags) == 0) {
+    const bool started = StartChannelEncoder(channel, CommandLine, EncodeFlags, OutputFile, &Tags) != 0;
+    if (!started) {
         ShowConvertError(CouldNotStartConversionText(), MessageIcon::None);
         ok = false;
     }
@@ -110,14 +137,18 @@ bool EncodeFile(const QString& CommandLine, uint32_t EncodeFlags, const QString&
     std::vector<char> buffer(8192);
     EventPump pump;
     bool sizeLimit = false;
+    bool cancelled = false;
+    bool encoderGone = false;   // the encoder stopped before it had the whole input
     while (ok && BASS_ChannelIsActive(channel) != BASS_ACTIVE_STOPPED) {
         if (Cancel) {
+            cancelled = true;
             ok = false;
             break;
         }
         BASS_ChannelGetData(channel, buffer.data(), static_cast<uint32_t>(buffer.size()));
         if (BASS_Encode_IsActive(channel) != BASS_ENCODE_ACTIVE) {
             sizeLimit = bass::EncodeReachedSizeLimit(channel);
+            encoderGone = !sizeLimit;
             ok = false;
         }
         const uint64_t position = BASS_ChannelGetPosition(channel, BASS_POS_BYTE);
@@ -128,7 +159,7 @@ bool EncodeFile(const QString& CommandLine, uint32_t EncodeFlags, const QString&
         pump(!ok);
     }
 
-    BASS_Encode_Stop(channel);
+    const bass::EncoderSession::Outcome outcome = bass::EncodeStopWithOutcome(channel);
     BASS_ChannelStop(channel);
     if (module)
         BASS_MusicFree(channel);
@@ -138,6 +169,22 @@ bool EncodeFile(const QString& CommandLine, uint32_t EncodeFlags, const QString&
         ShowConvertError(QStringLiteral("The converted file reached the 4 GB limit of the WAV format.\rThe "
                                         "conversion stopped there."),
                          MessageIcon::None);
+    if (!started)
+        return false;
+    if (cancelled) {
+        SettleUnfinishedOutput(OutputFile, true, QString());
+        return false;
+    }
+    if (outcome == bass::EncoderSession::Outcome::WriteFailed) {
+        SettleUnfinishedOutput(OutputFile, false, QStringLiteral("Could not write ") + OutputFile);
+        return false;
+    }
+    if (outcome == bass::EncoderSession::Outcome::EncoderFailed || encoderGone) {
+        SettleUnfinishedOutput(OutputFile, false,
+                               QStringLiteral("The encoder \"") + BASSAPI_Encoder.EncoderName
+                                   + QStringLiteral("\" failed while converting\r") + InputFile);
+        return false;
+    }
     return ok;
 }
 

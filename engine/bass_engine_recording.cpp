@@ -8,6 +8,7 @@
 #include "core/pascal_string.h"
 #include "platform/bass/bass.h"
 #include "platform/bass/encode_start.h"
+#include "platform/bass/record_devices.h"
 
 #include <QFile>
 
@@ -101,9 +102,16 @@ bool RecordProc(HRECORD handle, const void* buffer, uint32_t length, void* user)
 
 } // namespace
 
+QString RecordingOutputFile(const BASSAPI_Encoder_Structure& Encoder)
+{
+    // An earlier recording of the same name is never overwritten.
+    return UnusedOutputFile(Encoder.OutputFileBase, Encoder.OutputFileExt);
+}
+
 void StartRecording()
 {
     MORVEX_AUDIOVIDEO_API_RecordingState = MORVEX_AUDIOVIDEO_API_rsRecording;
+    BASSAPI_RecordOutputFile.clear();
     uint32_t recordFlags = BASS_RECORD_PAUSE;
     if (MORVEX_AUDIOVIDEO_API_FloatSupported)
         recordFlags |= BASS_SAMPLE_FLOAT;
@@ -113,8 +121,8 @@ void StartRecording()
         ShowEngineErrorCode(QStringLiteral("Couldn't start recording"));
         MORVEX_AUDIOVIDEO_API_RecordingState = MORVEX_AUDIOVIDEO_API_rsRecordingStopped;
     } else if (!IsAcmInternalEncoder(BASSAPI_Encoder.EncoderName)) {
-        // An earlier recording of the same name is never overwritten.
-        const QString outputFile = UnusedOutputFile(BASSAPI_Encoder.OutputFileBase, BASSAPI_Encoder.OutputFileExt);
+        const QString outputFile = RecordingOutputFile(BASSAPI_Encoder);
+        BASSAPI_RecordOutputFile = outputFile;
         if (StartChannelEncoder(BASSAPI_RecordHandle, BASSAPI_Encoder.EncoderCommandLine,
                                 EncodeFlags(BASSAPI_Encoder), outputFile, nullptr) == 0) {
             ShowEngineErrorCode(CouldNotStartEncodingText(BASSAPI_Encoder.EncoderName));
@@ -133,6 +141,17 @@ void StopRecording()
     // Stopping frees the recording channel, and with it its encoder, which completes its file.
     if (const uint32_t handle = BASSAPI_RecordHandle.exchange(0))
         BASS_ChannelStop(handle);
+}
+
+void PrepareRecordingInput()
+{
+    const auto& info = MORVEX_AUDIOVIDEO_API_RecordingInfo;
+    bass::PrepareRecordInput(info.Frequency, info.Channels);
+}
+
+void ReleaseRecordingInput()
+{
+    bass::capture::ReleasePreparedInput();
 }
 
 void BASSAPI_SetRecordingInput()

@@ -24,6 +24,11 @@ struct BASSAPI_Encoder_Structure {
 
 inline BASSAPI_Encoder_Structure BASSAPI_Encoder;
 inline std::atomic<uint32_t> BASSAPI_RecordHandle{0};
+// The file the last recording started writes (an existing file is never overwritten, so it may
+// carry a number); "" when no encoder writes one.
+inline QString BASSAPI_RecordOutputFile;
+// The file a recording of the encoder record would write now.
+QString RecordingOutputFile(const BASSAPI_Encoder_Structure& Encoder);
 
 // Names with a fixed meaning, compared without regard to case.
 bool IsAcmInternalEncoder(const QString& EncoderName);
@@ -49,6 +54,10 @@ uint32_t StartChannelEncoder(uint32_t Channel, const QString& CommandLine, uint3
 
 void StartRecording();
 void StopRecording();
+// Opens the recording input ahead of a start at the format of RecordingInfo (while the recording
+// window is up), so that a recording has its input from the moment it starts; and closes it.
+void PrepareRecordingInput();
+void ReleaseRecordingInput();
 bool RecordCallback(uint32_t Handle, const void* Buffer, uint32_t Length, void* User);
 void BASSAPI_SetRecordingInput();
 void BASSAPI_ShowRecordingDialog();

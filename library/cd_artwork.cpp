@@ -2,6 +2,7 @@
 #include "library/cd_artwork.h"
 #include "core/bmp_files.h"
 
+#include "core/atomic_file.h"
 #include "core/ui_service.h"
 #include "library/library_artwork.h"
 #include "plugins/archive_helpers.h"
@@ -39,18 +40,16 @@ QString ExtensionOf(const QString& fileName)
     return dot > fileName.lastIndexOf(QLatin1Char('/')) ? fileName.mid(dot) : QString();
 }
 
-// A copy that keeps the source's file time.
+// A copy that keeps the source's file time. The old picture is replaced only by a whole copy:
+// the bytes go to a temporary name in the target's folder, which is renamed over the target.
 bool CopyPicture(const QString& source, const QString& target)
 {
-    if (QFileInfo::exists(target) && !QFile::remove(target))
-        return false;
-    if (!QFile::copy(source, target))
+    QByteArray bytes;
+    if (!ReadWholeFile(source, bytes) || !WriteFileAtomically(target, bytes))
         return false;
     QFile copied(target);
-    if (copied.open(QIODevice::ReadWrite)) {
+    if (copied.open(QIODevice::ReadWrite))
         copied.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
-        copied.setPermissions(copied.permissions() | QFileDevice::WriteOwner);
-    }
     return true;
 }
 
@@ -133,8 +132,14 @@ bool ShowArtwork(const QString& FileName, const QString& Artist, const QString& 
     const bool own = LoadArtworkPicture(FileName, Artist, Album, DefaultArtworkFileName, picture);
     if (Image) {
         Image->clear();
-        if (!picture.isNull())
-            Image->setPixmap(QPixmap::fromImage(picture));
+        if (!picture.isNull()) {
+            // The picture fills its frame as far as its proportions allow.
+            QPixmap pixmap = QPixmap::fromImage(picture);
+            const QSize room = Image->contentsRect().size();
+            if (!Image->hasScaledContents() && !room.isEmpty())
+                pixmap = pixmap.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            Image->setPixmap(pixmap);
+        }
     }
     return own;
 }

@@ -2,6 +2,7 @@
 #include "library/file_information.h"
 
 #include "cddb/cd_entry_edit_form.h"
+#include "cddb/cddb_categories.h"
 #include "cddb/cddb_connect.h"
 #include "cddb/cddb_dialog_hooks.h"
 #include "cddb/freedb_interface_form.h"
@@ -22,6 +23,8 @@
 #include "playlist/playlist_menu_actions.h"
 #include "playlist/playlist_state.h"
 #include "playlist/playlist_tag_reader.h"
+
+#include <QFile>
 
 namespace morvex {
 
@@ -59,12 +62,13 @@ void ShowCDTrackInfo(const QString& fileName, bool onlineLookup, bool fromLibrar
     TCDDBConnect own;
     TCDDBConnect& client = LookupClient(own);
     if (ReadLocalCDDBEntry(client, CurrentCDDBEntry, false)) {
+        // The file the entry came from: the editor may change the category the entry is kept under.
+        const QString storedFile = LocalCDDBEntryFile(client, CurrentCDDBEntry.DiscID);
+        const QString storedCategory = CurrentCDDBEntry.Category;
         if (!ShowCDEntryEditor(CurrentCDDBEntry))
             return;
         // The stored file gives the offsets and length the submission needs.
-        ReadXmcdFile(client.LocalCDDBPath + QLatin1Char('/') + CurrentCDDBEntry.Category + QLatin1Char('/')
-                         + CurrentCDDBEntry.DiscID,
-                     CurrentCDDBEntry.QueryString);
+        ReadXmcdFile(storedFile, CurrentCDDBEntry.QueryString);
         if (!SetFreedbClientInfo(client, QString::fromLatin1(ProgramProductName), QString::fromLatin1(ProgramVersion),
                                  Options_freedbUserEmail.Value))
             return;
@@ -72,7 +76,11 @@ void ShowCDTrackInfo(const QString& fileName, bool onlineLookup, bool fromLibrar
             client.SubmitCDDBEntry(CurrentCDDBEntry);
         } catch (const CDDBError& error) {
             ShowMessage(error.text());
+        } catch (const CDDBCancelled&) {
         }
+        // Kept under its new category: the old file goes once the new one is written.
+        if (client.StoredLocally() && CDDBCategoryName(CurrentCDDBEntry.Category) != storedCategory)
+            QFile::remove(storedFile);
         return;
     }
     if (online && RunFreedbSearch(client, CurrentCDDBEntry))

@@ -136,7 +136,7 @@ TTAGDialogForm::TTAGDialogForm(QWidget* parent) : QDialog(parent)
     TagDialogAlbumArtworkImage = new QLabel(artwork);
     TagDialogAlbumArtworkImage->setObjectName(QStringLiteral("TagDialogAlbumArtworkImage"));
     TagDialogAlbumArtworkImage->setFixedSize(200, 200);
-    TagDialogAlbumArtworkImage->setScaledContents(true);
+    TagDialogAlbumArtworkImage->setAlignment(Qt::AlignCenter);   // the artwork keeps its proportions
     artworkColumn->addWidget(TagDialogAlbumArtworkImage);
     LoadArtworkButton = new QPushButton(QStringLiteral("Load Artwork"), artwork);
     LoadArtworkButton->setObjectName(QStringLiteral("LoadArtworkButton"));

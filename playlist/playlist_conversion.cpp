@@ -5,6 +5,7 @@
 #include "core/progress_dialog_forms.h"
 #include "core/settings_records.h"
 #include "core/ui_service.h"
+#include "engine/bass_engine_cd_paths.h"
 #include "engine/encoder_list.h"
 #include "engine/media_type.h"
 #include "playlist/play_routine.h"
@@ -51,9 +52,13 @@ PlaylistConversionJob MakeConversionJob(const TPlayListBoxItem& Item, const QStr
     job.Tags.Album = Item.AlbumName;
     job.Tags.Genre = Item.TitleAlbumGenre;
     job.Tags.Year = Item.TitleAlbumYear;
-    job.Tags.Track = QString::number(int64_t(Item.TitleCDIndex) + 1);
+    // A file row holds its tag's track number (0: none); a CD track's number is in its name.
+    if (Item.TitleCDIndex > 0)
+        job.Tags.Track = QString::number(Item.TitleCDIndex);
     QString label = QStringLiteral("Source file: ");
     if (IsCDTrackPath(path)) {
+        const int32_t index = CDTrackIndexFromPath(path);
+        job.Tags.Track = index >= 0 ? QString::number(int64_t(index) + 1) : QString();
         job.Source = path;
         const SongTitleFields fields{Item.TitleName,       Item.ArtistName, Item.AlbumName, Item.TitleAlbumYear,
                                      Item.TitleAlbumGenre, path,            Item.TitleCDIndex};

@@ -5,6 +5,7 @@
 #include "plugins/dsp_plugin_activation.h"
 #include "prefs/plugin_lists.h"
 #include "prefs/plugin_page_actions.h"
+#include "prefs/list_box_click.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,7 +27,7 @@ DSPPluginsPage::DSPPluginsPage(QWidget* parent) : PreferencesPageWidget(QStringL
     GroupBox16 = columns.InfoGroup;
     LabeledEdit1 = columns.Name;
     LabeledEdit2 = columns.Version;
-    connect(ListBox3, &QListWidget::currentRowChanged, this, [this] { ListBox3Click(); });
+    OnListBoxClick(ListBox3, [this] { ListBox3Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
 }
 

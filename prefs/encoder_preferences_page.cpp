@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace morvex {
 
@@ -59,6 +62,11 @@ EncoderPreferencesPage::EncoderPreferencesPage(QWidget* parent) : QWidget(parent
     rows.add(QStringLiteral("Input Bits:"), EncoderInputBitsComboBox);
     auto* bitsNote = new QLabel(QStringLiteral("*Note: Try a lower Input Bits value if encoder doesn't work."), group);
     grid->addWidget(bitsNote, rows.row++, 0, 1, 4);
+    auto* placeNote = new QLabel(
+        QStringLiteral("*Note: On another operating system the encoder programs go into the player's own folder."),
+        group);
+    placeNote->setWordWrap(true);
+    grid->addWidget(placeNote, rows.row++, 0, 1, 4);
 
     RecordingSamplingRateComboBox = Named(new QComboBox(group), "RecordingSamplingRateComboBox");
     for (const int rate : RecordingSamplingRates)
@@ -66,6 +74,7 @@ EncoderPreferencesPage::EncoderPreferencesPage(QWidget* parent) : QWidget(parent
     RecordingChannelsComboBox = Named(new QComboBox(group), "RecordingChannelsComboBox");
     RecordingChannelsComboBox->addItems({"1", "2"});
     RecordingInputsComboBox = Named(new QComboBox(group), "RecordingInputsComboBox");
+    RecordingInputsComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     rows.add(QStringLiteral("Sampling Rate:"), RecordingSamplingRateComboBox);
     rows.add(QStringLiteral("Channels:"), RecordingChannelsComboBox);
     rows.add(QStringLiteral("Recording Input:"), RecordingInputsComboBox);
@@ -79,8 +88,14 @@ EncoderPreferencesPage::EncoderPreferencesPage(QWidget* parent) : QWidget(parent
     GiveFolderIconWhenShown(*SpeedButton2);
     SpeedButton2->setAutoRaise(true);
     Button23 = PageButton(group, "Button23", QStringLiteral("?"));
-    rows.add(QStringLiteral("Output Dir:"), OutputDirLabeledEdit, Button28, SpeedButton2);
-    grid->addWidget(Button23, rows.row - 1, 4);
+    // The folder's picture button and its "?" stand together right after "...".
+    auto* folderButtons = new QHBoxLayout;
+    folderButtons->setContentsMargins(0, 0, 0, 0);
+    folderButtons->addWidget(SpeedButton2);
+    folderButtons->addWidget(Button23);
+    folderButtons->addStretch();
+    rows.add(QStringLiteral("Output Dir:"), OutputDirLabeledEdit, Button28);
+    grid->addLayout(folderButtons, rows.row - 1, 3);
     EncoderOutputFilenameLabeledEdit = Named(new QLineEdit(group), "EncoderOutputFilenameLabeledEdit");
     rows.add(QStringLiteral("Output Filename:"), EncoderOutputFilenameLabeledEdit);
     EncoderConvertUseOutputDirCheckBox =
@@ -90,6 +105,8 @@ EncoderPreferencesPage::EncoderPreferencesPage(QWidget* parent) : QWidget(parent
     Button27 = PageButton(group, "Button27", QStringLiteral("?"));
     rows.add(QStringLiteral("CD Tracks Format:"), CDTracksFormattingLabeledEdit, Button27);
     grid->setRowStretch(rows.row, 1);
+    // The fields take the page's width; the buttons keep theirs beside them.
+    grid->setColumnStretch(1, 1);
 
     for (QObject* field : {static_cast<QObject*>(EncodersComboBox->lineEdit()), static_cast<QObject*>(EncodersCmdLineLabeledEdit),
                            static_cast<QObject*>(EncoderOutputFileExtLabeledEdit),
@@ -104,11 +121,15 @@ EncoderPreferencesPage::EncoderPreferencesPage(QWidget* parent) : QWidget(parent
     connect(Button20, &QPushButton::clicked, this, [this] { Button20Click(); });
     connect(Button17, &QPushButton::clicked, this, [this] { Button17Click(); });
     connect(Button24, &QPushButton::clicked, this, [this] { Button24Click(); });
+    // The recording window, when up, holds its input open at the format chosen.
     connect(RecordingSamplingRateComboBox, &QComboBox::activated, this, [this](int index) {
         Options_RecordingSamplingRate.Value = RecordingSamplingRateComboBox->itemData(index).toInt();
+        RefreshVisibleRecordingDialog();
     });
-    connect(RecordingChannelsComboBox, &QComboBox::activated, this,
-            [](int index) { Options_RecordingChannels.Value = index + 1; });
+    connect(RecordingChannelsComboBox, &QComboBox::activated, this, [](int index) {
+        Options_RecordingChannels.Value = index + 1;
+        RefreshVisibleRecordingDialog();
+    });
     connect(RecordingInputsComboBox, &QComboBox::activated, this, [this] { RecordingInputsComboBoxClick(); });
     connect(Button28, &QPushButton::clicked, this, [this] { Button28Click(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
@@ -143,6 +164,11 @@ void EncoderPreferencesPage::FillPage()
     OutputDirLabeledEdit->setText(RecordingOutputDirWithDelimiter());
     EncoderOutputFilenameLabeledEdit->setText(Options_EncoderOutputFile.Value);
     CDTracksFormattingLabeledEdit->setText(Options_CDTracksFormatting.Value);
+    // The fields ask for the room their texts need (within reason), so the dialog shows them whole.
+    for (QLineEdit* field : {OutputDirLabeledEdit, CDTracksFormattingLabeledEdit}) {
+        const int needed = field->fontMetrics().horizontalAdvance(field->text()) + 16;
+        field->setMinimumWidth(std::min(needed, 560));
+    }
     RecordingSamplingRateComboBox->setCurrentIndex(
         RecordingSamplingRateComboBox->findData(Options_RecordingSamplingRate.Value));
     RecordingChannelsComboBox->setCurrentIndex(

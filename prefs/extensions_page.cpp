@@ -35,8 +35,10 @@ ExtensionsPage::ExtensionsPage(QWidget* parent)
     buttons->addStretch();
     GroupLayout()->addWidget(CheckListBox1);
     GroupLayout()->addLayout(buttons);
-    for (const char* note : {"Note: associating file extensions works only on another operating system.",
-                             "Note: on this system the method does nothing; use your desktop's file settings."})
+    for (const char* note : {"*Note 1: This method of associating file extensions does not work on one other "
+                             "operating system.",
+                             "*Note 2: On that operating system, associate the extensions in its own file "
+                             "settings instead."})
         GroupLayout()->addWidget(new QLabel(QString::fromLatin1(note)));
 
     connect(Button10, &QPushButton::clicked, this, [this] { CheckAll(true); });

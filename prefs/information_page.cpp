@@ -18,7 +18,7 @@ void InformationPage::FillPage()
 {
     Group->setTitle(InformationCaption());
     // Plain text: a file's angle brackets or ampersands are shown as they are.
-    Memo->setPlainText(m_lines().join(u'\n'));
+    ShowMemoText(*Memo, m_lines().join(u'\n'));
 }
 
 } // namespace morvex

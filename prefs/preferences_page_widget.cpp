@@ -1,13 +1,16 @@
 // The preferences pages' base; see preferences_page_widget.h.
 #include "prefs/preferences_page_widget.h"
 
-#include <QLabel>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace morvex {
 
@@ -36,9 +39,23 @@ QPlainTextEdit* AddReadOnlyMemo(QBoxLayout& Layout)
 {
     auto* memo = new QPlainTextEdit;
     memo->setReadOnly(true);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Layout.addWidget(memo);
     return memo;
+}
+
+void ShowMemoText(QPlainTextEdit& Memo, const QString& Text)
+{
+    const QFontMetrics metrics(Memo.font());
+    int widest = 0;
+    for (const QString& line : Text.split(u'\n')) {
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab >= 0)
+            widest = std::max(widest, metrics.horizontalAdvance(line.left(tab)));
+    }
+    if (widest > 0)
+        Memo.setTabStopDistance(widest + 2 * metrics.horizontalAdvance(u' '));
+    Memo.setPlainText(Text);
 }
 
 ListAndInfoColumns AddListAndInfoColumns(QBoxLayout& Layout, const QString& ListCaption)

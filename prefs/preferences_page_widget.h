@@ -38,8 +38,10 @@ private:
 
 // A caption above a read-only one-line field, appended to Layout.
 QLineEdit* AddLabeledEdit(QBoxLayout& Layout, const QString& Caption);
-// A read-only memo that shows its lines as plain text.
+// A read-only memo that shows its lines as plain text, wrapped at the memo's width.
 QPlainTextEdit* AddReadOnlyMemo(QBoxLayout& Layout);
+// Puts Text into the memo; a tab lines up what follows it in all lines (a table of two columns).
+void ShowMemoText(QPlainTextEdit& Memo, const QString& Text);
 
 // The plug-in and skin pages' shape: a captioned group holding a list on the left half, a
 // column for the entry's information on the right half.

@@ -11,6 +11,7 @@
 #include "engine/encoder_list.h"
 #include "core/folder_icon.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -18,9 +19,24 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace morvex {
 
 namespace {
+
+// The engine's encoder record of a recording with the list entry: output in the recording folder.
+BASSAPI_Encoder_Structure RecordingEncoderRecord(const EncoderStructure& Encoder)
+{
+    return {Encoder.EncName, Encoder.EncCmdLine, RecordingOutputDirWithDelimiter() + Options_EncoderOutputFile.Value,
+            Encoder.EncOutputFileExt, Encoder.EncInputBits};
+}
+
+void SetRecordingFormat()
+{
+    MORVEX_AUDIOVIDEO_API_RecordingInfo.Frequency = static_cast<uint32_t>(Options_RecordingSamplingRate.Value);
+    MORVEX_AUDIOVIDEO_API_RecordingInfo.Channels = static_cast<uint8_t>(Options_RecordingChannels.Value & 0xFF);
+}
 
 QLineEdit* LabeledEdit(QWidget* parent, const char* name, const QString& label, QRect bounds)
 {
@@ -30,7 +46,9 @@ QLineEdit* LabeledEdit(QWidget* parent, const char* name, const QString& label, 
     edit->setGeometry(bounds);
     auto* caption = new QLabel(label, parent);
     caption->setBuddy(edit);
-    caption->setGeometry(4, bounds.y(), bounds.x() - 8, bounds.height());
+    // Right-aligned before its edit, as wide as its text needs.
+    const int width = std::max(bounds.x() - 8, caption->sizeHint().width());
+    caption->setGeometry(std::max(0, bounds.x() - 4 - width), bounds.y(), width, bounds.height());
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return edit;
 }
@@ -39,8 +57,10 @@ QLabel* NoteLabel(QWidget* parent, const char* name, const QString& text, QRect 
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(bounds);
     label->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    label->ensurePolished();   // the bold font is the style sheet's
+    bounds.setWidth(std::max(bounds.width(), label->sizeHint().width()));
+    label->setGeometry(bounds);
     return label;
 }
 
@@ -84,6 +104,11 @@ TRecordingDialogForm::TRecordingDialogForm(QWidget* parent) : QDialog(parent)
                        {8, 195, 365, 14});
     for (QPushButton* button : {Button1, Button2, ChangeOutputDirButton})
         button->setAutoDefault(false);
+    // Wide enough for the notes in the font in use.
+    int right = 0;
+    for (const QLabel* label : findChildren<QLabel*>())
+        right = std::max(right, label->geometry().right());
+    setFixedSize(std::max(379, right + 9), 218);
 
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, LabeledEdit1);
@@ -113,11 +138,16 @@ void TRecordingDialogForm::UpdateLabeledEditControlsForRecording()
     const QStringList& inputs = MORVEX_AUDIOVIDEO_API_RecordingInputs;
     const int source = Options_RecordingSourceInput.Value;
     const EncoderStructure* encoder = EncoderAt(Options_LastUsedEncoder.Value);
-    // Indices outside the lists leave the fields as they are.
-    if (inputs.isEmpty() || source < 0 || source >= inputs.size() || !encoder)
+    // Indices outside the lists leave the fields as they are; a system without any input says so.
+    if (!encoder || (!inputs.isEmpty() && (source < 0 || source >= inputs.size())))
         return;
-    UpdateLabeledEditControls(inputs[source], encoder->EncName, Options_RecordingOutputDir.Value,
-                              Options_EncoderOutputFile.Value + encoder->EncOutputFileExt);
+    // The name the engine writes: the running recording's file, else the file a start would
+    // write now (a number is added when the plain name exists).
+    QString file = BASSAPI_RecordHandle != 0 ? BASSAPI_RecordOutputFile : QString();
+    if (file.isEmpty())
+        file = RecordingOutputFile(RecordingEncoderRecord(*encoder));
+    UpdateLabeledEditControls(inputs.isEmpty() ? QStringLiteral("No recording input was found") : inputs[source],
+                              encoder->EncName, Options_RecordingOutputDir.Value, QFileInfo(file).fileName());
 }
 
 void TRecordingDialogForm::Button1Click()
@@ -125,22 +155,19 @@ void TRecordingDialogForm::Button1Click()
     if (BASSAPI_RecordHandle != 0) {
         StopRecording();
         Button1->setText(QStringLiteral("Start Recording"));
+        FormShow();   // ready for the next recording
         return;
     }
     const EncoderStructure* encoder = EncoderAt(Options_LastUsedEncoder.Value);
     if (!encoder)
         return;
-    BASSAPI_Encoder.EncoderName = encoder->EncName;
-    BASSAPI_Encoder.EncoderCommandLine = encoder->EncCmdLine;
-    BASSAPI_Encoder.OutputFileBase = RecordingOutputDirWithDelimiter() + Options_EncoderOutputFile.Value;
-    BASSAPI_Encoder.OutputFileExt = encoder->EncOutputFileExt;
-    BASSAPI_Encoder.InputBits = encoder->EncInputBits;
-    MORVEX_AUDIOVIDEO_API_RecordingInfo.Frequency = static_cast<uint32_t>(Options_RecordingSamplingRate.Value);
-    MORVEX_AUDIOVIDEO_API_RecordingInfo.Channels = static_cast<uint8_t>(Options_RecordingChannels.Value & 0xFF);
+    BASSAPI_Encoder = RecordingEncoderRecord(*encoder);
+    SetRecordingFormat();
     StartRecording();
     Button1->setText(MORVEX_AUDIOVIDEO_API_RecordingState == MORVEX_AUDIOVIDEO_API_rsRecording
                          ? QStringLiteral("Stop Recording")
                          : QStringLiteral("Start Recording"));
+    UpdateLabeledEditControlsForRecording();
 }
 
 void TRecordingDialogForm::Button2Click()
@@ -165,10 +192,26 @@ void TRecordingDialogForm::FormCloseQuery()
     Button1->setText(QStringLiteral("Start Recording"));
 }
 
+void TRecordingDialogForm::FormShow()
+{
+    UpdateLabeledEditControlsForRecording();
+    if (BASSAPI_RecordHandle == 0) {
+        SetRecordingFormat();
+        PrepareRecordingInput();
+    }
+}
+
 void TRecordingDialogForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     FormShow();
+}
+
+void TRecordingDialogForm::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (BASSAPI_RecordHandle == 0)
+        ReleaseRecordingInput();
 }
 
 void TRecordingDialogForm::reject()
@@ -181,7 +224,7 @@ void TRecordingDialogForm::reject()
 void RefreshVisibleRecordingDialog()
 {
     if (RecordingDialogForm && RecordingDialogForm->isVisible())
-        RecordingDialogForm->UpdateLabeledEditControlsForRecording();
+        RecordingDialogForm->FormShow();
 }
 
 } // namespace morvex

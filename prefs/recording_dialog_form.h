@@ -22,7 +22,9 @@ public:
     void Button2Click();
     void ChangeOutputDirButtonClick();
     void RecOutDirSpeedButtonClick();
-    void FormShow() { UpdateLabeledEditControlsForRecording(); }
+    // Refreshes the fields and opens the recording input ahead, so a recording started from
+    // here has its input from its first moment.
+    void FormShow();
     void FormCloseQuery();
     void UpdateLabeledEditControls(const QString& Source, const QString& Encoder, const QString& Dir,
                                    const QString& FileName);
@@ -42,6 +44,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void reject() override;
 };
 

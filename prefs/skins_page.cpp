@@ -8,6 +8,7 @@
 #include "prefs/link_label.h"
 #include "prefs/preferences_seams.h"
 #include "prefs/skin_list.h"
+#include "prefs/list_box_click.h"
 #include "skin/skin_loader.h"
 
 #include <QGroupBox>
@@ -52,7 +53,7 @@ SkinsPage::SkinsPage(QWidget* parent) : PreferencesPageWidget(QStringLiteral("Sk
     Label2 = new LinkLabel(QStringLiteral("skins@velmora-player.example"), SkinsAddress);
     comments->addWidget(Label2);
 
-    connect(ListBox2, &QListWidget::currentRowChanged, this, [this] { ListBox2Click(); });
+    OnListBoxClick(ListBox2, [this] { ListBox2Click(); });
     connect(ListBox2, &QListWidget::itemDoubleClicked, this, [this] { Button3Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button7, &QPushButton::clicked, this, [] {

@@ -5,6 +5,7 @@
 #include "prefs/plugin_lists.h"
 #include "prefs/plugin_page_actions.h"
 #include "prefs/preferences_pages.h"
+#include "prefs/list_box_click.h"
 #include "skin/skin_files.h"
 
 #include <QGroupBox>
@@ -38,7 +39,7 @@ VisPluginsPage::VisPluginsPage(QWidget* parent) : PreferencesPageWidget(QStringL
     LabeledEdit5 = AddLabeledEdit(info, QStringLiteral("Plugin Version :"));
     info.addWidget(new QLabel(QStringLiteral("Data handled:")));
     Memo6 = AddReadOnlyMemo(info);
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    OnListBoxClick(ListBox1, [this] { ListBox1Click(); });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { Button1Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

@@ -161,6 +161,19 @@ bool EncodeReachedSizeLimit(uint32_t handle)
     return false;
 }
 
+EncoderSession::Outcome EncodeStopWithOutcome(uint32_t handle)
+{
+    const auto encoders = TakeEncoders(handle);
+    StopEncoders(encoders, true);
+    EncoderSession::Outcome worst = EncoderSession::Outcome::Complete;
+    for (const auto& encoder : encoders) {
+        const EncoderSession::Outcome outcome = encoder->session->outcome();
+        if (outcome != EncoderSession::Outcome::Complete)
+            worst = outcome;
+    }
+    return worst;
+}
+
 } // namespace morvex::bass
 
 uint32_t BASS_Encode_IsActive(uint32_t handle)

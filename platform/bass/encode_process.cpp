@@ -151,8 +151,13 @@ bool EncoderProcess::reap(bool wait)
         return true;
     int status = 0;
     const pid_t r = ::waitpid(m_pid, &status, wait ? 0 : WNOHANG);
-    if (r == m_pid || (r < 0 && errno == ECHILD))
+    if (r == m_pid) {
         m_exited = true;
+        m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    } else if (r < 0 && errno == ECHILD) {
+        m_exited = true;   // reaped elsewhere: its status is unknown, so no failure is claimed
+        m_status = 0;
+    }
     return m_exited;
 }
 

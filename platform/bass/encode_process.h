@@ -29,6 +29,9 @@ public:
     bool running();
     // Closes the input and waits for the program to end (killing it after the stall limit).
     void finish();
+    // After finish(): the program did not end with exit status 0 (an error, a signal, or killed
+    // for stalling).
+    bool failed() const { return m_exited && m_status != 0; }
 
     // How long a write may wait for the encoder to take data, and how long finish() waits.
     static void SetStallLimitMs(int ms);
@@ -41,6 +44,7 @@ private:
     pid_t m_pid;
     int m_fd;
     bool m_exited = false;
+    int m_status = -1;   // the wait status; -1 while unknown
 };
 
 } // namespace morvex::bass

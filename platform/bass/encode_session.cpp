@@ -70,7 +70,8 @@ void EncoderSession::feed(const void* data, size_t bytes, SampleType type)
     m_scratch.clear();
     AppendConvertedSamples(data, samples, type, m_setup.target, m_scratch);
     if (m_process) {
-        m_process->write(m_scratch.data(), m_scratch.size());
+        if (!m_process->write(m_scratch.data(), m_scratch.size()))
+            m_writeFailed = true;
     } else if (m_file) {
         // A block that would pass the format's size ends the file here, complete and valid,
         // instead of leaving a header that no longer describes the data.
@@ -80,10 +81,12 @@ void EncoderSession::feed(const void* data, size_t bytes, SampleType type)
             stopLocked();
             return;
         }
-        if (std::fwrite(m_scratch.data(), 1, m_scratch.size(), m_file) == m_scratch.size())
+        if (std::fwrite(m_scratch.data(), 1, m_scratch.size(), m_file) == m_scratch.size()) {
             m_dataBytes += m_scratch.size();
-        else
+        } else {
+            m_writeFailed = true;
             stopLocked();
+        }
     }
 }
 
@@ -101,6 +104,14 @@ bool EncoderSession::reachedSizeLimit()
     return m_reachedLimit;
 }
 
+EncoderSession::Outcome EncoderSession::outcome()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_process)
+        return m_writeFailed || m_process->failed() ? Outcome::EncoderFailed : Outcome::Complete;
+    return m_writeFailed ? Outcome::WriteFailed : Outcome::Complete;
+}
+
 void EncoderSession::stop()
 {
     std::lock_guard lock(m_mutex);
@@ -116,10 +127,13 @@ void EncoderSession::stopLocked()
         m_process->finish();
     if (m_file) {
         // Complete the header with the sizes now known.
+        // Buffered bytes reach the disk only here: a full disk may first show now.
         const auto header = WavHeader({m_setup.source.rate, m_setup.source.channels, m_setup.target}, m_dataBytes);
-        if (std::fseek(m_file, 0, SEEK_SET) == 0)
-            std::fwrite(header.data(), 1, header.size(), m_file);
-        std::fclose(m_file);
+        if (std::fflush(m_file) != 0 || std::fseek(m_file, 0, SEEK_SET) != 0
+            || std::fwrite(header.data(), 1, header.size(), m_file) != header.size())
+            m_writeFailed = true;
+        if (std::fclose(m_file) != 0)
+            m_writeFailed = true;
         m_file = nullptr;
     }
 }

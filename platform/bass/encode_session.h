@@ -40,6 +40,14 @@ public:
     // A WAV file that stopped because the next block would have passed the format's size.
     bool reachedSizeLimit();
 
+    enum class Outcome {
+        Complete,      // everything fed reached the output
+        EncoderFailed, // the program ended with an error, or stopped taking its input early
+        WriteFailed,   // the layer's own WAV file could not be written whole (disk full, quota)
+    };
+    // After stop(): whether the output is whole.
+    Outcome outcome();
+
     // The most sample bytes a WAV file takes (whole frames are kept); 0 restores the format's
     // own limit, the largest size its 32-bit RIFF field can describe. Tests lower it.
     static void SetWavFileDataLimit(uint64_t bytes);
@@ -55,6 +63,7 @@ private:
     uint64_t m_dataBytes = 0;
     bool m_stopped = false;
     bool m_reachedLimit = false;
+    bool m_writeFailed = false;   // a write to the WAV file or to the program's input fell short
     std::vector<uint8_t> m_scratch;
 };
 

@@ -8,6 +8,7 @@
 
 #include "platform/bass/bass.h"
 #include "platform/bass/encode_command_line.h"
+#include "platform/bass/encode_session.h"
 
 #include <string>
 
@@ -19,5 +20,9 @@ HENCODE EncodeStartTemplate(HCHANNEL handle, const std::string& commandTemplate,
 // True when an encoder of the channel (or the encoder) writing a WAV file itself stopped
 // because the file reached the largest size the format can describe.
 bool EncodeReachedSizeLimit(uint32_t handle);
+
+// BASS_Encode_Stop that also tells whether every output is whole: the worst outcome of the
+// encoders stopped (Complete when there were none).
+EncoderSession::Outcome EncodeStopWithOutcome(uint32_t handle);
 
 } // namespace morvex::bass

@@ -62,6 +62,7 @@ bool BASS_RecordFree(void)
     }
     for (HRECORD handle : recordings)
         FreeChannel(handle);
+    capture::ReleasePreparedInput();
     return Succeed();
 }
 
@@ -102,6 +103,23 @@ bool BASS_RecordSetInput(int input, uint32_t flags, float)
         s.selected = input;
     return Succeed();
 }
+
+namespace morvex::bass {
+
+void PrepareRecordInput(uint32_t freq, uint32_t chans)
+{
+    RecordState& s = State();
+    int input;
+    {
+        std::lock_guard lock(s.mutex);
+        if (!s.initialised)
+            return;
+        input = s.selected;
+    }
+    capture::PrepareInput(input, freq == 0 ? 44100 : freq, chans == 0 ? 2 : chans);
+}
+
+} // namespace morvex::bass
 
 HRECORD BASS_RecordStart(uint32_t freq, uint32_t chans, uint32_t flags, RECORDPROC* proc, void* user)
 {

@@ -4,6 +4,8 @@
 #include "platform/bass/errors.h"
 #include "platform/bass/sample_format.h"
 
+#include <thread>
+
 namespace morvex::bass {
 
 namespace {
@@ -36,13 +38,37 @@ bool RecordChannel::switchTo(uint32_t state)
         return Fail(BASS_ERROR_NOPLAY);
     m_state = state;
     std::lock_guard lock(m_deviceMutex);
+    const bool playing = state == BASS_ACTIVE_PLAYING;
+    const auto now = std::chrono::steady_clock::now();
+    if (playing && !m_playing)
+        m_playingSince = now;
+    else if (!playing && m_playing)
+        m_playedBefore += now - m_playingSince;
+    m_playing = playing;
     if (m_device)
-        m_device->setRunning(state == BASS_ACTIVE_PLAYING);
+        m_device->setRunning(playing);
     return Succeed();
+}
+
+void RecordChannel::awaitSamplesUpToNow()
+{
+    std::chrono::steady_clock::duration played{};
+    {
+        std::lock_guard lock(m_deviceMutex);
+        if (!m_device || !m_device->realTime() || (!m_playing && m_playedBefore == played))
+            return;
+        played = m_playedBefore + (m_playing ? std::chrono::steady_clock::now() - m_playingSince : played);
+    }
+    const uint64_t wanted =
+        static_cast<uint64_t>(std::chrono::duration<double>(played).count() * static_cast<double>(rate()));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(750);
+    while (m_framesTaken < wanted && m_state == BASS_ACTIVE_PLAYING && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 bool RecordChannel::stop()
 {
+    awaitSamplesUpToNow();
     // Stopping a recording ends it for good: the handle is freed, and encoders freed with the
     // channel complete their files.
     return FreeChannel(handle());
@@ -66,6 +92,7 @@ void RecordChannel::onCaptured(const float* frames, size_t count)
 {
     if (m_state != BASS_ACTIVE_PLAYING || count == 0)
         return;
+    m_framesTaken += count;
     const size_t samples = count * channels();
     m_block.assign(frames, frames + samples);
     runDsp(m_block.data(), count);

@@ -8,6 +8,7 @@
 #include "platform/bass/record_devices.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -32,6 +33,9 @@ private:
     // Playing or paused.
     bool switchTo(uint32_t state);
     void onCaptured(const float* frames, size_t count);
+    // At a stop: the device hands its last samples over a little later than they were heard,
+    // so the recording waits (a short while at the most) until it holds every sample up to now.
+    void awaitSamplesUpToNow();
 
     RECORDPROC* m_proc;
     void* m_user;
@@ -40,6 +44,11 @@ private:
     std::atomic<uint32_t> m_state{BASS_ACTIVE_PAUSED};
     std::vector<float> m_block;
     std::vector<int16_t> m_pcm;
+    // Time spent playing before the current run, the current run's start, and the frames taken.
+    std::chrono::steady_clock::duration m_playedBefore{};
+    std::chrono::steady_clock::time_point m_playingSince{};
+    bool m_playing = false;
+    std::atomic<uint64_t> m_framesTaken{0};
 };
 
 } // namespace morvex::bass

@@ -42,6 +42,7 @@ public:
         g_nullDevices.erase(std::remove(g_nullDevices.begin(), g_nullDevices.end(), this), g_nullDevices.end());
     }
     void setRunning(bool running) override { m_running = running; }
+    bool realTime() const override { return !m_manual; }
 
     // Delivers `frames` frames of the tone when running.
     void deliver(size_t frames)
@@ -129,6 +130,56 @@ bool EnsureSdlAudio()
     return SDL_WasInit(SDL_INIT_AUDIO) != 0 || InitSdlAudio();
 }
 
+// Where a prepared device delivers: nowhere until a recording takes it.
+struct SinkSlot {
+    std::mutex mutex;
+    CaptureSink sink;
+};
+
+class PreparedCapture final : public CaptureDevice {
+public:
+    PreparedCapture(std::unique_ptr<CaptureDevice> device, std::shared_ptr<SinkSlot> slot)
+        : m_slot(std::move(slot)), m_device(std::move(device))
+    {
+    }
+    void setRunning(bool running) override { m_device->setRunning(running); }
+    bool realTime() const override { return m_device->realTime(); }
+    void takeOver(CaptureSink sink)
+    {
+        std::lock_guard lock(m_slot->mutex);
+        m_slot->sink = std::move(sink);
+    }
+
+private:
+    std::shared_ptr<SinkSlot> m_slot;   // outlives the device, whose thread delivers into it
+    std::unique_ptr<CaptureDevice> m_device;
+};
+
+struct PreparedInput {
+    int input = -1;
+    uint32_t rate = 0;
+    uint32_t channels = 0;
+    std::unique_ptr<PreparedCapture> device;
+};
+std::mutex g_preparedMutex;
+PreparedInput g_prepared;
+
+std::unique_ptr<CaptureDevice> OpenDevice(int input, uint32_t rate, uint32_t channels, CaptureSink sink)
+{
+    if (g_useNull)
+        return std::make_unique<NullCapture>(rate, channels, std::move(sink), g_manual.load());
+    if (!EnsureSdlAudio())
+        return nullptr;
+    std::string name;
+    if (input >= 0) {
+        const char* n = SDL_GetAudioDeviceName(input, 1);
+        if (!n)
+            return nullptr;
+        name = n;
+    }
+    return SdlCapture::Open(input >= 0 ? name.c_str() : nullptr, rate, channels, std::move(sink));
+}
+
 } // namespace
 
 float NullToneSample(uint64_t frame, uint32_t rate)
@@ -175,18 +226,41 @@ std::vector<std::string> InputNames()
 
 std::unique_ptr<CaptureDevice> Open(int input, uint32_t rate, uint32_t channels, CaptureSink sink)
 {
-    if (g_useNull)
-        return std::make_unique<NullCapture>(rate, channels, std::move(sink), g_manual.load());
-    if (!EnsureSdlAudio())
-        return nullptr;
-    std::string name;
-    if (input >= 0) {
-        const char* n = SDL_GetAudioDeviceName(input, 1);
-        if (!n)
-            return nullptr;
-        name = n;
+    {
+        std::lock_guard lock(g_preparedMutex);
+        if (g_prepared.device && g_prepared.input == input && g_prepared.rate == rate
+            && g_prepared.channels == channels) {
+            g_prepared.device->takeOver(std::move(sink));
+            return std::move(g_prepared.device);
+        }
     }
-    return SdlCapture::Open(input >= 0 ? name.c_str() : nullptr, rate, channels, std::move(sink));
+    return OpenDevice(input, rate, channels, std::move(sink));
+}
+
+void PrepareInput(int input, uint32_t rate, uint32_t channels)
+{
+    ReleasePreparedInput();
+    auto slot = std::make_shared<SinkSlot>();
+    auto device = OpenDevice(input, rate, channels, [slot](const float* frames, size_t count) {
+        std::lock_guard lock(slot->mutex);
+        if (slot->sink)
+            slot->sink(frames, count);
+    });
+    if (!device)
+        return;
+    auto prepared = std::make_unique<PreparedCapture>(std::move(device), slot);
+    std::lock_guard lock(g_preparedMutex);
+    g_prepared = {input, rate, channels, std::move(prepared)};
+}
+
+void ReleasePreparedInput()
+{
+    std::unique_ptr<PreparedCapture> device;
+    {
+        std::lock_guard lock(g_preparedMutex);
+        device = std::move(g_prepared.device);
+    }
+    // Closed outside the lock: closing waits for a delivery still running.
 }
 
 } // namespace morvex::bass::capture

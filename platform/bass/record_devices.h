@@ -21,6 +21,8 @@ public:
     virtual ~CaptureDevice() = default;
     // Starts or pauses delivering frames.
     virtual void setRunning(bool running) = 0;
+    // Delivers frames at the rate of the wall clock (not the null device's manual clock).
+    virtual bool realTime() const { return true; }
 };
 
 namespace capture {
@@ -28,7 +30,15 @@ namespace capture {
 // The names of the inputs: the system's capture devices, or the null device's one input.
 std::vector<std::string> InputNames();
 // Opens input `input` (-1 the default) at the given format; null when it cannot be opened.
+// The prepared input of the same format is taken when there is one.
 std::unique_ptr<CaptureDevice> Open(int input, uint32_t rate, uint32_t channels, CaptureSink sink);
+
+// Opens an input ahead of a recording and keeps it open, delivering to nobody: a sound server
+// may take up to a second or two to deliver a new stream's first samples, which a recording
+// opened at its start would lose. Replaces an input prepared before.
+void PrepareInput(int input, uint32_t rate, uint32_t channels);
+// Closes the prepared input, if a recording has not taken it.
+void ReleasePreparedInput();
 
 // Chooses the null capture device instead of the system's for the inputs and recordings made
 // from now on; `manual` puts it on the manual clock.
@@ -39,4 +49,9 @@ void AdvanceNullClock(size_t frames);
 float NullToneSample(uint64_t frame, uint32_t rate);
 
 } // namespace capture
+
+// The input the next BASS_RecordStart records from, opened ahead at that format (freq and chans
+// as BASS_RecordStart takes them); nothing when the recording device is not initialised.
+void PrepareRecordInput(uint32_t freq, uint32_t chans);
+
 } // namespace morvex::bass

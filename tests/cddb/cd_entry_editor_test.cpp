@@ -8,6 +8,7 @@
 #include "cddb/xmcd_text.h"
 #include "tests/support/recording_ui_service.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,7 +57,7 @@ TEST(CDEntryEditor, ShowsTheEntry)
     ASSERT_EQ(editor.TracksGrid->rowCount(), 4);
     EXPECT_EQ(editor.TracksGrid->item(0, 0)->text(), "Track");
     EXPECT_EQ(editor.TracksGrid->item(0, 1)->text(), "Title");
-    EXPECT_EQ(editor.TracksGrid->columnWidth(0), 35);
+    EXPECT_GE(editor.TracksGrid->columnWidth(0), 35); // wider when "Track" needs it
     EXPECT_EQ(editor.TracksGrid->item(3, 0)->text(), "3");
     EXPECT_EQ(editor.TracksGrid->item(3, 1)->text(), "Red");
     // Extended texts unescaped, one memo line per line; a "/" is part of the text.
@@ -162,6 +163,51 @@ TEST(CDEntryEditor, NothingIsTakenBackWithoutAnAcceptedSubmit)
     EXPECT_EQ(ui->messageTexts(),
               QStringList({"The following fields are Invalid:\rCategory field is Invalid\rCD Title field is Invalid\r"
                            "CD Artist field is Invalid\rTrack 1 field is Invalid\rTrack 2 field is Invalid\r"}));
+}
+
+// Submit with a placeholder left: the box names it, and the editor stays open with everything
+// typed, so the user mends the field and submits again.
+TEST(CDEntryEditor, RefusedSubmitKeepsTheEditorOpenWithWhatWasTyped)
+{
+    UiRecorder ui;
+    TCDDBEntry entry = SampleEntry();
+    bool closedByTheRefusal = true;
+    QString artistAfterRefusal;
+    ui->modalHandler = [&](QDialog& dialog) {
+        TCDEntryEditForm& editor = Editor(dialog);
+        bool finished = false;
+        QObject::connect(&dialog, &QDialog::finished, [&finished] { finished = true; });
+        editor.ArtistTitleEdit->setText("Typed Artist");
+        editor.TracksGrid->item(2, 1)->setText("Track 2");
+        editor.OKButton->click();
+        closedByTheRefusal = finished;
+        artistAfterRefusal = editor.ArtistTitleEdit->text();
+        editor.TracksGrid->item(2, 1)->setText("Mended");
+        editor.OKButton->click();
+        return dialog.result();
+    };
+    ASSERT_TRUE(ShowCDEntryEditor(entry));
+    EXPECT_FALSE(closedByTheRefusal);
+    EXPECT_EQ(artistAfterRefusal, "Typed Artist");
+    EXPECT_EQ(entry.CDArtist, "Typed Artist");
+    EXPECT_EQ(entry.TrackTitles, QStringList({"Blue", "Mended", "Red"}));
+    EXPECT_EQ(ui->messageTexts(), QStringList({"The following fields are Invalid:\rTrack 2 field is Invalid\r"}));
+}
+
+// The "Track" header cell shows whole in the font in use, small or large.
+TEST(CDEntryEditor, TrackHeaderFitsItsColumn)
+{
+    const QFont before = QApplication::font();
+    for (const int pixels : {11, 26}) {
+        QFont font = before;
+        font.setPixelSize(pixels);
+        QApplication::setFont(font);
+        TCDEntryEditForm editor;
+        const int needed = editor.TracksGrid->fontMetrics().horizontalAdvance(QStringLiteral("Track"));
+        EXPECT_GE(editor.TracksGrid->columnWidth(0), needed + 6) << pixels;
+        EXPECT_GE(editor.TracksGrid->columnWidth(0), 35);
+    }
+    QApplication::setFont(before);
 }
 
 TEST(MultipleMatches, ChosenLineOrNone)

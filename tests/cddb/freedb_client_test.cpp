@@ -3,13 +3,17 @@
 // checked by the entry's fields, the exact bytes of the requests and the local files written.
 #include "cddb/cddb_connect.h"
 #include "cddb/cddb_dialog_hooks.h"
+#include "cddb/current_cd_lookup.h"
+#include "cddb/freedb_interface_form.h"
 #include "cddb/local_cddb.h"
 #include "cddb/xmcd_text.h"
 #include "tests/cddb/freedb_test_server.h"
+#include "tests/support/clicking.h"
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/test_files.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -206,7 +210,7 @@ TEST_F(FreedbClient, NoMatchIsEnteredAndSubmitted)
     EXPECT_EQ(ReadAll(dir.filePath("localcddatabase/jazz/0d000603")), stored.toUtf8() + "\n");
 }
 
-TEST_F(FreedbClient, RejectedOrCancelledEntryStoresNothing)
+TEST_F(FreedbClient, RejectedEntryIsKeptLocallyAndACancelledOneStoresNothing)
 {
     server.reply("cddb+query", "202 No match for disc ID 0d000603.\r\n");
     server.replyToSubmissions("501 Entry rejected: bad category.\r\n");
@@ -215,13 +219,15 @@ TEST_F(FreedbClient, RejectedOrCancelledEntryStoresNothing)
         shown.Category = "rock";
         return submit;
     };
-    // A refused submission is no success: the user is shown why, nothing is stored.
+    // A refused submission is no success: the user is shown why, and the edit is kept in the
+    // local CD database with the revision it had, so the next submission raises the same one.
     EXPECT_FALSE(client.QueryCDDB(entry));
     EXPECT_EQ(client.ResponseCode(), 501);
     EXPECT_EQ(ui->messageTexts(), QStringList({"501 Entry rejected: bad category."}));
-    EXPECT_EQ(entry.Revision, "0");
-    EXPECT_FALSE(WriteLocalCDDBEntry(client, entry));
-    EXPECT_TRUE(FilesBelow(dir.path()).isEmpty());
+    EXPECT_EQ(entry.Revision, "");
+    EXPECT_TRUE(client.StoredLocally());
+    EXPECT_EQ(FilesBelow(dir.path()), QStringList({"localcddatabase/rock/0d000603"}));
+    ASSERT_TRUE(QFile::remove(dir.filePath("localcddatabase/rock/0d000603")));
     // A server that does not answer says so too.
     server.replyToSubmissions("");
     EXPECT_FALSE(client.QueryCDDB(entry));
@@ -229,9 +235,11 @@ TEST_F(FreedbClient, RejectedOrCancelledEntryStoresNothing)
     ui->messages.clear();
 
     submit = false;
+    ASSERT_TRUE(QFile::remove(dir.filePath("localcddatabase/rock/0d000603")));
     const size_t before = server.requests().size();
     EXPECT_FALSE(client.QueryCDDB(entry));
     EXPECT_EQ(server.requests().size(), before + 1);   // the query only
+    EXPECT_TRUE(FilesBelow(dir.path()).filter("0d000603").isEmpty());
 
     CDDBDialogs.ShowCDEntryEditor = nullptr;
     EXPECT_FALSE(client.QueryCDDB(entry));
@@ -282,7 +290,12 @@ TEST_F(FreedbClient, UnexpectedRepliesAndFailedReads)
 TEST_F(FreedbClient, UnreachableOrSilentServerEndsInTimeWithoutFreezing)
 {
     client.ServerAddress = LoopbackHttpServer::refusedUrl("").mid(7);
-    EXPECT_THROW(client.QueryCDDB(entry), CDDBError);
+    try {
+        client.QueryCDDB(entry);
+        ADD_FAILURE() << "no error";
+    } catch (const CDDBError& e) {
+        EXPECT_EQ(e.text(), "The freedb server " + client.ServerAddress + " could not be reached.");
+    }
     EXPECT_EQ(client.ResponseCode(), 0);
 
     server.connect(client);
@@ -298,7 +311,8 @@ TEST_F(FreedbClient, UnreachableOrSilentServerEndsInTimeWithoutFreezing)
         client.QueryCDDB(entry);
         ADD_FAILURE() << "no error";
     } catch (const CDDBError& e) {
-        EXPECT_EQ(e.text(), "Unexpected response - ");
+        // Which server, and how long it was waited for.
+        EXPECT_EQ(e.text(), "The freedb server " + client.ServerAddress + " did not answer within 1 second.");
     }
     gate.open();
     EXPECT_LT(elapsed.elapsed(), 5000);
@@ -306,6 +320,32 @@ TEST_F(FreedbClient, UnreachableOrSilentServerEndsInTimeWithoutFreezing)
     EXPECT_GE(ticks, 5);   // the event loop went on while the request waited
     EXPECT_EQ(client.ResponseCode(), 0);
     EXPECT_EQ(received.size(), 2);   // every request reports its reply, also an empty one
+}
+
+// While the search window waits for a silent server, its Cancel takes a click and ends the wait
+// at once; a click anywhere else (another search) is held back.
+TEST_F(FreedbClient, CancelEndsTheSearchWindowsWaitAtOnce)
+{
+    server.takeOver([this](int, const LoopbackRequest&) { gate.wait(); });
+    TFreeDBInterfaceForm form;
+    TCDDBConnect& component = form.CDDBComponent();
+    server.connect(component);
+    component.RequestLimits.totalTimeoutMs = 20000;
+    CurrentCDDBEntry.DiscID = entry.DiscID;
+    CurrentCDDBEntry.QueryString = entry.QueryString;
+    form.show();
+    QTimer::singleShot(100, [&] { ClickThroughWindow(*form.SearchfreedbButton); });
+    QTimer::singleShot(300, [&] { ClickThroughWindow(*form.Button2); });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    form.SearchfreedbButtonClick();
+    gate.open();
+    EXPECT_LT(elapsed.elapsed(), 5000);
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_FALSE(form.CDFound());
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_F(FreedbClient, OversizeReplyIsRefusedWithAShortText)

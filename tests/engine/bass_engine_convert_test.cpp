@@ -19,7 +19,9 @@
 #include <QFile>
 #include <QProgressBar>
 
+#include <csignal>
 #include <cstring>
+#include <sys/resource.h>
 
 namespace morvex::test {
 namespace {
@@ -209,7 +211,7 @@ TEST_F(BassEngineConvert, NamesFromTitlesNeverLeaveTheOutputFolder)
     EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
-TEST_F(BassEngineConvert, CancelHalfWayKeepsACompletePartialFile)
+TEST_F(BassEngineConvert, CancelHalfWayKeepsACompletePartialFileBesideTheName)
 {
     const QString input = WriteToneWav("long.wav", 10.0);
     QProgressBar bar;
@@ -221,11 +223,65 @@ TEST_F(BassEngineConvert, CancelHalfWayKeepsACompletePartialFile)
     EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_ConvertFile(input, input, out, true, 1, &bar, false, tags, cancel));
     EXPECT_GE(bar.value(), 50);
     EXPECT_LT(bar.value(), 60);
-    const QByteArray wav = ReadAll(out + "long.wav");
+    EXPECT_FALSE(QFile::exists(out + "long.wav")); // nothing claims to be the whole file
+    const QByteArray wav = ReadAll(out + "long.wav.partial");
     ExpectConsistentWav(wav, 44);
     EXPECT_GE(wav.size(), 44 + 441000 * 4 / 2);
     EXPECT_LT(wav.size(), 44 + 441000 * 4 * 6 / 10);
     EXPECT_TRUE(ui->messages.empty());
+}
+
+// An encoder that fails half way or at its end, and a WAV file the disk cannot take whole
+// (a file-size limit stands in for a full disk): each is told, and no shortened file is left.
+TEST_F(BassEngineConvert, FailedEncoderOrShortWriteIsToldAndLeavesNoShortenedFile)
+{
+    auto writeScript = [this](const QString& name, const QByteArray& body) {
+        const QString path = folder.path() + "enc dir/" + name;
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n" + body);
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return "\"" + path + "\" %outputfile%";
+    };
+    ParseEncoderLines({EncoderLine({"ACM (Internal)", "%outputfile%", ".wav", "32"}),
+                       EncoderLine({"WAV Writer", "%outputfile%", ".wav", "16"}),
+                       EncoderLine({"Half", writeScript("half.sh", "head -c 100000 > \"$1\"\nexit 1\n"), ".ogg", "16"}),
+                       EncoderLine({"Late", writeScript("late.sh", "cat > \"$1\"\nexit 3\n"), ".ogg", "16"}),
+                       EncoderLine({"Quits", writeScript("quits.sh", "head -c 1000 > \"$1\"\n"), ".ogg", "16"}),
+                       EncoderLine({"Fails", writeScript("fails.sh", "exit 2\n"), ".ogg", "16"})});
+    const QString input = WriteToneWav("song.wav", 3.0);
+    const QString removed = "\rThe incomplete output was removed.";
+    struct Case {
+        int encoder;
+        QString output;
+        QString text;
+    };
+    const Case cases[] = {
+        {2, out + "song.ogg", "The encoder \"Half\" failed while converting\r" + input + removed},
+        {3, out + "song.ogg", "The encoder \"Late\" failed while converting\r" + input + removed},
+        {4, out + "song.ogg", "The encoder \"Quits\" failed while converting\r" + input + removed},
+        {5, out + "song.ogg", "The encoder \"Fails\" failed while converting\r" + input}, // wrote nothing
+        {1, out + "song.wav", "Could not write " + out + "song.wav" + removed},
+    };
+    for (const Case& c : cases) {
+        ui->messages.clear();
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        if (c.encoder == 1) {
+            std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the test
+            rlimit small = old;
+            small.rlim_cur = 200000;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        EXPECT_FALSE(Convert(input, input, c.encoder)) << c.text.toStdString();
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old), 0);
+        ASSERT_EQ(ui->messages.size(), 1u) << c.text.toStdString();
+        EXPECT_EQ(ui->messages[0].text, c.text);
+        EXPECT_EQ(ui->messages[0].caption, "Error");
+        EXPECT_FALSE(QFile::exists(c.output)) << c.text.toStdString();
+    }
+    std::signal(SIGXFSZ, SIG_DFL);
 }
 
 TEST_F(BassEngineConvert, EveryRefusalHasItsMessage)

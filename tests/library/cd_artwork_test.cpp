@@ -3,6 +3,8 @@
 // tags that would leave the folder).
 #include "library/cd_artwork.h"
 
+#include "cddb/cd_entry_edit_form.h"
+
 #include "plugins/now_playing_record.h"
 
 #include "tests/support/recording_ui_service.h"
@@ -90,6 +92,7 @@ TEST_F(CDArtwork, ShownPictureOrTheDefault)
     EXPECT_EQ(ReadAll(DefaultArtworkFileName), first);
 
     QLabel label;
+    label.setFixedSize(200, 200);
     EXPECT_FALSE(ShowArtwork(song, "Band", "Live", &label));
     EXPECT_EQ(label.pixmap().size(), QSize(200, 200));   // the default picture
     picture(music + "Band - Live.png", Qt::red);
@@ -154,6 +157,41 @@ TEST_F(CDArtwork, InstallingAPicture)
     EXPECT_EQ(ui->messages.size(), before);
     InstallArtwork(dir.filePath("gone/x.mp3"), "Band", "Live", &label, source, false);
     EXPECT_EQ(ui->messageTexts().last(), "Installation of Artwork Image:\r" + source + "\rFailed");
+}
+
+// A replacement whose copy fails leaves the old picture whole (here the source cannot be read:
+// it is a folder named like a picture).
+TEST_F(CDArtwork, FailedReplacementKeepsTheOldPicture)
+{
+    UiRecorder ui;
+    DefaultArtworkFileName.clear();
+    QLabel label;
+    picture(music + "Band - Live.png", Qt::red);
+    const QByteArray old = ReadAll(music + "Band - Live.png");
+    const QString broken = dir.filePath("broken.png");
+    ASSERT_TRUE(QDir().mkpath(broken));
+    ui->messageAnswers = {mbYes};
+    InstallArtwork(song, "Band", "Live", &label, broken, false);
+    EXPECT_EQ(ui->messageTexts().last(), "Installation of Artwork Image:\r" + broken + "\rFailed");
+    EXPECT_EQ(ReadAll(music + "Band - Live.png"), old);
+    EXPECT_EQ(shown(label), QColor(Qt::red));
+    EXPECT_EQ(QDir(music).entryList(QDir::Files), QStringList({"Band - Live.png"})); // no temporary left
+}
+
+// A wide picture fills the width of the CD editor's 200 x 200 artwork frame and keeps its
+// proportions on screen.
+TEST_F(CDArtwork, ShownPictureKeepsItsProportions)
+{
+    DefaultArtworkFileName.clear();
+    QImage wide(400, 100, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    ASSERT_TRUE(wide.save(music + "Band - Live.png"));
+    TCDEntryEditForm editor;
+    QLabel* frame = editor.CDAlbumArtworkImage;
+    ASSERT_TRUE(ShowArtwork(song, "Band", "Live", frame));
+    const QImage drawn = frame->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(100, 100), QColor(Qt::red));
+    EXPECT_NE(drawn.pixelColor(100, 20), QColor(Qt::red)); // above the picture: no stretched red
 }
 
 // Every install that gets as far as a picture file asks the now-playing record to empty itself,

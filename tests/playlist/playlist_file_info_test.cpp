@@ -302,6 +302,57 @@ TEST_F(DiscLookup, SeveralMatchesOneMatchAndTheLocalCopy)
     EXPECT_EQ(ui->messageTexts().count("OK, received CD information from freedb servers."), 2);
 }
 
+// "View Selected File Info" of a disc the local CD database knows: "Edit CD" and Submit. The
+// program's client names its built-in server after a fresh start; the submission must reach
+// the server chosen in the settings all the same. A new category moves the stored entry; a
+// refused submission still keeps the edit.
+TEST_F(DiscLookup, EditedLocalEntryGoesToTheChosenServerAndStaysStored)
+{
+    const QStringList words = query.split(' ');
+    ASSERT_EQ(words.size(), 6);
+    const QString local = "# xmcd\n#\n# Track frame offsets:\n# " + words[2] + "\n# " + words[3] + "\n# " + words[4]
+        + "\n#\n# Disc length: " + words[5] + " seconds\n#\n# Revision: 2\n# Submitted via: Tool 1.0\n#\nDISCID="
+        + discId + "\nDTITLE=Old Artist / Old Album\nDYEAR=1999\nDGENRE=Misc\nTTITLE0=One\nTTITLE1=Two\n"
+          "TTITLE2=Data\nEXTD=\nEXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=\n";
+    ASSERT_TRUE(QDir().mkpath(folder.file("localcddatabase/misc")));
+    WriteAll(stored("misc"), local.toUtf8());
+    auto editAndSubmit = [this](const QString& category, const QString& album) {
+        ui->modalHandler = [=](QDialog& dialog) {
+            auto& editor = dynamic_cast<TCDEntryEditForm&>(dialog);
+            editor.ComboBox1->setCurrentText(category);
+            editor.CDTitleEdit->setText(album);
+            editor.OKButton->click();
+            return dialog.result();
+        };
+        ShowFileInfo(list, -1, image.cuePath() + "/Track01.CDA", true, false, QString());
+    };
+
+    server.replyToSubmissions("200 OK, submission has been sent.\r\n");
+    editAndSubmit("rock", "New Album");
+    ASSERT_EQ(server.requests().size(), 1u);
+    const LoopbackRequest submission = server.requests()[0];
+    EXPECT_EQ(submission.path, "/~cddb/submit.cgi");
+    EXPECT_EQ(submission.header("Category"), "rock");
+    EXPECT_NE(submission.body.find("# Revision: 3\n"), std::string::npos);
+    EXPECT_NE(submission.body.find("DTITLE=Old Artist / New Album\n"), std::string::npos);
+    const QByteArray moved = ReadAll(stored("rock"));
+    EXPECT_TRUE(moved.contains("DTITLE=Old Artist / New Album\n")) << moved.toStdString();
+    EXPECT_TRUE(moved.contains("# Revision: 3\n"));
+    EXPECT_FALSE(QFileInfo::exists(stored("misc")));
+    EXPECT_EQ(ui->messageTexts(), QStringList({"OK, submission has been sent to freedb servers."}));
+
+    // Refused: the server's words are shown and the edit is kept, its revision unchanged.
+    ui->messages.clear();
+    server.replyToSubmissions("501 Entry rejected: bad genre.\r\n");
+    editAndSubmit("jazz", "Refused Album");
+    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(ui->messageTexts(), QStringList({"501 Entry rejected: bad genre."}));
+    const QByteArray kept = ReadAll(stored("jazz"));
+    EXPECT_TRUE(kept.contains("DTITLE=Old Artist / Refused Album\n")) << kept.toStdString();
+    EXPECT_TRUE(kept.contains("# Revision: 3\n"));
+    EXPECT_FALSE(QFileInfo::exists(stored("rock")));
+}
+
 TEST_F(DiscLookup, ASecondLookupWhileOneRunsIsRefused)
 {
     server.reply("cddb+query", "202 No match.\r\n");

@@ -109,7 +109,7 @@ TEST_F(PlaylistConversion, JobByKindOfRow)
     EXPECT_EQ(file.Tags.Album, "Album");
     EXPECT_EQ(file.Tags.Genre, "Genre");
     EXPECT_EQ(file.Tags.Year, "1999");
-    EXPECT_EQ(file.Tags.Track, "5");
+    EXPECT_EQ(file.Tags.Track, "4"); // the tag's own number
     EXPECT_TRUE(file.Tags.Comment.isEmpty());
 
     const PlaylistConversionJob track = MakeConversionJob(Row("/cdrom/Track05.cda"));
@@ -118,6 +118,10 @@ TEST_F(PlaylistConversion, JobByKindOfRow)
     EXPECT_TRUE(track.UseDestFolder);
     EXPECT_TRUE(track.KeepSourceFolders);
     EXPECT_EQ(track.SourceText, "Source file: /cdrom/Track05.cda");
+    EXPECT_EQ(track.Tags.Track, "5"); // from its name, whatever the row's number holds
+    TPlayListBoxItem looked = Row("/cdrom/Track05.cda");
+    looked.TitleCDIndex = 5; // as the CD lookup numbers its rows
+    EXPECT_EQ(MakeConversionJob(looked).Tags.Track, "5");
 
     const PlaylistConversionJob member = MakeConversionJob(Row("/m/x.zip/d/b.wav"), "/tmp/info/b.wav");
     EXPECT_EQ(member.Source, "/tmp/info/b.wav");
@@ -125,6 +129,11 @@ TEST_F(PlaylistConversion, JobByKindOfRow)
     EXPECT_TRUE(member.UseDestFolder);
     EXPECT_FALSE(member.KeepSourceFolders);
     EXPECT_EQ(member.SourceText, "Source file: /tmp/info/b.wav");
+    EXPECT_EQ(member.Tags.Track, "4");
+
+    TPlayListBoxItem untracked = Row("/m/c.wav");
+    untracked.TitleCDIndex = 0; // no track number in its tags
+    EXPECT_EQ(MakeConversionJob(untracked).Tags.Track, "");
 }
 
 TEST_F(PlaylistConversion, WorksOnTheRowsSelectedAtTheStartOneRunAtATime)

@@ -10,12 +10,17 @@
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iterator>
 
 namespace morvex::test {
 namespace {
@@ -123,6 +128,52 @@ TEST_F(EncoderPageTest, NewRemoveAndResetKeepTheirLimits)
     page->Button20->click();
     EXPECT_EQ(Encoders.Count, 1);
     EXPECT_EQ(page->EncodersComboBox->count(), 1);
+}
+
+// Squeezed to its smallest, the page still shows its fields' texts whole; wider, the fields take
+// the width, and each "?" stands right beside the controls of its row.
+TEST_F(EncoderPageTest, FieldsShowWholeStretchAndQuestionMarksStandBesideTheirRows)
+{
+    Options_RecordingOutputDir.Value = "/home/listener/Music/Recordings of the evening concerts";
+    MORVEX_AUDIOVIDEO_API_RecordingInputs = {"Mic ( undefined )",
+                                              "Monitor of Built-in Audio Analog Stereo ( undefined )"};
+    EncoderPreferencesPage& shown = *page;
+    shown.setParent(nullptr);
+    shown.FillPage();
+    shown.show();
+    // Laid out at once, whatever else the machine is doing.
+    auto layOut = [&shown](int width) {
+        shown.resize(width, 600);
+        for (int pass = 0; pass < 3; ++pass) {   // nested layouts settle one level a pass
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QApplication::processEvents();
+        }
+    };
+    layOut(shown.minimumSizeHint().width());
+    for (QLineEdit* field : {shown.OutputDirLabeledEdit, shown.CDTracksFormattingLabeledEdit})
+        EXPECT_GT(field->width(), field->fontMetrics().horizontalAdvance(field->text())) << field->text().toStdString();
+    EXPECT_GE(shown.RecordingInputsComboBox->width(), shown.RecordingInputsComboBox->sizeHint().width());
+    QWidget* const fields[] = {shown.OutputDirLabeledEdit, shown.RecordingInputsComboBox,
+                               shown.CDTracksFormattingLabeledEdit};
+    std::vector<int> narrow;
+    for (QWidget* field : fields)
+        narrow.push_back(field->width());
+    layOut(shown.width() + 300);
+    for (size_t i = 0; i < std::size(fields); ++i)
+        EXPECT_EQ(fields[i]->width(), narrow[i] + 300) << fields[i]->objectName().toStdString();
+
+    struct Beside {
+        QWidget* before;
+        QPushButton* question;
+    } const rows[] = {{shown.SpeedButton2, shown.Button23}, {shown.CDTracksFormattingLabeledEdit, shown.Button27},
+                      {shown.EncodersCmdLineLabeledEdit, shown.Button24}};
+    for (const Beside& row : rows) {
+        const QRect before = row.before->geometry();
+        const QRect question = row.question->geometry();
+        EXPECT_LE(question.left() - before.right(), 12) << row.question->objectName().toStdString();
+        EXPECT_GT(question.left(), before.right());
+        EXPECT_LE(std::abs(question.center().y() - before.center().y()), 3);
+    }
 }
 
 TEST_F(EncoderPageTest, QuestionMarksAndTheFolderChooser)

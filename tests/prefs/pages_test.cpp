@@ -8,12 +8,17 @@
 #include "plugins/dsp_plugin_activation.h"
 #include "plugins/vis_plugin_host.h"
 #include "prefs/dsp_plugins_page.h"
+#include "prefs/encoder_preferences_page.h"
+#include "prefs/extensions_page.h"
+#include "prefs/information_page.h"
+#include "prefs/information_texts.h"
 #include "prefs/input_plugins_page.h"
 #include "prefs/plugin_lists.h"
 #include "prefs/skin_list.h"
 #include "prefs/skins_page.h"
 #include "prefs/vis_plugins_page.h"
 #include "tests/skin/skin_fixtures.h"
+#include "tests/support/clicking.h"
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/test_files.h"
@@ -26,7 +31,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace morvex::test {
 namespace {
@@ -174,6 +184,74 @@ TEST_F(PreferencesPages, VisMemoOfTheDeliveredPlugin)
     EXPECT_EQ(page.LabeledEdit3->text(), "Info not available");
     EXPECT_EQ(page.LabeledEdit5->text(), "0");
     EXPECT_EQ(page.Memo6->toPlainText(), "Info not available");
+}
+
+// A click on the row that already is current reads it again: after a failed load the file is
+// replaced and the same row clicked, without choosing another row first.
+TEST_F(PreferencesPages, ClickingTheCurrentRowAgainReadsItAgain)
+{
+    WriteText("visplugins/broken.SVP", "not a library");
+    VisPluginsPage page(nullptr);
+    page.resize(640, 480);
+    page.show();
+    page.FillPage();
+    QListWidgetItem* item = page.ListBox1->findItems("broken.SVP", Qt::MatchExactly).value(0);
+    ASSERT_NE(item, nullptr);
+    const QPointF at = page.ListBox1->visualItemRect(item).center();
+    auto click = [&] { ClickAt(*page.ListBox1->viewport(), at); };
+    click();
+    ASSERT_EQ(page.ListBox1->currentItem(), item);
+    EXPECT_EQ(page.LabeledEdit4->text(), "");
+
+    ASSERT_TRUE(QFile::remove(folder.file("visplugins/broken.SVP")));
+    ASSERT_TRUE(QFile::copy(MORVEX_VISPLUGIN_FILE, folder.file("visplugins/broken.SVP")));
+    click();
+    EXPECT_EQ(page.LabeledEdit4->text(), "Velmora Audio Player All in One Plugin v4.0");
+}
+
+// The information memos wrap at their width (nothing hides past the right edge), and the help
+// page's shortcut table lines up whatever the width of each key's text.
+TEST_F(PreferencesPages, InformationMemosWrapAndTheHelpTableLinesUp)
+{
+    for (QString (*text)() : {&AboutText, &FAQText, &HelpText}) {
+        InformationPage page([text] { return text().split(u'\n'); }, nullptr);
+        page.resize(360, 480);
+        page.show();
+        page.FillPage();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(page.Memo->horizontalScrollBar()->maximum(), 0) << text().left(20).toStdString();
+    }
+    InformationPage help([] { return HelpText().split(u'\n'); }, nullptr);
+    help.resize(640, 700);
+    help.show();
+    help.FillPage();
+    QCoreApplication::processEvents();
+    std::set<int> columns;
+    for (const char* what : {"previous song", "pause / resume", "show or hide the equalizer", "this help page"}) {
+        const QTextCursor found = help.Memo->document()->find(QString::fromLatin1(what));
+        ASSERT_FALSE(found.isNull()) << what;
+        QTextCursor start(help.Memo->document());
+        start.setPosition(found.selectionStart());
+        columns.insert(help.Memo->cursorRect(start).left());
+    }
+    EXPECT_EQ(columns.size(), 1u);
+}
+
+// The fixed notes of the Extensions and Encoders pages.
+TEST_F(PreferencesPages, ExtensionAndEncoderNotes)
+{
+    ExtensionsPage extensions(nullptr);
+    EncoderPreferencesPage encoders(nullptr);
+    QStringList texts;
+    for (const QWidget* page : {static_cast<QWidget*>(&extensions), static_cast<QWidget*>(&encoders)})
+        for (const QLabel* label : page->findChildren<QLabel*>())
+            texts << label->text();
+    for (const char* note :
+         {"*Note 1: This method of associating file extensions does not work on one other operating system.",
+          "*Note 2: On that operating system, associate the extensions in its own file settings instead.",
+          "*Note: Try a lower Input Bits value if encoder doesn't work.", "NOT YET available for linux",
+          "*Note: On another operating system the encoder programs go into the player's own folder."})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(note))) << note;
 }
 
 TEST_F(PreferencesPages, StartingAPluginWithoutTheVisExtensionIsRefused)

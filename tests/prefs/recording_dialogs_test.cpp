@@ -9,10 +9,12 @@
 #include "engine/bass_engine_recording.h"
 #include "engine/encoder_list.h"
 #include "tests/support/recording_ui_service.h"
+#include "tests/support/test_files.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -46,7 +48,8 @@ TEST_F(RecordingDialogTest, ShowRefreshesTheFieldsWhenTheSetUpIsValid)
 {
     TRecordingDialogForm dialog;
     EXPECT_EQ(dialog.windowTitle(), "Recording Settings");
-    EXPECT_EQ(dialog.size(), QSize(379, 218));
+    EXPECT_GE(dialog.width(), 379);
+    EXPECT_EQ(dialog.height(), 218);
     dialog.show();
     EXPECT_EQ(dialog.LabeledEdit1->text(), "Null capture ( undefined )");
     EXPECT_EQ(dialog.LabeledEdit2->text(), "WAV Writer");
@@ -58,6 +61,42 @@ TEST_F(RecordingDialogTest, ShowRefreshesTheFieldsWhenTheSetUpIsValid)
     Options_RecordingSourceInput.Value = -1;
     dialog.show();
     EXPECT_EQ(dialog.LabeledEdit2->text(), "WAV Writer");
+}
+
+// The file name shown is the one the engine writes: with the plain name taken, a number follows;
+// while recording, the recording's own file. Without any input the window says so.
+TEST_F(RecordingDialogTest, FileNameIsTheOneWrittenAndAMissingInputIsSaid)
+{
+    QTemporaryDir dir;
+    Options_RecordingOutputDir.Value = dir.path();
+    WriteAll(dir.filePath("recordedfile.wav"), "RIFF");
+    TRecordingDialogForm dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.LabeledEdit4->text(), "recordedfile (1).wav");
+    BASSAPI_RecordHandle = 12345;
+    BASSAPI_RecordOutputFile = dir.filePath("recordedfile (7).wav");
+    dialog.UpdateLabeledEditControlsForRecording();
+    EXPECT_EQ(dialog.LabeledEdit4->text(), "recordedfile (7).wav");
+    BASSAPI_RecordHandle = 0;
+    BASSAPI_RecordOutputFile.clear();
+
+    MORVEX_AUDIOVIDEO_API_RecordingInputs.clear();
+    dialog.UpdateLabeledEditControlsForRecording();
+    EXPECT_EQ(dialog.LabeledEdit1->text(), "No recording input was found");
+    EXPECT_EQ(dialog.LabeledEdit2->text(), "WAV Writer");
+}
+
+// Every caption and note of the window shows whole inside it.
+TEST_F(RecordingDialogTest, NoTextIsCutOff)
+{
+    TRecordingDialogForm dialog;
+    dialog.show();
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    ASSERT_GE(labels.size(), 6);
+    for (const QLabel* label : labels) {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        EXPECT_TRUE(dialog.rect().contains(label->geometry())) << label->text().toStdString();
+    }
 }
 
 TEST_F(RecordingDialogTest, StartStopAndCloseFollowTheRecordingHandle)
