@@ -98,6 +98,7 @@ TEST_F(PlayRoutinePlayback, NewestRequestWinsWhileAStationConnects)
     bool pickedWhileConnecting = false;
     QTimer::singleShot(0, [&] {
         pickedWhileConnecting = BassUrlStreamOpener().busy();
+        list.setAllSelected(false); // the user clicks the second row
         list.setSelected(1, true);
         PlaySong(list, kPlay);
         server.release();
