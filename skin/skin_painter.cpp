@@ -29,7 +29,8 @@ const QImage& StatePicture(int id, BitmapPurposeStates state)
     return DeckStateBitmap(state);
 }
 
-// The Part's three rules for whole-window pictures.
+// How a whole-window picture's state follows the mouse: by press, by toggle, or by the canvas
+// state of the control.
 BitmapPurposeStates ByPress(SkinControlMouseEvents mouse)
 {
     return mouse == meMouseDown || mouse == meMouseClicked ? bpActiveBitmap : bpNOTActiveBitmap;

@@ -10,45 +10,19 @@
 #include "playlist/playlist_stream.h"
 #include "plugins/input_plugin_host.h"
 #include "tests/support/loopback_http_server.h"
+#include "tests/support/memory_input_stream.h"
 
 #include <QFileInfo>
 
-#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
 using namespace morvex;
 
 QList<QByteArray> g_playlists;
-QByteArray g_stream;          // what the plug-in hands over, or what the player writes into it
-int64_t g_position = 0;
+test::MemoryInputStream g_stream;   // what the plug-in hands over, or what the player writes into it
 QByteArray g_saved;
-
-int64_t StreamSize(void*) { return g_stream.size(); }
-int64_t StreamSeek(void*, int64_t offset, int32_t origin)
-{
-    const int64_t base = origin == 0 ? 0 : origin == 1 ? g_position : g_stream.size();
-    if (offset < -g_stream.size() || offset > g_stream.size() || base + offset < 0 || base + offset > g_stream.size())
-        return -1;
-    return g_position = base + offset;
-}
-int64_t StreamRead(void*, void* buffer, int64_t count)
-{
-    const int64_t n = std::max<int64_t>(0, std::min<int64_t>(count, g_stream.size() - g_position));
-    std::memcpy(buffer, g_stream.constData() + g_position, size_t(n));
-    g_position += n;
-    return n;
-}
-int64_t StreamWrite(void*, const void* buffer, int64_t count)
-{
-    g_stream.truncate(g_position);
-    g_stream.append(static_cast<const char*>(buffer), qsizetype(count));
-    g_position += count;
-    return count;
-}
-Tvxinput_stream g_pluginStream{nullptr, StreamSize, StreamSeek, StreamRead, StreamWrite};
 
 const Tvxinput_plugin_Format_Record kFormats[] = {{"Fuzzed playlists", ".fzl"}};
 Tvxinput_plugin_INFO g_info{1, "Fuzzed playlists", vxinput_KindPlaylist, "fuzzlist", 1, kFormats};
@@ -56,9 +30,8 @@ Tvxinput_plugin_structure g_plugin{};
 
 int32_t StartSession()
 {
-    g_stream.clear();
-    g_position = 0;
-    g_plugin.Data = &g_pluginStream;
+    g_stream.reset();
+    g_plugin.Data = g_stream.procedures();
     return 0;
 }
 int32_t Open(const char* fileName)
@@ -68,13 +41,12 @@ int32_t Open(const char* fileName)
     const int index = name.left(name.size() - 4).toInt(&number);
     if (!number || index < 0 || index >= g_playlists.size())
         return 1;
-    g_stream = g_playlists[index];
-    g_position = 0;
+    g_stream.reset(g_playlists[index]);
     return 0;
 }
 int32_t Save(const char*, const char*)
 {
-    g_saved = g_stream;
+    g_saved = g_stream.bytes();
     return 0;
 }
 void EndSession() { g_plugin.Data = nullptr; }

@@ -11,7 +11,7 @@
 
 #define EXPORT __attribute__((visibility("default")))
 
-static Tvxinput_plugin_structure g_plugin;
+static Tvxinput_plugin_structure g_plugin; /* defined with its procedures at the end */
 static Tvxinput_image g_image;
 static uint32_t *g_pixels;
 
@@ -100,12 +100,9 @@ static const Tvxinput_plugin_Format_Record g_formats[] = {{"Portable pixmap", ".
 static Tvxinput_plugin_INFO g_info = {1, "Test PPM picture reader", vxinput_KindImage, "testppm", 1,
                                       g_formats};
 
+static Tvxinput_plugin_structure g_plugin = {0, 0, 0, &g_info, StartSession, Open, Save, EndSession};
+
 EXPORT Tvxinput_plugin_structure *vxinput_Plugin_Interface(void)
 {
-    g_plugin.Info = &g_info;
-    g_plugin.StartSession = StartSession;
-    g_plugin.Open = Open;
-    g_plugin.Save = Save;
-    g_plugin.EndSession = EndSession;
     return &g_plugin;
 }

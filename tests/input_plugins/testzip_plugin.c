@@ -186,7 +186,7 @@ MAYBE_UNUSED static int SplitArchiveAndMember(const char *path, char **archive, 
 
 /* ---- session procedures ---- */
 
-static Tvxinput_plugin_structure g_plugin;
+static Tvxinput_plugin_structure g_plugin; /* defined with its procedures at the end */
 
 static int32_t StartSession(void)
 {
@@ -281,12 +281,9 @@ static Tvxinput_plugin_INFO g_info = {
     1, VXTEST_DESCRIPTION, VXTEST_KIND, VXTEST_NAME,
     sizeof g_formats / sizeof g_formats[0], g_formats};
 
+static Tvxinput_plugin_structure g_plugin = {0, 0, 0, &g_info, StartSession, Open, Save, EndSession};
+
 EXPORT Tvxinput_plugin_structure *vxinput_Plugin_Interface(void)
 {
-    g_plugin.Info = &g_info;
-    g_plugin.StartSession = StartSession;
-    g_plugin.Open = Open;
-    g_plugin.Save = Save;
-    g_plugin.EndSession = EndSession;
     return &g_plugin;
 }

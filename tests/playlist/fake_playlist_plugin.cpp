@@ -2,51 +2,26 @@
 #include "tests/playlist/fake_playlist_plugin.h"
 
 #include "playlist/playlist_stream.h"
+#include "tests/support/memory_input_stream.h"
 
 #include <QFile>
-#include <cstring>
 
 namespace morvex::test {
 
 namespace {
 
 FakePlaylistPlugin* g_plugin = nullptr;
-QByteArray g_stream;
-qint64 g_position = 0;
+MemoryInputStream g_stream;
 QByteArray g_extension;
 Tvxinput_plugin_Format_Record g_format;
 Tvxinput_plugin_INFO g_info;
-Tvxinput_stream g_streamProcs;
 Tvxinput_plugin_structure g_structure;
-
-int64_t StreamSize(void*) { return g_stream.size(); }
-int64_t StreamSeek(void*, int64_t offset, int32_t origin)
-{
-    g_position = origin == vxinput_SeekFromBeginning ? offset
-                 : origin == vxinput_SeekFromCurrent ? g_position + offset
-                                                     : g_stream.size() + offset;
-    return g_position;
-}
-int64_t StreamRead(void*, void* buffer, int64_t count)
-{
-    const int64_t n = std::max<int64_t>(0, std::min<int64_t>(count, g_stream.size() - g_position));
-    std::memcpy(buffer, g_stream.constData() + g_position, size_t(n));
-    g_position += n;
-    return n;
-}
-int64_t StreamWrite(void*, const void* buffer, int64_t count)
-{
-    g_stream.append(static_cast<const char*>(buffer), qsizetype(count));
-    g_position = g_stream.size();
-    return count;
-}
 
 int32_t StartSession()
 {
     ++g_plugin->sessions;
-    g_stream.clear();
-    g_position = 0;
-    g_structure.Data = &g_streamProcs;
+    g_stream.reset();
+    g_structure.Data = g_stream.procedures();
     return 0;
 }
 
@@ -54,27 +29,29 @@ int32_t Open(const char* fileName)
 {
     g_plugin->opened << QString::fromUtf8(fileName);
     if (g_plugin->openResult != 0) {
-        g_stream = "\xff\xff\xff\xff";   // whatever it left behind must not be read
+        g_stream.reset("\xff\xff\xff\xff");   // whatever it left behind must not be read
         return g_plugin->openResult;
     }
     QFile file(QString::fromUtf8(fileName));
     if (!file.open(QIODevice::ReadOnly))
         return 1;
+    QByteArray records;
     for (const QByteArray& line : file.readAll().split('\n')) {
         if (line.trimmed().isEmpty())
             continue;
         TPlayListBoxItem item;
         item.FullPathAndFilename = QString::fromUtf8(line.trimmed());
         item.FilePlaybackLength = -1;
-        WritePlaylistItem(g_stream, item);
+        WritePlaylistItem(records, item);
     }
+    g_stream.reset(records);
     return 0;
 }
 
 int32_t Save(const char* fileName, const char*)
 {
     g_plugin->saved << QString::fromUtf8(fileName);
-    g_plugin->written = g_stream;
+    g_plugin->written = g_stream.bytes();
     return g_plugin->saveResult;
 }
 
@@ -92,7 +69,6 @@ FakePlaylistPlugin::FakePlaylistPlugin(const QString& extension, uint32_t kind)
     g_extension = extension.toUtf8();
     g_format = {"Test playlist", g_extension.constData()};
     g_info = {1, "Test playlist reader", kind, "testplaylist", 1, &g_format};
-    g_streamProcs = {nullptr, &StreamSize, &StreamSeek, &StreamRead, &StreamWrite};
     g_structure = {0, nullptr, nullptr, &g_info, &StartSession, &Open, &Save, &EndSession};
     // First in the input plug-in table, so it answers for its extension before any loaded one.
     auto record = std::make_unique<tMORVEX_input_PLUGIN_API_LOADED_DLL_Structure>();

@@ -172,10 +172,12 @@ TEST(PlaylistModel, ReorderingTakesTheCurrentRowAndSelectionWithTheirItems)
         ASSERT_EQ(list.selectedCount(), 1);
         EXPECT_EQ(list.text(list.firstSelected()), "/d");
         QStringList texts = RowTexts(list);
-        if (operation == 0)
+        if (operation == 0) {
             EXPECT_EQ(texts, (QStringList{"/a", "/b", "/c", "/d", "/e"}));
-        if (operation == 1)
+        }
+        if (operation == 1) {
             EXPECT_EQ(texts, (QStringList{"/c", "/a", "/e", "/b", "/d"}));
+        }
         texts.sort();
         EXPECT_EQ(texts, (QStringList{"/a", "/b", "/c", "/d", "/e"}));   // a permutation
         EXPECT_EQ(list.totalSeconds(), 5);

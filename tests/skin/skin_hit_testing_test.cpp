@@ -147,8 +147,9 @@ TEST_F(HitTesting, SliderValuesAndKnobPositionsConvertBothWays)
                                : SkinControlTable[DeckForm_BalanceImage].PosX,
                       knob)
                 << v;
-            if (v == 50)
+            if (v == 50) {
                 EXPECT_EQ(back, 50) << (vertical ? "vertical" : "horizontal");
+            }
         }
     }
     SkinControlTable[DeckForm_BalanceImage].Vertical = false;

@@ -26,7 +26,7 @@ struct FakeOpening {
     // Runs inside OpenFile before it answers, as window events do while a stream connects. When
     // it closes the file (a newer request leaving this item), the opening counts as cancelled:
     // OpenFile answers True and changes nothing more.
-    std::function<void()> whileOpening;
+    std::function<void()> whileOpening = nullptr;
 };
 
 class FakeAudioEngine {

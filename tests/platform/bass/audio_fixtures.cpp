@@ -69,9 +69,9 @@ void WriteWav(const std::string& path, uint32_t rate, uint32_t channels, uint64_
     const uint32_t bits = asFloat ? 32 : 16;
     const uint32_t dataBytes = uint32_t(frames * channels * bits / 8);
     std::vector<unsigned char> out;
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    PutText(out, "RIFF", 4);
     Put32(out, 36 + dataBytes);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutText(out, "WAVEfmt ", 8);
     Put32(out, 16);
     Put16(out, asFloat ? 3 : 1);
     Put16(out, channels);
@@ -79,7 +79,7 @@ void WriteWav(const std::string& path, uint32_t rate, uint32_t channels, uint64_
     Put32(out, rate * channels * bits / 8);
     Put16(out, channels * bits / 8);
     Put16(out, bits);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    PutText(out, "data", 4);
     Put32(out, dataBytes);
     for (uint64_t f = 0; f < frames; ++f)
         for (uint32_t c = 0; c < channels; ++c) {

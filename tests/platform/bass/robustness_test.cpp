@@ -118,8 +118,9 @@ TEST_F(BassRobustness, NonFiniteSamplesOfADamagedFloatFilePlayAsSilence)
             loudest = std::max(loudest, std::abs(out[i]));
         }
         EXPECT_GT(loudest, 0.2f); // the good frames still sound
-        if (rate == 44100)
+        if (rate == 44100) {
             EXPECT_EQ(out[2 * 1050], 0.0f);
+        }
         BASS_StreamFree(h);
     }
 }
