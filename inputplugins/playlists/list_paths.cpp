@@ -1,6 +1,7 @@
 // Playlist entries and paths; see list_paths.h.
 #include "inputplugins/playlists/list_paths.h"
 
+#include "inputplugins/playlists/text_encoding.h"
 #include "inputplugins/playlists/text_pieces.h"
 
 #include <vector>
@@ -145,7 +146,8 @@ std::string EntryText(const std::string& path)
     const bool breaks = path.find_first_of("\r\n") != std::string::npos;
     const bool blankEnds = !path.empty()
         && (path.front() == ' ' || path.front() == '\t' || path.back() == ' ' || path.back() == '\t');
-    if ((breaks || blankEnds) && !path.empty() && path.front() == '/')
+    // Bytes that are not UTF-8 would make a reader take the line for code page 1252.
+    if ((breaks || blankEnds || !IsValidUtf8(path)) && !path.empty() && path.front() == '/')
         return std::string(kFileScheme) + PercentEncoded(path);
     return path;
 }

@@ -23,7 +23,8 @@ std::string CleanPath(std::string_view path);
 std::string ResolveEntry(std::string_view entry, std::string_view listFolder);
 
 // The text a list line holds for a row's path: the path itself, or, when a line could not
-// carry it back unchanged (a line break inside, blanks at its ends), its "file://" address.
+// carry it back unchanged (a line break inside, blanks at its ends, bytes that are not UTF-8),
+// its "file://" address.
 std::string EntryText(const std::string& path);
 
 } // namespace morvex::inputplugins

@@ -97,25 +97,47 @@ std::string Capitalised(std::string_view part)
     return out;
 }
 
-std::vector<ItemRecord> ReadM3U(std::string_view text, std::string_view folder)
+// No file name or address holds a zero byte: an entry with one is damage, and would name a
+// shorter file than it shows once the player passes it on.
+bool NamesAFile(const std::string& entry)
+{
+    return entry.find('\0') == std::string::npos;
+}
+
+// A line of an M3U or PLS list that is not UTF-8 was written in code page 1252. Each line is
+// taken on its own, so one odd line does not change how the others read.
+std::string_view LineText(std::string_view line, bool fromCodePage, std::string& converted)
+{
+    if (!fromCodePage || IsValidUtf8(line))
+        return line;
+    converted = Cp1252ToUtf8(line);
+    return converted;
+}
+
+std::vector<ItemRecord> ReadM3U(std::string_view text, bool fromCodePage, std::string_view folder)
 {
     std::vector<ItemRecord> records;
-    std::optional<std::pair<int32_t, std::string_view>> info; // the last #EXTINF not yet used
+    std::optional<std::pair<int32_t, std::string>> info; // the last #EXTINF not yet used
     ForEachLine(text, [&](std::string_view line) {
-        line = TrimBlanks(line);
+        std::string converted;
+        line = TrimBlanks(LineText(line, fromCodePage, converted));
         if (line.empty())
             return;
         if (line.front() == '#') {
             if (StartsWithIgnoringCase(line, "#extinf:")) {
+                std::string_view title;
                 info.emplace();
-                ParseExtInf(line.substr(8), info->first, info->second);
+                ParseExtInf(line.substr(8), info->first, title);
+                info->second = title;
             }
             return;
         }
         ItemRecord record;
         record.fileName = ResolveEntry(line, folder);
+        if (!NamesAFile(record.fileName))
+            return;
         record.lengthSeconds = info ? info->first : 0;
-        SetDisplayTitle(record, info ? info->second : std::string_view());
+        SetDisplayTitle(record, info ? std::string_view(info->second) : std::string_view());
         records.push_back(std::move(record));
         info.reset();
     });
@@ -136,15 +158,16 @@ bool SplitNumberedKey(std::string_view key, std::string_view field, uint32_t& nu
     return true;
 }
 
-std::vector<ItemRecord> ReadPLS(std::string_view text, std::string_view folder)
+std::vector<ItemRecord> ReadPLS(std::string_view text, bool fromCodePage, std::string_view folder)
 {
     struct Slot {
-        std::optional<std::string_view> file, title;
+        std::optional<std::string> file, title;
         int32_t seconds = 0;
     };
     std::map<uint32_t, Slot> slots;
     ForEachLine(text, [&](std::string_view line) {
-        line = TrimBlanks(line);
+        std::string converted;
+        line = TrimBlanks(LineText(line, fromCodePage, converted));
         const size_t equals = line.find('=');
         if (line.empty() || line.front() == '[' || line.front() == ';' || line.front() == '#'
             || equals == std::string_view::npos)
@@ -165,28 +188,32 @@ std::vector<ItemRecord> ReadPLS(std::string_view text, std::string_view folder)
             continue;
         ItemRecord record;
         record.fileName = ResolveEntry(*slot.file, folder);
+        if (!NamesAFile(record.fileName))
+            continue;
         record.lengthSeconds = slot.seconds;
-        SetDisplayTitle(record, slot.title.value_or(std::string_view()));
+        SetDisplayTitle(record, slot.title ? std::string_view(*slot.title) : std::string_view());
         records.push_back(std::move(record));
     }
     return records;
 }
 
-// What a list line shows of a record: "Artist - Title", on one line.
-std::string DisplayText(const ItemRecord& record)
+// What a list line shows of a record: "Artist - Title". A title that a line cannot carry as it
+// is (a line break inside; in a list that is not UTF-8 by definition, bytes that are not
+// UTF-8) is left out: the reader makes one from the file name again, as it does for any entry
+// without a title, and the file's tags replace it once they are read.
+std::string DisplayText(const ItemRecord& record, ListFormat format)
 {
-    auto oneLine = [](std::string text) {
-        for (char& c : text)
-            if (c == '\r' || c == '\n')
-                c = ' ';
-        return std::string(TrimBlanks(text));
+    const auto carried = [&](const std::string& text) {
+        return text.find_first_of("\r\n") == std::string::npos && (format == ListFormat::M3U8 || IsValidUtf8(text));
     };
-    const std::string artist = oneLine(record.artist);
-    const std::string title = oneLine(record.title);
+    if (!carried(record.artist) || !carried(record.title))
+        return {};
+    const std::string_view artist = TrimBlanks(record.artist);
+    const std::string_view title = TrimBlanks(record.title);
     // A title alone reads back with the unknown artist, unless it holds the separator itself.
-    if (artist.empty() || (artist == kUnknownArtist && title.find(kTitleSeparator) == std::string::npos))
-        return title;
-    return title.empty() ? artist : artist + std::string(kTitleSeparator) + title;
+    if (artist.empty() || (artist == kUnknownArtist && title.find(kTitleSeparator) == std::string_view::npos))
+        return std::string(title);
+    return title.empty() ? std::string(artist) : std::string(artist) + std::string(kTitleSeparator) + std::string(title);
 }
 
 // The entry text of a record, or nothing when a line cannot carry it back as it is.
@@ -254,12 +281,9 @@ std::vector<ItemRecord> ReadListText(std::string_view text, ListFormat format, s
 {
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         text.remove_prefix(kByteOrderMark.size());
-    std::string converted;
-    if (format != ListFormat::M3U8 && !IsValidUtf8(text)) {
-        converted = Cp1252ToUtf8(text);
-        text = converted;
-    }
-    return format == ListFormat::PLS ? ReadPLS(text, listFolder) : ReadM3U(text, listFolder);
+    const bool fromCodePage = format != ListFormat::M3U8;
+    return format == ListFormat::PLS ? ReadPLS(text, fromCodePage, listFolder)
+                                     : ReadM3U(text, fromCodePage, listFolder);
 }
 
 std::string WriteListText(const std::vector<ItemRecord>& records, ListFormat format)
@@ -270,7 +294,7 @@ std::string WriteListText(const std::vector<ItemRecord>& records, ListFormat for
         const std::optional<std::string> entry = LineEntry(record, format);
         if (!entry)
             continue;
-        const std::string text = DisplayText(record);
+        const std::string text = DisplayText(record, format);
         if (format == ListFormat::PLS) {
             const std::string n = std::to_string(++number);
             out += "File" + n + "=" + *entry + "\n";

@@ -1,12 +1,12 @@
 // The text of M3U, M3U8 and PLS (version 2) playlists: read into item records (file, artist,
 // title, length) and written back from them.
 //
-// Reading: a UTF-8 byte-order mark is skipped. M3U8 is UTF-8; an M3U or PLS list that is not
-// valid UTF-8 was written in the Windows Latin code page and is converted. Lines end in LF,
+// Reading: a UTF-8 byte-order mark is skipped. M3U8 is UTF-8; a line of an M3U or PLS list
+// that is not valid UTF-8 was written in the Windows Latin code page and is converted. Lines end in LF,
 // CR LF or CR, and blanks around an entry do not count. An "#EXTINF:<seconds>[ attributes],
 // <text>" line gives the next entry its length and its "Artist - Title"; PLS lists take File<n>,
 // Title<n> and Length<n> in the order of n. An entry without a title gets the player's display
-// title of its file name; unknown lengths (-1) are 0.
+// title of its file name; unknown lengths (-1) are 0. An entry holding a zero byte is left out.
 #pragma once
 
 #include "inputplugins/record_stream.h"
@@ -27,7 +27,8 @@ bool ListFormatOf(std::string_view fileName, ListFormat& format);
 std::vector<ItemRecord> ReadListText(std::string_view text, ListFormat format, std::string_view listFolder);
 
 // The text of a list holding the records, "\n" after every line. A title is written as
-// "Artist - Title"; a record whose path no list line can carry is left out.
+// "Artist - Title" where a line can carry it as it is; a record whose path no list line can
+// carry is left out.
 std::string WriteListText(const std::vector<ItemRecord>& records, ListFormat format);
 
 // The artist and title an entry shows before its tags are read: from "Artist - Title" text,

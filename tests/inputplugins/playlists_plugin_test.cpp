@@ -195,8 +195,10 @@ TEST_F(PlaylistsPlugin, SavedListsLoadBackTheSameRows)
         item.TitleName = row.title;
         list.append(std::move(item));
     }
+    // A list line holds no line break: that title is made from the file name again.
     std::vector<Row> expected = rows;
-    expected[1].title = "Line break"; // a list line holds no line break
+    expected[1].artist = "Unknown Artist";
+    expected[1].title = "Odd\nname";
 
     for (const char* name : {"saved.m3u", "saved.m3u8", "saved.pls"}) {
         SCOPED_TRACE(name);
@@ -223,7 +225,7 @@ TEST_F(PlaylistsPlugin, SavedListsLoadBackTheSameRows)
     EXPECT_EQ(ReadAll(m3u8), "#EXTM3U\n"
                              "#EXTINF:215,The Band - First, Part 1\n"
                              "/music/The Band - First.mp3\n"
-                             "#EXTINF:-1,Someone - Line break\n"
+                             "#EXTINF:-1,\n"
                              "file:///music/odd%0Aname%20.ogg\n"
                              "#EXTINF:3,Unknown Artist - Just - a title\n"
                              "/music/no title.wav\n"
