@@ -34,9 +34,10 @@ void ForEachLine(std::string_view text, F&& visit)
 {
     size_t at = 0;
     while (at < text.size()) {
-        size_t end = text.find_first_of("\r\n", at);
-        if (end == std::string_view::npos)
-            end = text.size();
+        // A plain scan: find_first_of would search its two-character set once per character.
+        size_t end = at;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+            ++end;
         visit(text.substr(at, end - at));
         at = end;
         if (at < text.size() && text[at] == '\r')
