@@ -1,5 +1,6 @@
 // Lists and archives named on the command line: they reach the playlist before the engine has
-// loaded the input plug-ins, which are loaded for that moment and released again.
+// loaded the input plug-ins, which are loaded for that moment and released again, and their
+// rows join the default playlist's.
 #include "engine/bass_engine.h"
 #include "engine/supported_file_types.h"
 #include "playlist/playlist_state.h"
@@ -18,7 +19,7 @@
 using namespace morvex;
 using namespace morvex::test;
 
-TEST(CommandLineFiles, ListsAndArchivesAreReadBeforeTheEngineStarts)
+TEST(CommandLineFiles, ListsAndArchivesJoinTheDefaultPlaylistBeforeTheEngineStarts)
 {
     TempProgramFolder program;
     UiRecorder ui;
@@ -28,15 +29,21 @@ TEST(CommandLineFiles, ListsAndArchivesAreReadBeforeTheEngineStarts)
     BASSAPI_ScanPlugins();
     QDir().mkpath(program.file("music"));
     WriteAll(program.file("music/mix.m3u"), "one.mp3\n#EXTINF:3,Band - Two\ntwo.ogg\n");
+    WriteAll(program.file("music/radio.pls"), "[playlist]\nFile1=http://radio.example/live\n");
     ASSERT_TRUE(WriteZip(program.file("music/album.zip"), {ZipFile("cd1/three.wav", "x")}));
     PlayListBox().clear();
+    PlayListBox().append(Item("/music/from the default playlist.mp3"));
     ASSERT_EQ(InputPluginTable.Count, 0);
 
-    ForwardCommandLineFiles({program.file("music/mix.m3u"), program.file("music/album.zip")});
+    // Each list joins what is there, as every file named on the command line does.
+    ForwardCommandLineFiles(
+        {program.file("music/mix.m3u"), program.file("music/radio.pls"), program.file("music/album.zip")});
 
-    EXPECT_EQ(RowTexts(PlayListBox()), (QStringList{program.file("music/one.mp3"), program.file("music/two.ogg"),
-                                                    program.file("music/album.zip/cd1/three.wav")}));
-    EXPECT_EQ(PlayListBox().item(1).TitleName, "Two");
+    EXPECT_EQ(RowTexts(PlayListBox()),
+              (QStringList{"/music/from the default playlist.mp3", program.file("music/one.mp3"),
+                           program.file("music/two.ogg"), "http://radio.example/live",
+                           program.file("music/album.zip/cd1/three.wav")}));
+    EXPECT_EQ(PlayListBox().item(2).TitleName, "Two");
     EXPECT_EQ(InputPluginTable.Count, 0); // the engine's start loads them for good
     PlayListBox().clear();
     ClearSupportedFileTypes();
