@@ -16,6 +16,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -128,9 +129,12 @@ MORVEX_FUZZ_TARGET(archive_members)
         if (!naive.startsWith(target + u'/') && !existedBefore.count(naive) && QFileInfo::exists(naive))
             std::abort();
     }
+    // A ZIP reader may take "\\" in a name for the folder separator it was on Windows.
     std::set<QString> baseNames;
-    for (const Member& m : members)
+    for (const Member& m : members) {
         baseNames.insert(QFile::decodeName(m.name.mid(m.name.lastIndexOf('/') + 1)));
+        baseNames.insert(QFile::decodeName(m.name.mid(std::max(m.name.lastIndexOf('/'), m.name.lastIndexOf('\\')) + 1)));
+    }
     for (const QFileInfo& file : QDir(target).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
         if (file.isSymLink() || !file.isFile() || !baseNames.count(file.fileName()))
             std::abort();
