@@ -5,6 +5,7 @@
 #include "inputplugins/playlists/text_pieces.h"
 #include "inputplugins/playlists/text_encoding.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>

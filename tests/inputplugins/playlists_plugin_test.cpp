@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace morvex;
 using namespace morvex::test;
@@ -162,6 +163,24 @@ TEST_F(PlaylistsPlugin, ListEncodings)
         ASSERT_EQ(list.count(), 1);
         EXPECT_EQ(BytesFromString(list.text(0)), BytesFromString(folder) + c.entry);
     }
+}
+
+TEST_F(PlaylistsPlugin, HostileEntriesNameNoOtherFile)
+{
+    const QByteArray longName(100000, 'x');
+    const QString m3u = Write("lists/odd.m3u8", QByteArray("/music/cut\0.mp3.evil\n", 21)
+                                                  + "file:///music/zero%00.mp3\n"
+                                                  + "file:///music/%2e%2e/%2E%2E/etc/passwd\n"
+                                                  + "sub/../../../../../../x.mp3\n"
+                                                  + "#EXTINF:99999999999999,Huge\n" + longName + ".mp3\n");
+
+    ASSERT_EQ(LoadPlaylistAny(list, m3u, true), 1);
+
+    // A zero byte would cut the name short once it is passed on: such an entry is left out,
+    // and "%00" stays as written. Climbing out of the folder names a path like any other.
+    EXPECT_EQ(RowTexts(list), (QStringList{"/music/zero%00.mp3", "/etc/passwd", "/x.mp3",
+                                           program.file("lists/") + QString::fromLatin1(longName) + ".mp3"}));
+    EXPECT_EQ(list.item(3).FilePlaybackLength, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(PlaylistsPlugin, ListsNamingThemselvesOrEachOtherEnd)
