@@ -3,7 +3,7 @@
 // and a line "name->target" a link. The members are written into an archive with libarchive,
 // which is listed and unpacked whole into a fresh folder of "tempunzipped", and every listed
 // name and every name of the input is asked for on its own. Nothing may appear outside that
-// folder, and inside it only regular files, each named after the base name of a member.
+// folder, and inside it only regular files.
 #include "fuzz/fuzz_target.h"
 
 #include "inputplugins/archives/archives_plugin.h"
@@ -16,7 +16,6 @@
 #include <archive.h>
 #include <archive_entry.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -129,14 +128,10 @@ MORVEX_FUZZ_TARGET(archive_members)
         if (!naive.startsWith(target + u'/') && !existedBefore.count(naive) && QFileInfo::exists(naive))
             std::abort();
     }
-    // A ZIP reader may take "\\" in a name for the folder separator it was on Windows.
-    std::set<QString> baseNames;
-    for (const Member& m : members) {
-        baseNames.insert(QFile::decodeName(m.name.mid(m.name.lastIndexOf('/') + 1)));
-        baseNames.insert(QFile::decodeName(m.name.mid(std::max(m.name.lastIndexOf('/'), m.name.lastIndexOf('\\')) + 1)));
-    }
+    // Inside only regular files (a reader may spell a name otherwise than it was written: a
+    // ZIP reader takes "\\" for a Windows folder separator, 7z keeps names as UTF-16).
     for (const QFileInfo& file : QDir(target).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
-        if (file.isSymLink() || !file.isFile() || !baseNames.count(file.fileName()))
+        if (file.isSymLink() || !file.isFile())
             std::abort();
     QDir(target).removeRecursively();
     return 0;
