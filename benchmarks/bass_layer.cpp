@@ -6,6 +6,8 @@
 //     times over five seconds, in percent of one core (limit 1 %).
 #include "platform/bass/bass.h"
 #include "platform/bass/null_device_clock.h"
+#include "benchmarks/support/decode_timing.h"
+#include "benchmarks/support/recording_reporter.h"
 #include "tests/platform/bass/audio_fixtures.h"
 
 #include <benchmark/benchmark.h>
@@ -34,69 +36,10 @@ namespace {
 
 std::string g_mp3, g_wav;
 
-// FFmpeg alone: demux, decode, convert to interleaved float. Returns the frames.
-int64_t FfmpegDecode(const std::string& path)
-{
-    AVFormatContext* fmt = nullptr;
-    if (avformat_open_input(&fmt, path.c_str(), nullptr, nullptr) < 0)
-        return -1;
-    avformat_find_stream_info(fmt, nullptr);
-    const AVCodec* codec = nullptr;
-    int index = av_find_best_stream(fmt, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
-    AVCodecContext* ctx = avcodec_alloc_context3(codec);
-    avcodec_parameters_to_context(ctx, fmt->streams[index]->codecpar);
-    avcodec_open2(ctx, codec, nullptr);
-    SwrContext* swr = nullptr;
-    swr_alloc_set_opts2(&swr, &ctx->ch_layout, AV_SAMPLE_FMT_FLT, ctx->sample_rate, &ctx->ch_layout,
-                        ctx->sample_fmt, ctx->sample_rate, 0, nullptr);
-    swr_init(swr);
-    AVPacket* pkt = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    std::vector<float> out;
-    int64_t frames = 0;
-    auto receive = [&] {
-        while (avcodec_receive_frame(ctx, frame) == 0) {
-            int cap = swr_get_out_samples(swr, frame->nb_samples);
-            out.resize(size_t(cap) * size_t(ctx->ch_layout.nb_channels));
-            uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(out.data())};
-            frames += swr_convert(swr, planes, cap, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
-            benchmark::DoNotOptimize(out.data());
-        }
-    };
-    while (av_read_frame(fmt, pkt) >= 0) {
-        if (pkt->stream_index == index) {
-            avcodec_send_packet(ctx, pkt);
-            receive();
-        }
-        av_packet_unref(pkt);
-    }
-    avcodec_send_packet(ctx, nullptr);
-    receive();
-    av_frame_free(&frame);
-    av_packet_free(&pkt);
-    swr_free(&swr);
-    avcodec_free_context(&ctx);
-    avformat_close_input(&fmt);
-    return frames;
-}
-
-int64_t LayerDecode(const std::string& path)
-{
-    HSTREAM h = BASS_StreamCreateFile(false, path.c_str(), 0, 0, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT);
-    if (!h)
-        return -1;
-    std::vector<char> buffer(65536);
-    int64_t bytes = 0;
-    for (uint32_t got; (got = BASS_ChannelGetData(h, buffer.data(), uint32_t(buffer.size()))) != 0xffffffffu;)
-        bytes += got;
-    BASS_StreamFree(h);
-    return bytes / 8;
-}
-
 void BM_Decode(benchmark::State& state, bool layer, const std::string* path)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(layer ? LayerDecode(*path) : FfmpegDecode(*path));
+        benchmark::DoNotOptimize(layer ? morvex::bench::LayerDecode(*path) : morvex::bench::FfmpegDecode(*path));
 }
 
 // A user stream that plays a stored second of sine, so the block cost is the mixer's.
@@ -136,17 +79,6 @@ void BM_MixBlock(benchmark::State& state)
     BASS_Free();
     morvex::bass::SetNullDeviceManualClock(false);
 }
-
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 // CPU seconds of this process's threads other than the calling one, from /proc.
 double OtherThreadsCpuSeconds()
@@ -229,12 +161,12 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("decode/layer/wav", BM_Decode, true, &g_wav)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark("mix_block_1024/dsp_stages", BM_MixBlock)->Arg(0)->Arg(10);
     benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter;
+    morvex::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     auto ratio = [&](const char* label, const std::string& a, const std::string& b, double limit) {
-        if (reporter.times.count(a) && reporter.times.count(b))
-            std::printf("RATIO %-32s = %.3f (limit %.2f)\n", label, reporter.times[a] / reporter.times[b], limit);
+        if (reporter.cpuTimes.count(a) && reporter.cpuTimes.count(b))
+            std::printf("RATIO %-32s = %.3f (limit %.2f)\n", label, reporter.cpuTimes[a] / reporter.cpuTimes[b], limit);
     };
     ratio("decode mp3 layer / ffmpeg", "decode/layer/mp3/iterations:3", "decode/ffmpeg/mp3/iterations:3", 1.25);
     ratio("decode wav layer / ffmpeg", "decode/layer/wav/iterations:5", "decode/ffmpeg/wav/iterations:5", 1.25);

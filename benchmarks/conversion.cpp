@@ -2,6 +2,7 @@
 // writer against the ffmpeg program doing the same ("ffmpeg -i in.mp3 out.wav"), side by side in
 // one run, both in wall-clock time (ffmpeg runs as a child process). Printed as a ratio at the
 // end (limit 1.2). Needs the ffmpeg program (benchmarks/debian-packages.txt).
+#include "benchmarks/support/recording_reporter.h"
 #include "core/program_paths.h"
 #include "core/ui_service.h"
 #include "engine/audio_engine_interface.h"
@@ -56,17 +57,6 @@ void BM_EngineWavWriter(benchmark::State& state)
     }
 }
 
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -106,7 +96,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("convert_mp3_to_wav/engine_wav_writer", BM_EngineWavWriter)
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
     benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter;
+    morvex::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

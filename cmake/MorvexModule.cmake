@@ -4,10 +4,10 @@
 #   morvex_add_module(<name> [LIBS <targets>...])      each folder's CMakeLists.txt
 #
 # morvex_add_module builds morvex_<name> from every .cpp/.h/.c of the calling folder (not its
-# subfolders, not main.cpp), linking the outside libraries given and the floor right below (so
-# every lower floor through it). Nothing links upwards, so a call from a lower folder into a
-# higher one is a link error. The folders of one floor link as one rescanned group and may call
-# each other both ways. Link order alone misses an upward call whose code a higher folder
+# subfolders, not the entries main.cpp and player_main.cpp), linking the outside libraries
+# given and the floor right below (so every lower floor through it). Nothing links upwards,
+# so a call from a lower folder into a higher one is a link error. The folders of one floor
+# link as one rescanned group and may call each other both ways. Link order alone misses an upward call whose code a higher folder
 # happens to pull in anyway, so every floor but the top one is also linked whole, with only
 # the floors below it, into a small program that is never run (morvex_floor<N>_links_alone).
 # morvex_all is the top floor: everything, in order.
@@ -16,7 +16,7 @@ function(morvex_add_module name)
     file(GLOB sources CONFIGURE_DEPENDS
          ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
          ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/(player_)?main\\.cpp$")
     add_library(morvex_${name} STATIC ${sources})
     target_link_libraries(morvex_${name} PUBLIC morvex_deps ${MORVEX_FLOOR_BELOW} ${ARG_LIBS})
     # A Qt header that joins the folder (a new file, or one brought in by a merge) must be run

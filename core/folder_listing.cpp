@@ -5,6 +5,7 @@
 #include "core/text_utils.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <dirent.h>
 #include <fnmatch.h>
 #include <limits>
@@ -12,6 +13,7 @@
 #include <set>
 #include <sys/stat.h>
 #include <utility>
+#include <vector>
 
 namespace morvex {
 
@@ -27,19 +29,34 @@ struct DirCloser {
 };
 using DirHandle = std::unique_ptr<DIR, DirCloser>;
 
-// Calls visit(name) for every entry except "." and "..", in directory order.
+// Calls visit(name) for every entry except "." and "..", in name order (the order the file
+// system keeps them in is no order a user would recognise).
 template <typename Visit>
 void ForEachEntry(const QString& dir, Visit&& visit)
 {
     DirHandle d(opendir(LocalFileName(dir).constData()));
     if (!d)
         return;
+    struct Entry {
+        QByteArray raw;
+        QString name;
+    };
+    std::vector<Entry> entries;
     while (const dirent* e = readdir(d.get())) {
         const char* n = e->d_name;
         if ((n[0] == '.' && n[1] == '\0') || (n[0] == '.' && n[1] == '.' && n[2] == '\0'))
             continue;
-        visit(QByteArray(n));
+        QByteArray raw(n);
+        QString name = FileNameFromLocal(raw);
+        entries.push_back({std::move(raw), std::move(name)});
     }
+    d.reset();
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int c = CompareNamesNaturally(a.name, b.name);
+        return c != 0 ? c < 0 : a.raw < b.raw;
+    });
+    for (const Entry& entry : entries)
+        visit(entry.raw);
 }
 
 bool IsDvdVideoFolder(const QString& dir)

@@ -1,6 +1,7 @@
 // Listing and scanning folders for files, rebuilding a path from the parts of it that exist,
-// and reading a file's time stamp. Paths are "/"-delimited; entries come in the order the
-// directory lists them (never sorted), which is the order users see in their playlists.
+// and reading a file's time stamp. Paths are "/"-delimited; entries come in the order a file
+// manager shows them (names compared naturally, "Track2" before "Track10"), which is the order
+// users then see in their playlists.
 #pragma once
 
 #include <QString>

@@ -40,7 +40,9 @@ ProgramWindowOwner& ProgramWindows()
 void PrepareProgramWindow(QWidget& window, const QString& objectName)
 {
     window.setObjectName(objectName);
-    window.setWindowFlag(Qt::FramelessWindowHint, true);
+    // The skinned windows draw their own frame; a dialog keeps the window manager's, with its
+    // caption, so it can be moved and closed like any other window.
+    window.setWindowFlag(Qt::FramelessWindowHint, !window.inherits("QDialog"));
 }
 
 } // namespace morvex

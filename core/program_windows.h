@@ -57,8 +57,8 @@ private:
 // The program's one owner of its windows.
 ProgramWindowOwner& ProgramWindows();
 
-// What every window of the program gets before its own issue gives it content: its object name
-// (the name of its global) and a plain frameless window.
+// What every window of the program gets first: its object name (the name of its global), and
+// for all but dialogs a frameless window (the skinned windows paint their frame themselves).
 void PrepareProgramWindow(QWidget& window, const QString& objectName);
 
 } // namespace morvex

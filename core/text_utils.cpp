@@ -89,6 +89,60 @@ void MakeDisplayTitle(const QString& FileName, QString& Artist, QString& Title)
     Title = title.isEmpty() ? QStringLiteral("Untitled") : Capitalised(title);
 }
 
+namespace {
+
+bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The end of the run of digits starting at `at`.
+qsizetype DigitsEnd(const QString& text, qsizetype at)
+{
+    while (at < text.size() && IsAsciiDigit(text[at]))
+        ++at;
+    return at;
+}
+
+// Two runs of digits by the numbers they write, of any length (no overflow).
+int CompareNumbers(QStringView a, QStringView b)
+{
+    const auto significant = [](QStringView digits) {
+        qsizetype zeros = 0;
+        while (zeros < digits.size() && digits[zeros] == u'0')
+            ++zeros;
+        return digits.mid(zeros);
+    };
+    a = significant(a);
+    b = significant(b);
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
+}
+
+} // namespace
+
+int CompareNamesNaturally(const QString& A, const QString& B)
+{
+    qsizetype i = 0, j = 0;
+    while (i < A.size() && j < B.size()) {
+        if (IsAsciiDigit(A[i]) && IsAsciiDigit(B[j])) {
+            const qsizetype endA = DigitsEnd(A, i), endB = DigitsEnd(B, j);
+            if (const int c = CompareNumbers(QStringView(A).mid(i, endA - i), QStringView(B).mid(j, endB - j)))
+                return c;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        const char16_t a = A[i].toCaseFolded().unicode(), b = B[j].toCaseFolded().unicode();
+        if (a != b)
+            return a < b ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < A.size() || j < B.size())
+        return i < A.size() ? 1 : -1;
+    const int plain = A.compare(B);
+    return plain < 0 ? -1 : plain > 0 ? 1 : 0;
+}
+
 void NoOperationHook() {}
 
 } // namespace morvex

@@ -33,6 +33,11 @@ QString ExtractFileExt(const QString& FileName);
 // empty part becomes "Unknown Artist" / "Untitled".
 void MakeDisplayTitle(const QString& FileName, QString& Artist, QString& Title);
 
+// Orders names as a file manager shows them: runs of digits compare by their numbers
+// ("Track2" before "Track10"), the rest letter by letter without regard to case; names equal
+// that way fall back to their plain order, so no two different names compare equal.
+int CompareNamesNaturally(const QString& A, const QString& B);
+
 // Does nothing: the settings-to-controls routine and the preferences dialog call it where
 // other platforms needed a step.
 void NoOperationHook();

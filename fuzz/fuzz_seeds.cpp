@@ -11,6 +11,7 @@
 #include "library/library_file.h"
 #include "playlist/playlist_stream.h"
 #include "playlist/url_favourites.h"
+#include "plugins/control_protocol.h"
 #include "windows/equalizer_presets.h"
 #include "tests/platform/bass/audio_fixtures.h"
 #include "tests/platform/bass/cd_image_fixture.h"
@@ -317,11 +318,19 @@ Seeds ControlRequestSeeds()
             }
         return bytes;
     };
+    const auto handOver = [](const std::vector<std::string>& files) {
+        const std::string bytes = EncodeHandOver(files);
+        return QByteArray(bytes.data(), qsizetype(bytes.size()));
+    };
     const QByteArray some = requests({{6121, 0, 0}, {6214, 0, 0}, {6215, 0, 50}, {6220, 1, -1}, {42, 0, 0}});
     return {{"whole.bin", '\0' + some},
             {"pieces.bin", '\x05' + some},
             {"half-at-end.bin", '\x0c' + some + QByteArray("\x2d\x18\0", 3)},
-            {"bytewise.bin", '\x01' + requests({{6130, 7, 100}, {INT32_MIN, INT32_MAX, 0}})}};
+            {"bytewise.bin", '\x01' + requests({{6130, 7, 100}, {INT32_MIN, INT32_MAX, 0}})},
+            {"hand-over.bin", '\x07' + requests({{6125, 0, 0}}) + handOver({"/m/a b.mp3", "http://radio.example/s"})
+                                  + requests({{6127, 0, 0}}) + handOver({})},
+            {"hand-over-cut.bin", '\x0d' + handOver({"/m/a.mp3", "/m/b.mp3"}).chopped(3)},
+            {"hand-over-miscounted.bin", '\0' + requests({{HandOverFilesMessage, 4, 2}}) + QByteArray("abc\0", 4) + requests({{6125, 0, 0}})}};
 }
 
 Seeds TextSeeds(std::initializer_list<const char*> texts)

@@ -108,10 +108,9 @@ QString FileToOpen(const QString& path)
 }
 
 // Steps 8 to 14 for one row.
-void PrepareRow(const PlaylistModel& list, int32_t row)
+void PrepareRow(PlaylistModel& list, int32_t row)
 {
-    if (PlaylistEditorForm && &list == &PlayListBox())
-        PlaylistEditorForm->listView().setItemIndex(row);
+    MakePlaylistItemIndex(list, row);
     const TPlayListBoxItem& item = list.item(row);
     MORVEX_AUDIOVIDEO_API_CurrentFileName = FileToOpen(item.FullPathAndFilename);
     CurrentSong = item;

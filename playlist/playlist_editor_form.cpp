@@ -40,6 +40,7 @@ TPlaylistEditorForm::TPlaylistEditorForm(QWidget* parent)
     : TSkinUnitTemplateForm(parent), m_scrollBox(this), m_listView(PlayListBox(), &m_scrollBox)
 {
     PrepareProgramWindow(*this, QStringLiteral("PlaylistEditorForm"));
+    setWindowTitle(QStringLiteral("MORVEX_PlaylistEditor"));
     m_scrollBox.setObjectName(QStringLiteral("PLScrollBox"));
     m_scrollBox.setAutoFillBackground(true);
     m_listView.setObjectName(QStringLiteral("PlayListBox"));
@@ -59,8 +60,10 @@ TPlaylistEditorForm::TPlaylistEditorForm(QWidget* parent)
 
     m_textTimer = std::make_unique<WindowTextTimer>(*this, swPlaylist, ShowPlaylistTextWindows);
     Timer1 = &m_textTimer->Timer();
-    // The skin's scroll slider follows the list when the wheel or the keys scroll it.
-    m_listView.onScrolled = [this](int sliderValue) {
+    // The skin's scroll slider follows the list.
+    m_listView.onScrolled = [](int sliderValue) {
+        if (GetControlValue(PlayListEditorForm_PLScrollImage) == sliderValue)
+            return;
         SetSliderValueAny(PlayListEditorForm_PLScrollImage, sliderValue);
         InvalidateControlArea(PlayListEditorForm_PLScrollImage);
     };
@@ -124,5 +127,18 @@ void TPlaylistEditorForm::PlaceList()
 void TPlaylistEditorForm::Timer1Timer() { m_textTimer->Tick(); }
 
 void TPlaylistEditorForm::FormDropFiles(const QStringList& FileNames) { AddDroppedFiles(PlayListBox(), FileNames); }
+
+void MakePlaylistItemIndex(PlaylistModel& List, int Row)
+{
+    if (!List.validRow(Row))
+        return;
+    {
+        PlaylistUpdate update(List);
+        List.setAllSelected(false);
+        List.setSelected(Row, true);
+    }
+    if (PlaylistEditorForm && &List == &PlayListBox())
+        PlaylistEditorForm->listView().setItemIndex(Row);
+}
 
 } // namespace morvex

@@ -103,9 +103,16 @@ void PlaylistModel::reorder(const std::vector<int>& order)
         return;
     std::vector<Row> rows;
     rows.reserve(m_rows.size());
-    for (int from : order)
+    int32_t current = -1;
+    for (int from : order) {
+        if (from == *m_current)
+            current = int32_t(rows.size());
         rows.push_back(std::move(m_rows[size_t(from)]));
+    }
     m_rows = std::move(rows);
+    // A current row left over from a longer list stays as it was.
+    if (validRow(*m_current))
+        *m_current = current;
     changed();
 }
 
@@ -114,6 +121,10 @@ void PlaylistModel::swapRows(int a, int b)
     if (!validRow(a) || !validRow(b) || a == b)
         return;
     std::swap(m_rows[size_t(a)], m_rows[size_t(b)]);
+    if (*m_current == a)
+        *m_current = b;
+    else if (*m_current == b)
+        *m_current = a;
     changed();
 }
 

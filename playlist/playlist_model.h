@@ -3,8 +3,9 @@
 // tested without a window; a view subscribes to changes and repaints.
 //
 // Invariants kept by every member: the total time is the sum of the counted lengths of all
-// rows; the current row is -1 or a row number (deleting and moving rows adjust it, reordering
-// keeps its number on purpose); the top row lies inside the list (0 when empty).
+// rows; the current row is -1 or a row number, and it follows its item through deletions,
+// moves and reorderings (per-song values are written to the current row, so it must stay the
+// song playing); the top row lies inside the list (0 when empty).
 #pragma once
 
 #include "playlist/playlist_item.h"
@@ -60,8 +61,8 @@ public:
     // First selected row, -1 when none.
     int firstSelected() const;
 
-    // New row k is old row order[k]; `order` must be a permutation of the rows. Records and
-    // selection marks travel with their rows; the current row keeps its number.
+    // New row k is old row order[k]; `order` must be a permutation of the rows. Records,
+    // selection marks and the current row travel with their items.
     void reorder(const std::vector<int>& order);
     void swapRows(int a, int b);
     // Moves a row to `to`, the rows between shifting by one toward `from`; the current row

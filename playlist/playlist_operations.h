@@ -23,7 +23,7 @@ void InvertPlaylistSelection(PlaylistModel& list);
 // The sort comparison of two rows by PlaylistSortOption.
 int ComparePlaylistItems(const PlaylistModel& list, int a, int b);
 // Sorts by PlaylistSortOption; randomize and reverse take their own routines. The current row
-// keeps its number whatever item now stands there.
+// follows its item.
 void SortPlaylist(PlaylistModel& list);
 void SortPlaylist(PlaylistModel& list, SortingOptions option);
 // As many exchanges of two rows chosen at random (possibly the same) as there are rows.

@@ -6,6 +6,7 @@
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_defaults.h"
 #include "skin/skin_slider_values.h"
+#include "skin/skin_window_operations.h"
 
 #include <algorithm>
 
@@ -59,6 +60,8 @@ void ApplySongSliderValues(const TPlayListBoxItem& Song)
         SetControlValue(slider, value);
         SetControlValueAndExecute(slider, 0, 100, value);
     }
+    // Nothing else repaints the equalizer window's knobs until it is drawn again whole.
+    RepaintMovedSliders(SongValueSliders);
 }
 
 } // namespace morvex

@@ -31,6 +31,8 @@ PlaylistView::PlaylistView(PlaylistModel& list, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_subscription = m_list.subscribe([this] {
         m_itemIndex = std::min(m_itemIndex, m_list.count() - 1);
+        if (!m_sliderScrolling && onScrolled)
+            onScrolled(PlaylistScrollSliderValue(m_list));
         update();
     });
 }
@@ -70,10 +72,11 @@ void PlaylistView::resizeEvent(QResizeEvent* event)
     updatePageRows();
 }
 
-void PlaylistView::scrolledFrom(int top)
+void PlaylistView::scrollToSliderValue(int sliderValue)
 {
-    if (m_list.topIndex() != top && onScrolled)
-        onScrolled(PlaylistScrollSliderValue(m_list));
+    m_sliderScrolling = true;
+    ScrollPlaylistToSliderValue(m_list, sliderValue);
+    m_sliderScrolling = false;
 }
 
 void PlaylistView::ensureVisible(int row)
@@ -91,7 +94,7 @@ void PlaylistView::setItemIndex(int row)
 {
     if (!m_list.validRow(row))
         return;
-    m_itemIndex = row;
+    m_itemIndex = m_anchor = row;
     ensureVisible(row);
     update();
 }
@@ -212,9 +215,7 @@ void PlaylistView::keyPressEvent(QKeyEvent* event)
     if (count == 0)
         return;
     updatePageRows();
-    const int top = m_list.topIndex();
     selectFromClick(std::clamp(target, 0, count - 1), event->modifiers() & Qt::ShiftModifier);
-    scrolledFrom(top);
 }
 
 void PlaylistView::wheelEvent(QWheelEvent* event)
@@ -223,9 +224,7 @@ void PlaylistView::wheelEvent(QWheelEvent* event)
     if (steps == 0)
         return;
     updatePageRows();
-    const int top = m_list.topIndex();
-    m_list.setTopIndex(top - 3 * steps);
-    scrolledFrom(top);
+    m_list.setTopIndex(m_list.topIndex() - 3 * steps);
 }
 
 } // namespace morvex

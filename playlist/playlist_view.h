@@ -32,8 +32,10 @@ public:
     std::function<void(const QPoint& globalPos)> onContextMenu;
     // Any mouse button went down on the list.
     std::function<void()> onMousePress;
-    // Called after the wheel or the keys scrolled the list, with the scroll slider's new value
-    // (0..100, 100 at the top), so the skin's slider follows the list.
+    // Called after every change of the list (scrolled by the wheel or the keys, a played row
+    // brought into view, rows added or removed) with the value the scroll slider must show
+    // (0..100, 100 at the top), so the skin's slider follows the list; not while the slider
+    // itself scrolls it.
     std::function<void(int sliderValue)> onScrolled;
 
     int rowHeight() const;
@@ -43,11 +45,14 @@ public:
     int visibleRowCount() const;
     // The row the keyboard works from.
     int itemIndex() const { return m_itemIndex; }
-    // Makes the row the one the keyboard works from and scrolls it into view.
+    // Makes the row the one the keyboard and the file menu work from (and where a Shift-click
+    // range starts) and scrolls it into view; the selection stays as it is.
     void setItemIndex(int row);
     void ensureVisible(int row);
     // Tells the list how many rows fit whole, so it never scrolls past its last full page.
     void updatePageRows();
+    // Scrolls the list to the skin slider's value, which the slider keeps as it is.
+    void scrollToSliderValue(int sliderValue);
 
     PlaylistTagQueue& tagQueue() { return m_tagQueue; }
 
@@ -64,7 +69,6 @@ protected:
 private:
     void selectFromClick(int row, Qt::KeyboardModifiers modifiers);
     void moveDraggedSelection(int row);
-    void scrolledFrom(int top);
 
     PlaylistModel& m_list;
     PlaylistTagQueue m_tagQueue;
@@ -73,6 +77,7 @@ private:
     int m_anchor = -1;
     int m_dragRow = -1;    // row under the mouse during a right-button drag
     int m_pressRow = -1;   // row where the right button went down
+    bool m_sliderScrolling = false;
 };
 
 } // namespace morvex

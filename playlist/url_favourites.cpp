@@ -123,6 +123,10 @@ bool SetURLFavouriteText(StringGridModel& Grid, int Col, int Row, QString Value)
     if (!known && Value.isEmpty())
         return false;
     URLFavouriteStructure& favourite = URLFavourites.entries[size_t(entry)];
+    // The empty row's entry may still hold a favourite removed or read before: a new favourite
+    // keeps only what is typed into it.
+    if (!known && !Value.contains(Terminator))
+        favourite = {};
     QString& stored = Col == AddressCol ? favourite.address : favourite.description;
     if (Value.contains(Terminator)) {
         ShowMessage(QStringLiteral("A favourite cannot hold \";\": ") + Value);

@@ -1,31 +1,46 @@
-// The external-control client; see control_client.h. Plain POSIX calls: the client starts no
-// application object, so it costs next to nothing beside the player.
+// The external-control client; see control_client.h.
 #include "plugins/control_client.h"
 
-#include "plugins/control_socket_path.h"
-#include "plugins/control_socket_server.h"
+#include "plugins/control_protocol.h"
+#include "plugins/control_socket_place.h"
 
-#include <QFile>
-#include <QtEndian>
-
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace morvex {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 bool ParseInt32(const char* text, int32_t& value)
 {
     const char* end = text + std::strlen(text);
     const auto [rest, error] = std::from_chars(text, end, value);
     return error == std::errc() && rest == end && rest != text;
+}
+
+// Seconds, with a fraction when wanted; at most an hour.
+bool ParseWait(const char* text, int& milliseconds)
+{
+    char* end = nullptr;
+    errno = 0;
+    const double seconds = std::strtod(text, &end);
+    if (errno != 0 || end == text || *end != '\0' || !std::isfinite(seconds) || seconds < 0 || seconds > 3600)
+        return false;
+    milliseconds = int(std::lround(seconds * 1000));
+    return true;
 }
 
 } // namespace
@@ -39,28 +54,57 @@ void ControlClientConnection::Close()
     m_fd = -1;
 }
 
-bool ControlClientConnection::Connect(const QString& SocketPath)
+void ControlClientConnection::LimitWait(int Milliseconds)
 {
-    const QByteArray path = QFile::encodeName(SocketPath);
+    m_deadline = Clock::now() + std::chrono::milliseconds(std::max(Milliseconds, 0));
+}
+
+int ControlClientConnection::PollTimeout() const
+{
+    if (!m_deadline)
+        return -1;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*m_deadline - Clock::now()).count();
+    return int(std::max<int64_t>(left, 0));
+}
+
+bool ControlClientConnection::WaitFor(short Events)
+{
+    for (;;) {
+        pollfd waiting {m_fd, Events, 0};
+        const int ready = ::poll(&waiting, 1, PollTimeout());
+        if (ready < 0 && errno == EINTR)
+            continue;
+        return ready > 0;
+    }
+}
+
+ControlReach ControlClientConnection::Reach(const std::string& SocketPath)
+{
+    Close();
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
-    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (SocketPath.empty() || SocketPath.size() >= sizeof address.sun_path)
+        return ControlReach::NoPlayer;
+    std::memcpy(address.sun_path, SocketPath.data(), SocketPath.size());
+    // Without blocking: a player that takes no connections fills its queue, and a blocking
+    // connect would then wait for it.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return false;
-    int result;
-    do
-        result = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    while (result != 0 && errno == EINTR);
-    if (result != 0) {
-        ::close(fd);
-        return false;
+        return ControlReach::NoPlayer;
+    for (;;) {
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            m_fd = fd;
+            return ControlReach::Connected;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN || PollTimeout() == 0) {
+            const bool full = errno == EAGAIN;
+            ::close(fd);
+            return full ? ControlReach::NoAnswer : ControlReach::NoPlayer;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    Close();
-    m_fd = fd;
-    return true;
 }
 
 bool ControlClientConnection::SendBytes(const void* Data, size_t Size)
@@ -69,6 +113,8 @@ bool ControlClientConnection::SendBytes(const void* Data, size_t Size)
     while (m_fd >= 0 && Size > 0) {
         const ssize_t sent = ::send(m_fd, bytes, Size, MSG_NOSIGNAL);
         if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent < 0 && errno == EAGAIN && WaitFor(POLLOUT))
             continue;
         if (sent <= 0)
             return false;
@@ -80,20 +126,22 @@ bool ControlClientConnection::SendBytes(const void* Data, size_t Size)
 
 bool ControlClientConnection::SendRequest(int32_t Message, int32_t WParam, int32_t LParam)
 {
-    uchar request[ControlSocketServer::RequestSize];
-    qToLittleEndian<int32_t>(Message, request);
-    qToLittleEndian<int32_t>(WParam, request + 4);
-    qToLittleEndian<int32_t>(LParam, request + 8);
+    unsigned char request[ControlRequestSize];
+    PutLittleEndian32(Message, request);
+    PutLittleEndian32(WParam, request + 4);
+    PutLittleEndian32(LParam, request + 8);
     return SendBytes(request, sizeof request);
 }
 
 std::optional<int32_t> ControlClientConnection::ReadAnswer()
 {
-    uchar answer[ControlSocketServer::AnswerSize];
+    unsigned char answer[ControlAnswerSize];
     size_t received = 0;
     while (m_fd >= 0 && received < sizeof answer) {
         const ssize_t n = ::recv(m_fd, answer + received, sizeof answer - received, 0);
         if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN && WaitFor(POLLIN))
             continue;
         if (n <= 0)
             return std::nullopt;
@@ -101,7 +149,7 @@ std::optional<int32_t> ControlClientConnection::ReadAnswer()
     }
     if (received < sizeof answer)
         return std::nullopt;
-    return qFromLittleEndian<int32_t>(answer);
+    return GetLittleEndian32(answer);
 }
 
 std::optional<int32_t> ControlClientConnection::Request(int32_t Message, int32_t WParam, int32_t LParam)
@@ -131,22 +179,36 @@ int RunControlClient(int argc, char** argv)
 {
     int32_t message = 0;
     int32_t lParam = 0;
-    if (argc < 3 || argc > 4 || !ParseInt32(argv[2], message) || (argc == 4 && !ParseInt32(argv[3], lParam))) {
-        std::fprintf(stderr, "Usage: %s --control NUMBER [LPARAM]\n", argc > 0 ? argv[0] : "morvex4");
-        return 2;
+    int waitMs = ControlDefaultWaitMs;
+    bool usable = argc >= 3 && ParseInt32(argv[2], message);
+    int at = 3;
+    if (usable && at < argc && std::strcmp(argv[at], "--wait") != 0)
+        usable = ParseInt32(argv[at++], lParam);
+    if (usable && at < argc) {
+        usable = std::strcmp(argv[at], "--wait") == 0 && at + 1 < argc && ParseWait(argv[at + 1], waitMs);
+        at += 2;
     }
+    if (!usable || at < argc) {
+        std::fprintf(stderr, "Usage: %s --control NUMBER [LPARAM] [--wait SECONDS]\n", argc > 0 ? argv[0] : "morvex4");
+        return ControlUsage;
+    }
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     ControlClientConnection connection;
-    if (!connection.Connect(ControlSocketPath())) {
+    connection.LimitWait(waitMs);
+    const ControlReach reach = connection.Reach(ControlSocketPathFor(runtime, ExecutableFolder()));
+    if (reach == ControlReach::NoPlayer) {
         std::fprintf(stderr, "No player is running.\n");
-        return 1;
+        return ControlNoPlayer;
     }
-    const std::optional<int32_t> result = connection.Request(message, 0, lParam);
+    std::optional<int32_t> result;
+    if (reach == ControlReach::Connected)
+        result = IsPlayerApiMessage(message) ? connection.Request(message, 0, lParam) : 0;
     if (!result) {
         std::fprintf(stderr, "The player did not answer.\n");
-        return 1;
+        return ControlNoAnswer;
     }
     std::printf("%d\n", int(*result));
-    return 0;
+    return ControlPrinted;
 }
 
 } // namespace morvex

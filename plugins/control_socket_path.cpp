@@ -2,6 +2,7 @@
 #include "plugins/control_socket_path.h"
 
 #include "core/program_paths.h"
+#include "plugins/control_socket_place.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,10 +15,10 @@ namespace morvex {
 
 QString ControlSocketPath()
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty())
-        return QDir::cleanPath(runtime) + QStringLiteral("/morvex4/control");
-    return ProgramFolder() + QStringLiteral("runtime/control");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    return QFile::decodeName(ControlSocketPathFor(runtime.isEmpty() ? nullptr : runtime.constData(),
+                                                  QFile::encodeName(ProgramFolder()).toStdString())
+                                 .c_str());
 }
 
 bool PrepareControlSocketFolder(const QString& SocketPath)

@@ -1,5 +1,5 @@
-// Where the running player's external-control socket lives: $XDG_RUNTIME_DIR/morvex4/control,
-// or <program folder>/runtime/control when that variable is unset. Only the user who runs the
+// Where the running player's external-control socket lives (the rule is control_socket_place.h's),
+// and its private folder. Only the user who runs the
 // player may reach it: the folder is made private (0700) and must belong to that user.
 #pragma once
 

@@ -1,16 +1,19 @@
-// The player's end of the external-control socket: a local stream socket served on the thread
-// that creates it (the GUI thread in the program). A request is 12 bytes, little-endian int32
-// message number, WParam and LParam; the answer is the handler's int32 Result, 4 bytes.
+// The player's end of the external-control socket (the bytes are control_protocol.h's): a local
+// stream socket served on the thread that creates it (the GUI thread in the program).
 //
 // Only the user who runs the player is served (the peer's uid is checked on every connection).
-// Requests are handled one at a time: one that arrives while another is being handled, or while
-// a modal dialog or menu runs its own event loop, waits until the program's own event loop takes
-// it. A connection is closed when it leaves half a request for 2 s, ends in the middle of one,
-// or does not read its answers; the other connections go on.
+// The hundred messages are handled one at a time: one that arrives while another is being
+// handled, or while a modal dialog or menu runs its own event loop, waits until the program's
+// own event loop takes it, and runs only if its client still waits for the answer then (a
+// client that gave up takes its requests with it). A hand-over of files is taken and answered
+// at once, even while a dialog is open, and given to the player when its own loop is back.
+// A connection is closed when it sends a request that is neither, leaves a request unfinished
+// for 2 s, ends in the middle of one, or does not read its answers; the others go on.
 #pragma once
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <deque>
@@ -25,12 +28,14 @@ namespace morvex {
 class ControlSocketServer {
 public:
     using Handler = std::function<int32_t(int32_t Message, int32_t WParam, int32_t LParam)>;
+    // The files a second start handed over (none: it asks the player to come to the front).
+    using HandOverHandler = std::function<void(const QStringList& Files)>;
 
-    static constexpr int RequestSize = 12;
-    static constexpr int AnswerSize = 4;
     static constexpr int HalfRequestTimeoutMs = 2000;
+    // How often a player without the socket looks whether the one serving it has ended.
+    static constexpr int TakeOverIntervalMs = 1000;
 
-    explicit ControlSocketServer(Handler handler);
+    explicit ControlSocketServer(Handler handler, HandOverHandler handOver = {});
     // Stops serving, closes every connection and removes the socket file.
     ~ControlSocketServer();
     ControlSocketServer(const ControlSocketServer&) = delete;
@@ -39,6 +44,9 @@ public:
     // Serves at SocketPath, whose folder must exist and be private. A socket file left by a
     // player that ended is replaced; one that a running player answers is left to it (false).
     bool Listen(const QString& SocketPath);
+    // Listen, and while another player serves at SocketPath, Listen again every second: the
+    // socket passes to this player once that one ends. True when serving now.
+    bool Serve(const QString& SocketPath);
     bool IsListening() const;
 
     // Connections open now, and connections refused for their peer since the start.
@@ -48,15 +56,23 @@ public:
 private:
     class Connection;
     void Accept();
+    void Arrived(Connection* connection);
     void Schedule(Connection* connection);
     void Drain();
+    void DeliverHandOvers();
     void HandleOne(Connection* connection);
+    void TakeHandOvers(Connection* connection);
+    bool ClientGone(Connection* connection) const;
+    bool Answer(Connection* connection, int32_t Result);
     void Drop(Connection* connection);
 
     Handler m_handler;
+    HandOverHandler m_handOver;
     std::unique_ptr<QLocalServer> m_server;
     std::unique_ptr<QTimer> m_retry;
+    std::unique_ptr<QTimer> m_takeOver;
     std::deque<QPointer<Connection>> m_queue;
+    std::deque<QStringList> m_handedOver;
     std::shared_ptr<bool> m_alive;
     bool m_busy = false;
     int m_refused = 0;

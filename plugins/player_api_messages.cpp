@@ -128,7 +128,7 @@ const std::array<PlayerApiMessageRow, 100>& PlayerApiMessageTable() { return Tab
 
 const PlayerApiMessageRow* FindPlayerApiMessage(int32_t Number)
 {
-    if (Number < PlayerApiFirstMessage || Number > PlayerApiLastMessage)
+    if (!IsPlayerApiMessage(Number))
         return nullptr;
     return &Table[size_t(Number - PlayerApiFirstMessage)];
 }

@@ -4,6 +4,7 @@
 // and click procedures as the mouse, so a message does exactly what the button or slider does.
 #pragma once
 
+#include "plugins/control_protocol.h"
 #include "skin/skin_control_sets.h"
 
 #include <array>
@@ -37,8 +38,6 @@ struct PlayerApiMessageRow {
     const char* Name;              // the handler's name, PLAYERAPI_<control>_CLICK|GET|SET
 };
 
-inline constexpr int32_t PlayerApiFirstMessage = 6121;
-inline constexpr int32_t PlayerApiLastMessage = 6220;
 inline constexpr int PlayerApiSliderMin = 0;
 inline constexpr int PlayerApiSliderMax = 100;
 

@@ -1,7 +1,68 @@
-// The morvex4 executable: everything happens in the program body.
-#include "program/program_body.h"
+// The morvex4 executable: a small front that loads no toolkit, engine or plug-in library until
+// this start is to become the player. `morvex4 --control ...` talks to the running player and
+// ends; a start while a player of the same user runs hands it the command line's files and
+// ends; only otherwise is the player's library (beside this file) loaded and run, in this
+// same process, so the program's folder and name stay this file's.
+#include "plugins/control_client.h"
+#include "plugins/control_socket_place.h"
+#include "plugins/second_start.h"
+#include "program/player_entry.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+int RunPlayer(int argc, char** argv)
+{
+    // Beside this file, or where the build put it when this file was linked elsewhere. Never
+    // closed: the player's own exit handlers run from its code at the process's end.
+    const std::string beside = morvex::ExecutableFolder() + MORVEX_PLAYER_LIBRARY_NAME;
+    void* player = ::access(beside.c_str(), F_OK) == 0 ? ::dlopen(beside.c_str(), RTLD_NOW | RTLD_GLOBAL)
+                                                       : ::dlopen(MORVEX_PLAYER_LIBRARY_BUILT, RTLD_NOW | RTLD_GLOBAL);
+    if (!player) {
+        std::fprintf(stderr, "Cannot load the player: %s\n", ::dlerror());
+        return 127;
+    }
+    using Entry = int (*)(int, char**);
+    const auto entry = reinterpret_cast<Entry>(::dlsym(player, MORVEX_PLAYER_ENTRY_NAME));
+    if (!entry) {
+        std::fprintf(stderr, "Cannot load the player: %s\n", ::dlerror());
+        return 127;
+    }
+    return entry(argc, argv);
+}
+
+std::string WorkingFolder()
+{
+    char folder[PATH_MAX];
+    return ::getcwd(folder, sizeof folder) ? std::string(folder) : std::string();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    return morvex::MainProgramBody(argc, argv);
+    using namespace morvex;
+    if (IsControlClientCall(argc, argv))
+        return RunControlClient(argc, argv);
+    std::vector<std::string> files;
+    if (HandOverArguments(argc, argv, WorkingFolder(), files)) {
+        const std::string socket = ControlSocketPathFor(std::getenv("XDG_RUNTIME_DIR"), ExecutableFolder());
+        switch (HandOverToRunningPlayer(socket, files, ControlDefaultWaitMs)) {
+        case HandOverResult::Taken:
+            return 0;
+        case HandOverResult::NoAnswer:
+            std::fprintf(stderr, "The running player did not answer; starting another.\n");
+            break;
+        case HandOverResult::NoPlayer:
+            break;
+        }
+    }
+    return RunPlayer(argc, argv);
 }

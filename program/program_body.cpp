@@ -44,7 +44,6 @@
 #include "playlist/playlist_file.h"
 #include "playlist/playlist_state.h"
 #include "playlist/playlist_find_dialog_form.h"
-#include "plugins/control_client.h"
 #include "plugins/input_plugin_host.h"
 #include "plugins/input_plugin_installation.h"
 #include "prefs/preferences_dialog_form.h"
@@ -58,6 +57,7 @@
 #include "windows/equalizer_form.h"
 #include "windows/equalizer_presets_form.h"
 #include "windows/full_screen_controls_form.h"
+#include "windows/player_to_front.h"
 #include "windows/program_folders.h"
 #include "windows/splash_screen_form.h"
 #include "windows/system_info_form.h"
@@ -152,6 +152,13 @@ void StartProgram(const QStringList& arguments)
     windows.CreateForm(RecordDialogForm);
     windows.CreateForm(FreeDBInterfaceForm);
     windows.CreateForm(velmoraplayerapi);
+    // A second start hands its files over as this start's own command line gives them.
+    velmoraplayerapi->FilesHandedOver = [](const QStringList& Files) {
+        if (Files.isEmpty())
+            BringPlayerToFront();
+        else
+            ForwardCommandLineFiles(Files);
+    };
     windows.CreateForm(PlaylistFindDialogForm);
     windows.CreateForm(FindDialogForm1);
     windows.CreateForm(OpenURLDialogForm);
@@ -211,9 +218,6 @@ void FinishProgram()
 
 int MainProgramBody(int argc, char** argv)
 {
-    // `morvex4 --control NUMBER [LPARAM]` only talks to the running player: no window, no audio.
-    if (IsControlClientCall(argc, argv))
-        return RunControlClient(argc, argv);
     ReadStartupTraceSetting();
     TraceStartupStep("program body");
     InitialiseProgramModules();

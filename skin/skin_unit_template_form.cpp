@@ -60,6 +60,7 @@ void SetFormLevelByFlag(TSkinUnitTemplateForm& Window)
 TSkinUnitTemplateForm::TSkinUnitTemplateForm(QWidget* parent) : QWidget(parent)
 {
     PrepareProgramWindow(*this, QStringLiteral("SkinUnitTemplateForm"));
+    setWindowTitle(QStringLiteral("SkinUnitTemplateForm"));
     setToolTip(QStringLiteral("Hints not defined yet"));
     setMouseTracking(true);
     m_panel = std::make_unique<QWidget>(this);

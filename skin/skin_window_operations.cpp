@@ -33,6 +33,14 @@ void InvalidateControlArea(int Id)
         SkinRepaintHooks().invalidateControlArea(Id);
 }
 
+void RepaintMovedSliders(std::span<const int> Ids)
+{
+    for (const int id : Ids)
+        InvalidateControlArea(id);
+    InvalidateControlArea(EqualizerForm_EQGraphicsEffectsCanvas);
+    InvalidateControlArea(DeckForm_GraphicsEffectsCanvas);
+}
+
 namespace {
 
 // Press then release of the left button at `point`, delivered at once to the receiver's own

@@ -11,6 +11,7 @@
 #include "skin/skin_control_sets.h"
 
 #include <functional>
+#include <span>
 
 class QWidget;
 
@@ -32,6 +33,10 @@ SkinRepaintHooksRecord& SkinRepaintHooks();
 void InvalidateControl(int Id, QWidget* Control);
 // Repaints only control Id's rectangle (a ticking time text, a moved knob).
 void InvalidateControlArea(int Id);
+// Repaints sliders whose knobs were moved by the program rather than the mouse (a preset, a
+// song's own values), together with the two effect canvases, which may draw the equalizer's
+// curve from the values.
+void RepaintMovedSliders(std::span<const int> Ids);
 
 // A left press and release one pixel inside the control's top-left corner (window coordinates),
 // sent to Window; an error raised by the handlers is swallowed.

@@ -219,6 +219,10 @@ void LoadSettingsIntoWindows(const SkinnedWindowSet& Windows)
             PutToggledWindow(entry, *window);
     for (const SliderSetting& slider : SliderSettings)
         SkinControls().SetSliderValueAny(slider.id, slider.value->Value);
+    // The lists' scroll sliders are stored nowhere: their value is what the knob the skin placed
+    // shows, so reading the slider answers what the window draws.
+    for (const int id : {PlayListEditorForm_PLScrollImage, CDDatabaseForm_DBScrollImage})
+        SkinControls().SetSliderValueAny(id, SkinControls().GetSliderValueFromPosition(id));
     for (const ToggleSetting& toggle : ToggleSettings)
         SkinControls().SetControlChecked(toggle.id, toggle.state->Value);
     SkinControls().SetControlChecked(EqualizerForm_EQRightVolLevelCanvas, Options_EQVisualEffectsVolLevelState.Value);

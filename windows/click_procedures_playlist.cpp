@@ -10,6 +10,7 @@
 #include "playlist/playlist_selection_step.h"
 #include "playlist/playlist_state.h"
 #include "skin/skin_control_accessors.h"
+#include "skin/skin_control_table.h"
 #include "windows/playlist_file_dialogs.h"
 
 #include <QMenu>
@@ -30,7 +31,11 @@ void PLCloseWindowButtonClick()
 
 void PLScrollImageClick()
 {
-    ScrollPlaylistToSliderValue(PlayListBox(), GetControlValue(PlayListEditorForm_PLScrollImage));
+    const int value = GetControlValue(PlayListEditorForm_PLScrollImage);
+    if (PlaylistEditorForm)
+        PlaylistEditorForm->listView().scrollToSliderValue(value);
+    else
+        ScrollPlaylistToSliderValue(PlayListBox(), value);
 }
 
 void PLListScrollUpButtonClick()
@@ -75,13 +80,17 @@ void PLListOperationClick()
     Operation(PlayListBox());
 }
 
-// A panel button that pops up one of the playlist window's menus at itself.
+// A panel button that pops up one of the playlist window's menus at itself. A panel item's
+// place is known only inside the panel, which lies over its menu button wherever that is.
 template <MORVEXSkinControls_IDs Button, QMenu* TPlaylistEditorForm::*Menu>
 void PLMenuPopupClick()
 {
     ClosePanel();
-    if (PlaylistEditorForm)
-        (PlaylistEditorForm->*Menu)->popup(ControlScreenCorner(Button));
+    if (!PlaylistEditorForm)
+        return;
+    const StringIdentStructure& item = SkinControlTable[Button];
+    const QPoint corner = PlaylistEditorForm->PanelForButtonsPaintBox->mapToGlobal(QPoint(item.Left, item.Top));
+    (PlaylistEditorForm->*Menu)->popup(corner);
 }
 
 void PLFileInfoButtonClick()

@@ -18,6 +18,7 @@
 #include "playlist/playlist_find_dialog_form.h"
 #include "playlist/playlist_editor_form.h"
 #include "playlist/playlist_file.h"
+#include "playlist/playlist_state.h"
 #include "plugins/dsp_plugin_activation.h"
 #include "plugins/gen_plugin_host.h"
 #include "prefs/record_dialog_form.h"
@@ -78,8 +79,11 @@ void TDeckForm::FormShow()
     });
     TraceStartupStep("skin loaded");
     RegisterSkinActions();
-    if (PlaylistEditorForm)
+    if (PlaylistEditorForm) {
+        // The row drawn as current (a setting just read) is the one Play starts.
+        MakePlaylistItemIndex(PlayListBox(), CurrentPlaylistIndex);
         PlaylistEditorForm->listView().update();
+    }
     TraceStartupStep("playlist repainted");
     CallDeckFormSeam(DeckFormSeams.LoadfreedbServersFromFile);
     CallDeckFormSeam(DeckFormSeams.LoadEncodersFromFile);

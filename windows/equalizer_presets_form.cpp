@@ -25,14 +25,13 @@ namespace {
 
 int BandSlider(int Band) { return EqualizerForm_EQBand1Image + 2 * Band; }
 
-// The sliders and what is drawn from their values (the pre-amp line and equalizer curve).
+// The pre-amp and band sliders and what is drawn from their values.
 void RepaintEqualizerSliders()
 {
-    InvalidateControlArea(EqualizerForm_EQPreAmpImage);
+    std::array<int, 11> sliders{EqualizerForm_EQPreAmpImage};
     for (int band = 0; band < 10; ++band)
-        InvalidateControlArea(BandSlider(band));
-    InvalidateControlArea(EqualizerForm_EQGraphicsEffectsCanvas);
-    InvalidateControlArea(DeckForm_GraphicsEffectsCanvas);
+        sliders[size_t(band + 1)] = BandSlider(band);
+    RepaintMovedSliders(sliders);
 }
 
 QPushButton* Button(const QString& caption, QWidget* parent)
@@ -103,10 +102,12 @@ TEqualizerPresetsForm::TEqualizerPresetsForm(QWidget* parent) : QDialog(parent)
     layout->addLayout(name);
     setFixedSize(420, 340);
 
-    connect(EQPresetsListBox, &QListWidget::currentRowChanged, this, [this] {
-        if (m_selectingRow)
+    // The selection, not the current row: a mouse press moves the current row before the
+    // selection, so at that moment the first selected row is still the one clicked before.
+    connect(EQPresetsListBox, &QListWidget::itemSelectionChanged, this, [this] {
+        if (m_selectingRow || SelectedRow() < 0)
             return;
-        // The press of a mouse click changes the row first; keys change it without a click.
+        // The press of a mouse click selects the row first; keys select it without a click.
         m_previewedByPress = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
         EQPresetsListBoxClick();
     });

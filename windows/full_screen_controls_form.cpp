@@ -11,6 +11,7 @@ namespace morvex {
 TFullScreenControlsForm::TFullScreenControlsForm(QWidget* parent) : TSkinUnitTemplateForm(parent)
 {
     PrepareProgramWindow(*this, QStringLiteral("FullScreenControlsForm"));
+    setWindowTitle(QStringLiteral("MORVEX_FullScreenControls"));
 }
 
 QSize TFullScreenControlsForm::BarSize() const

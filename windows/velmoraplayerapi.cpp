@@ -30,15 +30,23 @@ void Tvelmoraplayerapi::FormCreate()
 {
     DeactivatePlayerApiShare();
     DeckFormSeams.UpdateNowPlayingRecord = [] { UpdateNowPlayingRecord(&CurrentNowPlayingSources); };
-    // Without its socket the player still runs: external control is simply not offered (another
-    // player of the same user serves it, or the folder cannot be made private).
+    // Without its socket the player still runs: external control is simply not offered while
+    // another player of the same user serves it (this one takes it over when that one ends),
+    // or for good when the folder cannot be made private.
     const QString path = ControlSocketPath();
     auto server = std::make_unique<ControlSocketServer>(
-        [this](int32_t Message, int32_t WParam, int32_t LParam) { return HandleRequest(Message, WParam, LParam); });
-    if (PrepareControlSocketFolder(path) && server->Listen(path))
-        m_server = std::move(server);
-    else
+        [this](int32_t Message, int32_t WParam, int32_t LParam) { return HandleRequest(Message, WParam, LParam); },
+        [this](const QStringList& Files) {
+            if (FilesHandedOver)
+                FilesHandedOver(Files);
+        });
+    if (!PrepareControlSocketFolder(path)) {
         qWarning("External control is not available: %s cannot be served.", qPrintable(path));
+        return;
+    }
+    m_server = std::move(server);
+    if (!m_server->Serve(path))
+        qWarning("External control waits: another player serves %s.", qPrintable(path));
 }
 
 void Tvelmoraplayerapi::FormDestroy()

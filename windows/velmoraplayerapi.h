@@ -1,7 +1,7 @@
 // The hidden window that answers the external-control messages 6121..6220. It exists from the
 // program's start to its end and is never shown. Other programs reach it through the local
 // socket it serves (control_socket_server.h, at ControlSocketPath()); the program itself sends
-// it nothing. It also keeps the now-playing record at the main window's timer steps.
+// it nothing; a second start of the program hands its files over the same socket. It also keeps the now-playing record at the main window's timer steps.
 #pragma once
 
 #include "plugins/control_socket_server.h"
@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace morvex {
@@ -25,8 +26,12 @@ public:
     // The same for a request from the socket: its Result.
     int32_t HandleRequest(int32_t Message, int32_t WParam, int32_t LParam);
 
-    // The socket being served; null when none could be opened (the player runs without one).
+    // The socket's server; null when its folder could not be made private (the player runs
+    // without one). It may wait for another player to give up the socket (IsListening).
     const ControlSocketServer* Server() const { return m_server.get(); }
+
+    // The program's answer to a second start: its files (none: come to the front).
+    std::function<void(const QStringList& Files)> FilesHandedOver;
 
 private:
     void FormCreate();

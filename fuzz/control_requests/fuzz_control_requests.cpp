@@ -1,25 +1,28 @@
 // The external-control requests as another program sends them: the bytes go through the local
 // socket to the player's server (the framing of requests lives in the server's reading, so the
-// loopback connection is the way in), written in pieces of the size the first byte gives. Every
-// whole 12-byte request must reach the handler once, in order, with its three numbers, and its
-// answer must come back to the client in the same order; the message number finds its row in
-// the message table exactly when it is one of 6121..6220; half a request at the end must not
-// keep the connection once the client goes.
+// loopback connection is the way in), written in pieces of the size the first byte gives. The
+// stream is read by the protocol's rules: every message of the table reaches the handler once,
+// in order, with its three numbers; every well-formed hand-over reaches the player with its
+// files; each gets its answer in the same order; the first request that is neither ends the
+// connection, and nothing after it is handled; half a request at the end must not keep the
+// connection once the client goes.
 #include "fuzz/fuzz_target.h"
 
 #include "plugins/control_client.h"
+#include "plugins/control_protocol.h"
 #include "plugins/control_socket_path.h"
 #include "plugins/control_socket_server.h"
 #include "plugins/player_api_messages.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QtEndian>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -42,6 +45,12 @@ std::vector<Request>& Handled()
     return handled;
 }
 
+std::vector<QStringList>& HandedOver()
+{
+    static std::vector<QStringList> handedOver;
+    return handedOver;
+}
+
 // One server for the whole run, as the player keeps one.
 ControlSocketServer& Server(QString& path)
 {
@@ -51,14 +60,15 @@ ControlSocketServer& Server(QString& path)
         socketPath = fuzz::ScratchFolder(QStringLiteral("runtime")) + QStringLiteral("control");
         if (!PrepareControlSocketFolder(socketPath))
             std::abort();
-        server = std::make_unique<ControlSocketServer>([](int32_t m, int32_t w, int32_t l) {
-            const PlayerApiMessageRow* row = FindPlayerApiMessage(m);
-            const bool inTable = m >= PlayerApiFirstMessage && m <= PlayerApiLastMessage;
-            if (bool(row) != inTable || (row && row->Number != m))
-                std::abort();
-            Handled().push_back({m, w, l});
-            return AnswerTo({m, w, l});
-        });
+        server = std::make_unique<ControlSocketServer>(
+            [](int32_t m, int32_t w, int32_t l) {
+                const PlayerApiMessageRow* row = FindPlayerApiMessage(m);
+                if (!row || row->Number != m)
+                    std::abort();
+                Handled().push_back({m, w, l});
+                return AnswerTo({m, w, l});
+            },
+            [](const QStringList& files) { HandedOver().push_back(files); });
         if (!server->Listen(socketPath))
             std::abort();
     }
@@ -79,6 +89,49 @@ bool ServeUntil(const std::function<bool()>& done)
     return true;
 }
 
+// What the server must make of the stream.
+struct Expected {
+    std::vector<Request> messages;
+    std::vector<QStringList> handOvers;
+    std::vector<int32_t> answers; // in the order sent
+    bool garbage = false;         // the connection ends at a request that is neither
+};
+
+Expected Read(const uint8_t* stream, size_t length)
+{
+    Expected e;
+    size_t at = 0;
+    while (at + ControlRequestSize <= length) {
+        const Request r{GetLittleEndian32(stream + at), GetLittleEndian32(stream + at + 4),
+                        GetLittleEndian32(stream + at + 8)};
+        at += ControlRequestSize;
+        const ControlRequestKind kind = ClassifyControlRequest(r.message, r.wParam, r.lParam);
+        if (kind == ControlRequestKind::Message) {
+            e.messages.push_back(r);
+            e.answers.push_back(AnswerTo(r));
+            continue;
+        }
+        if (kind == ControlRequestKind::HandOver) {
+            if (at + size_t(r.wParam) > length)
+                break; // its names never all come
+            const auto files =
+                DecodeHandOverFiles(std::string_view(reinterpret_cast<const char*>(stream + at), size_t(r.wParam)), r.lParam);
+            at += size_t(r.wParam);
+            if (files) {
+                QStringList names;
+                for (const std::string& file : *files)
+                    names.append(QFile::decodeName(QByteArray::fromStdString(file)));
+                e.handOvers.push_back(names);
+                e.answers.push_back(r.lParam);
+                continue;
+            }
+        }
+        e.garbage = true;
+        break;
+    }
+    return e;
+}
+
 } // namespace
 
 MORVEX_FUZZ_TARGET(control_requests)
@@ -88,35 +141,36 @@ MORVEX_FUZZ_TARGET(control_requests)
     QString path;
     ControlSocketServer& server = Server(path);
     Handled().clear();
+    HandedOver().clear();
     const size_t piece = data[0] == 0 ? size : data[0];
     const uint8_t* stream = data + 1;
     const size_t length = size - 1;
-
-    std::vector<Request> sent;
-    for (size_t at = 0; at + ControlSocketServer::RequestSize <= length; at += ControlSocketServer::RequestSize)
-        sent.push_back({qFromLittleEndian<int32_t>(stream + at), qFromLittleEndian<int32_t>(stream + at + 4),
-                        qFromLittleEndian<int32_t>(stream + at + 8)});
+    const Expected expected = Read(stream, length);
 
     {
         ControlClientConnection client;
-        if (!client.Connect(path) || !ServeUntil([&] { return server.ConnectionCount() == 1; }))
+        if (!client.Connect(path.toStdString()) || !ServeUntil([&] { return server.ConnectionCount() == 1; }))
             std::abort();
         for (size_t at = 0; at < length; at += piece) {
-            if (!client.SendBytes(stream + at, std::min(piece, length - at)))
+            // Once the server has closed the connection at garbage, the rest cannot go.
+            if (!client.SendBytes(stream + at, std::min(piece, length - at)) && !expected.garbage)
                 std::abort();
             QCoreApplication::processEvents();
         }
-        if (!ServeUntil([&] { return Handled().size() >= sent.size(); }) || Handled() != sent)
+        if (!ServeUntil([&] {
+                return Handled().size() >= expected.messages.size() && HandedOver().size() >= expected.handOvers.size();
+            }))
             std::abort();
-        for (const Request& request : sent) {
-            const std::optional<int32_t> answer = client.ReadAnswer();
-            if (!answer || *answer != AnswerTo(request))
+        for (const int32_t answer : expected.answers)
+            if (client.ReadAnswer() != answer)
                 std::abort();
-        }
+        if (expected.garbage && !client.ClosedByPlayer(5000))
+            std::abort();
     }
     // The client went: its connection (and any half request it left) goes too, and nothing
-    // more reached the handler.
-    if (!ServeUntil([&] { return server.ConnectionCount() == 0; }) || Handled() != sent)
+    // more reached the handler or the player.
+    if (!ServeUntil([&] { return server.ConnectionCount() == 0; }) || Handled() != expected.messages
+        || HandedOver() != expected.handOvers)
         std::abort();
     return 0;
 }

@@ -4,7 +4,14 @@
  * small stream factory. Samples are interleaved 32-bit floats, nominally -1..+1.
  *
  * The player calls the stream functions of one stream from one thread at a time, and may use
- * several streams of the add-on at once on different threads. */
+ * several streams of the add-on at once on different threads.
+ *
+ * From interface version 2 on, an add-on may leave the decoding to the layer: with the flag
+ * MORVEX_ADDON_LAYER_DECODES its formats are played by the layer's own FFmpeg decoder, and the
+ * stream functions are not used (they may be NULL). Such an add-on says, per format, which of
+ * the layer's codecs (FFmpeg codec names) its streams are, so that those streams report the
+ * format's channel type and the add-on's handle. The layer still takes add-ons of version 1,
+ * whose description ends with `close`. */
 #ifndef MORVEX_ADDON_ABI_H
 #define MORVEX_ADDON_ABI_H
 
@@ -15,7 +22,8 @@
 extern "C" {
 #endif
 
-#define MORVEX_ADDON_ABI_VERSION 1u
+#define MORVEX_ADDON_ABI_VERSION 2u
+#define MORVEX_ADDON_LAYER_DECODES 0x1u
 #define MORVEX_ADDON_ENTRY "morvex_bass_addon"
 
 typedef struct MorvexAddonFormat {
@@ -42,6 +50,11 @@ typedef struct MorvexAddon {
     /* Moves to a frame; 0 on success. May be NULL when the add-on cannot seek. */
     int (*seek)(void* stream, uint64_t frame);
     void (*close)(void* stream);
+    /* Version 2 and later. */
+    uint32_t flags; /* MORVEX_ADDON_LAYER_DECODES or 0 */
+    /* With MORVEX_ADDON_LAYER_DECODES: format_count entries, each the codec names of that
+     * format separated by ",", e.g. "wmav1,wmav2"; NULL or "" claims no codec. */
+    const char* const* layer_codecs;
 } MorvexAddon;
 
 typedef const MorvexAddon* (*MorvexAddonEntry)(void);

@@ -1,6 +1,7 @@
 // Add-ons: libraries with our C interface (addon_abi.h), loaded with dlopen. A stream made by
 // an add-on keeps the library loaded until the stream goes, so BASS_PluginFree never pulls
-// code out from under a playing stream.
+// code out from under a playing stream. An add-on that leaves decoding to the layer runs no
+// code of its own after loading: it only names its formats and the codecs they stand for.
 #include "platform/bass/addons.h"
 
 #include "core/program_paths.h"
@@ -10,6 +11,10 @@
 #include "platform/bass/handle_table.h"
 
 #include <dlfcn.h>
+
+#include <strings.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <map>
@@ -25,6 +30,8 @@ struct Addon {
     const MorvexAddon* api = nullptr;
     std::string path;
     std::vector<BASS_PLUGINFORM> forms;
+    std::vector<std::vector<std::string>> codecs; // per format, when the layer decodes
+    bool layerDecodes = false;
     BASS_PLUGININFO info{};
     HPLUGIN handle = 0;
     ~Addon()
@@ -99,7 +106,68 @@ std::string ResolveInProgramFolder(const std::string& file)
     return resolved.string();
 }
 
+std::vector<std::string> SplitList(const char* text, char separator)
+{
+    std::vector<std::string> items;
+    std::string item;
+    for (const char* p = text ? text : ""; ; ++p) {
+        if (*p == separator || *p == '\0') {
+            if (!item.empty())
+                items.push_back(item);
+            item.clear();
+            if (*p == '\0')
+                break;
+        } else {
+            item += *p;
+        }
+    }
+    return items;
+}
+
+// Whether an extension list ("*.m4a;*.mp4") holds the extension of `path`.
+bool ListsExtensionOf(const char* exts, const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return false;
+    const char* extension = path.c_str() + dot;
+    for (const std::string& entry : SplitList(exts, ';'))
+        if (entry.size() > 1 && entry[0] == '*' && strcasecmp(entry.c_str() + 1, extension) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
+
+HPLUGIN ClaimLayerDecodedStream(const std::string& codec, const std::string& path, uint32_t& ctype)
+{
+    std::lock_guard lock(g_mutex);
+    const BASS_PLUGINFORM* best = nullptr;
+    HPLUGIN owner = 0;
+    for (auto& [handle, addon] : g_addons) {
+        if (!addon->layerDecodes)
+            continue;
+        for (size_t f = 0; f < addon->forms.size(); ++f) {
+            const auto& names = addon->codecs[f];
+            if (std::find(names.begin(), names.end(), codec) == names.end())
+                continue;
+            // A format that also lists the file's extension wins: an AAC stream in an .m4a is
+            // the MP4 format's, in an .aac the raw format's.
+            if (ListsExtensionOf(addon->forms[f].exts, path)) {
+                ctype = addon->forms[f].ctype;
+                return handle;
+            }
+            if (!best) {
+                best = &addon->forms[f];
+                owner = handle;
+            }
+        }
+    }
+    if (best)
+        ctype = best->ctype;
+    return owner;
+}
 
 std::unique_ptr<ChannelSource> OpenAddonSource(const std::string& path, int& error)
 {
@@ -110,6 +178,8 @@ std::unique_ptr<ChannelSource> OpenAddonSource(const std::string& path, int& err
             addons.push_back(entry.second);
     }
     for (auto& addon : addons) {
+        if (addon->layerDecodes)
+            continue; // its formats were offered to the layer's decoder already
         MorvexAddonStreamInfo info{};
         void* stream = addon->api->open(path.c_str(), &info);
         if (!stream)
@@ -151,13 +221,21 @@ HPLUGIN BASS_PluginLoad(const char* file, uint32_t)
     auto entry = reinterpret_cast<MorvexAddonEntry>(dlsym(addon->library, MORVEX_ADDON_ENTRY));
     if (!entry)
         return FailWith<HPLUGIN>(BASS_ERROR_FILEFORM, 0); // not one of our add-ons
-    addon->api = entry();
-    if (!addon->api || addon->api->abi_version != MORVEX_ADDON_ABI_VERSION || !addon->api->open ||
-        !addon->api->read || !addon->api->close || (addon->api->format_count && !addon->api->formats))
+    const MorvexAddon* api = entry();
+    if (!api || api->abi_version < 1 || api->abi_version > MORVEX_ADDON_ABI_VERSION ||
+        (api->format_count && !api->formats))
         return FailWith<HPLUGIN>(BASS_ERROR_VERSION, 0);
-    for (uint32_t i = 0; i < addon->api->format_count; ++i) {
-        const MorvexAddonFormat& f = addon->api->formats[i];
+    // The fields after `close` exist from version 2 on only.
+    const uint32_t flags = api->abi_version >= 2 ? api->flags : 0;
+    addon->layerDecodes = (flags & MORVEX_ADDON_LAYER_DECODES) != 0;
+    if (!addon->layerDecodes && (!api->open || !api->read || !api->close))
+        return FailWith<HPLUGIN>(BASS_ERROR_VERSION, 0);
+    addon->api = api;
+    for (uint32_t i = 0; i < api->format_count; ++i) {
+        const MorvexAddonFormat& f = api->formats[i];
         addon->forms.push_back({f.ctype, f.name ? f.name : "", f.exts ? f.exts : ""});
+        addon->codecs.push_back(addon->layerDecodes && api->layer_codecs ? SplitList(api->layer_codecs[i], ',')
+                                                                          : std::vector<std::string>{});
     }
     addon->info.version = addon->api->version;
     addon->info.formatc = uint32_t(addon->forms.size());

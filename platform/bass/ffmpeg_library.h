@@ -24,8 +24,8 @@ namespace morvex::bass {
     F(swr_alloc_set_opts2) F(swr_init) F(swr_free) F(swr_get_out_samples) F(swr_convert)
 #define MORVEX_AVCODEC_FUNCTIONS(F)                                                                 \
     F(avcodec_alloc_context3) F(avcodec_free_context) F(avcodec_parameters_to_context) F(avcodec_open2) \
-    F(avcodec_send_packet) F(avcodec_receive_frame) F(avcodec_flush_buffers) F(av_packet_alloc)         \
-    F(av_packet_free) F(av_packet_unref)
+    F(avcodec_send_packet) F(avcodec_receive_frame) F(avcodec_flush_buffers) F(avcodec_get_name)      \
+    F(av_packet_alloc) F(av_packet_free) F(av_packet_unref)
 #define MORVEX_AVFORMAT_FUNCTIONS(F)                                                                \
     F(avformat_alloc_context) F(avformat_open_input) F(avformat_find_stream_info)                    \
     F(avformat_close_input) F(avformat_seek_file) F(av_seek_frame) F(av_read_frame)                  \

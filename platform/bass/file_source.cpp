@@ -8,6 +8,7 @@
 // errors in a row end the stream instead of looping.
 #include "platform/bass/file_source.h"
 
+#include "platform/bass/addons.h"
 #include "platform/bass/bass.h"
 #include "platform/bass/ffmpeg_library.h"
 
@@ -130,6 +131,9 @@ public:
         m_info.rate = uint32_t(par->sample_rate);
         m_info.channels = uint32_t(par->ch_layout.nb_channels);
         m_info.ctype = CTypeOf(raw, par);
+        // Formats that an add-on brings but leaves to this decoder report as the add-on's.
+        if (m_info.ctype == BASS_CTYPE_STREAM)
+            m_plugin = ClaimLayerDecodedStream(Ff().avcodec_get_name(par->codec_id), path, m_info.ctype);
         m_info.origres = uint32_t(par->bits_per_raw_sample ? par->bits_per_raw_sample
                                                             : par->bits_per_coded_sample);
         Ff().av_channel_layout_default(&m_outLayout, par->ch_layout.nb_channels);
@@ -150,6 +154,7 @@ public:
 
     SourceFormat format() const override { return m_info; }
     std::string fileName() const override { return m_path; }
+    HPLUGIN plugin() const override { return m_plugin; }
     bool ended() const override { return m_ended; }
     int64_t lengthFrames() const override { return m_length; }
     int64_t positionFrames() const override { return m_position; }
@@ -337,6 +342,7 @@ private:
     int m_swrFormat = -1;
     int m_swrRate = 0;
     int m_stream = -1;
+    HPLUGIN m_plugin = 0;
     int64_t m_length = -1;
     int64_t m_position = 0;
     int64_t m_seekTarget = -1;

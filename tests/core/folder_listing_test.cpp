@@ -48,9 +48,7 @@ TEST_F(Folders, ListsByMaskWithExtensionRule)
     mkdir("m/folder.mp3");
     QStringList list{"kept"};
     ListFilesInFolder(path("m"), "*.mp3", list);
-    QStringList names = relative(list);
-    names.sort();   // the listing itself keeps directory order; sorted only to compare
-    EXPECT_EQ(names, QStringList({"kept", "m/a.mp3", "m/folder.mp3"}));
+    EXPECT_EQ(relative(list), QStringList({"kept", "m/a.mp3", "m/folder.mp3"}));
 
     list.clear();
     ListFilesInFolder(path("m/"), "*.MP3", list);
@@ -63,6 +61,23 @@ TEST_F(Folders, ListsByMaskWithExtensionRule)
     list.clear();
     ListFilesInFolder(path("missing"), "*", list);
     EXPECT_TRUE(list.isEmpty());
+}
+
+// Entries come as a file manager shows them, whatever order the file system keeps: numbers by
+// their value, letters without regard to case; a folder's own files before its sub-folders.
+TEST_F(Folders, EntriesComeInNaturalNameOrder)
+{
+    for (const char* name : {"album/Track10.mp3", "album/track9.mp3", "album/10 Ten.mp3", "album/2 Two.mp3",
+                             "album/1 One.mp3", "album/Track010.mp3", "box/z.mp3", "box/Disc 10/a.mp3",
+                             "box/Disc 2/b.mp3"})
+        touch(name);
+    QStringList list;
+    ListFilesInFolder(path("album"), "*.mp3", list);
+    EXPECT_EQ(relative(list), QStringList({"album/1 One.mp3", "album/2 Two.mp3", "album/10 Ten.mp3",
+                                           "album/track9.mp3", "album/Track010.mp3", "album/Track10.mp3"}));
+    list.clear();
+    ScanFolderRecursive(path("box"), "*.mp3", list);
+    EXPECT_EQ(relative(list), QStringList({"box/z.mp3", "box/Disc 2/b.mp3", "box/Disc 10/a.mp3"}));
 }
 
 TEST_F(Folders, DvdVideoFolderListsOnlyItsIndexFile)

@@ -107,3 +107,17 @@ TEST(TextUtils, IsURL)
     for (const auto& c : cases)
         EXPECT_EQ(IsURL(c.text), c.url) << c.text.toStdString();
 }
+
+TEST(TextUtils, CompareNamesNaturally)
+{
+    struct { QString a, b; int sign; } cases[] = {
+        {"Track2", "Track10", -1},       {"track2", "Track10", -1},   {"a", "B", -1},
+        {"02 Song", "2 Song", -1},       // the same number: the plain order decides
+        {"2 Song", "02 Song", 1},        {"Song", "Song", 0},         {"Song 1", "Song", 1},
+        {"x99999999999999999999", "x100000000000000000000", -1},   // numbers longer than any integer
+        {"1-2", "1.2", -1},              {"Disc 9/", "Disc 10/", -1}, {"b", "a10", 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(CompareNamesNaturally(c.a, c.b), c.sign) << c.a.toStdString() << " " << c.b.toStdString();
+        EXPECT_EQ(CompareNamesNaturally(c.b, c.a), -c.sign) << c.a.toStdString() << " " << c.b.toStdString();
+    }
+}

@@ -10,6 +10,7 @@
 #include "playlist/play_routine_seams.h"
 #include "playlist/playlist_state.h"
 #include "tests/engine/bass_engine_fixture.h"
+#include "tests/playlist/play_routine_playback_fixture.h"
 #include "tests/platform/bass/audio_fixtures.h"
 #include "tests/support/loopback_http_server.h"
 
@@ -23,26 +24,8 @@ namespace {
 constexpr auto kPlay = MORVEX_AUDIOVIDEO_API_ofPlayCurrentSong;
 constexpr auto kForward = MORVEX_AUDIOVIDEO_API_ofPlayNextSong;
 
-class PlayRoutinePlayback : public BassEngineTest {
+class PlayRoutinePlayback : public PlayRoutinePlaybackFixture<BassEngineTest> {
 protected:
-    void SetUp() override
-    {
-        BassEngineTest::SetUp();
-        ASSERT_TRUE(Load());
-        ui->messages.clear(); // the null device's notice
-        SetDefaultSettings();
-        PlaySongSeams = {};
-        CurrentSong = {};
-        MORVEX_AUDIOVIDEO_API_VolumeValue = 100;
-        MORVEX_AUDIOVIDEO_API_BalanceValue = MORVEX_AUDIOVIDEO_API_PitchValue = 50;
-        MORVEX_AUDIOVIDEO_API_TempoValue = MORVEX_AUDIOVIDEO_API_SampleRateValue = 50;
-    }
-    void TearDown() override
-    {
-        SetDefaultSettings();
-        BassEngineTest::TearDown();
-    }
-
     // Adds a row for each name: a generated one-second tone, or for "broken" a file that is no
     // audio at all.
     void AddFiles(const QStringList& names)
@@ -61,24 +44,6 @@ protected:
             list.append(item);
         }
     }
-
-    // Starts the list and moves forward at the end of each song, as the main window's timer
-    // does, for at most `songs` songs or until the player is left stopped. The names started.
-    QStringList PlayThrough(int songs)
-    {
-        QStringList started;
-        PlaySong(list, kPlay);
-        for (int i = 0; i < songs && MORVEX_AUDIOVIDEO_API_PlayerState == MORVEX_AUDIOVIDEO_API_psPlaying; ++i) {
-            started << QFileInfo(CurrentSong.FullPathAndFilename).baseName();
-            if (PlayUntilEnd(5) < 0)
-                break;
-            MORVEX_AUDIOVIDEO_API_SongEnded = false;
-            PlaySong(list, kForward);
-        }
-        return started;
-    }
-
-    PlaylistModel list;
 };
 
 TEST_F(PlayRoutinePlayback, ListPlaysToTheEndInOrderAndStops)
@@ -133,6 +98,7 @@ TEST_F(PlayRoutinePlayback, NewestRequestWinsWhileAStationConnects)
     bool pickedWhileConnecting = false;
     QTimer::singleShot(0, [&] {
         pickedWhileConnecting = BassUrlStreamOpener().busy();
+        list.setAllSelected(false); // the user clicks the second row
         list.setSelected(1, true);
         PlaySong(list, kPlay);
         server.release();

@@ -153,7 +153,7 @@ TEST(PlaylistModel, SortOrders)
     PlaylistSortOption = srSortByFilename;
 }
 
-TEST(PlaylistModel, ReorderingKeepsTheCurrentRowNumberAndSelectionTravels)
+TEST(PlaylistModel, ReorderingTakesTheCurrentRowAndSelectionWithTheirItems)
 {
     for (int operation = 0; operation < 3; ++operation) {
         PlaylistModel list;
@@ -167,7 +167,8 @@ TEST(PlaylistModel, ReorderingKeepsTheCurrentRowNumberAndSelectionTravels)
             ReversePlaylist(list);
         else
             RandomizePlaylist(list, 7);
-        EXPECT_EQ(list.currentIndex(), 1) << operation;
+        ASSERT_TRUE(list.validRow(list.currentIndex())) << operation;
+        EXPECT_EQ(list.text(list.currentIndex()), "/b") << operation;
         ASSERT_EQ(list.selectedCount(), 1);
         EXPECT_EQ(list.text(list.firstSelected()), "/d");
         QStringList texts = RowTexts(list);

@@ -236,6 +236,29 @@ TEST_F(OpenURLDialogTest, FavouritesTypedInTheGridAreSavedAtHideAndAddedFromTheG
     EXPECT_EQ(ReadAll(URLFavouritesFileName()), "");
 }
 
+// After a removal the empty row's entry held the removed station: a description typed alone
+// into the empty row saved that address with it.
+TEST_F(OpenURLDialogTest, ANewFavouriteKeepsOnlyWhatWasTyped)
+{
+    dialog.show();
+    StringGrid& grid = *dialog.FavouriteURLsStringGrid;
+    const auto type = [&](int favourite, int col, const QString& text) {
+        ASSERT_TRUE(grid.model()->setData(grid.model()->index(favourite - 1, col), text, Qt::EditRole));
+    };
+    type(1, 1, "http://one.example/");
+    type(1, 2, "One");
+    type(2, 1, "http://two.example/");
+    type(2, 2, "Two");
+    grid.setCurrentCell(1, 2);
+    dialog.RemoveURLButton->click();
+    ASSERT_EQ(URLFavourites.count, 1);
+    type(2, 2, "Only a description");
+    EXPECT_EQ(grid.cells().cell(1, 2), "");
+    dialog.hide();
+    EXPECT_EQ(ReadAll(URLFavouritesFileName()), "URLLink=http://one.example/;URLDescription=One;\n"
+                                                  "URLLink=;URLDescription=Only a description;\n");
+}
+
 TEST_F(OpenURLDialogTest, ThePlaylistWindowAddsFavouritesThroughTheDialog)
 {
     OpenURLDialogForm = &dialog;

@@ -1,9 +1,14 @@
-// `morvex4 --control NUMBER [LPARAM]` against the built program: with no player running, against
-// a running player (offscreen, null audio device) through to its close, and as another user,
-// whom the player refuses. The program is linked into a fresh program folder, where it keeps its
-// settings and its socket.
+// `morvex4 --control NUMBER [LPARAM] [--wait SECONDS]` against the built program: with no player
+// running, against a player that never answers, against a running player (offscreen, null
+// audio device) through to its close, and as another user, whom the player refuses; and a second
+// start of the program while a player runs. The program is linked into a fresh program folder,
+// where it keeps its settings and its socket.
+#include "tests/platform/bass/audio_fixtures.h"
 #include "tests/support/temp_program_folder.h"
 
+#include <QDir>
+#include <QDateTime>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -12,8 +17,12 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace morvex;
 
@@ -59,6 +68,38 @@ protected:
         return run;
     }
 
+    // Starts the player in the folder and waits until its control answers: until the first show
+    // has bound the click procedures, a set does nothing and reads 0.
+    void StartPlayer(QProcess& player)
+    {
+        Write("morvex4.ini", "[Settings]\nOptions_ShowSplashScreen=0\n");
+        Write("morvex4.VXL", "");
+        Write("morvex4.SDB", "");
+        player.setProcessEnvironment(environment);
+        player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        player.start(program, {});
+        ASSERT_TRUE(player.waitForStarted(10000));
+        QElapsedTimer waited;
+        waited.start();
+        ClientRun read;
+        do {
+            Run({"--control", "6138", "30"});
+            read = Run({"--control", "6137"});
+        } while (read.out != "30\n" && player.state() == QProcess::Running && waited.elapsed() < 60000);
+        ASSERT_EQ(read.out, "30\n");
+    }
+
+    void ClosePlayer(QProcess& player)
+    {
+        EXPECT_EQ(Run({"--control", "6123"}).exitCode, 0);
+        const bool finished = player.waitForFinished(30000);
+        if (!finished)
+            player.kill();
+        ASSERT_TRUE(finished);
+        EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(player.exitCode(), 0);
+    }
+
     void Write(const char* name, const QByteArray& data)
     {
         QFile file(folder.file(name));
@@ -82,7 +123,10 @@ TEST_F(ControlClient, SaysSoWhenNoPlayerRunsAndRefusesAWrongCommandLine)
     EXPECT_FALSE(QFileInfo::exists(folder.file("morvex4.ini"))) << "the client starts no player";
 
     for (const QStringList& wrong : {QStringList{"--control"}, QStringList{"--control", "play"},
-                                     QStringList{"--control", "6138", "30", "1"}, QStringList{"--control", "99999999999"}}) {
+                                     QStringList{"--control", "6138", "30", "1"}, QStringList{"--control", "99999999999"},
+                                     QStringList{"--control", "6137", "--wait"}, QStringList{"--control", "6137", "--wait", "-1"},
+                                     QStringList{"--control", "6137", "--wait", "soon"},
+                                     QStringList{"--control", "6137", "--wait", "1", "2"}}) {
         const ClientRun run = Run(wrong);
         EXPECT_EQ(run.exitCode, 2) << wrong.join(' ').toStdString();
         EXPECT_TRUE(run.err.startsWith("Usage: ")) << run.err.toStdString();
@@ -91,25 +135,8 @@ TEST_F(ControlClient, SaysSoWhenNoPlayerRunsAndRefusesAWrongCommandLine)
 
 TEST_F(ControlClient, DrivesTheRunningPlayerRefusesAnotherUserAndClosesIt)
 {
-    Write("morvex4.ini", "[Settings]\nOptions_ShowSplashScreen=0\n");
-    Write("morvex4.VXL", "");
-    Write("morvex4.SDB", "");
     QProcess player;
-    player.setProcessEnvironment(environment);
-    player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    player.start(program, {});
-    ASSERT_TRUE(player.waitForStarted(10000));
-
-    // Until the first show has bound the click procedures, a set does nothing and reads 0.
-    QElapsedTimer waited;
-    waited.start();
-    ClientRun read;
-    do {
-        Run({"--control", "6138", "30"});
-        read = Run({"--control", "6137"});
-    } while (read.out != "30\n" && player.state() == QProcess::Running && waited.elapsed() < 60000);
-    EXPECT_EQ(read.exitCode, 0);
-    EXPECT_EQ(read.out, "30\n");
+    ASSERT_NO_FATAL_FAILURE(StartPlayer(player));
 
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     if (::geteuid() == 0 && !setpriv.isEmpty()) {
@@ -120,21 +147,114 @@ TEST_F(ControlClient, DrivesTheRunningPlayerRefusesAnotherUserAndClosesIt)
         environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         const ClientRun stranger =
             Run({"--control", "6138", "90"}, setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups"});
-        EXPECT_EQ(stranger.exitCode, 1);
+        EXPECT_EQ(stranger.exitCode, 3);
         EXPECT_EQ(stranger.err, "The player did not answer.\n") << "connected, then refused";
         EXPECT_EQ(Run({"--control", "6137"}).out, "30\n") << "the stranger's set did nothing";
     }
 
-    const ClientRun close = Run({"--control", "6123"});
-    EXPECT_EQ(close.exitCode, 0);
-    const bool finished = player.waitForFinished(30000);
-    if (!finished)
-        player.kill();
-    ASSERT_TRUE(finished);
-    EXPECT_EQ(player.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(player.exitCode(), 0);
+    // A number outside the table gets 0, as the player answers what it has no action for.
+    const ClientRun unknown = Run({"--control", "42", "7"});
+    EXPECT_EQ(unknown.exitCode, 0);
+    EXPECT_EQ(unknown.out, "0\n");
+
+    ASSERT_NO_FATAL_FAILURE(ClosePlayer(player));
     QFile settings(folder.file("morvex4.ini"));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_TRUE(settings.readAll().contains("Options_VolumeButtonCurrValue=30"));
     EXPECT_FALSE(QFileInfo::exists(folder.file("runtime/control"))) << "the socket goes with the player";
+}
+
+// What the program folder holds: every file's name, size and time of change.
+QStringList FolderState(const QString& folder)
+{
+    QStringList state;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QFileInfo file(files.next());
+        state.append(file.filePath() + ' ' + QString::number(file.size()) + ' '
+                     + QString::number(file.lastModified().toMSecsSinceEpoch()));
+    }
+    state.sort();
+    return state;
+}
+
+TEST_F(ControlClient, GivesUpOnAPlayerThatDoesNotAnswerAndLoadsNothingOfThePlayerMeanwhile)
+{
+    // A player that takes connections and answers nothing (frozen, or its requests held by a
+    // dialog): a socket listened on and never served.
+    ASSERT_TRUE(QDir().mkpath(folder.file("runtime")));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.file("runtime")).constData(), 0700), 0);
+    const int silent = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(folder.file("runtime/control"));
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(silent, 4), 0);
+
+    QProcess client;
+    client.setProcessEnvironment(environment);
+    client.start(program, {"--control", "6128", "--wait", "1.5"});
+    ASSERT_TRUE(client.waitForStarted(10000));
+    // While it waits, the client has mapped no library of the toolkit, the audio or the player.
+    QThread::msleep(500);
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(client.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    for (const char* library : {"libQt6", "libavcodec", "libSDL2", "libopenmpt", "libmorvex4player"})
+        EXPECT_FALSE(mapped.contains(library)) << library;
+
+    const bool finished = client.waitForFinished(10000);
+    if (!finished)
+        client.kill();
+    ASSERT_TRUE(finished) << "the client waits for ever";
+    EXPECT_EQ(client.exitCode(), 3);
+    EXPECT_EQ(client.readAllStandardError(), "The player did not answer.\n");
+    EXPECT_EQ(client.readAllStandardOutput(), "");
+
+    // Earlier calls have filled the frozen player's queue of connections: a new one is not even
+    // taken, and the client still gives up in time.
+    std::vector<int> waiting;
+    for (int i = 0; i < 1000; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(fd);
+            break;
+        }
+        waiting.push_back(fd);
+    }
+    const ClientRun full = Run({"--control", "6137", "--wait", "0.5"});
+    for (const int fd : waiting)
+        ::close(fd);
+    ::close(silent);
+    EXPECT_EQ(full.exitCode, 3) << "the queue took " << waiting.size();
+    EXPECT_EQ(full.err, "The player did not answer.\n");
+}
+
+TEST_F(ControlClient, ASecondStartHandsItsFilesToTheRunningPlayerAndTouchesNothing)
+{
+    QProcess player;
+    ASSERT_NO_FATAL_FAILURE(StartPlayer(player));
+    ASSERT_TRUE(QDir().mkpath(folder.file("music")));
+    test::WriteWav(folder.file("music/one.wav").toStdString(), 8000, 2, 8000 * 2, test::Sine(440, 8000, 0.3));
+    const QStringList before = FolderState(folder.path());
+
+    // Started from the music folder with a relative name, as a shell would.
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.setWorkingDirectory(folder.file("music"));
+    second.start(program, {"one.wav"});
+    const bool ended = second.waitForFinished(30000);
+    if (!ended)
+        second.kill();
+    ASSERT_TRUE(ended) << "a second player started";
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(FolderState(folder.path()), before) << "the second start touched a file";
+    EXPECT_EQ(player.state(), QProcess::Running);
+
+    ASSERT_NO_FATAL_FAILURE(ClosePlayer(player));
+    QFile playlist(folder.file("morvex4.VXL"));
+    ASSERT_TRUE(playlist.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(playlist.readAll().contains(QFile::encodeName(folder.file("music/one.wav"))))
+        << "the running player has the song";
 }

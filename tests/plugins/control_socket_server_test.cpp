@@ -1,6 +1,7 @@
 // The external-control socket: clients in other threads talk to a server on this thread while
 // the test runs its events, as the player's GUI thread does.
 #include "plugins/control_client.h"
+#include "plugins/control_protocol.h"
 #include "plugins/control_socket_path.h"
 #include "plugins/control_socket_server.h"
 #include "tests/support/temp_program_folder.h"
@@ -16,6 +17,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <optional>
 #include <sys/socket.h>
@@ -52,7 +54,7 @@ protected:
         ASSERT_TRUE(PrepareControlSocketFolder(path));
         Serve([this](int32_t m, int32_t w, int32_t l) {
             calls.push_back({m, w, l});
-            return m + w + l;
+            return int32_t(uint32_t(m) + uint32_t(w) + uint32_t(l));
         });
     }
 
@@ -60,15 +62,47 @@ protected:
     void Serve(ControlSocketServer::Handler handler)
     {
         server.reset();
-        server = std::make_unique<ControlSocketServer>(std::move(handler));
+        server = std::make_unique<ControlSocketServer>(
+            std::move(handler), [this](const QStringList& files) { handedOver.push_back(files); });
         ASSERT_TRUE(server->Listen(path));
     }
 
     test::TempProgramFolder folder;
     QString path;
     std::vector<Call> calls;
+    std::vector<QStringList> handedOver;
     std::unique_ptr<ControlSocketServer> server;
 };
+
+// Runs `inside` in a modal loop (a loop below the program's own, as a dialog runs one) that
+// lasts modalMs, with `modal` true meanwhile, then the program's own loop until `done` or 10 s.
+void WithModalLoop(int modalMs, std::atomic<bool>& modal, const std::function<void()>& inside,
+                   const std::function<bool()>& done)
+{
+    QEventLoop program;
+    QTimer::singleShot(0, [&] {
+        QEventLoop dialog;
+        modal = true;
+        QTimer::singleShot(0, &dialog, inside);
+        QTimer::singleShot(modalMs, &dialog, &QEventLoop::quit);
+        dialog.exec();
+        modal = false;
+        auto* poll = new QTimer(&program);
+        QObject::connect(poll, &QTimer::timeout, [&] {
+            if (done())
+                program.quit();
+        });
+        poll->start(5);
+    });
+    QTimer::singleShot(10000, &program, &QEventLoop::quit);
+    program.exec();
+}
+
+template <class T>
+bool Ready(const std::future<T>& future)
+{
+    return future.valid() && future.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
+}
 
 mode_t Mode(const QString& path)
 {
@@ -85,26 +119,26 @@ TEST_F(ControlSocketServerTest, AnswersEveryRequestInOrderToEachOfSeveralClients
     const auto answers = WhileServing([this] {
         ControlClientConnection a, b;
         std::vector<std::optional<int32_t>> got;
-        if (!a.Connect(path) || !b.Connect(path))
+        if (!a.Connect(path.toStdString()) || !b.Connect(path.toStdString()))
             return got;
         // Three requests of A in one write, B's in between, then A's answers in order.
-        const uchar three[] = {0xE9, 0x17, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, // 6121, 1, 2
-                               0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, // -1, 0, 0
-                               0, 0, 0, 0x80, 0, 0, 0, 0, 0, 0, 0, 0};         // INT_MIN, 0, 0
+        const uchar three[] = {0xE9, 0x17, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0,             // 6121, 1, 2
+                               0x4C, 0x18, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, // 6220, -1, 0
+                               0xED, 0x17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80};         // 6125, 0, INT_MIN
         a.SendBytes(three, sizeof three);
         got.push_back(b.Request(6137, 0, 30));
         for (int i = 0; i < 3; ++i)
             got.push_back(a.ReadAnswer());
         return got;
     });
-    const std::vector<std::optional<int32_t>> expected{6167, 6124, -1, INT32_MIN};
+    const std::vector<std::optional<int32_t>> expected{6167, 6124, 6219, INT32_MIN + 6125};
     EXPECT_EQ(answers, expected);
     // A's requests reached the handler in the order sent, with their parameters.
     std::vector<int32_t> ofA;
     for (const Call& call : calls)
         if (call.message != 6137)
             ofA.push_back(call.message);
-    EXPECT_EQ(ofA, (std::vector<int32_t>{6121, -1, INT32_MIN}));
+    EXPECT_EQ(ofA, (std::vector<int32_t>{6121, 6220, 6125}));
     ASSERT_EQ(calls.size(), 4u);
 }
 
@@ -124,7 +158,7 @@ TEST_F(ControlSocketServerTest, DropsAMalformedConnectionAndServesTheOthers)
         const auto result = WhileServing([&] {
             ControlClientConnection broken, other;
             std::pair<bool, std::optional<int32_t>> r{false, std::nullopt};
-            if (!broken.Connect(path) || !other.Connect(path))
+            if (!broken.Connect(path.toStdString()) || !other.Connect(path.toStdString()))
                 return r;
             for (int i = 0; i < c.wholeRequests; ++i)
                 if (broken.Request(6125, 0, 0) != 6125)
@@ -159,7 +193,7 @@ TEST_F(ControlSocketServerTest, NeverHandlesARequestInsideAnotherOrInsideAModalL
     std::atomic<bool> firstRunning = false;
     Serve([&](int32_t m, int32_t, int32_t) {
         log.push_back(QStringLiteral("begin %1").arg(m));
-        if (m == 1) {
+        if (m == 6121) {
             firstRunning = true;
             QEventLoop inner;
             QTimer::singleShot(300, &inner, &QEventLoop::quit);
@@ -171,17 +205,17 @@ TEST_F(ControlSocketServerTest, NeverHandlesARequestInsideAnotherOrInsideAModalL
     const auto answers = WhileServing([&] {
         auto first = std::async(std::launch::async, [&] {
             ControlClientConnection a;
-            return a.Connect(path) ? a.Request(1, 0, 0) : std::nullopt;
+            return a.Connect(path.toStdString()) ? a.Request(6121, 0, 0) : std::nullopt;
         });
         while (!firstRunning)
             QThread::msleep(1);
         ControlClientConnection b;
-        const auto second = b.Connect(path) ? b.Request(2, 0, 0) : std::nullopt;
+        const auto second = b.Connect(path.toStdString()) ? b.Request(6122, 0, 0) : std::nullopt;
         return std::make_pair(first.get(), second);
     });
-    EXPECT_EQ(answers.first, 1);
-    EXPECT_EQ(answers.second, 2);
-    EXPECT_EQ(log, (std::vector<QString>{"begin 1", "end 1", "begin 2", "end 2"}));
+    EXPECT_EQ(answers.first, 6121);
+    EXPECT_EQ(answers.second, 6122);
+    EXPECT_EQ(log, (std::vector<QString>{"begin 6121", "end 6121", "begin 6122", "end 6122"}));
 
     // A modal loop the user opened (a level below the program's own loop): the request waits
     // until it ends.
@@ -200,7 +234,7 @@ TEST_F(ControlSocketServerTest, NeverHandlesARequestInsideAnotherOrInsideAModalL
         modalRunning = true;
         answer = std::async(std::launch::async, [&] {
             ControlClientConnection c;
-            return c.Connect(path) ? c.Request(9, 0, 0) : std::nullopt;
+            return c.Connect(path.toStdString()) ? c.Request(6129, 0, 0) : std::nullopt;
         });
         QTimer::singleShot(300, &modal, &QEventLoop::quit);
         modal.exec();
@@ -215,7 +249,7 @@ TEST_F(ControlSocketServerTest, NeverHandlesARequestInsideAnotherOrInsideAModalL
     QTimer::singleShot(10000, &program, &QEventLoop::quit);
     program.exec();
     ASSERT_TRUE(answer.valid());
-    EXPECT_EQ(answer.get(), 9);
+    EXPECT_EQ(answer.get(), 6129);
     EXPECT_TRUE(handled);
     EXPECT_FALSE(handledInsideModal);
 }
@@ -239,9 +273,157 @@ TEST_F(ControlSocketServerTest, LeavesALivePlayersSocketAloneAndReplacesAStaleOn
     EXPECT_TRUE(second.Listen(path));
     const auto answer = WhileServing([this] {
         ControlClientConnection c;
-        return c.Connect(path) ? c.Request(6137, 0, 0) : std::nullopt;
+        return c.Connect(path.toStdString()) ? c.Request(6137, 0, 0) : std::nullopt;
     });
     EXPECT_EQ(answer, 0);
+}
+
+TEST_F(ControlSocketServerTest, RunsARequestOnlyWhileItsClientStillWaits)
+{
+    // A dialog holds the requests. One client asks for "next" three times and gives up before
+    // the dialog closes; another asks for "stop" and waits. Only the stop runs, once.
+    std::atomic<bool> modal = false;
+    std::future<bool> gaveUp;
+    std::future<std::optional<int32_t>> waited;
+    WithModalLoop(
+        600, modal,
+        [&] {
+            gaveUp = std::async(std::launch::async, [&] {
+                ControlClientConnection c;
+                if (!c.Connect(path.toStdString()))
+                    return false;
+                for (int i = 0; i < 3; ++i)
+                    c.SendRequest(6128, 0, 0);
+                c.LimitWait(100);
+                return !c.ReadAnswer();
+            });
+            waited = std::async(std::launch::async, [&] {
+                ControlClientConnection c;
+                return c.Connect(path.toStdString()) ? c.Request(6127, 0, 0) : std::nullopt;
+            });
+        },
+        [&] { return Ready(waited); });
+    ASSERT_TRUE(gaveUp.valid() && waited.valid());
+    EXPECT_TRUE(gaveUp.get()) << "nothing was answered while the dialog was open";
+    EXPECT_EQ(waited.get(), 6127);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].message, 6127);
+}
+
+TEST_F(ControlSocketServerTest, ClosesTheConnectionAtARequestThatIsNoMessage)
+{
+    const auto request = [](int32_t m, int32_t w, int32_t l, std::string tail = {}) {
+        std::string bytes(ControlRequestSize, '\0');
+        PutLittleEndian32(m, reinterpret_cast<unsigned char*>(bytes.data()));
+        PutLittleEndian32(w, reinterpret_cast<unsigned char*>(bytes.data()) + 4);
+        PutLittleEndian32(l, reinterpret_cast<unsigned char*>(bytes.data()) + 8);
+        return bytes + tail;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int answered; // requests answered before the garbage
+    };
+    const Case cases[] = {
+        {"an unknown number", request(42, 0, 0), 0},
+        {"just below the table", request(6120, 0, 0), 0},
+        {"just above the table", request(6221, 0, 0), 0},
+        {"a message, then garbage", request(6125, 0, 0) + request(-1, 0, 0), 1},
+        {"a hand-over of negative size", request(HandOverFilesMessage, -1, 0), 0},
+        {"a hand-over larger than any command line", request(HandOverFilesMessage, HandOverMaxBytes + 1, 1), 0},
+        {"a hand-over with fewer names than it says", request(HandOverFilesMessage, 4, 2, std::string("abc\0", 4)), 0},
+        {"a hand-over whose name does not end", request(HandOverFilesMessage, 3, 1, "abc"), 0},
+        {"a hand-over with an empty name", request(HandOverFilesMessage, 3, 1, std::string("\0a\0", 3)), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        handedOver.clear();
+        const auto result = WhileServing([&] {
+            ControlClientConnection garbage, other;
+            std::pair<bool, std::optional<int32_t>> r{false, std::nullopt};
+            if (!garbage.Connect(path.toStdString()) || !other.Connect(path.toStdString()))
+                return r;
+            garbage.SendBytes(c.bytes.data(), c.bytes.size());
+            for (int i = 0; i < c.answered; ++i)
+                if (!garbage.ReadAnswer())
+                    return r;
+            // Closed at once, well before an unfinished request would be.
+            r.first = garbage.ClosedByPlayer(ControlSocketServer::HalfRequestTimeoutMs / 2);
+            r.second = other.Request(6137, 0, 1);
+            return r;
+        });
+        EXPECT_TRUE(result.first);
+        EXPECT_EQ(result.second, 6138) << "the other client is still served";
+        EXPECT_EQ(calls.size(), size_t(c.answered) + 1) << "the garbage reached no handler";
+        EXPECT_TRUE(handedOver.empty());
+    }
+}
+
+TEST_F(ControlSocketServerTest, TakesAHandOverAtOnceEvenInADialogAndGivesItToThePlayerAfterwards)
+{
+    // More names than the socket's read buffer holds at once.
+    std::vector<std::string> many;
+    for (int i = 0; i < 300; ++i)
+        many.push_back("/music/album " + std::to_string(i) + "/track with a long name " + std::to_string(i) + ".flac");
+    const std::vector<std::vector<std::string>> sent = {{"/music/a b.mp3", "http://radio.example/stream"}, {}, many};
+
+    std::atomic<bool> modal = false;
+    std::future<std::vector<bool>> answeredInDialog;
+    size_t handedOverInDialog = 1;
+    WithModalLoop(
+        2000, modal,
+        [&] {
+            answeredInDialog = std::async(std::launch::async, [&] {
+                std::vector<bool> inDialog;
+                for (const std::vector<std::string>& files : sent) {
+                    ControlClientConnection c;
+                    const std::string request = EncodeHandOver(files);
+                    const bool answered = c.Connect(path.toStdString()) && c.SendBytes(request.data(), request.size())
+                        && c.ReadAnswer() == int32_t(files.size());
+                    inDialog.push_back(answered && modal);
+                }
+                return inDialog;
+            });
+            QTimer::singleShot(1900, [&] { handedOverInDialog = handedOver.size(); });
+        },
+        [&] { return Ready(answeredInDialog) && handedOver.size() >= sent.size(); });
+    ASSERT_TRUE(answeredInDialog.valid());
+    EXPECT_EQ(answeredInDialog.get(), std::vector<bool>(sent.size(), true));
+    EXPECT_EQ(handedOverInDialog, 0u) << "the player gets the files only once its own loop runs";
+    ASSERT_EQ(handedOver.size(), sent.size());
+    for (size_t i = 0; i < sent.size(); ++i) {
+        QStringList expected;
+        for (const std::string& file : sent[i])
+            expected.append(QString::fromStdString(file));
+        EXPECT_EQ(handedOver[i], expected) << i;
+    }
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ControlSocketServerTest, APlayerStartedBesideTheServingOneTakesTheSocketWhenThatOneEnds)
+{
+    ControlSocketServer second([](int32_t, int32_t, int32_t) { return 2; });
+    EXPECT_FALSE(second.Serve(path)) << "the first player serves";
+    EXPECT_EQ(WhileServing([this] {
+                  ControlClientConnection c;
+                  return c.Connect(path.toStdString()) ? c.Request(6137, 0, 0) : std::nullopt;
+              }),
+              6137);
+    server.reset(); // the first player ends
+    const auto answer = WhileServing([this] {
+        QElapsedTimer waited;
+        waited.start();
+        std::optional<int32_t> got;
+        while (!got && waited.elapsed() < 3 * ControlSocketServer::TakeOverIntervalMs + 2000) {
+            ControlClientConnection c;
+            got = c.Connect(path.toStdString()) ? c.Request(6137, 0, 0) : std::nullopt;
+            QThread::msleep(50);
+        }
+        return got;
+    });
+    EXPECT_EQ(answer, 2) << "the remaining player answers";
+    EXPECT_TRUE(second.IsListening());
 }
 
 TEST(ControlSocketPeer, TheCurrentUserIsServed)

@@ -6,6 +6,7 @@
 #include "playlist/playlist_editor_form.h"
 #include "playlist/playlist_state.h"
 #include "plugins/control_client.h"
+#include "plugins/control_protocol.h"
 #include "plugins/control_socket_path.h"
 #include "plugins/now_playing_record.h"
 #include "windows/velmoraplayerapi.h"
@@ -37,7 +38,7 @@ std::optional<int32_t> Ask(int32_t message, int32_t lParam = 0)
     const QString path = ControlSocketPath();
     auto answer = std::async(std::launch::async, [&] {
         ControlClientConnection client;
-        return client.Connect(path) ? client.Request(message, 0, lParam) : std::nullopt;
+        return client.Connect(path.toStdString()) ? client.Request(message, 0, lParam) : std::nullopt;
     });
     while (answer.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -121,8 +122,11 @@ TEST(ExternalControl, DoesNothingOutsideTheTableOrBeforeTheFirstShow)
     test::RunningProgram program;
     EXPECT_EQ(Ask(6138, 40), 0);
     const size_t engineCalls = program.fake->calls.size();
-    for (int32_t number : {0, -1, 6120, 6221, INT_MIN, INT_MAX})
-        EXPECT_EQ(Ask(number, 77), 0) << number;
+    // Over the socket such a number ends the connection unanswered; within the program it is 0.
+    for (int32_t number : {0, -1, 6120, 6221, INT_MIN, INT_MAX}) {
+        EXPECT_EQ(Ask(number, 77), std::nullopt) << number;
+        EXPECT_EQ(velmoraplayerapi->HandleRequest(number, 0, 77), 0) << number;
+    }
     EXPECT_EQ(GetControlValue(DeckForm_VolumeImage), 40);
 
     // Before the first show has bound the click procedures.
@@ -134,6 +138,51 @@ TEST(ExternalControl, DoesNothingOutsideTheTableOrBeforeTheFirstShow)
     EXPECT_EQ(GetControlValue(DeckForm_VolumeImage), 40);
     EXPECT_EQ(program.fake->calls.size(), engineCalls);
     EXPECT_EQ(Ask(6137), 40);
+}
+
+TEST(ExternalControl, ScrollSlidersAnswerWhereTheirKnobsAreDrawn)
+{
+    test::RunningProgram program;
+    // Right after the start both lists show their top, and the knobs stand there.
+    for (const auto& [message, track] : {std::pair{6186, PlayListEditorForm_PLScrollImage},
+                                         std::pair{6214, CDDatabaseForm_DBScrollImage}}) {
+        SCOPED_TRACE(message);
+        EXPECT_EQ(GetSliderValueFromPosition(track), 100);
+        EXPECT_EQ(Ask(message), 100);
+    }
+}
+
+TEST(ExternalControl, AHandOverAddsItsFilesOrBringsThePlayerToTheFront)
+{
+    test::RunningProgram program(test::RunningProgram::Real);
+    const QString song = program.folder.file("one.wav");
+    test::WriteWav(song.toStdString(), 8000, 2, 8000 * 2, test::Sine(440, 8000, 0.3));
+    const auto handOver = [](const std::vector<std::string>& files) {
+        const QString path = ControlSocketPath();
+        auto answer = std::async(std::launch::async, [&] {
+            ControlClientConnection client;
+            const std::string request = EncodeHandOver(files);
+            return client.Connect(path.toStdString()) && client.SendBytes(request.data(), request.size())
+                ? client.ReadAnswer()
+                : std::nullopt;
+        });
+        return RunUntil([&] { return answer.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; })
+            ? answer.get()
+            : std::nullopt;
+    };
+
+    // Added as the command line's files are at a start (which plays none of them).
+    ASSERT_EQ(handOver({song.toStdString()}), 1);
+    EXPECT_TRUE(RunUntil([] { return PlayListBox().count() == 1; }));
+    EXPECT_EQ(PlayListBox().item(0).FullPathAndFilename, song);
+
+    // No files: the minimized player comes back.
+    DeckForm->setWindowState(DeckForm->windowState() | Qt::WindowMinimized);
+    ASSERT_TRUE(DeckForm->windowState().testFlag(Qt::WindowMinimized));
+    ASSERT_EQ(handOver({}), 0);
+    EXPECT_TRUE(RunUntil([] { return !DeckForm->windowState().testFlag(Qt::WindowMinimized); }));
+    EXPECT_TRUE(DeckForm->isVisible());
+    EXPECT_EQ(PlayListBox().count(), 1);
 }
 
 TEST(ExternalControl, CloseMessageEndsTheProgramThroughItsCloseQuery)

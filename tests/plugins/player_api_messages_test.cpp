@@ -5,6 +5,8 @@
 #include "plugins/player_api_messages.h"
 #include "skin/skin_control_defaults.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -111,4 +113,36 @@ TEST(PlayerApiMessages, EveryNumberHasTheDocumentedActionWindowControlAndHandler
     }
     for (int outside : {0, -1, 6120, 6221, INT32_MIN, INT32_MAX})
         EXPECT_EQ(FindPlayerApiMessage(outside), nullptr) << outside;
+}
+
+// The README's table of messages, which users read to find out which number does what: every
+// number in exactly one row, and every row with a slider read says so.
+TEST(PlayerApiMessages, TheReadmeTableListsEveryNumberOnce)
+{
+    QFile readme(QStringLiteral(MORVEX_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::map<int, int> rows; // number -> rows naming it
+    const QRegularExpression number(QStringLiteral("^\\| (61|62)\\d\\d"));
+    for (const QString& line : QString::fromUtf8(readme.readAll()).split(u'\n')) {
+        if (!number.match(line).hasMatch())
+            continue;
+        const QStringList cells = line.split(u'|');
+        ASSERT_GE(cells.size(), 4) << line.toStdString();
+        std::vector<int> named;
+        for (const QString& part : cells[1].split(u',')) {
+            const QStringList ends = part.trimmed().split(QStringLiteral(".."));
+            const int first = ends.first().toInt(), last = ends.last().toInt();
+            ASSERT_TRUE(first >= 6121 && last <= 6220 && first <= last) << line.toStdString();
+            for (int n = first; n <= last; ++n)
+                named.push_back(n);
+        }
+        bool reads = false;
+        for (const int n : named) {
+            ++rows[n];
+            reads = reads || FindPlayerApiMessage(n)->Action == PlayerApiAction::Get;
+        }
+        EXPECT_EQ(reads, cells[2].contains(QStringLiteral("read"))) << line.toStdString();
+    }
+    for (int n = PlayerApiFirstMessage; n <= PlayerApiLastMessage; ++n)
+        EXPECT_EQ(rows[n], 1) << n;
 }

@@ -293,7 +293,7 @@ TEST_F(DeckTimerTest, StationNameGoesToThePlayingItem)
     MORVEX_TimerTimer();
     EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_StreamDownloadText.load().isEmpty());
 
-    list.reorder({1, 2, 0}); // b, c, a: the current row keeps its number, the item moves
+    list.reorder({1, 2, 0}); // b, c, a: the current row goes with its item
     MORVEX_TimerTimer();
     EXPECT_EQ(GetControlHint(DeckForm_SongArtistWindow), "Radio B");
     EXPECT_EQ(list.item(0).ArtistName, "Radio B");

@@ -14,9 +14,11 @@
 #include "windows/equalizer_controls.h"
 #include "windows/equalizer_presets_form.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -191,6 +193,50 @@ TEST_F(PresetsDialog, ClearEmptiesAUserSlotOntoSlidersAndEngineButLeavesBuiltIns
     EXPECT_EQ(Sliders(), kFlat);
     EXPECT_EQ(EngineValues(), kFlat);
     EXPECT_FALSE(EQPresets.Presets[15].PresetInUse);
+}
+
+// The press or the release of a user's single click with the mouse on a row.
+void MouseOnRow(QListWidget& list, int row, QEvent::Type type)
+{
+    const QPoint at = list.visualItemRect(list.item(row)).center();
+    QMouseEvent event(type, QPointF(at), list.viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &event);
+}
+
+TEST_F(PresetsDialog, OneClickPreviewsTheRowClickedAndItsName)
+{
+    const Eleven kFullBass{50, 82, 82, 82, 82, 70, 62, 33, 22, 22, 17};
+    dialog->show();
+    QListWidget& list = *dialog->EQPresetsListBox;
+    // What the press previews is what the user hears: a real click previews once, at the press.
+    const auto click = [&](int row) {
+        MouseOnRow(list, row, QEvent::MouseButtonPress);
+        const QString pressed = dialog->Edit1->text();
+        const Eleven heard = EngineValues();
+        MouseOnRow(list, row, QEvent::MouseButtonRelease);
+        EXPECT_EQ(dialog->Edit1->text(), pressed);
+        EXPECT_EQ(EngineValues(), heard);
+    };
+    click(6);
+    EXPECT_EQ(SelectedRow(), 6);
+    EXPECT_EQ(dialog->Edit1->text(), "Rock        (Predefined)");
+    EXPECT_EQ(Sliders(), kRock);
+    EXPECT_EQ(EngineValues(), kRock);
+    click(9);
+    EXPECT_EQ(dialog->Edit1->text(), "Full Bass   (Predefined)");
+    EXPECT_EQ(EngineValues(), kFullBass);
+
+    // An empty user slot shows its own name, so a name saved there is the one typed.
+    click(11);
+    EXPECT_EQ(dialog->Edit1->text(), "User Preset <Empty>");
+    EXPECT_EQ(Sliders(), kFlat);
+    SetEqualizer(kFullBass);
+    dialog->Edit1->setText(QStringLiteral("My Bass"));
+    dialog->Button1->click();
+    EXPECT_EQ(Row(11), "My Bass");
+    EXPECT_EQ(EQPresets.Presets[11].PresetName, "My Bass");
+    EXPECT_EQ(EQPresets.Presets[11].BandValues[0], 82);
 }
 
 } // namespace

@@ -1,23 +1,32 @@
 // The playlist window on the running program with the fake engine: its three menus (captions in
 // order and what each entry runs), the panel buttons that open them, the keys, the right-button
-// drag and right click on the list, the two text windows and the advanced playlist's per-row
-// slider values through the play routine.
+// drag and right click on the list, the two text windows, the advanced playlist's per-row
+// slider values through the play routine (their row follows its song through reordering, their
+// knobs move at once), the row Play starts after a Stop and after a restart, the row the file
+// menu acts on after a search, where the MISC panel's menus open and the scroll slider following
+// the list.
 #include "library/database_form.h"
 #include "library/library_store.h"
 #include "playlist/playlist_editor_form.h"
+#include "playlist/playlist_find_dialog_form.h"
 #include "playlist/playlist_menu_actions.h"
 #include "playlist/playlist_operations.h"
 #include "playlist/playlist_state.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_defaults.h"
+#include "skin/skin_geometry.h"
 #include "skin/skin_painter.h"
 #include "skin/skin_parameters.h"
 #include "skin/skin_slider_values.h"
+#include "skin/skin_window_operations.h"
 #include "tests/windows/deck_form_fixture.h"
 #include "tests/windows/running_program.h"
 #include "windows/click_procedures.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -61,6 +70,17 @@ protected:
         return titles;
     }
     QAction* Entry(QMenu* menu, const char* name) { return menu->findChild<QAction*>(QLatin1String(name)); }
+    // The middle of a row on the list, scrolled into view first.
+    QPoint RowPoint(int row)
+    {
+        PlaylistView& list = form->listView();
+        list.ensureVisible(row);
+        const int h = list.rowHeight();
+        return QPoint(10, (row - PlayListBox().topIndex()) * h + h / 2);
+    }
+    // The files the engine was asked to open since the log was last cleared.
+    std::vector<QString> Opened() const { return program.fake->callsStartingWith({"OpenFile"}); }
+    QString OpenCall(const QString& name) const { return "OpenFile " + program.folder.file(name + ".wav"); }
 
     test::RunningProgram program;
     TPlaylistEditorForm* form = nullptr;
@@ -285,6 +305,248 @@ TEST_F(PlaylistWindowTest, AdvancedModeKeepsEachRowsTempo)
     EXPECT_EQ(GetControlValue(EqualizerForm_EQTempoImage), 80);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_TempoValue, 80);
     EXPECT_FALSE(program.fake->callsStartingWith({"SetTempo 80"}).empty());
+}
+
+void LeftButton(QWidget* w, QEvent::Type type, QPoint pos)
+{
+    QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+void LeftClick(QWidget* w, QPoint pos)
+{
+    LeftButton(w, QEvent::MouseButtonPress, pos);
+    LeftButton(w, QEvent::MouseButtonRelease, pos);
+}
+
+void DoubleClick(QWidget* w, QPoint pos)
+{
+    LeftClick(w, pos);
+    LeftButton(w, QEvent::MouseButtonDblClick, pos);
+    LeftButton(w, QEvent::MouseButtonRelease, pos);
+}
+
+QStringList Numbered(int count)
+{
+    QStringList names;
+    for (int n = 1; n <= count; ++n)
+        names << QString::number(n);
+    return names;
+}
+
+// Double-click row 8, Next twice (row 10 plays), Stop, Play: the song just stopped plays again,
+// and it is the row the keys and the file menu work on.
+TEST_F(PlaylistWindowTest, PlayAfterStopReplaysTheSongJustStopped)
+{
+    AddRows(Numbered(12));
+    PlaylistView& list = form->listView();
+    DoubleClick(&list, RowPoint(7));
+    EXPECT_EQ(CurrentPlaylistIndex, 7);
+    ClickSkinControl(DeckForm_ForwardButton, DeckForm);
+    ClickSkinControl(DeckForm_ForwardButton, DeckForm);
+    ASSERT_EQ(CurrentPlaylistIndex, 9);
+    ClickSkinControl(DeckForm_StopButton, DeckForm);
+    program.fake->calls.clear();
+    ClickSkinControl(DeckForm_PlayButton, DeckForm);
+    EXPECT_EQ(Opened(), std::vector<QString>{OpenCall("10")});
+    EXPECT_EQ(CurrentPlaylistIndex, 9);
+    EXPECT_EQ(list.itemIndex(), 9);
+    EXPECT_EQ(PlayListBox().selectedCount(), 1);
+
+    // A row the user picks afterwards still wins: Enter plays the row clicked.
+    LeftClick(&list, RowPoint(2));
+    program.fake->calls.clear();
+    Key(&list, Qt::Key_Return);
+    EXPECT_EQ(Opened(), std::vector<QString>{OpenCall("3")});
+}
+
+// The search selects the match; the file menu, the INFO button and Enter all act on it, not on
+// the row clicked before.
+TEST_F(PlaylistWindowTest, TheFoundRowIsTheRowEveryCommandActsOn)
+{
+    AddRows({"alpha", "beta", "gamma"});
+    ASSERT_TRUE(QDir().mkpath(program.folder.file("elsewhere")));
+    PlayListBox().replaceItem(2, [&] {
+        TPlayListBoxItem item = PlayListBox().item(2);
+        item.FullPathAndFilename = program.folder.file("elsewhere/gamma.wav");
+        return item;
+    }());
+    QStringList asked;
+    PlaylistMenuActions.ShowFileInfo = [&](const QString& file, TPlayListBoxItem*, bool, bool, const QString&) {
+        asked << QFileInfo(file).fileName();
+        return false;
+    };
+    PlaylistView& list = form->listView();
+    LeftClick(&list, RowPoint(0));
+
+    ASSERT_NE(PlaylistFindDialogForm, nullptr);
+    PlaylistFindDialogForm->show();
+    PlaylistFindDialogForm->ComboBoxWithMemory->setEditText("gamma");
+    PlaylistFindDialogForm->ExecuteButtonClick();
+    PlaylistFindDialogForm->hide();
+    ASSERT_EQ(PlayListBox().firstSelected(), 2);
+
+    Entry(form->ClickFilePopupMenu, "FileInformation")->trigger();
+    RunControlClickProcedure(PlayListEditorForm_PLFileInfoButton);
+    EXPECT_EQ(asked, (QStringList{"gamma.wav", "gamma.wav"}));
+    Entry(form->ClickFilePopupMenu, "OpenContainingFolder1")->trigger();
+    EXPECT_EQ(program.ui->openedPaths, std::vector<QString>{QDir::cleanPath(program.folder.file("elsewhere"))});
+    program.fake->calls.clear();
+    Key(&list, Qt::Key_Return);
+    EXPECT_EQ(Opened(), std::vector<QString>{"OpenFile " + program.folder.file("elsewhere/gamma.wav")});
+}
+
+// In advanced mode the row that takes a slider's value is the song playing, wherever a sort,
+// a shuffle or a reverse put it; the current-song marker goes with it.
+TEST_F(PlaylistWindowTest, SlidersKeepWritingIntoThePlayingSongAfterReordering)
+{
+    Options_PlaylistAdvancedMode.Value = true;
+    AddRows({"c", "a", "d", "b"});
+    PlayListBox().setSelected(0, true);
+    RunControlClickProcedure(DeckForm_PlayButton);
+    ASSERT_EQ(CurrentPlaylistIndex, 0);
+    int tempo = 60;
+    for (const char* entry : {"SortBySongName", "ReverseList", "RandomizeList"}) {
+        SCOPED_TRACE(entry);
+        Entry(form->SortPlaylistBoxPopupMenu, entry)->trigger();
+        ASSERT_TRUE(PlayListBox().validRow(CurrentPlaylistIndex));
+        EXPECT_EQ(PlayListBox().item(CurrentPlaylistIndex).TitleName, "c");
+        SetControlValueAndExecute(EqualizerForm_EQTempoImage, 0, 100, ++tempo);
+        for (int row = 0; row < PlayListBox().count(); ++row) {
+            const TPlayListBoxItem& item = PlayListBox().item(row);
+            EXPECT_EQ(item.TempoValue, item.TitleName == "c" ? tempo : 0) << item.TitleName.toStdString();
+        }
+    }
+}
+
+// Starting a row in advanced mode moves the equalizer window's knobs on screen at once.
+TEST_F(PlaylistWindowTest, ASongsOwnValuesRepaintTheKnobsTheyMove)
+{
+    Options_PlaylistAdvancedMode.Value = true;
+    AddRows({"a"});
+    std::vector<int> repainted;
+    const auto saved = SkinRepaintHooks().invalidateControlArea;
+    SkinRepaintHooks().invalidateControlArea = [&](int id) { repainted.push_back(id); };
+    PlayListBox().setSelected(0, true);
+    RunControlClickProcedure(DeckForm_PlayButton);
+    SkinRepaintHooks().invalidateControlArea = saved;
+    for (const int slider : {int(EqualizerForm_EQTempoImage), int(EqualizerForm_EQSampleRateImage),
+                             int(EqualizerForm_EQPreAmpImage), int(EqualizerForm_EQBand1Image),
+                             int(EqualizerForm_EQBand1Image) + 18})
+        EXPECT_NE(std::find(repainted.begin(), repainted.end(), slider), repainted.end()) << slider;
+}
+
+// The MISC panel's Sort and display buttons open their menus where the buttons are, over the
+// playlist window's bottom, wherever the window stands.
+TEST_F(PlaylistWindowTest, MiscPanelMenusOpenAtTheirButtons)
+{
+    form->move(150, 250);
+    struct Case {
+        int button;
+        QMenu* menu;
+    } cases[] = {{PlayListEditorForm_PLSortListButton, form->SortPlaylistBoxPopupMenu},
+                 {PlayListEditorForm_PLMiscOptionsButton, form->DisplayMethodPopupMenu}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ClickSkinControl(PlayListEditorForm_PLMenu4Buttons, form);
+        ASSERT_TRUE(form->PanelForButtons->isVisible());
+        ClickSkinControlInPanel(c.button, form->PanelForButtonsPaintBox);
+        ASSERT_TRUE(c.menu->isVisible());
+        const QRect window = form->frameGeometry();
+        EXPECT_TRUE(window.contains(c.menu->pos())) << c.menu->pos().x() << "," << c.menu->pos().y();
+        // Not only somewhere on the window: on the panel button.
+        EXPECT_TRUE(QRect(form->PanelForButtons->mapToGlobal(QPoint()), form->PanelForButtons->size())
+                        .contains(c.menu->pos()));
+        c.menu->hide();
+    }
+}
+
+// The skin's scroll slider shows where the list is, also when the list moved by itself: the
+// play routine brought row 1 into view, or rows went and the whole list shows.
+TEST_F(PlaylistWindowTest, ScrollSliderFollowsTheListWhateverMovedIt)
+{
+    Options_RepeatButtonState.Value = true;
+    AddRows(Numbered(40));
+    PlaylistView& list = form->listView();
+    const auto slider = [] { return GetControlValue(PlayListEditorForm_PLScrollImage); };
+    PlayListBox().setSelected(39, true);
+    RunControlClickProcedure(DeckForm_PlayButton);
+    ASSERT_GT(PlayListBox().topIndex(), 0);
+    EXPECT_EQ(slider(), 0);
+    ClickSkinControl(DeckForm_ForwardButton, DeckForm); // wraps to row 1
+    ASSERT_EQ(CurrentPlaylistIndex, 0);
+    EXPECT_EQ(PlayListBox().topIndex(), 0);
+    EXPECT_EQ(slider(), 100);
+
+    Key(&list, Qt::Key_End);
+    EXPECT_EQ(slider(), 0);
+    SelectAllPlaylistItems(PlayListBox());
+    for (int row = 0; row < 3; ++row)
+        PlayListBox().setSelected(row, false);
+    Key(&list, Qt::Key_Delete); // three rows left, all on the first page
+    ASSERT_EQ(PlayListBox().count(), 3);
+    EXPECT_EQ(slider(), 100);
+}
+
+// The row count and the total time read side by side on one line under the list, each whole in
+// its window in the font the window writes them in.
+TEST_F(PlaylistWindowTest, CountAndTimeFitOnOneLine)
+{
+    AddRows(Numbered(4));
+    form->Timer1Timer();
+    const SkinRect rows = ControlWindowRect(LiveSkinLayout(), PlayListEditorForm_PLTextWindow1);
+    const SkinRect time = ControlWindowRect(LiveSkinLayout(), PlayListEditorForm_PLTextWindow2);
+    EXPECT_EQ(rows.y, time.y);
+    EXPECT_GE(time.x, rows.x + rows.width);
+    const QFontMetrics metrics(form->font());
+    EXPECT_LE(metrics.height(), rows.height);
+    EXPECT_LE(metrics.height(), time.height);
+    EXPECT_LE(metrics.horizontalAdvance(GetControlText(PlayListEditorForm_PLTextWindow1)), rows.width);
+    EXPECT_LE(metrics.horizontalAdvance(GetControlText(PlayListEditorForm_PLTextWindow2)), time.width);
+    EXPECT_EQ(GetControlText(PlayListEditorForm_PLTextWindow2), "/00:04:00");
+    EXPECT_LE(time.x + time.width, form->width());
+    EXPECT_LE(time.y + time.height, form->height());
+}
+
+// A player closed while row 8 played starts again with row 8 drawn as current, and Play with
+// nothing clicked starts that row, not the first.
+TEST(PlaylistRestart, PlayStartsTheRowDrawnAsCurrent)
+{
+    test::TempProgramFolder folder;
+    test::UiRecorder ui;
+    const auto start = [] {
+        InitialiseProgramModules();
+        ClearAudioAPIRegistry();
+        auto fake = std::make_unique<test::FakeAudioEngine>();
+        StartProgram({});
+        DeckForm->show();
+        RegisterSkinActions();
+        return fake;
+    };
+    const auto close = [] {
+        DeckForm->close();
+        FinishProgram();
+    };
+    auto fake = start();
+    for (int n = 1; n <= 12; ++n) {
+        TPlayListBoxItem item;
+        item.FullPathAndFilename = folder.file(QString::number(n) + ".wav");
+        AddPlaylistItem(PlayListBox(), item);
+    }
+    PlayListBox().setSelected(7, true);
+    RunControlClickProcedure(DeckForm_PlayButton);
+    ASSERT_EQ(CurrentPlaylistIndex, 7);
+    close();
+    fake.reset();
+
+    fake = start();
+    ASSERT_EQ(PlayListBox().count(), 12);
+    ASSERT_EQ(CurrentPlaylistIndex, 7);
+    fake->calls.clear();
+    RunControlClickProcedure(DeckForm_PlayButton);
+    EXPECT_EQ(fake->callsStartingWith({"OpenFile"}), std::vector<QString>{"OpenFile " + folder.file("8.wav")});
+    close();
 }
 
 } // namespace

@@ -1,9 +1,11 @@
-// The working folders beside the program.
+// The working folders beside the program, and the text the build puts there.
 #include "tests/support/temp_program_folder.h"
+#include "prefs/information_texts.h"
 #include "windows/program_folders.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace morvex;
@@ -28,4 +30,14 @@ TEST(ProgramFolders, CreatesWhatIsMissingAndSkipsWhatCannotBeMade)
     EXPECT_TRUE(QFile::exists(folder.file("skins/mine.vxs")));
     EXPECT_FALSE(QDir(folder.file("tempunzipped/info")).exists());
     EXPECT_EQ(ProgramFolderNames().size(), 12);
+}
+
+// The build puts "What's New.txt" beside the program, where the preferences dialog reads it.
+TEST(ProgramFolders, TheBuiltProgramFolderHoldsWhatsNew)
+{
+    const QString programFolder = QFileInfo(QStringLiteral(MORVEX_PROGRAM_BINARY)).absolutePath() + u'/';
+    const QStringList lines = WhatsNewLines(programFolder);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_FALSE(lines.first().contains(QStringLiteral("NOT found"))) << lines.first().toStdString();
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Velmora Audio Player v4.0")));
 }

@@ -109,7 +109,14 @@ bool WriteEncoded(const std::string& path, const std::string& encoder, uint32_t 
     AVCodecContext* c = avcodec_alloc_context3(codec);
     c->sample_rate = int(rate);
     av_channel_layout_default(&c->ch_layout, int(channels));
-    c->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_FLTP;
+    // The encoder's first sample format of those written below (WavPack offers 8-bit first).
+    c->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    for (const AVSampleFormat* f = codec->sample_fmts; f && *f != AV_SAMPLE_FMT_NONE; ++f)
+        if (*f == AV_SAMPLE_FMT_S16 || *f == AV_SAMPLE_FMT_S16P || *f == AV_SAMPLE_FMT_S32 ||
+            *f == AV_SAMPLE_FMT_S32P || *f == AV_SAMPLE_FMT_FLT || *f == AV_SAMPLE_FMT_FLTP) {
+            c->sample_fmt = *f;
+            break;
+        }
     c->bit_rate = 128000;
     c->time_base = AVRational{1, int(rate)};
     if (oc->oformat->flags & AVFMT_GLOBALHEADER)

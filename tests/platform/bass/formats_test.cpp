@@ -6,6 +6,7 @@
 #include <taglib/tpropertymap.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 #include <cstring>
@@ -202,6 +203,19 @@ TEST_F(BassFormats, AddOnRoundTrip)
     advance(44100 * 2);
     EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_STOPPED));
     BASS_StreamFree(h);
+}
+
+TEST_F(BassFormats, AddOnsWithoutADecoderOrOfAnUnknownVersionAreRefused)
+{
+    // An add-on that neither decodes nor leaves decoding to the layer would be called through
+    // null functions; one of a later interface may have fields this layer cannot read.
+    for (const QString& built : QString(MORVEX_TEST_BROKEN_ADDONS).split(u'|')) {
+        SCOPED_TRACE(built.toStdString());
+        const QString name = QFileInfo(built).fileName();
+        ASSERT_TRUE(QFile::copy(built, m_folder.file(name)));
+        EXPECT_EQ(BASS_PluginLoad(QFile::encodeName(name).constData(), 0), 0u);
+        EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_VERSION);
+    }
 }
 
 TEST_F(BassFormats, AddOnsAreOnlyTakenFromTheProgramFolder)

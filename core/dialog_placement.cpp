@@ -1,0 +1,31 @@
+// Dialog placement; see dialog_placement.h.
+#include "core/dialog_placement.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace morvex {
+
+void PlaceDialogOverOwner(QWidget& Dialog)
+{
+    QWidget* owner = Dialog.parentWidget() ? Dialog.parentWidget()->window() : QApplication::activeWindow();
+    if (owner == &Dialog || (owner && !owner->isVisible()))
+        owner = nullptr;
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QPoint centre = owner ? owner->frameGeometry().center() : area.center();
+    // The frame's size once the window manager framed it; until then the window's own.
+    QRect placed(QPoint(), Dialog.frameGeometry().size());
+    placed.moveCenter(centre);
+    // Kept on the screen, its top-left corner first (the title bar stays reachable).
+    placed.moveLeft(std::max(area.left(), std::min(placed.left(), area.right() - placed.width())));
+    placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() - placed.height())));
+    Dialog.move(placed.topLeft());
+}
+
+} // namespace morvex

@@ -1,0 +1,13 @@
+// Where a dialog opens: centred over the window it belongs to (its parent's window, else the
+// window the user was working in), inside that window's screen; with neither, in the middle of
+// the screen. The application object applies it to every dialog as it is shown, so no dialog
+// opens at the screen's corner, unless the dialog placed itself while it was being shown.
+#pragma once
+
+class QWidget;
+
+namespace morvex {
+
+void PlaceDialogOverOwner(QWidget& Dialog);
+
+} // namespace morvex

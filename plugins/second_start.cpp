@@ -1,0 +1,48 @@
+// A second start handing its files to the running player; see second_start.h.
+#include "plugins/second_start.h"
+
+#include "plugins/control_client.h"
+#include "plugins/control_protocol.h"
+
+namespace morvex {
+
+bool HandOverArguments(int argc, char** argv, const std::string& WorkingFolder, std::vector<std::string>& Files)
+{
+    Files.clear();
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.empty())
+            continue;
+        if (argument[0] == '-')
+            return false;
+        if (argument[0] == '/' || argument.find("://") != std::string::npos)
+            Files.push_back(argument);
+        else if (WorkingFolder.empty() || WorkingFolder.back() == '/')
+            Files.push_back(WorkingFolder + argument);
+        else
+            Files.push_back(WorkingFolder + '/' + argument);
+    }
+    return true;
+}
+
+HandOverResult HandOverToRunningPlayer(const std::string& SocketPath, const std::vector<std::string>& Files, int WaitMs)
+{
+    ControlClientConnection connection;
+    connection.LimitWait(WaitMs);
+    switch (connection.Reach(SocketPath)) {
+    case ControlReach::NoPlayer:
+        return HandOverResult::NoPlayer;
+    case ControlReach::NoAnswer:
+        return HandOverResult::NoAnswer;
+    case ControlReach::Connected:
+        break;
+    }
+    const std::string request = EncodeHandOver(Files);
+    if (request.size() - ControlRequestSize > size_t(HandOverMaxBytes))
+        return HandOverResult::NoAnswer;
+    if (!connection.SendBytes(request.data(), request.size()) || !connection.ReadAnswer())
+        return HandOverResult::NoAnswer;
+    return HandOverResult::Taken;
+}
+
+} // namespace morvex

@@ -1,0 +1,28 @@
+// The running player brought to the front; see player_to_front.h.
+#include "windows/player_to_front.h"
+
+#include "skin/skin_unit_template_form.h"
+#include "skin/skinned_windows.h"
+#include "windows/deck_form.h"
+
+namespace morvex {
+
+void BringPlayerToFront()
+{
+    if (!DeckForm)
+        return;
+    // Hidden to the tray, or minimized: restored as the tray icon or the taskbar restores it.
+    if (!DeckForm->isVisible())
+        DeckForm->TrayIcon1DblClick();
+    if (DeckForm->windowState().testFlag(Qt::WindowMinimized))
+        DeckForm->setWindowState(DeckForm->windowState() & ~Qt::WindowMinimized);
+    DeckForm->show();
+    const SkinnedWindowSet& windows = SkinnedWindows();
+    for (TSkinUnitTemplateForm* window : {windows.Equalizer, windows.Playlist, windows.Visuals, windows.Library})
+        if (window && window->isVisible())
+            window->raise();
+    DeckForm->raise();
+    DeckForm->activateWindow();
+}
+
+} // namespace morvex
