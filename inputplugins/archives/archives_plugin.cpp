@@ -7,24 +7,20 @@
 
 #include "inputplugins/archives/archive_reader.h"
 #include "inputplugins/plugin_procedures.h"
-#include "inputplugins/record_stream.h"
 
 namespace morvex::inputplugins {
 
 namespace {
 
-RecordStream& Stream()
+PluginState& State()
 {
-    static RecordStream stream;
-    return stream;
+    static PluginState state;
+    return state;
 }
-
-Tvxinput_plugin_structure g_plugin{};
 
 int32_t StartSession()
 {
-    Stream().clear();
-    g_plugin.Data = nullptr;
+    State().startSession(false);
     return kSuccess;
 }
 
@@ -34,14 +30,12 @@ int32_t Open(const char* fileName)
         std::vector<ArchiveMember> members;
         if (!fileName || !ListArchiveMembers(fileName, members))
             return false;
-        Stream().clear();
-        for (const ArchiveMember& member : members) {
-            ItemRecord record;
-            record.fileName = member.name;
-            record.fileSize = member.size;
-            Stream().append(record);
+        std::vector<ItemRecord> records(members.size());
+        for (size_t i = 0; i < members.size(); ++i) {
+            records[i].fileName = members[i].name;
+            records[i].fileSize = members[i].size;
         }
-        g_plugin.Data = Stream().rewound();
+        State().hand(records);
         return true;
     });
 }
@@ -57,8 +51,7 @@ int32_t Save(const char* fileName, const char* folder)
 
 void EndSession()
 {
-    Stream().clear();
-    g_plugin.Data = nullptr;
+    State().endSession();
 }
 
 const Tvxinput_plugin_Format_Record kFormats[] = {
@@ -83,8 +76,7 @@ Tvxinput_plugin_INFO g_info{1, "Archives: ZIP, 7z, tar and RAR", vxinput_KindArc
 
 Tvxinput_plugin_structure* ArchivesPlugin()
 {
-    g_plugin = {0, nullptr, g_plugin.Data, &g_info, StartSession, Open, Save, EndSession};
-    return &g_plugin;
+    return State().declare(&g_info, StartSession, Open, Save, EndSession);
 }
 
 } // namespace morvex::inputplugins

@@ -9,24 +9,20 @@
 #include "inputplugins/playlists/list_files.h"
 #include "inputplugins/playlists/list_text.h"
 #include "inputplugins/plugin_procedures.h"
-#include "inputplugins/record_stream.h"
 
 namespace morvex::inputplugins {
 
 namespace {
 
-RecordStream& Stream()
+PluginState& State()
 {
-    static RecordStream stream;
-    return stream;
+    static PluginState state;
+    return state;
 }
-
-Tvxinput_plugin_structure g_plugin{};
 
 int32_t StartSession()
 {
-    Stream().clear();
-    g_plugin.Data = Stream().rewound();
+    State().startSession(true);
     return kSuccess;
 }
 
@@ -37,11 +33,7 @@ int32_t Open(const char* fileName)
         std::string text;
         if (!fileName || !ListFormatOf(fileName, format) || !ReadListFile(fileName, text))
             return false;
-        const std::vector<ItemRecord> records = ReadListText(text, format, ListFolder(fileName));
-        Stream().clear();
-        for (const ItemRecord& record : records)
-            Stream().append(record);
-        g_plugin.Data = Stream().rewound();
+        State().hand(ReadListText(text, format, ListFolder(fileName)));
         return true;
     });
 }
@@ -51,15 +43,14 @@ int32_t Save(const char* fileName, const char*)
     return Answer([&] {
         ListFormat format;
         std::vector<ItemRecord> records;
-        return fileName && ListFormatOf(fileName, format) && Stream().readAll(records)
+        return fileName && ListFormatOf(fileName, format) && State().stream().readAll(records)
             && ReplaceListFile(fileName, WriteListText(records, format));
     });
 }
 
 void EndSession()
 {
-    Stream().clear();
-    g_plugin.Data = nullptr;
+    State().endSession();
 }
 
 const Tvxinput_plugin_Format_Record kFormats[] = {
@@ -75,8 +66,7 @@ Tvxinput_plugin_INFO g_info{1, "Playlists: M3U, M3U8 and PLS", vxinput_KindPlayl
 
 Tvxinput_plugin_structure* PlaylistsPlugin()
 {
-    g_plugin = {0, nullptr, g_plugin.Data, &g_info, StartSession, Open, Save, EndSession};
-    return &g_plugin;
+    return State().declare(&g_info, StartSession, Open, Save, EndSession);
 }
 
 } // namespace morvex::inputplugins
