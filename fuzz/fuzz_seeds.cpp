@@ -245,6 +245,27 @@ Seeds InputPluginStreamSeeds()
     return {{"honest.bin", '\0' + records}, {"lying.bin", '\x05' + records}, {"failing.bin", '\x0a' + records}};
 }
 
+// The first byte chooses the format: 0 M3U, 1 M3U8, 2 PLS.
+Seeds PlaylistTextSeeds()
+{
+    return {{"mix.m3u", QByteArray(1, '\0') + "\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:215.5 tvg-name=\"a, b\",Band - Song\r\n"
+                                            "../music/song one.mp3\r\n# comment\r\n/abs/x-y.ogg\r\n"
+                                            "file:///a%20b/c%0A.mp3\r\nfile://localhost/x.mp3\r\nfile://host/y.mp3\r\n"
+                                            "#EXTINF:-1,Radio\r\nhttp://radio.example:8000/live\r\ncaf\xE9.mp3\r\n"},
+            {"utf8.m3u8", QByteArray(1, '\1') + "#EXTM3U\n#EXTINF:3,Caf\xC3\xA9 - \xE9t\xE9\n./a/../b.flac\n"},
+            {"radio.pls", QByteArray(1, '\2') + "[playlist]\nFile2=b.mp3\nTitle2=B - Two\nfile1=http://a.example/\n"
+                                            "Length1=-1\nLength3=4\nNumberOfEntries=2\nVersion=2\n"}};
+}
+
+// The first byte chooses the archive format: 0 ZIP, 1 tar, 2 7z; then one member a line.
+Seeds ArchiveMemberSeeds()
+{
+    const QByteArray names = "Band - One.mp3\ncd2/two.ogg\n../escape.mp3\n/tmp/absolute.mp3\ncd2/../../up.mp3\n"
+                             "cd2/..\n.\nlink.mp3->/etc/passwd\n..\\win.mp3\ncd2/\n*\n";
+    return {{"hostile.zip", QByteArray(1, '\0') + names}, {"hostile.tar", QByteArray(1, '\1') + names},
+            {"hostile.7z", QByteArray(1, '\2') + names}};
+}
+
 QByteArray LinesOf(const QStringList& lines, const char* lineEnd = "\n")
 {
     return (lines.join(QString::fromLatin1(lineEnd)) + QString::fromLatin1(lineEnd)).toUtf8();
@@ -327,6 +348,8 @@ Seeds SeedsFor(const std::string& target)
 {
     static const std::map<std::string, std::function<Seeds()>> makers = {
         {"audio_file", AudioSeeds},
+        {"playlist_text", PlaylistTextSeeds},
+        {"archive_members", ArchiveMemberSeeds},
         {"module", ModuleSeeds},
         {"settings_ini", SettingsSeeds},
         {"settings_store", SettingsSeeds},

@@ -4,6 +4,7 @@
 #include "core/application.h"
 #include "platform/bass/bass.h"
 #include "platform/bass/null_device_clock.h"
+#include "plugins/input_plugin_host.h"
 #include "skin/default_skin_registration.h"
 #include "skin/skin_control_sets.h"
 #include "skin/skin_window_layout.h"
@@ -113,6 +114,21 @@ void EnsureAudioLayer()
         return BASS_Init(0, 44100, 0, nullptr, nullptr);
     }();
     (void)started;
+}
+
+InstalledInputPlugin::InstalledInputPlugin(Tvxinput_plugin_structure* plugin)
+{
+    auto record = std::make_unique<tMORVEX_input_PLUGIN_API_LOADED_DLL_Structure>();
+    record->Plugin = plugin;
+    record->Loaded = true;
+    InputPluginTable.Entries.insert(InputPluginTable.Entries.begin() + InputPluginTable.Count, std::move(record));
+    ++InputPluginTable.Count;
+}
+
+InstalledInputPlugin::~InstalledInputPlugin()
+{
+    --InputPluginTable.Count;
+    InputPluginTable.Entries.erase(InputPluginTable.Entries.begin() + InputPluginTable.Count);
 }
 
 } // namespace morvex::fuzz

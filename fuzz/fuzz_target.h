@@ -8,6 +8,8 @@
 // sanitizer build, so a fault once found stays fixed.
 #pragma once
 
+#include "plugins/include/vxinput_plugin.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -53,6 +55,16 @@ void WalkSkinLayout();
 
 // The audio layer started once on the null device with the manual clock.
 void EnsureAudioLayer();
+
+// An input plug-in living in the fuzz program itself, put at the end of the host's table of
+// loaded plug-ins while the object lives.
+class InstalledInputPlugin {
+public:
+    explicit InstalledInputPlugin(Tvxinput_plugin_structure* plugin);
+    ~InstalledInputPlugin();
+    InstalledInputPlugin(const InstalledInputPlugin&) = delete;
+    InstalledInputPlugin& operator=(const InstalledInputPlugin&) = delete;
+};
 
 } // namespace morvex::fuzz
 

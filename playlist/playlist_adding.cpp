@@ -106,7 +106,7 @@ void AddFileToStringlist(QStringList& list, const QString& name)
     list.append(name);
 }
 
-void ProccessAddedFiles(PlaylistModel& list, const QStringList& names, bool onlineLookup)
+void ProccessAddedFiles(PlaylistModel& list, const QStringList& names, bool onlineLookup, AlonePlaylist alone)
 {
     if (names.isEmpty())
         return;
@@ -119,15 +119,16 @@ void ProccessAddedFiles(PlaylistModel& list, const QStringList& names, bool onli
             PlaylistAdding.LoadSkin();
         return;
     }
-    ProccessAndAddAllSupportedFilesToPlaylist(list, names, onlineLookup);
+    ProccessAndAddAllSupportedFilesToPlaylist(list, names, onlineLookup, alone);
 }
 
-void ProccessAndAddAllSupportedFilesToPlaylist(PlaylistModel& list, const QStringList& names, bool onlineLookup)
+void ProccessAndAddAllSupportedFilesToPlaylist(PlaylistModel& list, const QStringList& names, bool onlineLookup,
+                                               AlonePlaylist alone)
 {
     PlaylistStringList candidates = CollectCandidates(names);
     if (!candidates.empty()) {
         PlaylistUpdate update(list);
-        const bool only = candidates.size() == 1;
+        const bool only = candidates.size() == 1 && alone == AlonePlaylist::Replaces;
         for (PlaylistStringListEntry& candidate : candidates) {
             const auto type = GetMediaFileType(candidate.text);
             if (type == kUnsupported)

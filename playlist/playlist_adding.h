@@ -26,13 +26,20 @@ inline PlaylistAddingSeams PlaylistAdding;
 // Folder last chosen with Add Directory.
 inline QString LastAddDirFolder;
 
+// What a playlist that is the only name added does to the rows already there: an opened or
+// dropped playlist replaces them; a playlist named on the command line joins them, as every
+// file named there joins the default playlist.
+enum class AlonePlaylist { Replaces, Appends };
+
 // The entry point of every addition. A compressed skin as the first name is installed into the
 // program's "skins" folder and loaded instead; otherwise the names are expanded and added.
-void ProccessAddedFiles(PlaylistModel& list, const QStringList& names, bool onlineLookup);
+void ProccessAddedFiles(PlaylistModel& list, const QStringList& names, bool onlineLookup,
+                        AlonePlaylist alone = AlonePlaylist::Replaces);
 // Expands archives into their playable members, drops what cannot be played, loads playlists
 // and addresses that are playlists in place and adds the rest as rows; then names unread CD
 // tracks.
-void ProccessAndAddAllSupportedFilesToPlaylist(PlaylistModel& list, const QStringList& names, bool onlineLookup);
+void ProccessAndAddAllSupportedFilesToPlaylist(PlaylistModel& list, const QStringList& names, bool onlineLookup,
+                                               AlonePlaylist alone = AlonePlaylist::Replaces);
 void AddFileToStringlist(QStringList& list, const QString& name);
 
 // A new row for a name: every text empty but the display title, numbers 0, sliders at 50.

@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 namespace morvex {
@@ -57,6 +58,12 @@ QString DownloadTarget(const QString& upperExtension)
     return ProgramFolder() + QStringLiteral("tempunzipped/") + name;
 }
 
+// A name the loading below takes as a playlist: the own format, or a playlist plug-in's.
+bool IsPlaylistExtension(const QString& upperExtension)
+{
+    return upperExtension == QStringLiteral(".VXL") || InputPluginOfKind(upperExtension, vxinput_KindPlaylist);
+}
+
 int LoadNested(PlaylistModel& list, const QString& FileName, bool ClearFirst, NestedLoad& nested)
 {
     const QString extension = ExtractFileExt(FileName).toUpper();
@@ -86,8 +93,16 @@ int LoadNested(PlaylistModel& list, const QString& FileName, bool ClearFirst, Ne
 
     ++nested.depth;
     int result = 1;
+    QHash<QString, bool> playlistExtensions; // the lookup once per extension, not per row
     for (int row = 0; row < list.count(); ++row) {
         const QString path = list.text(row);
+        // Rows that are no playlist load nothing: only playlists cost a look at the disk.
+        const QString extension = ExtractFileExt(path).toUpper();
+        auto known = playlistExtensions.constFind(extension);
+        if (known == playlistExtensions.constEnd())
+            known = playlistExtensions.insert(extension, IsPlaylistExtension(extension));
+        if (!*known)
+            continue;
         const QString key = VisitKey(path);
         if (nested.visited.contains(key))
             continue;

@@ -21,10 +21,11 @@ const Record* PluginOfKind(const QString& fileName, uint32_t kind)
     return InputPluginOfKind(ExtractFileExt(fileName).toUpper(), kind);
 }
 
-// A member is a relative path without ".." components ("*" stands for every member).
+// A member is a relative path without ".." components. "*" would have the plug-in extract
+// every member by names the player never sees, so it is never asked for.
 bool IsSafeMemberName(const QString& member)
 {
-    if (member.isEmpty() || member.startsWith(u'/') || member.startsWith(u'\\'))
+    if (member.isEmpty() || member == QStringLiteral("*") || member.startsWith(u'/') || member.startsWith(u'\\'))
         return false;
     const QStringList parts = member.split(QRegularExpression(QStringLiteral("[/\\\\]")));
     return !parts.contains(QStringLiteral(".."));
@@ -91,7 +92,16 @@ bool ExtractFromArchive(const QString& Archive, const QString& Member, const QSt
 
 bool ExtractAllFromArchive(const QString& Archive, const QString& TargetFolder)
 {
-    return ExtractFromArchive(Archive, QStringLiteral("*"), TargetFolder);
+    // The names come from the plug-in; each is checked here before the plug-in is asked for
+    // it, so neither an archive nor a careless plug-in gets a member written outside the folder.
+    QStringList members;
+    if (!IsInsideUnpackFolder(TargetFolder) || !ReadListViaInputPlugin(Archive, members))
+        return false;
+    bool all = true;
+    for (const QString& member : members)
+        if (!member.endsWith(u'/') && IsSafeMemberName(member) && !ExtractFromArchive(Archive, member, TargetFolder))
+            all = false;
+    return all;
 }
 
 bool LoadPictureViaInputPlugin(const QString& FileName, QImage& Bitmap)

@@ -16,10 +16,13 @@ bool ReadListViaInputPlugin(const QString& FileName, QStringList& List);
 
 // Extracts the member (a path inside the archive) into TargetFolder through the archive
 // plug-in of the archive's extension; true when the plug-in reports success. A member name
-// that is absolute or holds a ".." component, and a TargetFolder outside the program's
-// "tempunzipped" folder, are refused before the plug-in is asked.
+// that is absolute or holds a ".." component, "*" (the plug-in's word for every member), and a
+// TargetFolder outside the program's "tempunzipped" folder, are refused before the plug-in is
+// asked.
 bool ExtractFromArchive(const QString& Archive, const QString& Member, const QString& TargetFolder);
-// The same for every member.
+// Every member: the plug-in lists the archive, and each listed name that passes the same check
+// is extracted on its own (names that do not are left out). True when the archive was listed
+// and every such member extracted.
 bool ExtractAllFromArchive(const QString& Archive, const QString& TargetFolder);
 
 // Loads a picture through the image plug-in (kind 3) of its extension; Bitmap receives a

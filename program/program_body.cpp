@@ -29,6 +29,8 @@
 #include "cddb/freedb_interface_form.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/bass_engine.h"
+#include "engine/bass_engine_scan.h"
+#include "engine/engine_input_plugins.h"
 #include "engine/equalizer_filter.h"
 #include "library/cd_artwork.h"
 #include "library/database_form.h"
@@ -42,6 +44,7 @@
 #include "playlist/playlist_file.h"
 #include "playlist/playlist_state.h"
 #include "playlist/playlist_find_dialog_form.h"
+#include "plugins/input_plugin_host.h"
 #include "plugins/input_plugin_installation.h"
 #include "prefs/preferences_dialog_form.h"
 #include "prefs/record_dialog_form.h"
@@ -96,12 +99,20 @@ void InitialiseProgramModules()
 
 void ForwardCommandLineFiles(const QStringList& arguments)
 {
+    // Lists and archives are read through input plug-ins, which the engine loads only at the
+    // main window's first show, after this: until then they are loaded for as long as the
+    // files take, or a list would become a row of its own and an archive nothing.
+    const bool loadPlugins = !arguments.isEmpty() && InputPluginTable.Count == 0;
+    if (loadPlugins && EngineInputPlugins().loadAll)
+        EngineInputPlugins().loadAll(ListInputPluginFiles());
     try {
         for (const QString& argument : arguments)
             OpenCommandLineFile(argument);
     } catch (...) {
         // The remaining arguments are dropped without a message.
     }
+    if (loadPlugins && EngineInputPlugins().unloadAll)
+        EngineInputPlugins().unloadAll();
 }
 
 void StartProgram(const QStringList& arguments)

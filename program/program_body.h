@@ -25,7 +25,8 @@ int RunProgram();
 // After the event loop: the window system's parameter restored, the windows destroyed.
 void FinishProgram();
 
-// Each argument goes to the playlist in order; a fault ends the loop silently.
+// Each argument goes to the playlist in order; a fault ends the loop silently. While the
+// engine has not loaded the input plug-ins yet, they are loaded for the time this takes.
 void ForwardCommandLineFiles(const QStringList& arguments);
 
 } // namespace morvex

@@ -22,13 +22,15 @@ void TDeckForm::FormDropFiles(const QStringList& FileNames) { DragFunc_PlaylistB
 
 // A local name is taken from the folder the program was started in and resolved against the
 // file system; the default playlist keeps it, so it must not depend on where the next start
-// happens. An internet address is no path: resolving it would cut it down to "http:".
+// happens. An internet address is no path: resolving it would cut it down to "http:". A
+// playlist named there joins the default playlist and the other names instead of replacing
+// them.
 void OpenCommandLineFile(const QString& FileName)
 {
     QString name = FileName;
     if (!IsURL(name))
         ResolvePathCase(QDir::current().absoluteFilePath(FileName), name);
-    ProccessAddedFiles(PlayListBox(), {name}, true);
+    ProccessAddedFiles(PlayListBox(), {name}, true, AlonePlaylist::Appends);
 }
 
 } // namespace morvex

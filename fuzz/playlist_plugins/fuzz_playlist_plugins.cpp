@@ -51,24 +51,6 @@ int32_t Save(const char*, const char*)
 }
 void EndSession() { g_plugin.Data = nullptr; }
 
-// The plug-in in the host's table for one run.
-struct InstalledPlugin {
-    InstalledPlugin()
-    {
-        g_plugin = {0, nullptr, nullptr, &g_info, StartSession, Open, Save, EndSession};
-        auto record = std::make_unique<tMORVEX_input_PLUGIN_API_LOADED_DLL_Structure>();
-        record->Plugin = &g_plugin;
-        record->Loaded = true;
-        InputPluginTable.Entries.insert(InputPluginTable.Entries.begin() + InputPluginTable.Count, std::move(record));
-        ++InputPluginTable.Count;
-    }
-    ~InstalledPlugin()
-    {
-        --InputPluginTable.Count;
-        InputPluginTable.Entries.erase(InputPluginTable.Entries.begin() + InputPluginTable.Count);
-    }
-};
-
 } // namespace
 
 MORVEX_FUZZ_TARGET(playlist_plugins)
@@ -90,7 +72,8 @@ MORVEX_FUZZ_TARGET(playlist_plugins)
     g_playlists << rest;
     const QString folder = fuzz::ScratchFolder(QStringLiteral("fuzzlists"));
 
-    const InstalledPlugin plugin;
+    g_plugin = {0, nullptr, nullptr, &g_info, StartSession, Open, Save, EndSession};
+    const fuzz::InstalledInputPlugin plugin(&g_plugin);
     PlaylistModel list;
     LoadPlaylistAny(list, folder + QStringLiteral("0.fzl"), true);
     g_saved.clear();

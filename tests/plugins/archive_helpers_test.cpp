@@ -86,6 +86,31 @@ TEST_F(ArchiveHelpers, HostileMembersWriteNothingOutsideTheTarget)
     EXPECT_FALSE(QFileInfo(target + "/link.mp3").exists());
 }
 
+TEST(ArchiveHelpersCarelessPlugin, OnlySafeNamesItListsAreAskedFor)
+{
+    // The plug-in writes whatever name it is asked for, and would unpack every member for "*":
+    // the player checks each name it lists and asks for the safe ones one by one.
+    TempProgramFolder program;
+    TestInputPlugins plugins{{"testcareless"}};
+    ASSERT_TRUE(plugins.loaded());
+    QTemporaryDir dir;
+    const QString target = program.file("tempunzipped/extracted");
+    ASSERT_TRUE(QDir().mkpath(target));
+    const QString archive = dir.filePath("hostile.carchive");
+    WriteAll(archive, "good.mp3=ok\n../escape.txt=bad\nsub/../../up.txt=bad\n" + QFile::encodeName(dir.filePath("abs.txt"))
+                          + "=bad\n*=bad\n");
+
+    QStringList listed;
+    ASSERT_TRUE(ReadListViaInputPlugin(archive, listed));
+    EXPECT_EQ(listed.size(), 5);
+    EXPECT_TRUE(ExtractAllFromArchive(archive, target));
+    EXPECT_EQ(Entries(target), QStringList{"good.mp3"});
+    EXPECT_EQ(Entries(program.file("tempunzipped")), QStringList{"extracted"});
+    EXPECT_FALSE(QFile::exists(program.file("up.txt")));
+    EXPECT_EQ(Entries(dir.path()), QStringList{"hostile.carchive"});
+    EXPECT_FALSE(ExtractFromArchive(archive, "*", target));
+}
+
 TEST_F(ArchiveHelpers, ExistingLinkAtTheTargetIsNotFollowed)
 {
     const QString outside = dir.filePath("outside.txt");

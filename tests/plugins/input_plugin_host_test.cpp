@@ -248,15 +248,16 @@ TEST_F(InputPluginLookups, ArchiveMembersThatLeaveTheTargetNeverReachThePlugin)
     QDir().mkpath(program.file("elsewhere"));
 
     g_calls.clear();
-    for (const char* member : {"../up.mp3", "/etc/passwd", "a/../../up.mp3", "..\\up.mp3", "a\\..\\..\\x", ".."})
+    // "*" would leave the choice of names to the plug-in: the player asks for members one by one.
+    for (const char* member : {"../up.mp3", "/etc/passwd", "a/../../up.mp3", "..\\up.mp3", "a\\..\\..\\x", "..", "*"})
         EXPECT_FALSE(ExtractFromArchive("/m/a.fake", member, target)) << member;
     EXPECT_FALSE(ExtractFromArchive("/m/a.fake", "a.mp3", program.file("elsewhere")));
     EXPECT_FALSE(ExtractFromArchive("/m/a.fake", "a.mp3", program.file("tempunzipped/missing")));
     EXPECT_TRUE(g_calls.isEmpty());
 
     EXPECT_TRUE(ExtractFromArchive("/m/a.fake", "dir/..a.mp3", target));
-    EXPECT_TRUE(ExtractFromArchive("/m/a.fake", "*", program.file("tempunzipped")));
-    EXPECT_EQ(g_calls, QStringList({"/m/a.fake/dir/..a.mp3", "/m/a.fake/*"}));
+    EXPECT_TRUE(ExtractFromArchive("/m/a.fake", "a.mp3", program.file("tempunzipped")));
+    EXPECT_EQ(g_calls, QStringList({"/m/a.fake/dir/..a.mp3", "/m/a.fake/a.mp3"}));
 }
 
 TEST(InputPluginHost, PlaylistPluginReadsAndSavesItemRecords)

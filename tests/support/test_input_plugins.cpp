@@ -12,6 +12,11 @@ QString TestInputPluginPath(const QString& name)
     return QStringLiteral(MORVEX_TEST_INPUT_PLUGIN_DIR "/libvxinput_%1.so").arg(name);
 }
 
+QString ShippedInputPluginPath(const QString& name)
+{
+    return QStringLiteral(MORVEX_SHIPPED_INPUT_PLUGIN_DIR "/libvxinput_%1.so").arg(name);
+}
+
 bool InstallPluginFile(const QString& Source, const QString& Target)
 {
     QDir().mkpath(QFileInfo(Target).path());
@@ -22,13 +27,15 @@ bool InstallPluginFile(const QString& Source, const QString& Target)
                                              | QFileDevice::ReadOther | QFileDevice::ExeOther);
 }
 
-TestInputPlugins::TestInputPlugins(const QStringList& names)
+TestInputPlugins::TestInputPlugins(const QStringList& names, InputPluginSource source)
 {
     QStringList paths;
     bool installed = true;
     for (const QString& name : names) {
         paths << InputPluginFolder() + QStringLiteral("libvxinput_%1.so").arg(name);
-        installed = InstallPluginFile(TestInputPluginPath(name), paths.last()) && installed;
+        const QString built = source == InputPluginSource::Shipped ? ShippedInputPluginPath(name)
+                                                                    : TestInputPluginPath(name);
+        installed = InstallPluginFile(built, paths.last()) && installed;
     }
     LoadAllInputPlugins(paths, 0);
     m_loaded = installed && InputPluginTable.Count == names.size();

@@ -1,8 +1,9 @@
 // The test input plug-ins built by tests/input_plugins (testzip: archives ".zip"/".vxs";
 // testzipskin: compressed skins ".zip"; testppm: pictures ".ppm"; testlist: playlists ".tpl";
-// teststream: stream formats only), put into the program folder's "inputplugins" and loaded
-// into the player's InputPluginTable, in the order named, while the object lives. A test that
-// uses it has its temporary program folder already.
+// testcareless: archives ".carchive"; teststream: stream formats only), or the plug-ins that
+// ship with the player (playlists, archives), put into the program folder's "inputplugins" and
+// loaded into the player's InputPluginTable, in the order named, while the object lives. A test
+// that uses it has its temporary program folder already.
 #pragma once
 
 #include "plugins/input_plugin_host.h"
@@ -14,6 +15,10 @@ namespace morvex::test {
 
 // The library file of a test plug-in as built: ".../libvxinput_<name>.so".
 QString TestInputPluginPath(const QString& name);
+// The library file of a shipped plug-in as the build put it into its program folder.
+QString ShippedInputPluginPath(const QString& name);
+
+enum class InputPluginSource { Tests, Shipped };
 
 // Copies a plug-in library to Target (replacing it) with the rights rwxr-xr-x; false when the
 // copy fails.
@@ -21,7 +26,7 @@ bool InstallPluginFile(const QString& Source, const QString& Target);
 
 class TestInputPlugins {
 public:
-    explicit TestInputPlugins(const QStringList& names);
+    explicit TestInputPlugins(const QStringList& names, InputPluginSource source = InputPluginSource::Tests);
     ~TestInputPlugins();
     TestInputPlugins(const TestInputPlugins&) = delete;
     TestInputPlugins& operator=(const TestInputPlugins&) = delete;

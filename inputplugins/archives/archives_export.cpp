@@ -1,0 +1,7 @@
+// The entry point of libvxinput_archives.so, the one symbol the library exports.
+#include "inputplugins/archives/archives_plugin.h"
+
+extern "C" __attribute__((visibility("default"))) Tvxinput_plugin_structure* vxinput_Plugin_Interface()
+{
+    return morvex::inputplugins::ArchivesPlugin();
+}

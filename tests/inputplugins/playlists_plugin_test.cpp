@@ -1,0 +1,273 @@
+// The shipped playlist plug-in, loaded by the player's input plug-in host from the program
+// folder's "inputplugins": M3U, M3U8 and PLS lists that the tests write, read and written
+// through the player's own playlist loading and saving.
+#include "playlist/playlist_any_format.h"
+#include "tests/playlist/playlist_fixtures.h"
+#include "tests/support/recording_ui_service.h"
+#include "tests/support/temp_program_folder.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_input_plugins.h"
+#include "core/byte_strings.h"
+#include "plugins/input_plugin_host.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace morvex;
+using namespace morvex::test;
+
+namespace {
+
+struct Row {
+    QString path, artist, title;
+    int32_t seconds;
+    bool operator==(const Row&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Row& row)
+{
+    return out << row.path.toStdString() << " | " << row.artist.toStdString() << " | " << row.title.toStdString()
+               << " | " << row.seconds;
+}
+
+std::vector<Row> Rows(const PlaylistModel& list)
+{
+    std::vector<Row> rows;
+    for (int i = 0; i < list.count(); ++i) {
+        const TPlayListBoxItem& item = list.item(i);
+        rows.push_back({item.FullPathAndFilename, item.ArtistName, item.TitleName, item.FilePlaybackLength});
+    }
+    return rows;
+}
+
+class PlaylistsPlugin : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(plugins.loaded()); }
+
+    // A file of the program folder with the folders it needs.
+    QString Write(const QString& relative, const QByteArray& bytes)
+    {
+        const QString path = program.file(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        WriteAll(path, bytes);
+        return path;
+    }
+
+    TempProgramFolder program;
+    UiRecorder ui;
+    TestInputPlugins plugins{{"playlists"}, InputPluginSource::Shipped};
+    PlaylistModel list;
+};
+
+} // namespace
+
+TEST_F(PlaylistsPlugin, M3UEntriesNameFilesAroundTheListAndAddresses)
+{
+    const QString music = program.file("music/");
+    Write("music/two.ogg", "x");
+    Write("music/three four.wav", "x");
+    Write("lists/song one.mp3", "x");
+    const QString m3u = Write("lists/mix.m3u",
+                              "\xEF\xBB\xBF#EXTM3U\r\n"
+                              "#EXTINF:215,The Band - First Song\r\n"
+                              "  song one.mp3  \r\n"
+                              "\r\n"
+                              "# a comment line\r\n"
+                              "../music/two.ogg\r\n"
+                              "#EXTINF:61.5 tvg-name=\"a, b\",Solo\r\n"
+                              + (music + "three four.wav").toUtf8() + "\r\n"
+                              "file://" + (music + "three%20four.wav").toUtf8() + "\r\n"
+                              "file://localhost" + (music + "two.ogg").toUtf8() + "\r\n"
+                              "#EXTINF:-1,Radio One\r\n"
+                              "http://radio.example:8000/stream\r\n"
+                              "file://elsewhere/share/x.mp3\r\n"
+                              "not here - at all.mp3\r\n"
+                              "#EXTINF:99,A line without an entry after it\r\n");
+    list.append(Item("kept", 5));
+
+    EXPECT_EQ(LoadPlaylistAny(list, m3u, false), 1);
+
+    const QString lists = program.file("lists/");
+    EXPECT_EQ(Rows(list), (std::vector<Row>{
+                              {"kept", "", "", 5},
+                              {lists + "song one.mp3", "The Band", "First Song", 215},
+                              {music + "two.ogg", "Unknown Artist", "Two", 0},
+                              {music + "three four.wav", "Unknown Artist", "Solo", 62},
+                              {music + "three four.wav", "Unknown Artist", "Three four", 0},
+                              {music + "two.ogg", "Unknown Artist", "Two", 0},
+                              {"http://radio.example:8000/stream", "Unknown Artist", "Radio One", 0},
+                              {"file://elsewhere/share/x.mp3", "Unknown Artist", "X", 0},
+                              // A missing file is a row like any other; it fails when it is played.
+                              {lists + "not here - at all.mp3", "Not here", "At all", 0},
+                          }));
+    EXPECT_EQ(list.totalSeconds(), 5 + 215 + 62);
+    // Rows start as new rows do: neutral sliders, tags still to be read.
+    const TPlayListBoxItem& row = list.item(1);
+    EXPECT_EQ(row.PitchValue, 50);
+    EXPECT_EQ(row.TempoValue, 50);
+    EXPECT_EQ(row.SampleRateValue, 50);
+    EXPECT_EQ(row.PreAmpValue, 50);
+    EXPECT_EQ(row.EQBandValues, (std::array<int32_t, 10>{50, 50, 50, 50, 50, 50, 50, 50, 50, 50}));
+    EXPECT_FALSE(row.TagsRead);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(PlaylistsPlugin, PlsEntriesComeInTheOrderOfTheirNumbers)
+{
+    const QString pls = Write("lists/radio.PLS",
+                              "[playlist]\n"
+                              "NumberOfEntries=4\n"
+                              "File10=ten.mp3\n"
+                              "Title10=Ten - Last\n"
+                              "file2 = /music/two.mp3\n"
+                              "LENGTH2=182\n"
+                              "Title3=A title without a file\n"
+                              "File1=http://radio.example/live\n"
+                              "Title1=Live Radio\n"
+                              "Length1=-1\n"
+                              "; a comment\n"
+                              "Version=2\n");
+
+    EXPECT_EQ(LoadPlaylistAny(list, pls, true), 1);
+
+    EXPECT_EQ(Rows(list), (std::vector<Row>{
+                              {"http://radio.example/live", "Unknown Artist", "Live Radio", 0},
+                              {"/music/two.mp3", "Unknown Artist", "Two", 182},
+                              {program.file("lists/ten.mp3"), "Ten", "Last", 0},
+                          }));
+}
+
+TEST_F(PlaylistsPlugin, ListEncodings)
+{
+    const QString folder = program.file("lists/");
+    const struct {
+        const char* file;
+        QByteArray text;
+        QByteArray entry; // the row's path after the folder, as bytes
+    } cases[] = {
+        {"utf8.m3u8", "\xEF\xBB\xBF" "caf\xC3\xA9.mp3\n", "caf\xC3\xA9.mp3"},
+        {"utf8.m3u", "caf\xC3\xA9.mp3\n", "caf\xC3\xA9.mp3"},
+        // Not UTF-8: an M3U or PLS list from Windows, in its Latin code page.
+        {"latin.m3u", "caf\xE9 \x80.mp3\n", "caf\xC3\xA9 \xE2\x82\xAC.mp3"},
+        {"latin.pls", "File1=\xC9t\xE9.mp3\n", "\xC3\x89t\xC3\xA9.mp3"},
+        // M3U8 is UTF-8 by definition: bytes that are not keep their values (a file so named).
+        {"bytes.m3u8", "caf\xE9.mp3\n", "caf\xE9.mp3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = Write(QStringLiteral("lists/") + c.file, c.text);
+        ASSERT_EQ(LoadPlaylistAny(list, path, true), 1);
+        ASSERT_EQ(list.count(), 1);
+        EXPECT_EQ(BytesFromString(list.text(0)), BytesFromString(folder) + c.entry);
+    }
+}
+
+TEST_F(PlaylistsPlugin, HostileEntriesNameNoOtherFile)
+{
+    const QByteArray longName(100000, 'x');
+    const QString m3u = Write("lists/odd.m3u8", QByteArray("/music/cut\0.mp3.evil\n", 21)
+                                                  + "file:///music/zero%00.mp3\n"
+                                                  + "file:///music/%2e%2e/%2E%2E/etc/passwd\n"
+                                                  + "sub/../../../../../../x.mp3\n"
+                                                  + "#EXTINF:99999999999999,Huge\n" + longName + ".mp3\n");
+
+    ASSERT_EQ(LoadPlaylistAny(list, m3u, true), 1);
+
+    // A zero byte would cut the name short once it is passed on: such an entry is left out,
+    // and "%00" stays as written. Climbing out of the folder names a path like any other.
+    EXPECT_EQ(RowTexts(list), (QStringList{"/music/zero%00.mp3", "/etc/passwd", "/x.mp3",
+                                           program.file("lists/") + QString::fromLatin1(longName) + ".mp3"}));
+    EXPECT_EQ(list.item(3).FilePlaybackLength, std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(PlaylistsPlugin, ListsNamingThemselvesOrEachOtherEnd)
+{
+    Write("lists/song.mp3", "x");
+    const QString self = Write("lists/self.m3u", "self.m3u\n./self.m3u\n../lists/self.m3u\nsong.mp3\n");
+    const QString one = Write("lists/one.m3u", "song.mp3\nsub/../two.pls\n");
+    Write("lists/two.pls", "File1=one.m3u\nFile2=" + program.file("lists/two.pls").toUtf8() + "\n");
+
+    // A list's rows that are lists replace it (the first one that loads); one that is on the
+    // way down already is not loaded again.
+    EXPECT_EQ(LoadPlaylistAny(list, self, true), 1);
+    EXPECT_EQ(RowTexts(list), (QStringList{program.file("lists/self.m3u"), program.file("lists/self.m3u"),
+                                           program.file("lists/self.m3u"), program.file("lists/song.mp3")}));
+    EXPECT_EQ(LoadPlaylistAny(list, one, true), 2);
+    EXPECT_EQ(RowTexts(list), (QStringList{program.file("lists/one.m3u"), program.file("lists/two.pls")}));
+}
+
+TEST_F(PlaylistsPlugin, SavedListsLoadBackTheSameRows)
+{
+    const std::vector<Row> rows{
+        {"/music/The Band - First.mp3", "The Band", "First, Part 1", 215},
+        {"/music/odd\nname .ogg", "Someone", "Line\nbreak", 0},
+        {"/music/no title.wav", "Unknown Artist", "Just - a title", 3},
+        {"http://radio.example:8000/stream", "Unknown Artist", "Radio One", 0},
+        {"/music/caf\xC3\xA9 100%.mp3", "Caf\xC3\xA9", "Song", 61},
+    };
+    for (const Row& row : rows) {
+        TPlayListBoxItem item = Item(row.path, row.seconds);
+        item.ArtistName = row.artist;
+        item.TitleName = row.title;
+        list.append(std::move(item));
+    }
+    // A list line holds no line break: that title is made from the file name again.
+    std::vector<Row> expected = rows;
+    expected[1].artist = "Unknown Artist";
+    expected[1].title = "Odd\nname";
+
+    for (const char* name : {"saved.m3u", "saved.m3u8", "saved.pls"}) {
+        SCOPED_TRACE(name);
+        const QString path = program.file(QStringLiteral("lists/") + name);
+        QDir().mkpath(program.file("lists"));
+        WriteAll(path, "old");
+        const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        ASSERT_TRUE(QFile::setPermissions(path, ownerOnly));
+        EXPECT_TRUE(SavePlaylistAny(list, path));
+        EXPECT_TRUE(ui->messages.empty());
+        // Replaced whole, keeping its permissions, with no temporary file left beside it.
+        const QFileDevice::Permissions user = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+        EXPECT_EQ(QFile::permissions(path) & ~user, ownerOnly);
+        EXPECT_EQ(QDir(program.file("lists")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+        PlaylistModel loaded;
+        EXPECT_EQ(LoadPlaylistAny(loaded, path, true), 1);
+        EXPECT_EQ(Rows(loaded), expected);
+        QFile::remove(path);
+    }
+
+    const QString m3u8 = program.file("lists/exact.m3u8");
+    ASSERT_TRUE(SavePlaylistAny(list, m3u8));
+    EXPECT_EQ(ReadAll(m3u8), "#EXTM3U\n"
+                             "#EXTINF:215,The Band - First, Part 1\n"
+                             "/music/The Band - First.mp3\n"
+                             "#EXTINF:-1,\n"
+                             "file:///music/odd%0Aname%20.ogg\n"
+                             "#EXTINF:3,Unknown Artist - Just - a title\n"
+                             "/music/no title.wav\n"
+                             "#EXTINF:-1,Radio One\n"
+                             "http://radio.example:8000/stream\n"
+                             "#EXTINF:61,Caf\xC3\xA9 - Song\n"
+                             "/music/caf\xC3\xA9 100%.mp3\n");
+}
+
+TEST_F(PlaylistsPlugin, ListsThatCannotBeReadLeaveThePlaylistAlone)
+{
+    QDir().mkpath(program.file("lists/folder.m3u"));
+    Write("lists/other.txt", "/music/a.mp3\n");
+    list.append(Item("kept", 5));
+    for (const char* name : {"lists/missing.m3u", "lists/folder.m3u"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(LoadPlaylistAny(list, program.file(name), true), 1);
+        EXPECT_EQ(RowTexts(list), QStringList{"kept"});
+    }
+    // Asked directly for a file of no list format, the plug-in refuses it.
+    InputPluginSession session(plugins.plugin("playlists"));
+    EXPECT_NE(session.open(program.file("lists/other.txt")), 0);
+    EXPECT_NE(session.save(program.file("lists/other.txt"), QString()), 0);
+    EXPECT_EQ(ReadAll(program.file("lists/other.txt")), "/music/a.mp3\n");
+    EXPECT_TRUE(ui->messages.empty());
+}

@@ -1,0 +1,50 @@
+// Lists and archives named on the command line: they reach the playlist before the engine has
+// loaded the input plug-ins, which are loaded for that moment and released again, and their
+// rows join the default playlist's.
+#include "engine/bass_engine.h"
+#include "engine/supported_file_types.h"
+#include "playlist/playlist_state.h"
+#include "plugins/input_plugin_host.h"
+#include "program/program_body.h"
+#include "tests/playlist/playlist_fixtures.h"
+#include "tests/support/recording_ui_service.h"
+#include "tests/support/temp_program_folder.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_input_plugins.h"
+#include "tests/support/zip_writer.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace morvex;
+using namespace morvex::test;
+
+TEST(CommandLineFiles, ListsAndArchivesJoinTheDefaultPlaylistBeforeTheEngineStarts)
+{
+    TempProgramFolder program;
+    UiRecorder ui;
+    for (const char* name : {"playlists", "archives"})
+        ASSERT_TRUE(InstallPluginFile(ShippedInputPluginPath(name),
+                                      program.file(QStringLiteral("inputplugins/libvxinput_%1.so").arg(name))));
+    BASSAPI_ScanPlugins();
+    QDir().mkpath(program.file("music"));
+    WriteAll(program.file("music/mix.m3u"), "one.mp3\n#EXTINF:3,Band - Two\ntwo.ogg\n");
+    WriteAll(program.file("music/radio.pls"), "[playlist]\nFile1=http://radio.example/live\n");
+    ASSERT_TRUE(WriteZip(program.file("music/album.zip"), {ZipFile("cd1/three.wav", "x")}));
+    PlayListBox().clear();
+    PlayListBox().append(Item("/music/from the default playlist.mp3"));
+    ASSERT_EQ(InputPluginTable.Count, 0);
+
+    // Each list joins what is there, as every file named on the command line does.
+    ForwardCommandLineFiles(
+        {program.file("music/mix.m3u"), program.file("music/radio.pls"), program.file("music/album.zip")});
+
+    EXPECT_EQ(RowTexts(PlayListBox()),
+              (QStringList{"/music/from the default playlist.mp3", program.file("music/one.mp3"),
+                           program.file("music/two.ogg"), "http://radio.example/live",
+                           program.file("music/album.zip/cd1/three.wav")}));
+    EXPECT_EQ(PlayListBox().item(2).TitleName, "Two");
+    EXPECT_EQ(InputPluginTable.Count, 0); // the engine's start loads them for good
+    PlayListBox().clear();
+    ClearSupportedFileTypes();
+}
