@@ -1,4 +1,4 @@
-// What the window base needs of the skin controls, as one narrow seam: the control under a point,
+// What the window base needs of the skin controls, as one narrow interface: the control under a point,
 // a control's press state and last mouse point, slider values to and from knob positions, the
 // few record accessors the settings use, and painting a window or an open button panel. It holds
 // the skin's own hit testing, slider rules, accessors and painters; a test may put fakes in for

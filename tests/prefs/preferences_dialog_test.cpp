@@ -23,7 +23,7 @@
 #include "tests/support/test_files.h"
 #include "tests/windows/running_program.h"
 #include "windows/deck_form.h"
-#include "windows/deck_form_seams.h"
+#include "windows/windows_hooks.h"
 #include "windows/keyboard_shortcuts.h"
 
 #include <QAction>
@@ -150,10 +150,10 @@ TEST(PreferencesDialog, OtherCallersOpenTheirPagesAndGroupNodesKeepThePage)
 
     // The menu built at the first show put the notebook back at its first page.
     PreferencesDialogForm->Notebook1->setCurrentIndex(5);
-    DeckFormSeams.ResetPreferencesPage();
+    WindowsHooks.ResetPreferencesPage();
     EXPECT_EQ(ShownPage(), 0);
     // The main window's timer writes the CPU load into the audio library page.
-    DeckFormSeams.ShowCPUText("1.25000");
+    WindowsHooks.ShowCPUText("1.25000");
     auto* audio = dynamic_cast<AudioLibraryPage*>(PreferencesDialogForm->Page(10));
     ASSERT_NE(audio, nullptr);
     EXPECT_EQ(audio->Label34->text(), "1.25000");
