@@ -8,13 +8,12 @@
 #include "skin/skin_control_defaults.h"
 #include "skin/skin_control_sets.h"
 
+#include <QSize>
 #include <functional>
 
 class QPainter;
 
 namespace morvex {
-
-class TSkinUnitTemplateForm;
 
 struct SkinControlAccess {
     // The id under the window point (X, Y) among ControlSet, or DefaultId when none is.
@@ -27,8 +26,8 @@ struct SkinControlAccess {
     std::function<int(int Id)> GetControlValue;
     std::function<void(int Id, bool Checked)> SetControlChecked;
     std::function<bool(int Id)> IsControlChecked;
-    std::function<void(const SkinControlIdSet& ControlSet, TSkinUnitTemplateForm& Window, QPainter& Canvas)>
-        PaintSkinForm;
+    // Paints ControlSet on a window whose client area is Client.
+    std::function<void(const SkinControlIdSet& ControlSet, QSize Client, QPainter& Canvas)> PaintSkinForm;
     std::function<void(int PanelId, QPainter& Canvas)> PaintOpenPanel;
 };
 
