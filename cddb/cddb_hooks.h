@@ -30,6 +30,9 @@ struct CDDBHookSet {
     std::function<void(const QString& Folder, const QString& Artist, const QString& Album, QLabel* Image,
                        const QString& DroppedFile, bool AskForFile)>
         InstallArtwork;
+    // Runs after the freedb server list was replaced (the preferences page, while it lives,
+    // shows it again).
+    std::function<void()> ServerListReplaced;
 };
 inline CDDBHookSet CDDBHooks;
 

@@ -5,8 +5,8 @@
 #include "cddb/freedb_server_list.h"
 #include "core/settings_records.h"
 #include "core/ui_service.h"
-#include "engine/bass_engine_recording.h"
 #include "engine/encoder_list.h"
+#include "engine/engine_hooks.h"
 #include "library/file_information.h"
 #include "playlist/playlist_editor_form.h"
 #include "playlist/playlist_hooks.h"
@@ -98,7 +98,7 @@ void FillRecordingHooks()
     WindowsHooks.LoadfreedbServersFromFile = &LoadfreedbServersFromFile;
     WindowsHooks.SavefreedbServersToFile = &SavefreedbServersToFile;
     WindowsHooks.FillRecordingInputs = [] { SelectRecordingInput(Options_RecordingSourceInput.Value); };
-    ShowRecordingDialogHook = [] {
+    EngineHooks.ShowRecordingDialog = [] {
         if (RecordingDialogForm) {
             RecordingDialogForm->show();
             RecordingDialogForm->raise();

@@ -7,6 +7,7 @@
 #include "core/settings_records.h"
 #include "core/settings_store.h"
 #include "plugins/dsp_plugin_activation.h"
+#include "plugins/plugins_hooks.h"
 #include "prefs/audio_library_page.h"
 #include "prefs/general_options_page.h"
 #include "prefs/information_page.h"
@@ -125,7 +126,7 @@ TEST(PreferencesDialog, OtherCallersOpenTheirPagesAndGroupNodesKeepThePage)
         {"equalizer menu button", [] { RunControlClickProcedure(EqualizerForm_EQMainMenuButton); }, 7, "DSP Plugins"},
         {"visuals menu button", [] { RunControlClickProcedure(VisualsScreenForm_VisExMainMenuButton); }, 6,
          "VIS Plugins"},
-        {"DSP failure", [] { ShowDSPPluginPreferencesPage(); }, 7, "DSP Plugins"},
+        {"DSP failure", [] { PluginsHooks.ShowDSPPluginPreferencesPage(); }, 7, "DSP Plugins"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caller);
