@@ -161,6 +161,30 @@ TEST_F(PlayRoutine, SongRecordMarksAndTitles)
     EXPECT_EQ(GetControlValue(EqualizerForm_EQBand10Image), 7);
 }
 
+// The played row becomes the one selected row of its list; only the player's own playlist also
+// moves the playlist window's cursor to it.
+TEST_F(PlayRoutine, PlayedRowIsSelectedAndOnlyThePlaylistMovesTheWindowsCursor)
+{
+    std::vector<int> cursor;
+    PlaylistHooks.ShowItemIndex = [&](int row) { cursor.push_back(row); };
+    for (PlaylistModel* played : {&list, &PlayListBox()}) {
+        played->clear();
+        for (const QString path : {"a.mp3", "b.mp3", "c.mp3"}) {
+            TPlayListBoxItem item;
+            item.FullPathAndFilename = path;
+            played->append(item);
+        }
+        played->setSelected(0, true);
+        played->setSelected(2, true);
+        played->setCurrentIndex(0);
+        PlaySong(*played, kForward);
+        EXPECT_EQ(played->selectedCount(), 1);
+        EXPECT_TRUE(played->isSelected(1));
+    }
+    EXPECT_EQ(cursor, std::vector<int>{1});
+    PlayListBox().clear();
+}
+
 TEST_F(PlayRoutine, RowsAtTheEndsOfTheList)
 {
     struct Case {
