@@ -5,7 +5,7 @@
 #include "core/settings_records.h"
 #include "engine/bass_engine_recording.h"
 #include "engine/encoder_list.h"
-#include "prefs/recording_dialog_form.h"
+#include "prefs/recording_settings_form.h"
 #include "prefs/recording_settings.h"
 #include "windows/deck_form_seams.h"
 

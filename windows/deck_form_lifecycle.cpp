@@ -21,7 +21,7 @@
 #include "playlist/playlist_state.h"
 #include "plugins/dsp_plugin_activation.h"
 #include "plugins/gen_plugin_host.h"
-#include "prefs/record_dialog_form.h"
+#include "prefs/recording_progress_form.h"
 #include "skin/skin_files.h"
 #include "skin/skinned_windows.h"
 #include "windows/audio_engine_start.h"
