@@ -35,6 +35,7 @@ if [ "$target" = all ]; then
 fi
 [ -f "$root/fuzz/$target/fuzz_$target.cpp" ] || { echo "no fuzz target $target" >&2; exit 2; }
 
+# clang and its libFuzzer runtime are in the package list.
 "$root/scripts/install-deps.sh"
 
 build="$root/build/fuzz"
