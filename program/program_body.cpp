@@ -16,6 +16,7 @@
 #include "program/recording_seams.h"
 
 #include "core/application.h"
+#include "core/byte_strings.h"
 #include "core/drag_full_windows.h"
 #include "core/program_globals.h"
 #include "core/program_identity.h"
@@ -95,6 +96,14 @@ void InitialiseProgramModules()
     InitEqualizerFilters(2, EQDefaultBandsFrequencies, 44100);
     RegisterBassEngine();
     DeckFirstShowPending = true;
+}
+
+QStringList CommandLineArguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << FileNameFromLocal(argv[i]);
+    return arguments;
 }
 
 void ForwardCommandLineFiles(const QStringList& arguments)
@@ -234,7 +243,8 @@ int MainProgramBody(int argc, char** argv)
     // on a slow or stuck mount): a signal then ends the program at once, writing nothing.
     QuitSignals quitSignals(RequestProgramQuit, QuitSignals::Stage::EndAtOnce);
     BeginProgramStartUp();
-    StartProgram(app.arguments().mid(1));
+    // Qt has taken its own options out of argv.
+    StartProgram(CommandLineArguments(argc, argv));
     const int result = RunProgram();
     FinishProgram();
     return result;
