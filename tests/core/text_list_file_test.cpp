@@ -55,7 +55,7 @@ TEST_F(TextListFileTest, LinesEndInLfCrLfOrALoneCrAndWriteBackTheSame)
 TEST_F(TextListFileTest, AFileHoldingTheLinesAlreadyKeepsEveryByte)
 {
     // CR line ends, CR LF without a last line end, bytes that are not UTF-8 (Latin-1 "café").
-    for (const QByteArray bytes : {QByteArray("EncName=A;\rEncName=B;\r"), QByteArray("x\r\ny"),
+    for (const QByteArray& bytes : {QByteArray("EncName=A;\rEncName=B;\r"), QByteArray("x\r\ny"),
                                    QByteArray("URLLink=http://caf\xE9.example/;URLDescription=\xFF\xFE;\n")}) {
         SCOPED_TRACE(bytes.toStdString());
         WriteAll(file(), bytes);
