@@ -1,19 +1,17 @@
 // The shared-memory surface; see x_shared_memory_surface.h.
 //
-// One segment of the window's size, made with memfd_create and handed to the server. A put
-// asks the server for a completion event; the toolkit's event loop delivers it to the native
-// event filter below. Only when the next picture comes before that event (a server far behind)
-// does Put wait, with one round trip, so that it never writes pixels the server is still
-// reading.
+// One segment of the window's size, made with memfd_create and handed to the server. Behind
+// every put goes a small request with a reply (GetInputFocus): the server answers it only after
+// it has drawn the put, and the answer is picked up without waking the toolkit's event loop
+// (libxcb keeps it until asked). Only when the next picture comes before that answer (a server
+// far behind) does Put wait for it, so that it never writes pixels the server is still reading.
 #include "platform/x_shared_memory_surface.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QByteArray>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -80,40 +78,25 @@ bool HoldsRgb32(xcb_connection_t* c, xcb_window_t window)
 
 } // namespace
 
-struct XSharedMemorySurface::Private : QAbstractNativeEventFilter {
+struct XSharedMemorySurface::Private {
     xcb_connection_t* c = nullptr;
     xcb_window_t window = 0;
     xcb_gcontext_t gc = 0;
-    uint8_t completionType = 0;
     xcb_shm_seg_t segment = 0;
     uint8_t* pixels = nullptr;
     size_t bytes = 0;
     QSize segmentSize;
-    // The server may still be reading the last put, whose request has this sequence number.
+    // The server may still be reading the last put until it answers the request behind it.
     bool putPending = false;
-    uint32_t lastPutSequence = 0;
+    unsigned int answerAfterPut = 0;
     int waits = 0;
 
-    ~Private() override
+    ~Private()
     {
         Release();
         if (gc)
             xcb_free_gc(c, gc);
         xcb_flush(c);
-    }
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        if (!putPending || type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != completionType)
-            return false;
-        const auto* done = reinterpret_cast<const xcb_shm_completion_event_t*>(event);
-        if (done->drawable == window && done->shmseg == segment &&
-            static_cast<int32_t>(event->full_sequence - lastPutSequence) >= 0)
-            putPending = false;
-        return false;
     }
 
     // A segment for a window of Size; false when none can be made.
@@ -153,6 +136,9 @@ struct XSharedMemorySurface::Private : QAbstractNativeEventFilter {
     // can go at once.
     void Release()
     {
+        if (putPending)
+            xcb_discard_reply(c, answerAfterPut);
+        putPending = false;
         if (!segment)
             return;
         xcb_shm_detach(c, segment);
@@ -161,15 +147,23 @@ struct XSharedMemorySurface::Private : QAbstractNativeEventFilter {
         pixels = nullptr;
         bytes = 0;
         segmentSize = QSize();
-        putPending = false;
     }
 
-    // One round trip: the server has handled every request before its answer, the last put too.
-    void WaitForServer()
+    // Takes the answer to the request behind the last put, waiting for it only when it has not
+    // come yet.
+    void AwaitLastPut()
     {
-        ++waits;
-        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        if (!putPending)
+            return;
         putPending = false;
+        void* answer = nullptr;
+        xcb_generic_error_t* error = nullptr;
+        if (!xcb_poll_for_reply(c, answerAfterPut, &answer, &error)) {
+            ++waits;
+            answer = xcb_wait_for_reply(c, answerAfterPut, &error);
+        }
+        std::free(answer);
+        std::free(error);
     }
 
     // Region (inside the segment) takes Picture's pixels, black beyond them.
@@ -205,11 +199,9 @@ std::unique_ptr<XSharedMemorySurface> XSharedMemorySurface::Create(uint32_t Wind
     auto state = std::make_unique<Private>();
     state->c = c;
     state->window = Window;
-    state->completionType = static_cast<uint8_t>(xcb_get_extension_data(c, &xcb_shm_id)->first_event + XCB_SHM_COMPLETION);
     state->gc = xcb_generate_id(c);
     const uint32_t noExposures = 0;
     xcb_create_gc(c, state->gc, Window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
-    QCoreApplication::instance()->installNativeEventFilter(state.get());
     return std::unique_ptr<XSharedMemorySurface>(new XSharedMemorySurface(std::move(state)));
 }
 
@@ -217,21 +209,15 @@ void XSharedMemorySurface::Put(const QImage& Picture, const QRegion& Region, QSi
 {
     Private& s = *d;
     const QRegion wanted = Region & QRect(QPoint(0, 0), WindowSize);
+    s.AwaitLastPut();
     if (wanted.isEmpty() || !s.Reserve(WindowSize))
         return;
-    if (s.putPending)
-        s.WaitForServer();
     s.Fill(Picture, wanted);
-    // One completion event for the whole region: it comes after the last rectangle's put.
-    const int last = wanted.rectCount();
-    int number = 0;
-    xcb_void_cookie_t cookie{};
     for (const QRect& rect : wanted)
-        cookie = xcb_shm_put_image(s.c, s.window, s.gc, uint16_t(WindowSize.width()), uint16_t(WindowSize.height()),
-                                   uint16_t(rect.x()), uint16_t(rect.y()), uint16_t(rect.width()),
-                                   uint16_t(rect.height()), int16_t(rect.x()), int16_t(rect.y()), 24,
-                                   XCB_IMAGE_FORMAT_Z_PIXMAP, ++number == last ? 1 : 0, s.segment, 0);
-    s.lastPutSequence = cookie.sequence;
+        xcb_shm_put_image(s.c, s.window, s.gc, uint16_t(WindowSize.width()), uint16_t(WindowSize.height()),
+                          uint16_t(rect.x()), uint16_t(rect.y()), uint16_t(rect.width()), uint16_t(rect.height()),
+                          int16_t(rect.x()), int16_t(rect.y()), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, s.segment, 0);
+    s.answerAfterPut = xcb_get_input_focus(s.c).sequence;
     s.putPending = true;
     xcb_flush(s.c);
 }

@@ -15,8 +15,10 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 using namespace morvex;
 
@@ -134,20 +136,35 @@ TEST_F(XSharedMemorySurfaceOnX, ShowsThePictureOnBlackAndRepaintsOnlyTheRegion)
 
 TEST_F(XSharedMemorySurfaceOnX, WaitsForTheServerOnlyWhenItHasNotTakenThePreviousPicture)
 {
-    // Pictures far enough apart for the event loop to see each completion: no wait at all.
+    // Pictures a few milliseconds apart, as the visuals screen's come: no wait at all.
     for (int frame = 0; frame < 10; ++frame) {
         surface->Put(Pattern(64, 48, frame), QRect(0, 0, 64, 48), window.size());
         Pump(20);
     }
     EXPECT_EQ(surface->Waits(), 0);
 
-    // Back to back, with no event loop between them, each put after the first must wait, and
-    // the last picture is the one shown, whole.
-    for (int frame = 0; frame < 5; ++frame)
-        surface->Put(Pattern(64, 48, 40 + frame), QRect(0, 0, 64, 48), window.size());
-    EXPECT_EQ(surface->Waits(), 4);
+    // A server held by another client has not drawn the last picture: the next one waits until
+    // it has, rather than writing over pixels still to be read.
+    xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(other), 0);
+    xcb_grab_server(other);
+    std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+    surface->Put(Pattern(64, 48, 40), QRect(0, 0, 64, 48), window.size());
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        xcb_ungrab_server(other);
+        xcb_flush(other);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    surface->Put(Pattern(64, 48, 41), QRect(0, 0, 64, 48), window.size());
+    const qint64 waited = clock.elapsed();
+    release.join();
+    xcb_disconnect(other);
+    EXPECT_EQ(surface->Waits(), 1);
+    EXPECT_GE(waited, 200);
     Pump(50);
-    EXPECT_TRUE(ShowsPicture(WindowPixels(window), Pattern(64, 48, 44)));
+    EXPECT_TRUE(ShowsPicture(WindowPixels(window), Pattern(64, 48, 41)));
 }
 
 TEST_F(XSharedMemorySurfaceOnX, FollowsTheWindowToAnotherSize)
