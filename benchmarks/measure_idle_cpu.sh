@@ -276,7 +276,14 @@ click() {
     local again
     again="$(find_main)"
     [ -n "$again" ] && deck="$again"
-    xdotool mousemove --window "$deck" "$1" "$2" click 1 mousemove "$((${screen%x*} - 1))" "$((${screen#*x} - 1))"
+    if [ -z "$visuals" ]; then
+        xdotool mousemove --window "$deck" "$1" "$2" click 1 mousemove "$((${screen%x*} - 1))" "$((${screen#*x} - 1))"
+    else
+        # Over a full-screen visuals screen the main window comes up for the click and goes
+        # under it again; the pointer rests at the top (at the bottom the full-screen bar shows).
+        xdotool windowraise "$deck" mousemove --window "$deck" "$1" "$2" click 1 mousemove "$((${screen%x*} / 2))" 10 \
+            windowraise "$visuals"
+    fi
 }
 # Play and pause as a user does: the program's buttons, the peer's keys (its window keeps its
 # X id).
@@ -284,8 +291,8 @@ press_play() { if [ "$player" = peer ]; then xdotool key --window "$deck" x; els
 press_pause() { if [ "$player" = peer ]; then xdotool key --window "$deck" c; else click 134 118; fi; }
 # The visuals screen in full screen: a right click on its picture opens its menu, whose first
 # item is "Fullscreen Display".
+visuals=""
 visuals_full_screen() {
-    local visuals
     visuals="$(xdotool search --all --onlyvisible --pid "$player_pid" --name MORVEX_VisualsScreen 2>/dev/null | head -n1 || true)"
     [ -n "$visuals" ] || { echo "no visuals screen shown" >&2; return; }
     xdotool mousemove --window "$visuals" 60 60 click 3
@@ -298,6 +305,7 @@ visuals_full_screen() {
 # One player from its start to its end: PLAYER is morvex4, before or peer.
 run_player() {
     player="$1"
+    visuals=""
     local folder="$work/run" bin start_ns
     rm -rf "$folder"
     if [ "$player" != peer ]; then
