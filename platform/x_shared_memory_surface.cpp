@@ -205,13 +205,15 @@ std::unique_ptr<XSharedMemorySurface> XSharedMemorySurface::Create(uint32_t Wind
     return std::unique_ptr<XSharedMemorySurface>(new XSharedMemorySurface(std::move(state)));
 }
 
-void XSharedMemorySurface::Put(const QImage& Picture, const QRegion& Region, QSize WindowSize)
+bool XSharedMemorySurface::Put(const QImage& Picture, const QRegion& Region, QSize WindowSize)
 {
     Private& s = *d;
     const QRegion wanted = Region & QRect(QPoint(0, 0), WindowSize);
     s.AwaitLastPut();
-    if (wanted.isEmpty() || !s.Reserve(WindowSize))
-        return;
+    if (wanted.isEmpty())
+        return true;
+    if (!s.Reserve(WindowSize))
+        return false;
     s.Fill(Picture, wanted);
     for (const QRect& rect : wanted)
         xcb_shm_put_image(s.c, s.window, s.gc, uint16_t(WindowSize.width()), uint16_t(WindowSize.height()),
@@ -220,6 +222,7 @@ void XSharedMemorySurface::Put(const QImage& Picture, const QRegion& Region, QSi
     s.answerAfterPut = xcb_get_input_focus(s.c).sequence;
     s.putPending = true;
     xcb_flush(s.c);
+    return true;
 }
 
 int XSharedMemorySurface::Waits() const { return d->waits; }

@@ -26,8 +26,9 @@ public:
 
     // Draws the part Region of a window of WindowSize: Picture's pixels at the same places
     // (its top-left corner on the window's), black where Picture does not reach. Picture is
-    // Format_RGB32 (anything else draws black).
-    void Put(const QImage& Picture, const QRegion& Region, QSize WindowSize);
+    // Format_RGB32 (anything else draws black). False when the server took no segment of
+    // that size: nothing was drawn.
+    bool Put(const QImage& Picture, const QRegion& Region, QSize WindowSize);
 
     // How often Put had to wait for the X server to finish with the previous picture.
     int Waits() const;

@@ -49,11 +49,10 @@ void VisualsPaintBox::paintEvent(QPaintEvent* event)
     if (testAttribute(Qt::WA_PaintOnScreen)) {
         if (!m_surface && devicePixelRatioF() == 1.0)
             m_surface = XSharedMemorySurface::Create(static_cast<uint32_t>(winId()));
-        if (m_surface) {
-            m_surface->Put(VisBitmap, event->region(), size());
+        if (m_surface && m_surface->Put(VisBitmap, event->region(), size()))
             return;
-        }
         // No shared memory here: from now on through the toolkit.
+        m_surface.reset();
         setAttribute(Qt::WA_PaintOnScreen, false);
         update();
         return;

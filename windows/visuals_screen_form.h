@@ -33,8 +33,6 @@ public:
     explicit VisualsPaintBox(QWidget* parent = nullptr);
     ~VisualsPaintBox() override;
     QPaintEngine* paintEngine() const override;
-    // Whether the picture goes through shared memory (known after the first paint).
-    bool SharesMemory() const { return m_surface != nullptr; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -112,7 +112,7 @@ protected:
 TEST_F(XSharedMemorySurfaceOnX, ShowsThePictureOnBlackAndRepaintsOnlyTheRegion)
 {
     const QImage first = Pattern(40, 30, 1);
-    surface->Put(first, QRect(0, 0, 64, 48), window.size());
+    EXPECT_TRUE(surface->Put(first, QRect(0, 0, 64, 48), window.size()));
     Pump(50);
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(first, window.size())));
 
