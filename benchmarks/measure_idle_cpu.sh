@@ -153,7 +153,7 @@ for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; don
 
 # CPU time of all threads of a process in nanoseconds (the scheduler's own count: finer than the
 # clock ticks of /proc/PID/stat, which would round a quiet program to nothing).
-cpu_ns() { [ -n "$1" ] && cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }' || echo 0; }
+cpu_ns() { [ -n "$1" ] && cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }' || echo 0; }
 
 if [ "$audio" = pulse ]; then
     # A private sound server: its own socket and state folder, a null sink, no autospawn, nothing
@@ -211,7 +211,7 @@ echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 # Per player, the figures of every measuring time: PLAYER RUN PHASE PROGRAM_NS XSERVER_NS SOUND_NS.
 : >"$work/figures"
 # Context switches of all threads of a process, voluntary and not.
-switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { s += $2 } END { printf "%d", s }'; }
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { s += $2 } END { printf "%.0f", s }'; }
 # Per thread of the player (id, name, CPU ns, context switches).
 thread_ns() {
     for t in /proc/"$player_pid"/task/*; do
@@ -234,7 +234,7 @@ measure() {
     x1=$(cpu_ns "$xvfb_pid"); s1=$(cpu_ns "$pulse_pid"); w1=$(switches "$player_pid"); xw1=$(switches "$xvfb_pid")
     thread_ns >"$work/threads1"
     # Summed over the threads alive at both ends: a thread that ended takes its time with it.
-    p=$(join "$work/threads0" "$work/threads1" | awk '{ s += $6 - $3 } END { printf "%d", s }')
+    p=$(join "$work/threads0" "$work/threads1" | awk '{ s += $6 - $3 } END { printf "%.0f", s }')
     echo "$player $run $label $p $((x1 - x0)) $((s1 - s0))" >>"$work/figures"
     awk -v l="$label" -v p="$p" -v x=$((x1 - x0)) -v s="$seconds" 'BEGIN {
         printf "%-8s program %.3f %%  X server %.3f %%  together %.3f %% of one core over %d s\n",
