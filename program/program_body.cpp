@@ -84,6 +84,17 @@ void ChooseDefaultPlatform(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+// The skinned windows repaint small boxes many times a second (meters, effect canvases, texts).
+// Through MIT-SHM the toolkit waits for the X server (a round trip) before it paints again over
+// a box it put before; through the X socket it never waits, and the few kilobytes cost less
+// than the wait. The one large picture, the visuals screen's, has shared memory of its own
+// (platform/x_shared_memory_surface.h). A value the user set is kept.
+void SendWindowPixelsThroughSocket()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 } // namespace
 
 void InitialiseProgramModules()
@@ -235,6 +246,7 @@ int MainProgramBody(int argc, char** argv)
     RestoreDefaultsAtExit = false;
 
     ChooseDefaultPlatform(argc, argv);
+    SendWindowPixelsThroughSocket();
     Application app(argc, argv);
     TraceStartupStep("application object");
     // Ctrl+C, kill and a log-out end the program as the main window's close button does, also
