@@ -1,12 +1,14 @@
 // Files holding very long texts (damaged or hostile): a playlist and a library whose two rows
-// carry a path and a title of the given length among 200 ordinary rows. Measured: the load
-// and first paint as at start, and a click on a row with its repaint. A text of 32 MiB is
-// beyond what a record can hold and ends the reading as a damaged record; a text at that bound
-// (1 MiB) is loaded, and only the part a row or cell can show is laid out, so both should cost
-// about what the ordinary files (length 0) cost.
+// carry a path and a title of the given length among 200 ordinary rows, and a favourites file
+// whose two lines carry such an address among ordinary ones. Measured: the load and first paint
+// as at start (for the favourites: the Add-URL dialog's show), and a click on a row with its
+// repaint. A text of 32 MiB (a line of 10 MiB) is beyond what a record (a line) can hold and
+// makes the file damaged; a text at that bound (1 MiB) is loaded, and only the part a row or
+// cell can show is laid out, so both should cost about what the ordinary files (length 0) cost.
 #include "benchmarks/support/qt_benchmark_main.h"
 #include "benchmarks/support/silent_ui.h"
 #include "core/length_prefixed_strings.h"
+#include "core/text_list_file.h"
 #include "core/program_paths.h"
 #include "core/settings_store.h"
 #include "library/database_form.h"
@@ -14,11 +16,14 @@
 #include "library/library_file.h"
 #include "library/library_grid_view.h"
 #include "library/library_store.h"
+#include "playlist/open_url_dialog_form.h"
 #include "playlist/playlist_file.h"
 #include "playlist/playlist_stream.h"
 #include "playlist/playlist_view.h"
+#include "playlist/url_favourites.h"
 #include "skin/skin_text_settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
@@ -83,6 +88,18 @@ QByteArray LibraryBytes(qsizetype longLength)
         bytes.append(QByteArray(4 * 4 + 8 + 4 + 1, '\0'));
         AppendRaw(bytes, "");
         AppendRaw(bytes, long_ ? "/music/" + LongText(longLength) : "/music/band/song " + QByteArray::number(row) + ".mp3");
+    }
+    return bytes;
+}
+
+// The favourites file: 50 stations, two with an address of the given length.
+QByteArray FavouritesBytes(qsizetype longLength)
+{
+    QByteArray bytes;
+    for (int row = 0; row < 50; ++row) {
+        const bool long_ = longLength > 0 && IsLongRow(row);
+        bytes += "URLLink=http://" + (long_ ? LongText(longLength) : "radio" + QByteArray::number(row) + ".example/")
+            + ";URLDescription=Station " + QByteArray::number(row) + ";\n";
     }
     return bytes;
 }
@@ -189,6 +206,45 @@ void BM_LibraryClickAndRepaint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LibraryClickAndRepaint)->Arg(0)->Arg(kMaxStoredTextBytes - 16)->Unit(benchmark::kMillisecond);
+
+// The show reads the file, the hide writes it: a damaged file is written back and its kept
+// copies removed between the measured shows.
+void BM_FavouritesShowAndFirstPaint(benchmark::State& state)
+{
+    const ProgramFolder folder;
+    const QByteArray bytes = FavouritesBytes(state.range(0));
+    WriteFile(URLFavouritesFileName(), bytes);
+    TOpenURLDialogForm dialog;
+    for (auto _ : state) {
+        dialog.show();
+        Render(*dialog.FavouriteURLsStringGrid->viewport());
+        state.PauseTiming();
+        dialog.hide();
+        WriteFile(URLFavouritesFileName(), bytes);
+        QDir programFolder(folder.dir.path());
+        for (const QString& kept : programFolder.entryList({URLFavouritesFile + QStringLiteral(".damaged*")}))
+            programFolder.remove(kept);
+        state.ResumeTiming();
+    }
+    state.counters["favourites"] = URLFavourites.count;
+}
+BENCHMARK(BM_FavouritesShowAndFirstPaint)->Arg(0)->Arg(kMaxListLineBytes - 64)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
+void BM_FavouritesClickAndRepaint(benchmark::State& state)
+{
+    const ProgramFolder folder;
+    WriteFile(URLFavouritesFileName(), FavouritesBytes(state.range(0)));
+    TOpenURLDialogForm dialog;
+    dialog.show();
+    StringGrid& grid = *dialog.FavouriteURLsStringGrid;
+    const int rows[] = {kLongRows[0], 1, kLongRows[1]};
+    int click = 0;
+    for (auto _ : state) {
+        grid.selectRow(rows[click++ % 3]);
+        Render(*grid.viewport());
+    }
+}
+BENCHMARK(BM_FavouritesClickAndRepaint)->Arg(0)->Arg(kMaxListLineBytes - 64)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

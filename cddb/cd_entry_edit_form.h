@@ -56,7 +56,7 @@ public:
 
     QLineEdit* ArtistTitleEdit = nullptr;
     QLineEdit* CDTitleEdit = nullptr;
-    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox1 = nullptr; // the category
     QLineEdit* CDGenreEdit = nullptr;
     QLineEdit* CDYearEdit = nullptr;
     QLineEdit* DISCIDEdit = nullptr;
@@ -68,7 +68,7 @@ public:
     QLabel* CDAlbumArtworkImage = nullptr;
     QPushButton* LoadCDArtwork = nullptr;
     QPushButton* OKButton = nullptr;
-    QPushButton* Button2 = nullptr;
+    QPushButton* Button2 = nullptr; // "OK" that leaves the entry as it was (Cancel result)
 
     QStringList ExtendedTrackTexts;   // every track's extended text, unescaped
     QString EntryArtworkFolder;

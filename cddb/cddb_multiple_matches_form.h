@@ -19,10 +19,10 @@ public:
 
     void MatchesListClick();
 
-    QLabel* Label1 = nullptr;
+    QLabel* Label1 = nullptr; // the prompt above the matches
     QListWidget* MatchesList = nullptr;
     QPushButton* OKButton = nullptr;
-    QPushButton* Button2 = nullptr;
+    QPushButton* Button2 = nullptr; // "Cancel"
 };
 
 // OKButton is enabled exactly when a line of the list is selected.

@@ -36,13 +36,13 @@ public:
     // Closing the window is a Cancel: no entry was found.
     void reject() override;
 
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* Image1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr; // the frame around everything
+    QLabel* Image1 = nullptr; // the picture
     QPushButton* SearchfreedbButton = nullptr;
-    QPushButton* Button2 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QLabel* Label1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
+    QPushButton* Button2 = nullptr; // "Cancel"
+    QGroupBox* GroupBox3 = nullptr; // "freedb status:"
+    QLabel* Label1 = nullptr; // the status text
+    QStatusBar* StatusBar1 = nullptr; // the status bar at the bottom
 
 private:
     bool m_CDFound = false;

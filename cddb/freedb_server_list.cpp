@@ -148,21 +148,18 @@ SitesReplyResult ServerLinesFromSitesReply(const QStringList& Reply)
 
 void LoadfreedbServersFromFile()
 {
-    const QString path = ProgramFolder() + FreedbServersFileName;
-    QStringList lines;
-    if (!ReadTextFileLines(path, lines)) {
-        ShowMessage(QStringLiteral("File with Server List (morvex4freedbservers.ini) is damaged\rPress OK to Load "
-                                   "Default Server List"));
-        lines = DefaultServerLines();
-    } else {
-        KeepLongListFile(path, int(lines.size()), MaxFreedbServers);
-    }
-    SetServerListFromLines(lines);
+    const ListFileTexts texts{
+        QStringLiteral("File with Server List (morvex4freedbservers.ini) is damaged\rPress OK to Load Default "
+                       "Server List"),
+        QStringLiteral("File with Server List (morvex4freedbservers.ini) holds more than 100 servers: the list "
+                       "keeps the first 100")};
+    SetServerListFromLines(
+        LoadListFile(ProgramFolder() + FreedbServersFileName, MaxFreedbServers, texts).value_or(DefaultServerLines()));
 }
 
 void SavefreedbServersToFile()
 {
-    if (!WriteTextFileLines(ProgramFolder() + FreedbServersFileName, CurrentServerLines()))
+    if (!SaveListFile(ProgramFolder() + FreedbServersFileName, CurrentServerLines()))
         ShowMessage(QStringLiteral("Error While Saving morvex4freedbservers.ini"));
 }
 

@@ -3,6 +3,7 @@
 #   PkgConfig::FFMPEG                  libavformat, libavcodec, libavutil, libswresample
 #   PkgConfig::OPENMPT PkgConfig::SOUNDTOUCH PkgConfig::SDL2 PkgConfig::CDIO
 #   PkgConfig::KISSFFT PkgConfig::TAGLIB PkgConfig::CURL PkgConfig::ARCHIVE
+#   PkgConfig::XCBSHM                  libxcb with its MIT-SHM extension (shared-memory pictures)
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
@@ -16,6 +17,7 @@ pkg_check_modules(KISSFFT REQUIRED IMPORTED_TARGET kissfft-float)
 pkg_check_modules(TAGLIB REQUIRED IMPORTED_TARGET taglib)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(ARCHIVE REQUIRED IMPORTED_TARGET libarchive)
+pkg_check_modules(XCBSHM REQUIRED IMPORTED_TARGET xcb xcb-shm)
 
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)

@@ -25,8 +25,8 @@ public:
 
     bool Cancelled = false;
     QProgressBar* ProgressBar1;
-    QLabel* Label11;
-    QPushButton* Button1;
+    QLabel* Label11; // the text of the step
+    QPushButton* Button1; // "Cancel"
 
 protected:
     void reject() override { Button1Click(); }
@@ -45,14 +45,14 @@ public:
 
     bool Cancelled = false;
     QProgressBar* ProgressBar1;
-    QPushButton* Button1;
+    QPushButton* Button1; // "Cancel"
     QLabel* LabeledEdit1Label;
-    QLineEdit* LabeledEdit1;
+    QLineEdit* LabeledEdit1; // the first text
     QLabel* LabeledEdit2Label;
-    QLineEdit* LabeledEdit2;
+    QLineEdit* LabeledEdit2; // the second text
     QLabel* LabeledEdit3Label;
-    QLineEdit* LabeledEdit3;
-    QToolButton* SpeedButton3;
+    QLineEdit* LabeledEdit3; // the third text, a folder
+    QToolButton* SpeedButton3; // opens the folder of the third text
 
 protected:
     void reject() override { Button1Click(); }

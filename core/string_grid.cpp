@@ -1,11 +1,33 @@
 // String grid view; see string_grid.h.
 #include "core/string_grid.h"
 
+#include "core/visible_text.h"
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScopedValueRollback>
+#include <QStyledItemDelegate>
 
 namespace morvex {
+
+namespace {
+
+// The style's own cell painting, given only the start of the text that the cell can show: the
+// style lays out the whole text it gets before eliding it, at every repaint, and a cell of a
+// damaged file may hold megabytes.
+class VisibleTextDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = VisibleTextStart(option->text, option->rect.width());
+    }
+};
+
+} // namespace
 
 StringGrid::StringGrid(QWidget* parent) : StringGrid(m_ownModel, parent) {}
 
@@ -14,6 +36,7 @@ StringGrid::StringGrid(StringGridModel& cells, QWidget* parent)
     , m_model(cells)
 {
     setModel(&m_model);
+    setItemDelegate(new VisibleTextDelegate(this));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);

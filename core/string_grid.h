@@ -2,8 +2,9 @@
 // it (the media library keeps its grid while no window shows it). Row 0 of the
 // model is the header, as high as a data row; column 0 is an ordinary, non-movable column.
 // Dragging a header section moves the column in the data (the view never keeps a visual
-// order of its own), and widths set by the user go back into the model. Coordinates are
-// those of the grid widget itself, header included, as the grid helpers expect.
+// order of its own), and widths set by the user go back into the model. A cell hands the style
+// only the start of its text that it can show (visible_text.h). Coordinates are those of the
+// grid widget itself, header included, as the grid helpers expect.
 #pragma once
 
 #include "core/string_grid_model.h"

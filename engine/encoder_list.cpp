@@ -110,16 +110,11 @@ void StoreEncoder(int32_t Index, const EncoderStructure& Entry)
 
 void LoadEncodersFromFile()
 {
-    const QString path = ProgramFolder() + EncodersFileName;
-    QStringList lines;
-    if (!ReadTextFileLines(path, lines)) {
-        ShowMessage(QStringLiteral("File with Encoders (morvex4encoders.ini) is damaged\rPress OK to Load Default "
-                                   "Encoders List"));
-        lines = DefaultEncoderLines();
-    } else {
-        KeepLongListFile(path, int(lines.size()), MaxEncoders);
-    }
-    ParseEncoderLines(lines);
+    const ListFileTexts texts{
+        QStringLiteral("File with Encoders (morvex4encoders.ini) is damaged\rPress OK to Load Default Encoders List"),
+        QStringLiteral("File with Encoders (morvex4encoders.ini) holds more than 99 encoders: the list keeps the "
+                       "first 99")};
+    ParseEncoderLines(LoadListFile(ProgramFolder() + EncodersFileName, MaxEncoders, texts).value_or(DefaultEncoderLines()));
 }
 
 void SaveEncodersToFile()
@@ -127,7 +122,7 @@ void SaveEncodersToFile()
     QStringList lines;
     for (int32_t i = 0; i < std::min(Encoders.Count, MaxEncoders); ++i)
         lines << EncoderLine(Encoders.Encoder[size_t(i)]);
-    if (!WriteTextFileLines(ProgramFolder() + EncodersFileName, lines))
+    if (!SaveListFile(ProgramFolder() + EncodersFileName, lines))
         ShowMessage(QStringLiteral("Error While Saving morvex4encoders.ini"));
 }
 

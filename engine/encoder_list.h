@@ -60,8 +60,9 @@ int32_t AddEncoder();
 int32_t RemoveEncoder(int32_t Index);
 void StoreEncoder(int32_t Index, const EncoderStructure& Entry);
 
-// Main window's first show: reads the file beside the program; a missing or unreadable file
-// gives its message and the built-in list.
+// Main window's first show: reads the file beside the program; a missing or damaged file gives
+// its message and the built-in list (a damaged file, or one longer than the list, is kept
+// beside it first: text_list_file.h).
 void LoadEncodersFromFile();
 // Main window's close query: writes the list; a failure gives its message.
 void SaveEncodersToFile();

@@ -276,7 +276,9 @@ Seeds URLFavouriteSeeds()
     const QStringList lines{URLFavouriteLine({QStringLiteral("http://radio.example:8000/live"), QStringLiteral("R\u00e4dio")}),
                             URLFavouriteLine({QStringLiteral("https://b.example/s.m3u"), QString()}),
                             QStringLiteral("URLLink=http://c.example/;")};
-    return {{"favourites.ini", LinesOf(lines)}, {"crlf.ini", LinesOf(lines, "\r\n")}};
+    // CR line ends, and bytes that are not UTF-8 (Latin-1).
+    const QByteArray latin1 = "URLLink=http://caf\xe9.example/;URLDescription=R\xe9" "dio;\rURLLink=http://d.example/;\r";
+    return {{"favourites.ini", LinesOf(lines)}, {"crlf.ini", LinesOf(lines, "\r\n")}, {"cr-latin1.ini", latin1}};
 }
 
 Seeds EncoderListSeeds()
@@ -285,7 +287,8 @@ Seeds EncoderListSeeds()
     edited << EncoderLine({QStringLiteral("M\u00efne"), QStringLiteral("enc -q \"%01\" %outputfile%"), QStringLiteral(".x"),
                            QStringLiteral("16")})
            << QStringLiteral("EncName=Half;EncCmdLine=cut");
-    return {{"defaults.ini", LinesOf(DefaultEncoderLines())}, {"edited.ini", LinesOf(edited, "\r\n")}};
+    return {{"defaults.ini", LinesOf(DefaultEncoderLines())}, {"edited.ini", LinesOf(edited, "\r\n")},
+            {"cr-latin1.ini", "EncName=Caf\xe9;EncCmdLine=enc \xff -;EncOutputFileExt=.x;EncInputBits=16;\r" + LinesOf(edited, "\r")}};
 }
 
 Seeds FreedbServerListSeeds()
@@ -302,7 +305,8 @@ Seeds FreedbServerListSeeds()
     const QByteArray sites = "210 OK, site list follows\n" + LinesOf(DefaultServerLines().mid(0, 3))
         + "evil..example http 80 /x N0 W0 Loop\nbad.example http 99999 /x N0 W0 Port\n" + LinesOf({ServerLine(cddbp)})
         + ".\n";
-    return {{"servers.ini", LinesOf(lines)}, {"sites.txt", sites}};
+    return {{"servers.ini", LinesOf(lines)}, {"sites.txt", sites},
+            {"cr-latin1.ini", "z.example http 80 /c N1 E1 Z\xfcrich\r" + LinesOf(lines, "\r")}};
 }
 
 // Requests as the client sends them, after the first byte that sets the size of the pieces.

@@ -83,6 +83,23 @@ void ForgetMessages()
     Recorder()->messages.clear();
 }
 
+void WriteListFile(const QString& name, const uint8_t* data, size_t size)
+{
+    QDir folder(ProgramFolder().path());
+    for (const QString& kept : folder.entryList({name + QStringLiteral(".damaged*")}, QDir::Files | QDir::Hidden))
+        folder.remove(kept);
+    WriteFileIn(ProgramFolder().path(), name, data, size);
+}
+
+bool KeptWholeOrNotAtAll(const QString& name, const uint8_t* data, size_t size)
+{
+    QFile kept(ProgramFolder().file(name + QStringLiteral(".damaged")));
+    if (!kept.exists())
+        return true;
+    return kept.open(QIODevice::ReadOnly)
+        && kept.readAll() == QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
 void EnsureBuiltInSkin()
 {
     static const bool registered = [] {

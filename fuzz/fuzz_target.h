@@ -47,6 +47,12 @@ void WriteFileIn(const QString& folder, const QString& name, const uint8_t* data
 // Message boxes go to a recording stand-in; this drops what it recorded so far.
 void ForgetMessages();
 
+// A list file of the program folder written from the input, after the copies that earlier
+// runs kept of it ("<name>.damaged...") are removed.
+void WriteListFile(const QString& name, const uint8_t* data, size_t size);
+// The input is kept beside its list file whole, or no copy of it exists: false otherwise.
+bool KeptWholeOrNotAtAll(const QString& name, const uint8_t* data, size_t size);
+
 // The built-in skin's files put in the resource registry once (the loader's fallback).
 void EnsureBuiltInSkin();
 // What the windows read of a loaded control table: each window's layout, inner area and list

@@ -31,8 +31,8 @@ public:
     LibraryGridView* CDDatabaseStringGrid = nullptr;
     QWidget* AlbumArtworkPanel = nullptr;
     QLabel* AlbumImage = nullptr;
-    QTimer* Timer1 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
+    QTimer* Timer1 = nullptr; // the refresh timer
+    QMenu* PopupMenu1 = nullptr; // the grid's row menu
     QMenu* VisibleColumnsPopupMenu = nullptr;
     QMenu* ListButtonPopupMenu = nullptr;
 

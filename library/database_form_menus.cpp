@@ -7,11 +7,11 @@
 #include "library/library_cddb_import.h"
 #include "library/library_display_items_form.h"
 #include "library/library_file_info.h"
+#include "library/library_find_dialog_form.h"
 #include "library/library_grid_view.h"
 #include "library/library_to_playlist.h"
 #include "library/library_window_rules.h"
 #include "library/sort_dialog_form.h"
-#include "playlist/find_dialog_form1.h"
 
 #include <QHeaderView>
 #include <QMenu>

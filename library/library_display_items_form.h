@@ -26,7 +26,7 @@ public:
     QGroupBox* ColumnsToShowGroupBox = nullptr;
     // Lib_IndexCheckBox .. Lib_FullPathAndFilenameCheckBox, in column order.
     std::array<QCheckBox*, kLibraryColumnCount> CheckBoxes{};
-    QPushButton* Button1 = nullptr;
+    QPushButton* Button1 = nullptr; // "OK"
 
     void FormShow();
     void FormHide();

@@ -25,7 +25,7 @@ public:
     // Moves the grid cursor (column, row); the library window installs it.
     std::function<void(int col, int row)> OnMoveGridCursor;
 
-    QGroupBox* RadioGroup1 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr; // the sort column
     QButtonGroup* RadioGroup1Buttons = nullptr;
     QPushButton* OKBtn = nullptr;
 

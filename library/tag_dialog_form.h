@@ -44,7 +44,7 @@ public:
     void LoadArtworkButtonClick();
     void FormDropFiles(const QStringList& Files);
 
-    QTabWidget* PageControl1 = nullptr;
+    QTabWidget* PageControl1 = nullptr; // the tag pages
     QWidget* ID3TagTabSheet = nullptr;
     QWidget* InputMusicTabSheet = nullptr;
     QWidget* InputURLTabSheet = nullptr;

@@ -31,9 +31,9 @@ public:
     QPushButton* AddNewURLButton = nullptr;
     QPushButton* RemoveURLButton = nullptr;
     QPushButton* AddToPlaylistButton = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* Label1 = nullptr; // "URL Examples:"
+    QLabel* Label2 = nullptr; // the first example
+    QLabel* Label3 = nullptr; // the second example
     QGroupBox* ADDURLtoPLGroupBox = nullptr;
     QLabel* ADDNewURLtoPLLabel = nullptr;
     QLineEdit* ADDNewURLtoPLLabeledEdit = nullptr;

@@ -31,7 +31,7 @@ public:
     void FormResize() override;
     void Timer1Timer();
 
-    QTimer* Timer1 = nullptr;
+    QTimer* Timer1 = nullptr; // the refresh timer
     QMenu* ClickFilePopupMenu = nullptr;
     QMenu* SortPlaylistBoxPopupMenu = nullptr;
     QMenu* DisplayMethodPopupMenu = nullptr;

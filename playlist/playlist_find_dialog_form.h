@@ -17,9 +17,9 @@ public:
     // The list searched; the player's playlist unless a test gives another.
     void setPlaylist(PlaylistModel* list) { m_list = list; }
 
-    QGroupBox* RadioGroup2 = nullptr;
+    QGroupBox* RadioGroup2 = nullptr; // where the search starts
     QButtonGroup* RadioGroup2Buttons = nullptr;
-    QPushButton* Button1 = nullptr;
+    QPushButton* Button1 = nullptr; // "OK"
 
     void Button1Click();
 

@@ -5,24 +5,7 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 namespace morvex {
-
-qsizetype VisibleCharacterBudget(int maxWidth)
-{
-    return 2 * qsizetype(std::max(maxWidth, 0)) + 16;
-}
-
-QString VisibleTextStart(QStringView text, int maxWidth)
-{
-    qsizetype n = VisibleCharacterBudget(maxWidth);
-    if (text.size() <= n)
-        return text.toString();
-    if (text[n - 1].isHighSurrogate())
-        --n;
-    return text.left(n).toString();
-}
 
 QString PlaylistLengthText(int32_t FilePlaybackLength)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/settings_records.h"
+#include "core/visible_text.h"
 #include "playlist/playlist_item.h"
 
 #include <QString>
@@ -13,13 +14,6 @@ namespace morvex {
 
 // Pixel width of a text in the row's font.
 using TextWidthFunction = std::function<int(const QString&)>;
-
-// The start of a text as far as it can be seen in maxWidth pixels, cut before any measuring or
-// shaping (which costs time and memory in the text's whole length, at every repaint). A
-// character that shows is at least a pixel wide; the room is doubled for marks of no width.
-// A surrogate pair is never split.
-qsizetype VisibleCharacterBudget(int maxWidth);
-QString VisibleTextStart(QStringView text, int maxWidth);
 
 // " [" + minutes and seconds as "%.2d:%.2d" + "] "; an unknown (negative) length gives 00:00.
 QString PlaylistLengthText(int32_t FilePlaybackLength);

@@ -23,7 +23,7 @@ public:
 
     QLabel* ComboBoxLabel = nullptr;
     QComboBox* ComboBoxWithMemory = nullptr;
-    QGroupBox* RadioGroup1 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr; // what to search in
     QButtonGroup* RadioGroup1Buttons = nullptr;
     QPushButton* ExecuteButton = nullptr;
 

@@ -1,10 +1,10 @@
 // The favourite stations of the Add-URL dialog; see url_favourites.h.
 #include "playlist/url_favourites.h"
 
-#include "core/atomic_file.h"
 #include "core/grid_helpers.h"
 #include "core/internet_address.h"
 #include "core/program_paths.h"
+#include "core/text_list_file.h"
 #include "core/text_utils.h"
 #include "core/ui_service.h"
 #include "playlist/playlist_adding.h"
@@ -60,21 +60,12 @@ void PrepareURLFavouritesGrid(StringGridModel& Grid)
 
 void LoadURLFavourites(StringGridModel& Grid)
 {
-    QStringList lines;
-    QByteArray bytes;
-    if (ReadWholeFile(URLFavouritesFileName(), bytes)) {
-        lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
-        // The line end after the last line starts no line of its own.
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        for (QString& line : lines) {
-            if (line.endsWith(QLatin1Char('\r')))
-                line.chop(1);
-        }
-    } else {
-        ShowMessage(QStringLiteral("File with URL Favourites (") + URLFavouritesFile + QStringLiteral(") is damaged"));
-    }
-    ParseURLFavouriteLines(lines, Grid);
+    const ListFileTexts texts{
+        QStringLiteral("File with URL Favourites (") + URLFavouritesFile + QStringLiteral(") is damaged"),
+        QStringLiteral("File with URL Favourites (") + URLFavouritesFile
+            + QStringLiteral(") holds more than 99 favourites: the list keeps the first 99")};
+    ParseURLFavouriteLines(LoadListFile(URLFavouritesFileName(), MaxURLFavourites, texts).value_or(QStringList()),
+                           Grid);
 }
 
 void ParseURLFavouriteLines(const QStringList& Lines, StringGridModel& Grid)
@@ -102,10 +93,10 @@ QString URLFavouriteLine(const URLFavouriteStructure& Favourite)
 
 bool SaveURLFavourites()
 {
-    QByteArray bytes;
+    QStringList lines;
     for (int i = 0; i < URLFavourites.count; ++i)
-        bytes += URLFavouriteLine(URLFavourites.entries[size_t(i)]).toUtf8() + '\n';
-    if (WriteFileAtomically(URLFavouritesFileName(), bytes))
+        lines << URLFavouriteLine(URLFavourites.entries[size_t(i)]);
+    if (SaveListFile(URLFavouritesFileName(), lines))
         return true;
     ShowMessage(QStringLiteral("Error While Saving ") + URLFavouritesFile);
     return false;

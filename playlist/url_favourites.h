@@ -38,8 +38,9 @@ QString URLFavouritesFileName();
 // The grid's three columns and their titles.
 void PrepareURLFavouritesGrid(StringGridModel& Grid);
 
-// Reads the file into the list and the grid; a missing or unreadable file is reported and
-// gives no favourites.
+// Reads the file into the list and the grid; a missing or damaged file is reported and gives
+// no favourites. A damaged file, or one with more than 99 favourites, is kept beside it before
+// the next save replaces it (text_list_file.h).
 void LoadURLFavourites(StringGridModel& Grid);
 // Fills the list and the grid from the file's lines (at most the first 99).
 void ParseURLFavouriteLines(const QStringList& Lines, StringGridModel& Grid);

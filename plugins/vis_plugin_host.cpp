@@ -172,8 +172,10 @@ bool ShowVisFrame()
             std::memcpy(VisBitmap.scanLine(y), buffer.Pixels.data() + size_t(y) * size_t(buffer.Pitch),
                         size_t(buffer.Width) * 4);
     }
+    // Drawn now rather than at the event loop's next round: the render thread waits for it
+    // anyway, and a posted repaint would wake the loop once more for every frame.
     if (VisTargetCanvas)
-        VisTargetCanvas->update(0, 0, VisBitmap.width(), VisBitmap.height());
+        VisTargetCanvas->repaint(0, 0, VisBitmap.width(), VisBitmap.height());
     if (VisResizeRequest) {
         VisResizeRequest = false;
         FreeVisBitmap();

@@ -79,8 +79,9 @@ void SetVisPixelBuffer(int32_t Width, int32_t Height, int32_t Pitch);
 void CreateVisBitmap();
 void FreeVisBitmap();
 void ClearVisPixelBuffer();
-// The main thread's part of a frame: copies the picture into the bitmap, repaints the target
-// and applies a resize request; true when it did (the bitmap is new and blank).
+// The main thread's part of a frame: copies the picture into the bitmap, draws it on the
+// target before returning and applies a resize request; true when it did (the bitmap is new
+// and blank).
 bool ShowVisFrame();
 // Makes a render thread that sleeps while nothing plays draw again: playback started, the
 // plug-in was clicked, a new picture size was asked for, or the main window was shown.

@@ -20,7 +20,7 @@ public:
     void ShowDSPPluginInfoTexts();
 
     QGroupBox* GroupBox15 = nullptr; // "Available DSP Plugins: N"
-    QListWidget* ListBox3 = nullptr;
+    QListWidget* ListBox3 = nullptr; // the plug-ins
     QPushButton* Button6 = nullptr;  // "Configure"
     QGroupBox* GroupBox16 = nullptr; // "Currect DSP Plugin Information"
     QLineEdit* LabeledEdit1 = nullptr; // "Plugin Name :"

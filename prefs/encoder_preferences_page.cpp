@@ -3,8 +3,8 @@
 
 #include "prefs/entry_list_editing.h"
 #include "prefs/page_widgets.h"
-#include "prefs/recording_dialog_form.h"
 #include "prefs/recording_settings.h"
+#include "prefs/recording_settings_form.h"
 
 #include "core/desktop_open.h"
 #include "core/settings_records.h"

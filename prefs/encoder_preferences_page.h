@@ -44,21 +44,21 @@ public:
     QLineEdit* EncodersCmdLineLabeledEdit;
     QLineEdit* EncoderOutputFileExtLabeledEdit;
     QComboBox* EncoderInputBitsComboBox;
-    QPushButton* Button19;
-    QPushButton* Button20;
-    QPushButton* Button17;
-    QPushButton* Button24;
+    QPushButton* Button19; // "New"
+    QPushButton* Button20; // "Remove"
+    QPushButton* Button17; // "Reset List"
+    QPushButton* Button24; // "?" beside the command line
     QComboBox* RecordingSamplingRateComboBox;
     QComboBox* RecordingChannelsComboBox;
     QComboBox* RecordingInputsComboBox;
     QLineEdit* OutputDirLabeledEdit;
-    QPushButton* Button28;
-    QToolButton* SpeedButton2;
-    QPushButton* Button23;
+    QPushButton* Button28; // "..." beside the output folder
+    QToolButton* SpeedButton2; // opens the output folder
+    QPushButton* Button23; // "?" beside the output folder
     QLineEdit* EncoderOutputFilenameLabeledEdit;
     QCheckBox* EncoderConvertUseOutputDirCheckBox;
     QLineEdit* CDTracksFormattingLabeledEdit;
-    QPushButton* Button27;
+    QPushButton* Button27; // "?" beside the CD track format
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -22,7 +22,7 @@ public:
 
     void FillPage() override;
 
-    QListWidget* CheckListBox1 = nullptr;
+    QListWidget* CheckListBox1 = nullptr; // the file types, checkable
     QPushButton* Button10 = nullptr; // "Select All"
     QPushButton* Button11 = nullptr; // "Select None"
     QPushButton* Button9 = nullptr;  // "Apply"

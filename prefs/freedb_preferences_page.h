@@ -47,7 +47,7 @@ public:
     QPushButton* RemoveServerButton;
     QPushButton* ResetServersButton;
     QPushButton* GetServersButton;
-    QCheckBox* CheckBox2;
+    QCheckBox* CheckBox2; // "Use freedb Support"
     QLineEdit* EmailSubmitEdit;
 
 protected:

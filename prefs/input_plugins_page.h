@@ -21,7 +21,7 @@ public:
     void ListBox4Click();
 
     QGroupBox* GroupBox13 = nullptr; // "Available Input Plugins: N"
-    QListWidget* ListBox4 = nullptr;
+    QListWidget* ListBox4 = nullptr; // the plug-ins
     QLineEdit* LabeledEdit8 = nullptr; // "Plugin Name :"
     QLineEdit* LabeledEdit9 = nullptr; // "Plugin Version :"
 

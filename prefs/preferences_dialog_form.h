@@ -37,11 +37,11 @@ public:
 
     QWidget* Page(int Index) const;
 
-    QLabel* Image3 = nullptr;
-    QTreeWidget* TreeView1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QStackedWidget* Notebook1 = nullptr;
-    QWidget* Panel2 = nullptr;
+    QLabel* Image3 = nullptr; // the picture above the tree
+    QTreeWidget* TreeView1 = nullptr; // the tree of topics
+    QLabel* Label1 = nullptr; // the chosen topic's caption
+    QStackedWidget* Notebook1 = nullptr; // one page per topic
+    QWidget* Panel2 = nullptr; // the two contact links
     LinkLabel* Label5 = nullptr;  // the maker's web page
     LinkLabel* Label32 = nullptr; // the contact mail address
     // The tree's nodes by absolute index.

@@ -30,7 +30,7 @@ public:
     void Button3Click();
 
     QGroupBox* GroupBox12 = nullptr; // "Available Skins: N"
-    QListWidget* ListBox2 = nullptr;
+    QListWidget* ListBox2 = nullptr; // the skins
     QPushButton* Button3 = nullptr; // "Load Skin"
     QPushButton* Button7 = nullptr; // "Making Skins"
     QLabel* Label31 = nullptr;      // the value of "Skin Format:"

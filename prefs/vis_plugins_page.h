@@ -29,9 +29,9 @@ public:
     void ClearVisPluginInfo();
 
     QGroupBox* GroupBox9 = nullptr; // "Available Visualization Plugins: N"
-    QListWidget* ListBox1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    QListWidget* ListBox1 = nullptr; // the plug-ins
+    QPushButton* Button1 = nullptr; // "Start Plugin"
+    QPushButton* Button2 = nullptr; // "Stop Plugin"
     QLineEdit* LabeledEdit3 = nullptr; // "Plugin Format :"
     QLineEdit* LabeledEdit4 = nullptr; // "Plugin Name :"
     QLineEdit* LabeledEdit5 = nullptr; // "Plugin Version :"

@@ -16,6 +16,7 @@
 #include "program/hooks.h"
 
 #include "core/application.h"
+#include "core/byte_strings.h"
 #include "core/drag_full_windows.h"
 #include "core/program_globals.h"
 #include "core/program_identity.h"
@@ -38,7 +39,7 @@
 #include "library/library_display_items_form.h"
 #include "library/sort_dialog_form.h"
 #include "library/tag_dialog_form.h"
-#include "playlist/find_dialog_form1.h"
+#include "library/library_find_dialog_form.h"
 #include "playlist/open_url_dialog_form.h"
 #include "playlist/playlist_editor_form.h"
 #include "playlist/playlist_file.h"
@@ -47,8 +48,8 @@
 #include "plugins/input_plugin_host.h"
 #include "plugins/input_plugin_installation.h"
 #include "prefs/preferences_dialog_form.h"
-#include "prefs/record_dialog_form.h"
-#include "prefs/recording_dialog_form.h"
+#include "prefs/recording_progress_form.h"
+#include "prefs/recording_settings_form.h"
 #include "skin/default_skin_registration.h"
 #include "skin/skin_unit_template_form.h"
 #include "skin/skinned_windows.h"
@@ -56,12 +57,12 @@
 #include "windows/deck_form.h"
 #include "windows/equalizer_form.h"
 #include "windows/equalizer_presets_form.h"
+#include "windows/external_control_dispatcher.h"
 #include "windows/full_screen_controls_form.h"
 #include "windows/player_to_front.h"
 #include "windows/program_folders.h"
 #include "windows/splash_screen_form.h"
 #include "windows/system_info_form.h"
-#include "windows/velmoraplayerapi.h"
 #include "windows/visuals_screen_form.h"
 
 #include <QCoreApplication>
@@ -83,6 +84,17 @@ void ChooseDefaultPlatform(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+// The skinned windows repaint small boxes many times a second (meters, effect canvases, texts).
+// Through MIT-SHM the toolkit waits for the X server (a round trip) before it paints again over
+// a box it put before; through the X socket it never waits, and the few kilobytes cost less
+// than the wait. The one large picture, the visuals screen's, has shared memory of its own
+// (platform/x_shared_memory_surface.h). A value the user set is kept.
+void SendWindowPixelsThroughSocket()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 } // namespace
 
 void InitialiseProgramModules()
@@ -95,6 +107,14 @@ void InitialiseProgramModules()
     InitEqualizerFilters(2, EQDefaultBandsFrequencies, 44100);
     RegisterBassEngine();
     DeckFirstShowPending = true;
+}
+
+QStringList CommandLineArguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << FileNameFromLocal(argv[i]);
+    return arguments;
 }
 
 void ForwardCommandLineFiles(const QStringList& arguments)
@@ -224,6 +244,7 @@ int MainProgramBody(int argc, char** argv)
     RestoreDefaultsAtExit = false;
 
     ChooseDefaultPlatform(argc, argv);
+    SendWindowPixelsThroughSocket();
     Application app(argc, argv);
     TraceStartupStep("application object");
     // Ctrl+C, kill and a log-out end the program as the main window's close button does, also
@@ -232,7 +253,8 @@ int MainProgramBody(int argc, char** argv)
     // on a slow or stuck mount): a signal then ends the program at once, writing nothing.
     QuitSignals quitSignals(RequestProgramQuit, QuitSignals::Stage::EndAtOnce);
     BeginProgramStartUp();
-    StartProgram(app.arguments().mid(1));
+    // Qt has taken its own options out of argv.
+    StartProgram(CommandLineArguments(argc, argv));
     const int result = RunProgram();
     FinishProgram();
     return result;

@@ -35,19 +35,8 @@ if [ "$target" = all ]; then
 fi
 [ -f "$root/fuzz/$target/fuzz_$target.cpp" ] || { echo "no fuzz target $target" >&2; exit 2; }
 
-# Fuzzing alone needs clang and its libFuzzer runtime; the normal builds do not.
+# clang and its libFuzzer runtime are in the package list.
 "$root/scripts/install-deps.sh"
-fuzz_packages=(clang libclang-rt-14-dev)
-missing=()
-for p in "${fuzz_packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo_cmd=()
-    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
 
 build="$root/build/fuzz"
 # Configured once; afterwards the build itself notices changed CMake files.

@@ -22,7 +22,7 @@
 #include "playlist/playlist_state.h"
 #include "plugins/dsp_plugin_activation.h"
 #include "plugins/gen_plugin_host.h"
-#include "prefs/record_dialog_form.h"
+#include "prefs/recording_progress_form.h"
 #include "skin/skin_files.h"
 #include "skin/skinned_windows.h"
 #include "windows/audio_engine_start.h"
@@ -33,6 +33,7 @@
 #include "windows/splash_screen_form.h"
 
 #include <QCoreApplication>
+#include <QEventLoopLocker>
 #include <QFile>
 #include <exception>
 
@@ -112,6 +113,10 @@ void TDeckForm::FormCloseQuery(bool& CanClose)
         return;
     }
     CanClose = true;
+    // The windows are hidden before the lists and files are saved, so a box that tells of a
+    // failed save is the only window left: closing it would end the event loop, and with it
+    // the box of every later failure unseen. The loop runs until the close query is done.
+    const QEventLoopLocker everyBoxShown;
     // The search dialog left open writes its history as it hides, before the settings go.
     if (PlaylistFindDialogForm && PlaylistFindDialogForm->isVisible())
         PlaylistFindDialogForm->hide();

@@ -40,15 +40,15 @@ public:
     EQPresetsRecord EQPresetsBackup;
 
     QListWidget* EQPresetsListBox = nullptr;
-    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit1 = nullptr; // the preset name
     QLabel* Label4 = nullptr; // total presets
     QLabel* Label5 = nullptr; // built-in presets
     QLabel* Label6 = nullptr; // user slots
-    QLabel* Label7 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
+    QLabel* Label7 = nullptr; // "Preset Name:"
+    QPushButton* Button1 = nullptr; // "Save Preset"
+    QPushButton* Button2 = nullptr; // "Cancel"
+    QPushButton* Button3 = nullptr; // "Load Preset"
+    QPushButton* Button4 = nullptr; // "Clear Preset"
 
     // Escape and the window manager's close act as Cancel, so sliders and engine never differ.
     void reject() override;

@@ -3,6 +3,7 @@
 
 #include "core/program_windows.h"
 #include "engine/audio_engine_interface.h"
+#include "platform/x_shared_memory_surface.h"
 #include "plugins/vis_plugin_host.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_loader.h"
@@ -25,10 +26,37 @@
 
 namespace morvex {
 
-VisualsPaintBox::VisualsPaintBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+VisualsPaintBox::VisualsPaintBox(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Painted by the surface, straight into its own X window (see paintEvent).
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        setAttribute(Qt::WA_NativeWindow);
+        setAttribute(Qt::WA_PaintOnScreen);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+}
+
+VisualsPaintBox::~VisualsPaintBox() = default;
+
+QPaintEngine* VisualsPaintBox::paintEngine() const
+{
+    return testAttribute(Qt::WA_PaintOnScreen) ? nullptr : QWidget::paintEngine();
+}
 
 void VisualsPaintBox::paintEvent(QPaintEvent* event)
 {
+    if (testAttribute(Qt::WA_PaintOnScreen)) {
+        if (!m_surface && devicePixelRatioF() == 1.0)
+            m_surface = XSharedMemorySurface::Create(static_cast<uint32_t>(winId()));
+        if (m_surface && m_surface->Put(VisBitmap, event->region(), size()))
+            return;
+        // No shared memory here: from now on through the toolkit.
+        m_surface.reset();
+        setAttribute(Qt::WA_PaintOnScreen, false);
+        update();
+        return;
+    }
     QPainter painter(this);
     painter.setClipRegion(event->region());
     // Black where the picture does not reach (a box larger than the picture).

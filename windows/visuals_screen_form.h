@@ -10,6 +10,7 @@
 
 #include <QRect>
 #include <QString>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -20,18 +21,27 @@ namespace morvex {
 
 class MainWindowVisibilityWatch;
 
+class XSharedMemorySurface;
+
 // The paint box: shows the plug-in's picture and passes the mouse to the visuals screen. It
 // paints every pixel of itself, so a new picture repaints only the box, never the window's
-// skin beneath it.
+// skin beneath it. On X11 it is a window of its own that the picture reaches through memory
+// shared with the X server (a full-screen picture is megabytes, many times a second); where
+// that cannot be had it paints through the toolkit like every other window.
 class VisualsPaintBox : public QWidget {
 public:
     explicit VisualsPaintBox(QWidget* parent = nullptr);
+    ~VisualsPaintBox() override;
+    QPaintEngine* paintEngine() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::unique_ptr<XSharedMemorySurface> m_surface;
 };
 
 class TVisualsScreenForm : public TSkinUnitTemplateForm {

@@ -1,6 +1,7 @@
 // The encoder list file as the main window's first show loads it (a damaged file gives the
 // built-in list), then saved as the close query saves it and loaded again: the list must come
-// back as it was loaded, and the encoder in use must be an entry of it.
+// back as it was loaded, the encoder in use must be an entry of it, and a file the list could
+// not hold whole must be kept as it was.
 #include "fuzz/fuzz_target.h"
 
 #include "core/program_paths.h"
@@ -13,7 +14,7 @@ MORVEX_FUZZ_TARGET(encoder_list)
 {
     using namespace morvex;
     fuzz::ForgetMessages();
-    fuzz::WriteFileIn(ProgramFolder(), EncodersFileName, data, size);
+    fuzz::WriteListFile(EncodersFileName, data, size);
     // The setting may name any entry of an earlier list.
     Options_LastUsedEncoder.Value = size > 0 ? int8_t(data[0]) : 0;
     LoadEncodersFromFile();
@@ -22,6 +23,8 @@ MORVEX_FUZZ_TARGET(encoder_list)
         std::abort();
     const EncodersStructure loaded = Encoders;
     SaveEncodersToFile();
+    if (!fuzz::KeptWholeOrNotAtAll(EncodersFileName, data, size))
+        std::abort();
     Encoders = {};
     LoadEncodersFromFile();
     if (Encoders.Count != loaded.Count)

@@ -1,5 +1,6 @@
 // The freedb server list: its file as the main window's first show loads it, saved as the close
-// query saves it and loaded again (the servers must come back as they were loaded); and the
+// query saves it and loaded again (the servers must come back as they were loaded, and a file
+// the list could not hold whole must be kept as it was); and the
 // same bytes as a "sites" reply, whose accepted lines must all be valid HTTP server lines (a
 // hostile server plants nothing else in the list) and survive a save and a reload too.
 #include "fuzz/fuzz_target.h"
@@ -43,10 +44,12 @@ void ExpectSavedListReadsBack()
 MORVEX_FUZZ_TARGET(freedb_server_list)
 {
     fuzz::ForgetMessages();
-    fuzz::WriteFileIn(ProgramFolder(), FreedbServersFileName, data, size);
+    fuzz::WriteListFile(FreedbServersFileName, data, size);
     Options_freedbLastUsedServer.Value = size > 0 ? int8_t(data[0]) : 0;
     LoadfreedbServersFromFile();
     ExpectSavedListReadsBack();
+    if (!fuzz::KeptWholeOrNotAtAll(FreedbServersFileName, data, size))
+        std::abort();
 
     const QStringList reply = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)).split(u'\n');
     const SitesReplyResult result = ServerLinesFromSitesReply(reply);

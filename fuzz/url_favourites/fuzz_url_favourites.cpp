@@ -1,6 +1,6 @@
 // The Add-URL dialog's favourites file as the dialog loads it (into the list and its grid),
-// then saved and reloaded: the favourites must come back as they were loaded, and the grid must
-// show exactly the list.
+// then saved and reloaded: the favourites must come back as they were loaded, the grid must
+// show exactly the list, and a file the list could not hold whole must be kept as it was.
 #include "fuzz/fuzz_target.h"
 
 #include "core/program_paths.h"
@@ -40,7 +40,7 @@ bool GridShowsList(const StringGridModel& grid)
 MORVEX_FUZZ_TARGET(url_favourites)
 {
     fuzz::ForgetMessages();
-    fuzz::WriteFileIn(ProgramFolder(), URLFavouritesFile, data, size);
+    fuzz::WriteListFile(URLFavouritesFile, data, size);
     URLFavourites = {};
     StringGridModel grid;
     PrepareURLFavouritesGrid(grid);
@@ -50,6 +50,8 @@ MORVEX_FUZZ_TARGET(url_favourites)
     const URLFavouritesStructure loaded = URLFavourites;
     if (!SaveURLFavourites())
         return 0;
+    if (!fuzz::KeptWholeOrNotAtAll(URLFavouritesFile, data, size))
+        std::abort();
     URLFavourites = {};
     StringGridModel again;
     PrepareURLFavouritesGrid(again);

@@ -116,7 +116,7 @@ std::string CleanPath(std::string_view path)
         out += parts[i];
     }
     if (out.empty())
-        out = ".";
+        out.push_back('.');
     return out;
 }
 

@@ -61,7 +61,10 @@ TEST_F(FreedbServerListTest, FileMissingThenSavedThenLoadedUnchanged)
     Options_freedbLastUsedServer.Value = 100;
     ui->messages.clear();
     LoadfreedbServersFromFile();
-    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(ui->messageTexts(), QStringList({"File with Server List (morvex4freedbservers.ini) holds more than 100 "
+                                               "servers: the list keeps the first 100\nThe damaged file was kept as "
+                                               + file() + ".damaged"}));
+    EXPECT_EQ(ReadAll(file() + ".damaged"), many);
     EXPECT_EQ(freedbServers.Count, 100);
     EXPECT_EQ(Options_freedbLastUsedServer.Value, 0);
     EXPECT_EQ(freedbServers.Servers[99].Description, "Place 99");

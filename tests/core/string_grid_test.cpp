@@ -1,13 +1,19 @@
 // The string grid: header row 0, index column 0, data-moving columns, and the grid helpers.
 #include "core/grid_helpers.h"
 #include "core/string_grid.h"
+#include "core/visible_text.h"
 #include "tests/support/recording_ui_service.h"
 
 #include <QCursor>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
 #include <QListWidget>
+#include <QProxyStyle>
+#include <QStyleOptionViewItem>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace morvex;
 using namespace morvex::test;
@@ -244,6 +250,38 @@ TEST(StringGridView, HitTestsAndAutoSize)
         GridCellUnderMouse(grid, col, row);
         EXPECT_EQ(std::make_tuple(col, row), std::make_tuple(1, 2));
     }
+}
+
+// The application's style, noting the texts of the cells it is asked to draw.
+class CellTextStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option); item && element == CE_ItemViewItem)
+            texts << item->text;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable QStringList texts;
+};
+
+TEST(StringGridView, ACellHandsTheStyleOnlyTheStartOfTheTextThatItCanShow)
+{
+    CellTextStyle style;
+    StringGrid grid;
+    grid.setStyle(&style);
+    const QString huge = QString(1 << 20, u'w');
+    Fill(grid.cells(), {{"Index", "URL"}, {"1", huge}, {"2", "short"}});
+    grid.cells().setColWidth(1, 200);
+    grid.resize(400, 200);
+    QImage image(grid.size(), QImage::Format_ARGB32_Premultiplied);
+    grid.render(&image);
+    ASSERT_TRUE(style.texts.contains("short"));
+    const auto cut = std::find_if(style.texts.begin(), style.texts.end(), [](const QString& t) { return t.startsWith(u'w'); });
+    ASSERT_NE(cut, style.texts.end());
+    // The cell's own rectangle is a little narrower than its column (the grid line).
+    EXPECT_LE(cut->size(), VisibleCharacterBudget(200));
+    EXPECT_GE(cut->size(), VisibleCharacterBudget(190));
 }
 
 TEST(StringGridView, CursorAndSelectionInGridRows)

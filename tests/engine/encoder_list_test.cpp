@@ -3,7 +3,6 @@
 #include "engine/encoder_list.h"
 
 #include "core/settings_records.h"
-#include "core/text_list_file.h"
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/test_files.h"
 #include "tests/support/temp_program_folder.h"
@@ -89,21 +88,31 @@ TEST_F(EncoderListTest, LoadThenSaveChangesNoByteAndALastUsedIndexOutsideBecomes
 
 TEST_F(EncoderListTest, DamagedAndOverlongFiles)
 {
-    // Not text: the built-in list, and the damaged file stays until the list is saved.
-    WriteAll(file(), QByteArray("EncName=A;\0\1\2", 14));
+    // Not text: the built-in list, and the damaged file is kept before the list is saved over it.
+    const QByteArray damaged("EncName=A;\0\1\2", 14);
+    WriteAll(file(), damaged);
     LoadEncodersFromFile();
-    EXPECT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messageTexts(), QStringList({"File with Encoders (morvex4encoders.ini) is damaged\rPress OK to "
+                                               "Load Default Encoders List\nThe damaged file was kept as "
+                                               + file() + ".damaged"}));
     EXPECT_EQ(Encoders.Count, 8);
+    SaveEncodersToFile();
+    EXPECT_EQ(ReadAll(file() + ".damaged"), damaged);
+    EXPECT_EQ(ReadAll(file()), DefaultEncoderLines().join('\n').toUtf8() + '\n');
 
     // More lines than the list holds: 99 are kept, and the long file is kept beside it.
     QByteArray many;
     for (int i = 0; i < 120; ++i)
         many += "EncName=E" + QByteArray::number(i) + ";EncCmdLine=e;EncOutputFileExt=.e;EncInputBits=16;\n";
     WriteAll(file(), many);
+    ui->messages.clear();
     LoadEncodersFromFile();
     EXPECT_EQ(Encoders.Count, 99);
     EXPECT_EQ(Encoders.Encoder[98].EncName, "E98");
-    EXPECT_EQ(ReadAll(file() + ".damaged"), many);
+    EXPECT_EQ(ReadAll(file() + ".damaged.1"), many);
+    EXPECT_EQ(ui->messageTexts(), QStringList({"File with Encoders (morvex4encoders.ini) holds more than 99 encoders: "
+                                               "the list keeps the first 99\nThe damaged file was kept as "
+                                               + file() + ".damaged.1"}));
 }
 
 TEST_F(EncoderListTest, SavingIntoAnUnwritableFolderReportsIt)
@@ -115,28 +124,6 @@ TEST_F(EncoderListTest, SavingIntoAnUnwritableFolderReportsIt)
     if (QFile::exists(file()))
         GTEST_SKIP() << "running with rights that ignore folder permissions";
     EXPECT_EQ(ui->messageTexts(), QStringList({"Error While Saving morvex4encoders.ini"}));
-}
-
-TEST(TextListFile, LineEndings)
-{
-    TempProgramFolder folder;
-    const QString path = folder.file("l.txt");
-    QStringList lines;
-    WriteAll(path, "a\r\nb\n\nc");
-    ASSERT_TRUE(ReadTextFileLines(path, lines));
-    EXPECT_EQ(lines, QStringList({"a", "b", "", "c"}));
-    // Carriage returns at a line's end: none is kept, so a write and a read give the lines back.
-    WriteAll(path, "host http 5.e\r\r\r\nmid\rdle\r\nlast\r\r");
-    ASSERT_TRUE(ReadTextFileLines(path, lines));
-    EXPECT_EQ(lines, QStringList({"host http 5.e", "mid\rdle", "last"}));
-    ASSERT_TRUE(WriteTextFileLines(path, lines));
-    QStringList again;
-    ASSERT_TRUE(ReadTextFileLines(path, again));
-    EXPECT_EQ(again, lines);
-    WriteAll(path, "");
-    ASSERT_TRUE(ReadTextFileLines(path, lines));
-    EXPECT_TRUE(lines.isEmpty());
-    EXPECT_FALSE(ReadTextFileLines(folder.file("none"), lines));
 }
 
 } // namespace

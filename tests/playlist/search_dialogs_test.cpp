@@ -1,7 +1,6 @@
-// The search dialogs and the Add-URL dialog as the user drives them: texts typed with Enter, the
-// history back in the combo box after the dialog is shown again, the library dialog laid out from
-// the grid's columns, and favourites and typed addresses in the Add-URL dialog.
-#include "playlist/find_dialog_form1.h"
+// The playlist's search dialog and the Add-URL dialog as the user drives them: texts typed with
+// Enter, the history back in the combo box after the dialog is shown again, and favourites and
+// typed addresses in the Add-URL dialog.
 #include "playlist/open_url_dialog_form.h"
 #include "playlist/playlist_find_dialog_form.h"
 #include "playlist/url_favourites.h"
@@ -10,6 +9,7 @@
 #include "core/settings_store.h"
 #include "engine/supported_file_types.h"
 #include "tests/playlist/playlist_fixtures.h"
+#include "tests/support/dialog_pictures.h"
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/typing.h"
@@ -29,15 +29,6 @@ using namespace morvex;
 using namespace morvex::test;
 
 namespace {
-
-// For a look by hand (under Xvfb with QT_QPA_PLATFORM=xcb), MORVEX_SCREENSHOT_DIR names a
-// folder that receives the dialog's picture as <name>.png.
-void SavePictureIfAsked(QWidget& dialog, const char* name)
-{
-    const QString folder = qEnvironmentVariable("MORVEX_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        dialog.grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-}
 
 QStringList Items(const QComboBox& box)
 {
@@ -91,72 +82,6 @@ TEST(PlaylistFindDialogTest, EnterFindsAndTheHistoryComesBackAfterTheDialogIsSho
     EXPECT_EQ(again.ComboBoxWithMemory->count(), 10);
     EXPECT_EQ(again.ComboBoxWithMemory->itemText(0), "x10");
     again.hide();
-}
-
-class LibraryFindDialogTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        grid.cells().setCols(4);
-        grid.cells().setRows(5);
-        const char* rows[][3] = {{"Artist", "Album", "Genre"}, {"Jazz Trio", "Blue", "Jazz"},
-                                 {"Rock Band", "Loud", "Rock"}, {"jazz quartet", "Red", "Jazz"}, {"Folk", "Green", "Folk"}};
-        for (int r = 0; r < 5; ++r) {
-            grid.cells().setCell(0, r, r ? QString::number(r - 1) : QStringLiteral("Index"));
-            for (int c = 0; c < 3; ++c)
-                grid.cells().setCell(c + 1, r, rows[r][c]);
-        }
-        dialog.setGrid(&grid);
-    }
-
-    TempProgramFolder folder;
-    UiRecorder ui;
-    StringGrid grid;
-    TFindDialogForm1 dialog;
-};
-
-TEST_F(LibraryFindDialogTest, ShowLaysTheDialogOutFromTheGridColumns)
-{
-    grid.setCurrentCell(3, 2);
-    dialog.show();
-    EXPECT_EQ(dialog.windowTitle(), "FindDialogForm1");
-    EXPECT_EQ(dialog.height(), 4 * 20 + 100);
-    EXPECT_EQ(dialog.RadioGroup1->height(), 4 * 20);
-    EXPECT_EQ(dialog.OKBtn->y(), dialog.height() - 55);
-    EXPECT_EQ(dialog.ExecuteButton->y(), dialog.height() - 55);
-    QStringList titles;
-    for (QAbstractButton* button : dialog.RadioGroup1Buttons->buttons())
-        titles << button->text();
-    EXPECT_EQ(titles, (QStringList{"Artist", "Album", "Genre"}));
-    EXPECT_EQ(dialog.RadioGroup1Buttons->checkedId(), 2);
-    SavePictureIfAsked(dialog, "library_find_dialog");
-
-    // A column more, shown again: a choice more and a taller dialog.
-    dialog.hide();
-    grid.cells().setCols(5);
-    grid.cells().setCell(4, 0, "Year");
-    dialog.show();
-    EXPECT_EQ(dialog.RadioGroup1Buttons->buttons().size(), 4);
-    EXPECT_EQ(dialog.height(), 5 * 20 + 100);
-    dialog.hide();
-}
-
-TEST_F(LibraryFindDialogTest, ChoosingAColumnAndFindingMoveTheGridCursor)
-{
-    grid.setCurrentCell(3, 2);
-    dialog.show();
-    dialog.RadioGroup1Buttons->button(0)->click();
-    EXPECT_EQ(grid.currentCol(), 1);
-    EXPECT_EQ(grid.currentRow(), 1);
-
-    TypeAndPressEnter(*dialog.ComboBoxWithMemory, "JAZZ");
-    EXPECT_EQ(grid.currentRow(), 3);   // row 1 is the cursor's own row
-    EXPECT_EQ(ui->messageTexts(), QStringList{"Search String 'JAZZ' Found"});
-    EXPECT_EQ(ui->messages[0].owner, &dialog);
-
-    dialog.OKBtn->click();
-    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
-    EXPECT_EQ(IniFile(SettingsFileName()).readString("CDDBSearchHistory", "H0", ""), "JAZZ");
 }
 
 class OpenURLDialogTest : public ::testing::Test {

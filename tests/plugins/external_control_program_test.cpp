@@ -9,7 +9,6 @@
 #include "plugins/control_protocol.h"
 #include "plugins/control_socket_path.h"
 #include "plugins/now_playing_record.h"
-#include "windows/velmoraplayerapi.h"
 #include "skin/player_display_state.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_slider_values.h"
@@ -17,6 +16,7 @@
 #include "tests/platform/bass/audio_fixtures.h"
 #include "tests/windows/running_program.h"
 #include "windows/deck_timer.h"
+#include "windows/external_control_dispatcher.h"
 
 #include <QCoreApplication>
 #include <QDir>

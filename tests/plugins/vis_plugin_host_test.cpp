@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -128,6 +130,26 @@ TEST_F(VisPluginHost, ShownFramesReachTheBitmapAndItsCanvas)
     // The size stays for the next start.
     EXPECT_TRUE(VisBitmap.isNull());
     EXPECT_EQ(VisBitmapWidth, 256);
+}
+
+TEST_F(VisPluginHost, AShownFrameIsOnItsCanvasBeforeTheRenderThreadGoesOn)
+{
+    // The canvas notes the bitmap's corner whenever it paints.
+    struct Canvas : QWidget {
+        QRgb painted = 0;
+        void paintEvent(QPaintEvent*) override { painted = VisBitmap.pixel(0, 0); }
+    } canvas;
+    canvas.resize(64, 64);
+    canvas.show();
+    QCoreApplication::processEvents();
+    VisTargetCanvas = &canvas;
+    VisBitmapWidth = 64;
+    VisBitmapHeight = 64;
+    CreateVisBitmap();
+    SetVisPixelBuffer(64, 64, 64);
+    std::fill(VisPixelBuffer.Pixels.begin(), VisPixelBuffer.Pixels.end(), 0xFF405060u);
+    EXPECT_FALSE(ShowVisFrame());
+    EXPECT_EQ(canvas.painted, 0xFF405060u); // no event loop between
 }
 
 TEST_F(VisPluginHost, DataIsFilledOnlyAsRequired)

@@ -1,8 +1,8 @@
 // The two recording windows: the settings window's fields, start and stop through a scripted
 // engine, its close rule and output-folder button; the status window's figures and its refusal
 // to close.
-#include "prefs/record_dialog_form.h"
-#include "prefs/recording_dialog_form.h"
+#include "prefs/recording_progress_form.h"
+#include "prefs/recording_settings_form.h"
 
 #include "core/settings_records.h"
 #include "engine/audio_engine_interface.h"

@@ -16,12 +16,20 @@
 #include "windows/deck_form.h"
 #include "windows/program_folders.h"
 #include "windows/splash_screen_form.h"
+#include "core/byte_strings.h"
+#include "core/qt_ui_service.h"
+#include "playlist/playlist_state.h"
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace morvex;
 using morvex::test::TempProgramFolder;
@@ -143,6 +151,16 @@ bool FakeLoad()
     MORVEX_AUDIOVIDEO_API_FreeAudioAPI = [] { ++g_frees; };
     return g_loadResult;
 }
+// The files an earlier run left: an empty default playlist and library and the two lists, all
+// loading without a box.
+void WriteEarlierRunFiles(const TempProgramFolder& folder)
+{
+    WriteAll(folder.file("morvex4.VXL"), "");
+    WriteAll(folder.file("morvex4.SDB"), "");
+    WriteAll(folder.file("morvex4encoders.ini"), "EncName=WAV Writer;EncCmdLine=%outputfile%;"
+                                                 "EncOutputFileExt=.wav;EncInputBits=16;\n");
+    WriteAll(folder.file("morvex4freedbservers.ini"), "gnudb.gnudb.org http 80 /~cddb/cddb.cgi N0 W0 Any\n");
+}
 } // namespace
 
 TEST(ProgramBody, FirstShowLoadsTheRegisteredEngineWithTheSettingsAndTheCloseQueryFreesIt)
@@ -152,11 +170,7 @@ TEST(ProgramBody, FirstShowLoadsTheRegisteredEngineWithTheSettingsAndTheCloseQue
         UiRecorder ui;
         WriteSettings(folder, "[Settings]\nOptions_DSPSamplingRate=22050\nOptions_BufferLength=1200\n"
                               "Options_MODPanSeperationLevel=80\nOptions_CDPlaybackMethod=1\n");
-        WriteAll(folder.file("morvex4.VXL"), "");   // an empty default playlist loads silently
-        WriteAll(folder.file("morvex4.SDB"), "");   // and so does an empty library
-        WriteAll(folder.file("morvex4encoders.ini"), "EncName=WAV Writer;EncCmdLine=%outputfile%;"
-                                                     "EncOutputFileExt=.wav;EncInputBits=16;\n");
-        WriteAll(folder.file("morvex4freedbservers.ini"), "gnudb.gnudb.org http 80 /~cddb/cddb.cgi N0 W0 Any\n");
+        WriteEarlierRunFiles(folder);
         InitialiseProgramModules();
         MORVEX_AUDIOVIDEO_API_AudioAPIRegistry[1] = {&FakeLoad, "d", "n", "v", "libbass.so"};
         g_loadResult = loadResult;
@@ -279,4 +293,60 @@ TEST(ProgramBody, StartUpTraceListsTheStepsInOrderOnlyWhenAskedFor)
     }
     previous.isNull() ? qunsetenv("MORVEX_STARTUP_TRACE") : qputenv("MORVEX_STARTUP_TRACE", previous);
     ReadStartupTraceSetting();
+}
+
+TEST(ProgramBody, ACommandLineFileWhoseNameIsNotUtf8ReachesThePlaylistUnderItsOwnBytes)
+{
+    TempProgramFolder folder;
+    UiRecorder ui;
+    WriteAll(folder.file("morvex4.VXL"), "");
+    WriteAll(folder.file("morvex4.SDB"), "");
+    // "café.wav" named in Latin-1: the bytes of its name are no UTF-8.
+    QByteArray name = QFile::encodeName(folder.path()) + "caf\xe9.wav";
+    const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    char program[] = "morvex4";
+    char* argv[] = {program, name.data(), nullptr};
+
+    InitialiseProgramModules();
+    StartProgram(CommandLineArguments(2, argv));
+    ASSERT_EQ(PlayListBox().count(), 1);
+    EXPECT_EQ(LocalFileName(PlayListBox().text(0)), name);
+    EXPECT_EQ(LocalFileSize(PlayListBox().text(0)), 0);
+    FinishProgram();
+}
+
+TEST(ProgramBody, EverySaveThatFailsAtCloseShowsItsBoxBeforeTheProgramEnds)
+{
+    TempProgramFolder folder;
+    // Real boxes, each answered as a user would a moment after it shows.
+    ScopedUiService ui(std::make_unique<QtUiService>());
+    QStringList shown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown << box->text();
+            box->accept();
+        }
+    });
+    answer.start(20);
+    WriteEarlierRunFiles(folder);
+    InitialiseProgramModules();
+    MORVEX_AUDIOVIDEO_API_AudioAPIRegistry[1] = {&FakeLoad, "d", "n", "v", "libbass.so"};
+    g_loadResult = true;
+    StartProgram({});
+    // No file can be replaced at close, as on a full disk: a folder stands where each goes.
+    QTimer::singleShot(0, DeckForm, [&] {
+        for (const char* name : {"morvex4.VXL", "morvex4.SDB", "morvex4encoders.ini", "morvex4freedbservers.ini"}) {
+            QFile::remove(folder.file(name));
+            QDir().mkpath(folder.file(name));
+        }
+        shown.clear();
+    });
+    EXPECT_EQ(RunUntilMainWindowCloses(), 0);
+    FinishProgram();
+    for (const char* failure : {"Error While Saving morvex4freedbservers.ini", "Error While Saving morvex4encoders.ini",
+                                "Saving Playlist Failed...", "Saving CDDatabase Failed..."})
+        EXPECT_TRUE(shown.contains(failure)) << failure << " in " << shown.join(" | ").toStdString();
 }

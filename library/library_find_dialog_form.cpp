@@ -1,5 +1,5 @@
-// The CD-database search dialog; see find_dialog_form1.h.
-#include "playlist/find_dialog_form1.h"
+// The CD-database search dialog; see library_find_dialog_form.h.
+#include "library/library_find_dialog_form.h"
 
 #include "core/string_grid.h"
 #include "playlist/playlist_search.h"

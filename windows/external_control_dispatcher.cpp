@@ -1,5 +1,5 @@
-// The hidden window that receives the external-control messages; see velmoraplayerapi.h.
-#include "windows/velmoraplayerapi.h"
+// The hidden window that receives the external-control messages; see external_control_dispatcher.h.
+#include "windows/external_control_dispatcher.h"
 
 #include "core/application.h"
 #include "core/program_windows.h"

@@ -1,5 +1,5 @@
-// The recording set-up window; see recording_dialog_form.h.
-#include "prefs/recording_dialog_form.h"
+// The recording set-up window; see recording_settings_form.h.
+#include "prefs/recording_settings_form.h"
 
 #include "prefs/preferences_pages.h"
 #include "prefs/recording_settings.h"

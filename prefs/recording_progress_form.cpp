@@ -1,5 +1,5 @@
-// The WAV writer's status window; see record_dialog_form.h.
-#include "prefs/record_dialog_form.h"
+// The WAV writer's status window; see recording_progress_form.h.
+#include "prefs/recording_progress_form.h"
 
 #include "engine/audio_engine_interface.h"
 

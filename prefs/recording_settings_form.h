@@ -30,17 +30,17 @@ public:
                                    const QString& FileName);
     void UpdateLabeledEditControlsForRecording();
 
-    QLineEdit* LabeledEdit1;
-    QLineEdit* LabeledEdit2;
-    QLineEdit* LabeledEdit3;
-    QLineEdit* LabeledEdit4;
+    QLineEdit* LabeledEdit1; // source input
+    QLineEdit* LabeledEdit2; // encoder
+    QLineEdit* LabeledEdit3; // output folder
+    QLineEdit* LabeledEdit4; // output file name
     QPushButton* ChangeOutputDirButton;
     QToolButton* RecOutDirSpeedButton;
-    QPushButton* Button2;
-    QProgressBar* ProgressBar1;
-    QPushButton* Button1;
-    QLabel* Label8;
-    QLabel* Label1;
+    QPushButton* Button2; // "Settings"
+    QProgressBar* ProgressBar1; // stays empty
+    QPushButton* Button1; // starts and stops the recording
+    QLabel* Label8; // the first note
+    QLabel* Label1; // the second note
 
 protected:
     void showEvent(QShowEvent* event) override;
