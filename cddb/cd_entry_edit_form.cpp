@@ -2,7 +2,7 @@
 #include "cddb/cd_entry_edit_form.h"
 
 #include "cddb/cddb_categories.h"
-#include "cddb/cddb_dialog_hooks.h"
+#include "cddb/cddb_hooks.h"
 #include "cddb/local_cddb.h"
 #include "cddb/xmcd_text.h"
 #include "core/program_windows.h"
@@ -265,8 +265,8 @@ CDEntryFieldsToCheck TCDEntryEditForm::FieldsToCheck() const
 
 void TCDEntryEditForm::FormShow()
 {
-    if (!DISCIDEdit->text().isEmpty() && CDDBDialogs.ShowArtwork)
-        CDDBDialogs.ShowArtwork(EntryArtworkFolder, ArtistTitleEdit->text(), CDTitleEdit->text(), CDAlbumArtworkImage);
+    if (!DISCIDEdit->text().isEmpty() && CDDBHooks.ShowArtwork)
+        CDDBHooks.ShowArtwork(EntryArtworkFolder, ArtistTitleEdit->text(), CDTitleEdit->text(), CDAlbumArtworkImage);
 }
 
 void TCDEntryEditForm::TracksGridSelectCell(int Row)
@@ -278,15 +278,15 @@ void TCDEntryEditForm::TracksGridSelectCell(int Row)
 
 void TCDEntryEditForm::LoadCDArtworkClick()
 {
-    if (!DISCIDEdit->text().isEmpty() && CDDBDialogs.InstallArtwork)
-        CDDBDialogs.InstallArtwork(EntryArtworkFolder, ArtistTitleEdit->text(), CDTitleEdit->text(),
+    if (!DISCIDEdit->text().isEmpty() && CDDBHooks.InstallArtwork)
+        CDDBHooks.InstallArtwork(EntryArtworkFolder, ArtistTitleEdit->text(), CDTitleEdit->text(),
                                    CDAlbumArtworkImage, QString(), true);
 }
 
 void TCDEntryEditForm::FormDropFiles(const QStringList& Files)
 {
-    if (!DISCIDEdit->text().isEmpty() && !Files.isEmpty() && CDDBDialogs.InstallArtwork)
-        CDDBDialogs.InstallArtwork(EntryArtworkFolder, ArtistTitleEdit->text(), CDTitleEdit->text(),
+    if (!DISCIDEdit->text().isEmpty() && !Files.isEmpty() && CDDBHooks.InstallArtwork)
+        CDDBHooks.InstallArtwork(EntryArtworkFolder, ArtistTitleEdit->text(), CDTitleEdit->text(),
                                    CDAlbumArtworkImage, Files.first(), false);
 }
 

@@ -3,7 +3,7 @@
 
 #include "cddb/cd_entry_edit_form.h"
 #include "cddb/cddb_connect.h"
-#include "cddb/cddb_dialog_hooks.h"
+#include "cddb/cddb_hooks.h"
 #include "cddb/cddb_multiple_matches_form.h"
 #include "cddb/current_cd_lookup.h"
 #include "cddb/freedb_http.h"
@@ -175,8 +175,8 @@ bool RunFreedbSearch(TCDDBConnect& Client, TCDDBEntry& Entry)
 
 void InstallCDDBDialogs()
 {
-    CDDBDialogs.ShowCDEntryEditor = ShowCDEntryEditor;
-    CDDBDialogs.ShowMultipleMatches = ShowMultipleMatches;
+    CDDBHooks.ShowCDEntryEditor = ShowCDEntryEditor;
+    CDDBHooks.ShowMultipleMatches = ShowMultipleMatches;
     OnlineCDLookup = RunFreedbSearch;
 }
 

@@ -1,6 +1,7 @@
 // The freedb server list, its file and the "sites" request; see freedb_server_list.h.
 #include "cddb/freedb_server_list.h"
 
+#include "cddb/cddb_hooks.h"
 #include "cddb/xmcd_text.h"
 #include "core/program_paths.h"
 #include "core/settings_records.h"
@@ -59,8 +60,8 @@ void SetServerListFromLines(const QStringList& Lines)
     if (list.Count > 0 &&
         (Options_freedbLastUsedServer.Value < 0 || Options_freedbLastUsedServer.Value >= list.Count))
         Options_freedbLastUsedServer.Value = 0;
-    if (ServerListReplacedHook)
-        ServerListReplacedHook();
+    if (CDDBHooks.ServerListReplaced)
+        CDDBHooks.ServerListReplaced();
 }
 
 QStringList CurrentServerLines()

@@ -55,7 +55,4 @@ void LoadfreedbServersFromInternet();
 // to the given server.
 inline std::function<QStringList(const freedbServerStructure& Server)> FreedbSitesRequest;
 
-// Runs after the list was replaced (the preferences page shows it again).
-inline std::function<void()> ServerListReplacedHook;
-
 } // namespace morvex

@@ -4,6 +4,7 @@
 
 #include "engine/bass_engine_error.h"
 #include "engine/encoder_output_name.h"
+#include "engine/engine_hooks.h"
 
 #include "core/pascal_string.h"
 #include "platform/bass/bass.h"
@@ -163,8 +164,8 @@ void BASSAPI_SetRecordingInput()
 
 void BASSAPI_ShowRecordingDialog()
 {
-    if (ShowRecordingDialogHook)
-        ShowRecordingDialogHook();
+    if (EngineHooks.ShowRecordingDialog)
+        EngineHooks.ShowRecordingDialog();
 }
 
 void InstallBassEngineRecordingSlots()

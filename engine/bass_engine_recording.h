@@ -61,8 +61,6 @@ void ReleaseRecordingInput();
 bool RecordCallback(uint32_t Handle, const void* Buffer, uint32_t Length, void* User);
 void BASSAPI_SetRecordingInput();
 void BASSAPI_ShowRecordingDialog();
-// Shows the recording settings window (installed by the window's owner).
-inline std::function<void()> ShowRecordingDialogHook;
 
 bool BASSAPI_ConvertFile(const QString& InputFile, const QString& SourceName, const QString& DestFolder,
                          bool UseDestFolder, int32_t EncoderIndex, QProgressBar* Progress, bool KeepSourceFolders,

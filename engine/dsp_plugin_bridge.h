@@ -1,4 +1,4 @@
-// The seam between the engine's DSP chain and the DSP plug-in host. The host installs the loaded
+// The link between the engine's DSP chain and the DSP plug-in host. The host installs the loaded
 // plug-in's entry points here; the engine's bridge DSP hands every block to them on the mixing
 // thread and tells them about the channel being switched in and out.
 //

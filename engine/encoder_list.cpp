@@ -6,6 +6,7 @@
 #include "core/text_list_file.h"
 #include "core/text_utils.h"
 #include "core/ui_service.h"
+#include "engine/engine_hooks.h"
 
 #include <algorithm>
 
@@ -70,8 +71,8 @@ void ParseEncoderLines(const QStringList& Lines)
     Encoders = list;
     if (list.Count > 0 && (Options_LastUsedEncoder.Value < 0 || Options_LastUsedEncoder.Value >= list.Count))
         Options_LastUsedEncoder.Value = 0;
-    if (EncoderListReplacedHook)
-        EncoderListReplacedHook();
+    if (EngineHooks.EncoderListReplaced)
+        EngineHooks.EncoderListReplaced();
 }
 
 const EncoderStructure* EncoderAt(int32_t Index)

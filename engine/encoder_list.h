@@ -67,7 +67,4 @@ void LoadEncodersFromFile();
 // Main window's close query: writes the list; a failure gives its message.
 void SaveEncodersToFile();
 
-// Runs after the list was replaced (the preferences page shows it again).
-inline std::function<void()> EncoderListReplacedHook;
-
 } // namespace morvex

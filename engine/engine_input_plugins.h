@@ -1,8 +1,11 @@
 // The input plug-ins as the engine uses them: all of them loaded at its start and released at
-// its release, and each one asked for its formats by the file-type scan. Their host (plugins/)
-// stands above the engine and fills these in (InstallInputPluginHost); while a hook is unset
-// the engine has no input plug-ins.
+// its release, and each one asked for its formats by the file-type scan, through
+// EngineInputPlugins() (engine_hooks.h). Their host (plugins/) stands above the engine and fills
+// those hooks in (InstallInputPluginHost); while a hook is unset the engine has no input
+// plug-ins.
 #pragma once
+
+#include "engine/engine_hooks.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,15 +25,5 @@ struct InputPluginScanInfo {
     uint32_t PluginType = 0;
     std::vector<InputPluginFormatInfo> Formats;
 };
-
-struct EngineInputPluginHooks {
-    // Loads every plug-in of FileNames (full paths) into the table of loaded plug-ins.
-    std::function<void(const QStringList& FileNames)> loadAll;
-    // Unloads the table, last first.
-    std::function<void()> unloadAll;
-    // Loads one plug-in for a moment and copies its information; false when it does not load.
-    std::function<bool(const QString& FileName, InputPluginScanInfo& Info)> readFormats;
-};
-EngineInputPluginHooks& EngineInputPlugins();
 
 } // namespace morvex

@@ -4,7 +4,7 @@
 #include "cddb/cd_entry_edit_form.h"
 #include "cddb/cddb_categories.h"
 #include "cddb/cddb_connect.h"
-#include "cddb/cddb_dialog_hooks.h"
+#include "cddb/cddb_hooks.h"
 #include "cddb/freedb_interface_form.h"
 #include "cddb/freedb_servers.h"
 #include "cddb/local_cddb.h"
@@ -16,7 +16,7 @@
 #include "engine/audio_engine_interface.h"
 #include "engine/bass_engine_cd_paths.h"
 #include "library/cd_artwork.h"
-#include "library/library_seams.h"
+#include "library/library_hooks.h"
 #include "library/tag_dialog_form.h"
 #include "playlist/playlist_cd_lookup.h"
 #include "playlist/playlist_editor_form.h"
@@ -146,18 +146,18 @@ void InstallFileInformation()
         ShowFileInfo(list, row, file, online, fromLibrary, discId);
         return false;
     };
-    LibrarySeams.ShowFileInfo = [](const QString& path, const QString& discId) {
+    LibraryHooks.ShowFileInfo = [](const QString& path, const QString& discId) {
         ShowFileInfo(PlayListBox(), -1, path, true, true, discId);
     };
-    LibrarySeams.LoadArtwork = [](const LibraryArtworkSource& source) {
+    LibraryHooks.LoadArtwork = [](const LibraryArtworkSource& source) {
         QImage picture;
         LoadArtworkPicture(source.FileName, source.Artist, source.Album, DefaultArtworkFileName, picture);
         return picture;
     };
-    CDDBDialogs.ShowArtwork = [](const QString& folder, const QString& artist, const QString& album, QLabel* image) {
+    CDDBHooks.ShowArtwork = [](const QString& folder, const QString& artist, const QString& album, QLabel* image) {
         ShowArtwork(folder, artist, album, image);
     };
-    CDDBDialogs.InstallArtwork = InstallArtwork;
+    CDDBHooks.InstallArtwork = InstallArtwork;
 }
 
 } // namespace morvex

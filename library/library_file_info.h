@@ -1,5 +1,5 @@
 // The file information of a library entry: the entry's path and disc id go to the
-// file-information window (library_seams.h).
+// file-information window (library_hooks.h).
 #pragma once
 
 #include "library/library_model.h"

@@ -27,9 +27,9 @@
 #include "core/program_title.h"
 #include "core/settings_records.h"
 #include "engine/media_type.h"
-#include "playlist/play_routine_seams.h"
+#include "playlist/playlist_hooks.h"
 #include "playlist/play_row_choice.h"
-#include "playlist/playlist_editor_form.h"
+#include "playlist/playlist_item_index.h"
 #include "playlist/playlist_song_values.h"
 #include "playlist/playlist_state.h"
 #include "plugins/archive_helpers.h"
@@ -70,7 +70,7 @@ PlayRowRules RowRules()
     PlayRowRules rules;
     rules.Shuffle = Options_ShuffleButtonState.Value;
     rules.Repeat = Options_RepeatButtonState.Value;
-    rules.Random = PlaySongSeams.Random;
+    rules.Random = PlaylistHooks.Random;
     return rules;
 }
 
@@ -117,8 +117,8 @@ void PrepareRow(PlaylistModel& list, int32_t row)
     CurrentSongRowId = &list == &PlayListBox() ? list.rowId(row) : 0;
     MORVEX_AUDIOVIDEO_API_StartPosition = item.PlaybackStartPos;
     MORVEX_AUDIOVIDEO_API_EndPosition = item.PlaybackEndPos;
-    if (PlaySongSeams.ShowSongTitles)
-        PlaySongSeams.ShowSongTitles(CurrentSong, row + 1);
+    if (PlaylistHooks.ShowSongTitles)
+        PlaylistHooks.ShowSongTitles(CurrentSong, row + 1);
     ProgramTitleText = SongProgramTitle(CurrentSong);
     SetProgramTitle(ProgramTitleText);
     if (Options_PlaylistAdvancedMode.Value)
@@ -128,33 +128,33 @@ void PrepareRow(PlaylistModel& list, int32_t row)
 // Video items hand the effect canvas over: only an engine that reports video items gets here.
 void SwitchVisuals(MORVEX_AUDIOVIDEO_API_MediaFileType previous, MORVEX_AUDIOVIDEO_API_MediaFileType current)
 {
-    const bool onEqualizer = PlaySongSeams.IsControlVisible &&
-                             PlaySongSeams.IsControlVisible(EqualizerForm_EQGraphicsEffectsCanvas);
+    const bool onEqualizer = PlaylistHooks.IsControlVisible &&
+                             PlaylistHooks.IsControlVisible(EqualizerForm_EQGraphicsEffectsCanvas);
     SettingsVariableIntegerRecord& effect = onEqualizer ? Options_EQCurrentVisualEffect : Options_DeckCurrentVisualEffect;
     if (effect.Value == veSONIQUEVisualEffect) {
         if (current == MORVEX_AUDIOVIDEO_API_mtVIDEOStream) {
-            if (PlaySongSeams.StopSelectedVisPlugin)
-                PlaySongSeams.StopSelectedVisPlugin();
-        } else if (previous == MORVEX_AUDIOVIDEO_API_mtVIDEOStream && PlaySongSeams.StartSelectedVisPlugin) {
-            PlaySongSeams.StartSelectedVisPlugin();
+            if (PlaylistHooks.StopSelectedVisPlugin)
+                PlaylistHooks.StopSelectedVisPlugin();
+        } else if (previous == MORVEX_AUDIOVIDEO_API_mtVIDEOStream && PlaylistHooks.StartSelectedVisPlugin) {
+            PlaylistHooks.StartSelectedVisPlugin();
         }
         return;
     }
-    const bool visualsShown = PlaySongSeams.IsVisualsScreenVisible && PlaySongSeams.IsVisualsScreenVisible();
+    const bool visualsShown = PlaylistHooks.IsVisualsScreenVisible && PlaylistHooks.IsVisualsScreenVisible();
     if (current == MORVEX_AUDIOVIDEO_API_mtVIDEOStream && !visualsShown) {
         effect.Value = veMORVEXOscilloscopeStereoEffect;
-        if (PlaySongSeams.ClickSkinControl)
-            PlaySongSeams.ClickSkinControl(onEqualizer ? EqualizerForm_EQGraphicsEffectsCanvas
+        if (PlaylistHooks.ClickSkinControl)
+            PlaylistHooks.ClickSkinControl(onEqualizer ? EqualizerForm_EQGraphicsEffectsCanvas
                                                        : DeckForm_GraphicsEffectsCanvas);
     }
 }
 
 void SetSlider(int32_t control, int32_t value, bool click)
 {
-    if (PlaySongSeams.SetSliderValueAny)
-        PlaySongSeams.SetSliderValueAny(control, value);
-    if (click && PlaySongSeams.ClickSkinControl)
-        PlaySongSeams.ClickSkinControl(control);
+    if (PlaylistHooks.SetSliderValueAny)
+        PlaylistHooks.SetSliderValueAny(control, value);
+    if (click && PlaylistHooks.ClickSkinControl)
+        PlaylistHooks.ClickSkinControl(control);
 }
 
 // The five sliders' values to the engine, each followed by its set procedure. Without the skin
@@ -174,8 +174,8 @@ void HandSliderValuesToEngine()
         {EqualizerForm_EQSampleRateImage, MORVEX_AUDIOVIDEO_API_SampleRateValue, MORVEX_AUDIOVIDEO_API_SetSampleRate},
     };
     for (const Hand& hand : hands) {
-        if (PlaySongSeams.GetControlValue)
-            hand.value = PlaySongSeams.GetControlValue(hand.control);
+        if (PlaylistHooks.GetControlValue)
+            hand.value = PlaylistHooks.GetControlValue(hand.control);
         hand.set();
     }
 }
@@ -204,16 +204,16 @@ void SwitchEffects(bool on)
             continue;
         effect.enabled = on;
         effect.switchProcedure();
-        if (on && effect.isEqualizer && PlaySongSeams.HandEqualizerValuesToEngine)
-            PlaySongSeams.HandEqualizerValuesToEngine();
+        if (on && effect.isEqualizer && PlaylistHooks.HandEqualizerValuesToEngine)
+            PlaylistHooks.HandEqualizerValuesToEngine();
     }
 }
 
 void TellPlaybackStarted()
 {
     WakeVisRenderThread();
-    if (PlaySongSeams.PlaybackStarted)
-        PlaySongSeams.PlaybackStarted();
+    if (PlaylistHooks.PlaybackStarted)
+        PlaylistHooks.PlaybackStarted();
 }
 
 } // namespace
@@ -308,8 +308,8 @@ void PlaySong(PlaylistModel& List, MORVEX_AUDIOVIDEO_API_PlayingOption Option)
         MORVEX_AUDIOVIDEO_API_AttachWaveWriter();
     const MORVEX_AUDIOVIDEO_API_MediaFileType type = MORVEX_AUDIOVIDEO_API_MediaType;
     SwitchVisuals(previousType, type);
-    if (PlaySongSeams.ShowNewItem)
-        PlaySongSeams.ShowNewItem(type);
+    if (PlaylistHooks.ShowNewItem)
+        PlaylistHooks.ShowNewItem(type);
     SetSlider(DeckForm_PosBarImage, 0, true);
     SetSlider(FullScreenForm_FSPosBarImage, 0, false);
 

@@ -115,8 +115,8 @@ void ProccessAddedFiles(PlaylistModel& list, const QStringList& names, bool onli
         if (skin.isEmpty())
             return;
         Options_SkinToBeLoaded.Value = SkinPathToRelative(skin);
-        if (PlaylistAdding.LoadSkin)
-            PlaylistAdding.LoadSkin();
+        if (PlaylistAddingHooks.LoadSkin)
+            PlaylistAddingHooks.LoadSkin();
         return;
     }
     ProccessAndAddAllSupportedFilesToPlaylist(list, names, onlineLookup, alone);
@@ -153,8 +153,8 @@ void ProccessAndAddAllSupportedFilesToPlaylist(PlaylistModel& list, const QStrin
     } catch (...) {
         // a failing lookup leaves the tracks with their display titles
     }
-    if (PlaylistAdding.RepaintPlaylist)
-        PlaylistAdding.RepaintPlaylist();
+    if (PlaylistAddingHooks.RepaintPlaylist)
+        PlaylistAddingHooks.RepaintPlaylist();
 }
 
 void GetAllKnownSupportedFilesFromDirectories(const QString& folder, QStringList& list, bool recursive)
@@ -208,8 +208,8 @@ void AddDroppedFiles(PlaylistModel& list, const QStringList& names)
 
 void AddFilesToPlayListWithOpenDialog(PlaylistModel& list)
 {
-    if (PlaylistAdding.ShowBusyCursor)
-        PlaylistAdding.ShowBusyCursor(true);
+    if (PlaylistAddingHooks.ShowBusyCursor)
+        PlaylistAddingHooks.ShowBusyCursor(true);
     FileDialogRequest request;
     request.caption = QStringLiteral("Add Files To PlayList");
     request.initialDir = Options_SongsDir.Value;
@@ -220,8 +220,8 @@ void AddFilesToPlayListWithOpenDialog(PlaylistModel& list)
         ProccessAddedFiles(list, result->files, true);
         Options_SongsDir.Value = WithoutTrailingDelimiter(QFileInfo(result->files.last()).absolutePath());
     }
-    if (PlaylistAdding.ShowBusyCursor)
-        PlaylistAdding.ShowBusyCursor(false);
+    if (PlaylistAddingHooks.ShowBusyCursor)
+        PlaylistAddingHooks.ShowBusyCursor(false);
 }
 
 void AddDirToPlayList(PlaylistModel& list)

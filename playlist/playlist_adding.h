@@ -4,24 +4,13 @@
 // their tags are read later, when the rows are first drawn (playlist_tag_reader.h).
 #pragma once
 
+#include "playlist/playlist_hooks.h"
 #include "playlist/playlist_model.h"
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 namespace morvex {
-
-// What adding asks of the windows around the playlist. A part left unset is skipped.
-struct PlaylistAddingSeams {
-    // The main window loads the skin named in Options_SkinToBeLoaded.
-    std::function<void()> LoadSkin;
-    // The list box and the playlist window repaint, the scroll bar always shown.
-    std::function<void()> RepaintPlaylist;
-    // The list box shows or drops the busy cursor around the Add Files dialog.
-    std::function<void(bool Busy)> ShowBusyCursor;
-};
-inline PlaylistAddingSeams PlaylistAdding;
 
 // Folder last chosen with Add Directory.
 inline QString LastAddDirFolder;

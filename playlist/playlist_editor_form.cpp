@@ -69,11 +69,11 @@ TPlaylistEditorForm::TPlaylistEditorForm(QWidget* parent)
     };
     PlaceList();
     // What adding files asks of this window: new rows shown, the busy cursor over the list.
-    PlaylistAdding.RepaintPlaylist = [this] {
+    PlaylistAddingHooks.RepaintPlaylist = [this] {
         m_listView.update();
         update();
     };
-    PlaylistAdding.ShowBusyCursor = [this](bool Busy) {
+    PlaylistAddingHooks.ShowBusyCursor = [this](bool Busy) {
         if (Busy)
             m_listView.setCursor(Qt::WaitCursor);
         else
@@ -83,8 +83,8 @@ TPlaylistEditorForm::TPlaylistEditorForm(QWidget* parent)
 
 TPlaylistEditorForm::~TPlaylistEditorForm()
 {
-    PlaylistAdding.RepaintPlaylist = nullptr;
-    PlaylistAdding.ShowBusyCursor = nullptr;
+    PlaylistAddingHooks.RepaintPlaylist = nullptr;
+    PlaylistAddingHooks.ShowBusyCursor = nullptr;
 }
 
 void TPlaylistEditorForm::FormShow()
@@ -127,18 +127,5 @@ void TPlaylistEditorForm::PlaceList()
 void TPlaylistEditorForm::Timer1Timer() { m_textTimer->Tick(); }
 
 void TPlaylistEditorForm::FormDropFiles(const QStringList& FileNames) { AddDroppedFiles(PlayListBox(), FileNames); }
-
-void MakePlaylistItemIndex(PlaylistModel& List, int Row)
-{
-    if (!List.validRow(Row))
-        return;
-    {
-        PlaylistUpdate update(List);
-        List.setAllSelected(false);
-        List.setSelected(Row, true);
-    }
-    if (PlaylistEditorForm && &List == &PlayListBox())
-        PlaylistEditorForm->listView().setItemIndex(Row);
-}
 
 } // namespace morvex

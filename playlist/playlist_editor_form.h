@@ -63,9 +63,4 @@ private:
 
 inline TPlaylistEditorForm* PlaylistEditorForm = nullptr;
 
-// Makes a row the list's item index: its one selected row (Play starts the first selected row,
-// so it starts this one again) and, on the playlist window, the row the keys and the file menu
-// work on, scrolled into view. A row outside the list changes nothing.
-void MakePlaylistItemIndex(PlaylistModel& List, int Row);
-
 } // namespace morvex

@@ -1,8 +1,6 @@
 // The playlist's rows; see playlist_model.h.
 #include "playlist/playlist_model.h"
 
-#include "playlist/playlist_state.h"
-
 #include <algorithm>
 #include <utility>
 

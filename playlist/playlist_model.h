@@ -106,6 +106,11 @@ private:
     std::vector<std::pair<int, std::function<void()>>> m_subscribers;
 };
 
+// True only while a row is being removed: the tag reader does nothing then.
+inline bool PlaylistDeletingItem = false;
+// True while one row's tags are being read.
+inline bool PlaylistReadingTags = false;
+
 // Brackets a change of many rows so subscribers hear of it once.
 class PlaylistUpdate {
 public:

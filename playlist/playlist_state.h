@@ -1,6 +1,6 @@
 // The player's playlist and the state around it that other windows read: the current row
-// (kept in its setting), the copy of the song playing, the total time and the flags that tell
-// the tag reader to keep still.
+// (kept in its setting), the copy of the song playing and the total time. The flags that tell
+// the tag reader to keep still stand with the model (playlist_model.h), which raises one.
 #pragma once
 
 #include "core/settings_records.h"
@@ -25,11 +25,6 @@ inline TPlayListBoxItem CurrentSong;
 inline uint64_t CurrentSongRowId = 0;
 // Sum of the known lengths of the playlist's rows.
 inline int64_t TotalPlaylistSeconds() { return PlayListBox().totalSeconds(); }
-
-// True only while a row is being removed: the tag reader does nothing then.
-inline bool PlaylistDeletingItem = false;
-// True while one row's tags are being read.
-inline bool PlaylistReadingTags = false;
 
 // The playlist's start, run once by the program's start-up: sorting by file name, the flags
 // down, and the playing item's copy greeting the user until the first song plays.

@@ -11,6 +11,7 @@
 #include "core/ui_service.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/dsp_plugin_bridge.h"
+#include "plugins/plugins_hooks.h"
 
 #include <QFileInfo>
 
@@ -18,7 +19,6 @@ namespace morvex {
 
 MORVEX_dsp_PLUGIN_DLL_Table DSPPluginTable;
 DSPPluginInfoTexts DSPPluginInfo;
-std::function<void()> ShowDSPPluginPreferencesPage;
 
 namespace {
 
@@ -117,8 +117,8 @@ void StartDSPPluginAtStartup()
     if (!started && name.compare(QStringLiteral("None"), Qt::CaseInsensitive) != 0) {
         ShowMessage(QStringLiteral("Error: DSP Plugin Error. \rSelect new plugin :"));
         ClearDSPPluginInfo();
-        if (ShowDSPPluginPreferencesPage)
-            ShowDSPPluginPreferencesPage();
+        if (PluginsHooks.ShowDSPPluginPreferencesPage)
+            PluginsHooks.ShowDSPPluginPreferencesPage();
     }
     StoreDSPPluginState();
 }

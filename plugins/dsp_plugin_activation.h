@@ -21,10 +21,6 @@ struct DSPPluginInfoTexts {
 };
 extern DSPPluginInfoTexts DSPPluginInfo;
 
-// Shows the preferences dialog at its DSP page with that page's tree node selected, when the
-// dialog is not visible; installed by the preferences dialog.
-extern std::function<void()> ShowDSPPluginPreferencesPage;
-
 // ProgramFolder() + "dspplugins/".
 QString DSPPluginFolder();
 

@@ -11,6 +11,7 @@
 #include "core/ui_service.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/encoder_list.h"
+#include "engine/engine_hooks.h"
 #include "core/folder_icon.h"
 
 #include <QCheckBox>
@@ -138,13 +139,13 @@ EncoderPreferencesPage::EncoderPreferencesPage(QWidget* parent) : QWidget(parent
     connect(EncoderConvertUseOutputDirCheckBox, &QCheckBox::clicked, this,
             [](bool on) { Options_EncoderConvertUseOutputDir.Value = on; });
 
-    EncoderListReplacedHook = [this] { ShowEncoderList(); };
+    EngineHooks.EncoderListReplaced = [this] { ShowEncoderList(); };
     FillPage();
 }
 
 EncoderPreferencesPage::~EncoderPreferencesPage()
 {
-    EncoderListReplacedHook = nullptr;
+    EngineHooks.EncoderListReplaced = nullptr;
 }
 
 void EncoderPreferencesPage::showEvent(QShowEvent* event)

@@ -4,6 +4,7 @@
 #include "prefs/entry_list_editing.h"
 #include "prefs/page_widgets.h"
 
+#include "cddb/cddb_hooks.h"
 #include "cddb/freedb_server_list.h"
 #include "core/settings_records.h"
 
@@ -86,13 +87,13 @@ FreedbPreferencesPage::FreedbPreferencesPage(QWidget* parent) : QWidget(parent)
     connect(GetServersButton, &QPushButton::clicked, this, [this] { GetServersButtonClick(); });
     connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
 
-    ServerListReplacedHook = [this] { ShowServerList(); };
+    CDDBHooks.ServerListReplaced = [this] { ShowServerList(); };
     FillPage();
 }
 
 FreedbPreferencesPage::~FreedbPreferencesPage()
 {
-    ServerListReplacedHook = nullptr;
+    CDDBHooks.ServerListReplaced = nullptr;
 }
 
 void FreedbPreferencesPage::showEvent(QShowEvent* event)

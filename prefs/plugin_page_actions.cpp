@@ -7,7 +7,7 @@
 #include "plugins/dsp_plugin_activation.h"
 #include "plugins/vis_plugin_host.h"
 #include "prefs/plugin_lists.h"
-#include "prefs/preferences_seams.h"
+#include "prefs/prefs_hooks.h"
 #include "skin/skin_control_defaults.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_files.h"
@@ -18,16 +18,16 @@ namespace {
 
 void StopVisualsScreenPlugin()
 {
-    if (PreferencesWindowSeams.StopVisualsScreenPlugin)
-        PreferencesWindowSeams.StopVisualsScreenPlugin();
+    if (PrefsHooks.StopVisualsScreenPlugin)
+        PrefsHooks.StopVisualsScreenPlugin();
     else
         StopVisPlugin();
 }
 
 void ClickControl(int Control)
 {
-    if (PreferencesWindowSeams.ClickControl)
-        PreferencesWindowSeams.ClickControl(Control);
+    if (PrefsHooks.ClickControl)
+        PrefsHooks.ClickControl(Control);
 }
 
 } // namespace
@@ -39,8 +39,8 @@ VisPluginStart StartVisPluginFromPage(const QString& Path)
         return VisPluginStart::WrongExtension;
     }
     // Hiding the visuals screen stops the plug-in that runs there now.
-    if (PreferencesWindowSeams.HideVisualsScreen)
-        PreferencesWindowSeams.HideVisualsScreen();
+    if (PrefsHooks.HideVisualsScreen)
+        PrefsHooks.HideVisualsScreen();
     Options_VisExCurrentPluginName.Value = PluginPathToRelative(Path, QStringLiteral("visplugins"));
     // The click moves the canvas on from the effect before the plug-in's to the plug-in's.
     if (SkinControlTable[EqualizerForm_EQGraphicsEffectsCanvas].Visible) {
@@ -69,8 +69,8 @@ VisPluginStart StartVisPluginFromPage(const QString& Path)
 void StopVisPluginFromPage()
 {
     StopVisualsScreenPlugin();
-    if (PreferencesWindowSeams.RepaintVisualsScreen)
-        PreferencesWindowSeams.RepaintVisualsScreen();
+    if (PrefsHooks.RepaintVisualsScreen)
+        PrefsHooks.RepaintVisualsScreen();
 }
 
 void SelectDSPPluginFromPage(const QString& Path)

@@ -4,6 +4,7 @@
 #include "core/application.h"
 #include "core/program_windows.h"
 #include "plugins/dsp_plugin_activation.h"
+#include "plugins/plugins_hooks.h"
 #include "prefs/audio_library_page.h"
 #include "prefs/link_label.h"
 #include "prefs/preferences_page_factories.h"
@@ -127,7 +128,7 @@ TPreferencesDialogForm::TPreferencesDialogForm(QWidget* parent) : QDialog(parent
     outer->addWidget(Panel2);
 
     // What other windows ask of the dialog reaches whichever dialog the program has.
-    ShowDSPPluginPreferencesPage = [] {
+    PluginsHooks.ShowDSPPluginPreferencesPage = [] {
         if (PreferencesDialogForm && !PreferencesDialogForm->isVisible())
             ShowPreferencesDialogAtPage(ppDSPPlugins);
     };

@@ -3,10 +3,10 @@
 
 #include "core/settings_records.h"
 #include "core/ui_service.h"
-#include "playlist/play_routine_seams.h"
+#include "playlist/playlist_hooks.h"
 #include "playlist/playlist_state.h"
 #include "prefs/link_label.h"
-#include "prefs/preferences_seams.h"
+#include "prefs/prefs_hooks.h"
 #include "prefs/skin_list.h"
 #include "prefs/list_box_click.h"
 #include "skin/skin_loader.h"
@@ -101,11 +101,11 @@ void SkinsPage::ShowSkinType(int Row)
 void SkinsPage::Button3Click()
 {
     const int row = SelectedRow(*ListBox2, SkinPathList);
-    if (row >= 0 && PreferencesWindowSeams.LoadSkin) {
+    if (row >= 0 && PrefsHooks.LoadSkin) {
         const QString path = SkinPathList[row];
         Options_SkinToBeLoaded.Value = SkinPathToRelative(path);
         QString loaded;
-        PreferencesWindowSeams.LoadSkin(path, loaded);
+        PrefsHooks.LoadSkin(path, loaded);
         if (loaded == DefaultSkinName && row != 0) {
             const QSignalBlocker quiet(ListBox2);
             ListBox2->setCurrentRow(0);
@@ -117,8 +117,8 @@ void SkinsPage::Button3Click()
         dialog->raise();
         dialog->activateWindow();
     }
-    if (PlaySongSeams.ShowSongTitles)
-        PlaySongSeams.ShowSongTitles(CurrentSong, Options_PlayListBoxCurrentSongIndex.Value + 1);
+    if (PlaylistHooks.ShowSongTitles)
+        PlaylistHooks.ShowSongTitles(CurrentSong, Options_PlayListBoxCurrentSongIndex.Value + 1);
 }
 
 } // namespace morvex

@@ -3,7 +3,7 @@
 
 #include "core/ui_service.h"
 #include "engine/audio_engine_interface.h"
-#include "prefs/preferences_seams.h"
+#include "prefs/prefs_hooks.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -38,8 +38,8 @@ UtilitiesPage::UtilitiesPage(QWidget* parent) : PreferencesPageWidget(QStringLit
     connect(Button4, &QPushButton::clicked, this, [] { ShowEngineReport(MORVEX_AUDIOVIDEO_API_GetDeviceReport); });
     connect(Button15, &QPushButton::clicked, this, [] { ShowEngineReport(MORVEX_AUDIOVIDEO_API_GetCDDriveReport); });
     connect(Button5, &QPushButton::clicked, this, [] {
-        if (PreferencesWindowSeams.ShowSystemInformation)
-            PreferencesWindowSeams.ShowSystemInformation();
+        if (PrefsHooks.ShowSystemInformation)
+            PrefsHooks.ShowSystemInformation();
     });
 }
 

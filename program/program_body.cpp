@@ -13,7 +13,7 @@
 //  10. working folders; 11. default playlist; 12. file-type table; 13. command-line files
 //  14. event loop (first show, running, close query); 15. drag-full-windows restored
 #include "program/program_body.h"
-#include "program/recording_seams.h"
+#include "program/hooks.h"
 
 #include "core/application.h"
 #include "core/byte_strings.h"
@@ -188,7 +188,7 @@ void StartProgram(const QStringList& arguments)
     // request like the main window's close button (held while the start-up runs).
     if (QuitSignals* quitSignals = QuitSignals::Installed())
         quitSignals->setStage(QuitSignals::Stage::Deliver);
-    InstallRecordingSeams();
+    InstallHooks();
     InstallSkinnedWindows({DeckForm, EqualizerForm, PlaylistEditorForm, VisualsScreenForm, MORVEX_DatabaseForm,
                            FullScreenControlsForm});
     SetMagnetMainForm(DeckForm);
@@ -196,8 +196,6 @@ void StartProgram(const QStringList& arguments)
     CreateProgramFolders();
     DefaultArtworkFileName = ProgramFolder() + QStringLiteral("cdartwork/NoArtworkSelected.bmp");
     EnsureDefaultArtworkFile(DefaultArtworkFileName);
-    InstallCDDBDialogs();
-    InstallFileInformation();
     TraceStartupStep("working folders");
     LoadDefaultPlaylistAtStart();
     TraceStartupStep("default playlist loaded");

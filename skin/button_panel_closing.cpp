@@ -1,9 +1,7 @@
 // Closing the button panels like menus; see button_panel_closing.h.
 #include "skin/button_panel_closing.h"
 
-#include "skin/skin_mouse_state.h"
-#include "skin/skin_unit_template_form.h"
-#include "skin/skinned_windows.h"
+#include "skin/skin_window_operations.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -11,9 +9,9 @@
 
 namespace morvex {
 
-ButtonPanelCloser::ButtonPanelCloser(TSkinUnitTemplateForm& window) : m_window(window)
+ButtonPanelCloser::ButtonPanelCloser(QWidget& window, QWidget& panel) : m_window(window), m_panel(panel)
 {
-    m_window.PanelForButtons->installEventFilter(this);
+    m_panel.installEventFilter(this);
 }
 
 ButtonPanelCloser::~ButtonPanelCloser()
@@ -24,7 +22,7 @@ ButtonPanelCloser::~ButtonPanelCloser()
 
 bool ButtonPanelCloser::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget* panel = m_window.PanelForButtons;
+    QWidget* panel = &m_panel;
     if (watched == panel) {
         // Watch the application from the panel's show to its hide.
         const bool shown = event->type() == QEvent::Show;
@@ -45,13 +43,13 @@ bool ButtonPanelCloser::eventFilter(QObject* watched, QEvent* event)
         // A press inside the panel is the panel's own; any other press closes it and goes on.
         auto* target = qobject_cast<QWidget*>(watched);
         if (target && target != panel && !panel->isAncestorOf(target))
-            CloseButtonPanel(m_window);
+            CloseButtonPanel(m_window, m_panel);
         return false;
     }
     case QEvent::KeyPress: {
         if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
             return false;
-        CloseButtonPanel(m_window);
+        CloseButtonPanel(m_window, m_panel);
         // Escape meant for a dialog still reaches it; in the panel's own window it only closed
         // the panel.
         auto* target = qobject_cast<QWidget*>(watched);
@@ -62,26 +60,17 @@ bool ButtonPanelCloser::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void CloseButtonPanel(TSkinUnitTemplateForm& Window)
+void CloseButtonPanel(QWidget& Window, QWidget& Panel)
 {
-    if (!Window.PanelForButtons->isVisible())
+    if (!Panel.isVisible())
         return;
-    Window.PanelForButtons->hide();
+    Panel.hide();
     Window.update();
 }
 
-bool OwnsCurrentPanel(const TSkinUnitTemplateForm& Window)
+bool OwnsCurrentPanel(const SkinControlIdSet& WindowControls)
 {
-    return CurrentPanelID != Form_NullControl && Window.ControlSet.test(size_t(CurrentPanelID));
-}
-
-void CloseOtherButtonPanels(const TSkinUnitTemplateForm* Keep)
-{
-    const SkinnedWindowSet& windows = SkinnedWindows();
-    for (TSkinUnitTemplateForm* window :
-         {windows.Deck, windows.Equalizer, windows.Playlist, windows.Visuals, windows.Library, windows.FullScreen})
-        if (window && window != Keep)
-            CloseButtonPanel(*window);
+    return CurrentPanelID != Form_NullControl && WindowControls.test(size_t(CurrentPanelID));
 }
 
 } // namespace morvex

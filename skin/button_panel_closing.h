@@ -4,35 +4,34 @@
 // shown, so a closed panel costs nothing per event.
 #pragma once
 
+#include "skin/skin_control_sets.h"
+
 #include <QObject>
 
 class QWidget;
 
 namespace morvex {
 
-class TSkinUnitTemplateForm;
-
 class ButtonPanelCloser : public QObject {
 public:
-    explicit ButtonPanelCloser(TSkinUnitTemplateForm& window);
+    // Panel is Window's button panel; both outlive the closer.
+    ButtonPanelCloser(QWidget& window, QWidget& panel);
     ~ButtonPanelCloser() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TSkinUnitTemplateForm& m_window;
+    QWidget& m_window;
+    QWidget& m_panel;
     bool m_watching = false;
 };
 
 // Hides the window's button panel and repaints the window (its menu button's look).
-void CloseButtonPanel(TSkinUnitTemplateForm& Window);
+void CloseButtonPanel(QWidget& Window, QWidget& Panel);
 
 // A panel is painted only in the window whose controls it belongs to: CurrentPanelID is shared
 // by all windows, and a panel left shown in one window must not draw another window's items.
-bool OwnsCurrentPanel(const TSkinUnitTemplateForm& Window);
-
-// Hides the button panels of every skinned window but Keep (null: all of them).
-void CloseOtherButtonPanels(const TSkinUnitTemplateForm* Keep);
+bool OwnsCurrentPanel(const SkinControlIdSet& WindowControls);
 
 } // namespace morvex

@@ -5,7 +5,6 @@
 #include "skin/skin_hit_testing.h"
 #include "skin/skin_painter.h"
 #include "skin/skin_slider_values.h"
-#include "skin/skin_unit_template_form.h"
 
 #include <QPainter>
 
@@ -24,8 +23,8 @@ SkinControlAccess SkinAccess()
     access.GetControlValue = &GetControlValue;
     access.SetControlChecked = &SetControlChecked;
     access.IsControlChecked = &IsControlChecked;
-    access.PaintSkinForm = [](const SkinControlIdSet& set, TSkinUnitTemplateForm& window, QPainter& canvas) {
-        PaintSkinForm(set, canvas, window.size(), canvas.hasClipping() ? canvas.clipBoundingRect().toRect() : QRect());
+    access.PaintSkinForm = [](const SkinControlIdSet& set, QSize client, QPainter& canvas) {
+        PaintSkinForm(set, canvas, client, canvas.hasClipping() ? canvas.clipBoundingRect().toRect() : QRect());
     };
     access.PaintOpenPanel = [](int panelId, QPainter& canvas) { PaintOpenPanel(panelId, canvas); };
     return access;

@@ -1,4 +1,4 @@
-// What the window base needs of the skin controls, as one narrow seam: the control under a point,
+// What the window base needs of the skin controls, as one narrow interface: the control under a point,
 // a control's press state and last mouse point, slider values to and from knob positions, the
 // few record accessors the settings use, and painting a window or an open button panel. It holds
 // the skin's own hit testing, slider rules, accessors and painters; a test may put fakes in for
@@ -8,13 +8,12 @@
 #include "skin/skin_control_defaults.h"
 #include "skin/skin_control_sets.h"
 
+#include <QSize>
 #include <functional>
 
 class QPainter;
 
 namespace morvex {
-
-class TSkinUnitTemplateForm;
 
 struct SkinControlAccess {
     // The id under the window point (X, Y) among ControlSet, or DefaultId when none is.
@@ -27,8 +26,8 @@ struct SkinControlAccess {
     std::function<int(int Id)> GetControlValue;
     std::function<void(int Id, bool Checked)> SetControlChecked;
     std::function<bool(int Id)> IsControlChecked;
-    std::function<void(const SkinControlIdSet& ControlSet, TSkinUnitTemplateForm& Window, QPainter& Canvas)>
-        PaintSkinForm;
+    // Paints ControlSet on a window whose client area is Client.
+    std::function<void(const SkinControlIdSet& ControlSet, QSize Client, QPainter& Canvas)> PaintSkinForm;
     std::function<void(int PanelId, QPainter& Canvas)> PaintOpenPanel;
 };
 

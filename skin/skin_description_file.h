@@ -4,21 +4,14 @@
 #pragma once
 
 #include "core/ini_file.h"
+#include "skin/skin_conversion_error.h"
 
 #include <QString>
-#include <stdexcept>
 
 namespace morvex {
 
 inline const QString SkinControlsSection = QStringLiteral("VelmoraAudioPlayerSkin");
 inline const QString SkinParametersSection = QStringLiteral("morvexskinparameters");
-
-// A value of the skin that does not convert (or names something that does not exist). It ends
-// the read; the skin loader then falls back to the built-in skin without a message.
-class SkinConversionError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The conversions of skin values: integers in the Pascal form (leading blanks, "$"/"0x" hex);
 // Booleans "True"/"False" in any letter case or a number (0 is False), with no blanks around.

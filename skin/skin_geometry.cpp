@@ -2,7 +2,7 @@
 #include "skin/skin_geometry.h"
 
 #include "core/rounding.h"
-#include "skin/skin_control_table.h"
+#include "skin/skin_control_record.h"
 
 #include <algorithm>
 

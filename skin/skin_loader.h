@@ -5,11 +5,12 @@
 //
 // What the windows do with a new skin (laying themselves out, their snapping magnets, the
 // playlist's and library's fonts and colours, putting the settings back on their controls) is
-// theirs: the loader calls it through SkinLoaderHooks(), which InstallSkinnedWindows
+// theirs: the loader calls it through SkinLoaderHooks() (skin_hooks.h), which InstallSkinnedWindows
 // (skinned_windows.h) fills in once the program's windows exist. An unset hook is skipped.
 #pragma once
 
 #include "skin/skin_files.h"
+#include "skin/skin_hooks.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,36 +26,6 @@ extern SkinType CurrentSkinType;
 extern QString SkinFolder;
 // The lines of the skin's readme.txt.
 extern QStringList ReadmeLines;
-
-struct SkinLoadHooks {
-    // Collects the settings from the windows and controls and saves them. Called only while the
-    // previous skin is fully loaded, so a skin that failed never overwrites the saved settings;
-    // FirstSkinLoadPending is cleared once a load has put the stored settings on the controls.
-    std::function<void()> saveAllSettings;
-    // Puts the text settings on the playlist list and the library grid (PutPlaylistTextSettings,
-    // PutDatabaseTextSettings with the windows' own controls).
-    std::function<void()> putTextSettings;
-    // Clears the main window's scrolling positions, pause blink and player-state flags.
-    std::function<void()> resetDeckDisplayState;
-    // Sizes and lays out the six windows from their root controls, with their magnets' minimum
-    // sizes, resize steps and resize switches, the window id sets and the list placements.
-    std::function<void()> layoutWindows;
-    // Puts the settings (just read again) on the windows and controls.
-    std::function<void()> applySettingsToWindows;
-    // Repaints all six windows.
-    std::function<void()> invalidateWindows;
-};
-SkinLoadHooks& SkinLoaderHooks();
-// Adds a window's text-settings step after the ones installed before it, so every window that
-// shows list text gets the skin's settings at each load.
-void ChainPutTextSettings(std::function<void()> Step);
-
-// Unpacks an archived skin into Folder: a compressed skin through its own input plug-in, any
-// other archive through its skin-archive plug-in; true when the plug-in opened it. The input
-// plug-in host (plugins/) stands above the skin and installs it (InstallInputPluginHost); while
-// it is unset no archived skin unpacks.
-using SkinUnpacker = std::function<bool(const QString& SkinName, SkinType Type, const QString& Folder)>;
-SkinUnpacker& SkinArchiveUnpacker();
 
 // Where compressed skins are unpacked: ProgramFolder() + "tempunzipped/skins/".
 QString SkinUnpackFolder();

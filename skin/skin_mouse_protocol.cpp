@@ -6,9 +6,9 @@
 #include "skin/player_display_state.h"
 #include "skin/skin_control_access.h"
 #include "skin/skin_control_table.h"
+#include "skin/skin_form_surface.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_mouse_state.h"
-#include "skin/skin_unit_template_form.h"
 
 #include <QPointer>
 #include <exception>
@@ -21,12 +21,12 @@ bool IsSliderTrack(int id) { return SkinControlTable[static_cast<size_t>(id)].Ki
 
 bool IsPositionSlider(int id) { return id == DeckForm_PosBarImage || id == FullScreenForm_FSPosBarImage; }
 
-int ControlAt(const TSkinUnitTemplateForm& window, int x, int y)
+int ControlAt(const SkinFormSurface& window, int x, int y)
 {
     return SkinControls().FindControlAt(window.ControlSet, window.MainImageID, x, y);
 }
 
-bool InCornerZone(const TSkinUnitTemplateForm& window, int x, int y)
+bool InCornerZone(const SkinFormSurface& window, int x, int y)
 {
     return x > window.width() - SkinResizeCornerZone && y > window.height() - SkinResizeCornerZone
         && window.Magnet->ResizeEnabled;
@@ -61,7 +61,7 @@ void TakeSliderValue(int id)
     SkinControls().SetSliderValueAny(id, SkinControls().GetSliderValueFromPosition(id));
 }
 
-void MoveStep(TSkinUnitTemplateForm& window, int x, int y)
+void MoveStep(SkinFormSurface& window, int x, int y)
 {
     const QPoint screen = window.mapToGlobal(QPoint(x, y));
     int left = screen.x() - window.StartPosX;
@@ -72,7 +72,7 @@ void MoveStep(TSkinUnitTemplateForm& window, int x, int y)
     MoveResizeWindow(window, left, top, width, height);
 }
 
-void ResizeStep(TSkinUnitTemplateForm& window, int x, int y)
+void ResizeStep(SkinFormSurface& window, int x, int y)
 {
     int left = window.x();
     int top = window.y();
@@ -99,7 +99,7 @@ void EndPress(int pressed, int found, int x, int y)
 
 } // namespace
 
-void SkinFormMouseDown(TSkinUnitTemplateForm& Window, Qt::MouseButton Button, int X, int Y)
+void SkinFormMouseDown(SkinFormSurface& Window, Qt::MouseButton Button, int X, int Y)
 {
     if (!SkinLoaded || Button != Qt::LeftButton)
         return;
@@ -135,7 +135,7 @@ void SkinFormMouseDown(TSkinUnitTemplateForm& Window, Qt::MouseButton Button, in
     Window.update();
 }
 
-void SkinFormMouseMove(TSkinUnitTemplateForm& Window, Qt::MouseButtons Shift, int X, int Y)
+void SkinFormMouseMove(SkinFormSurface& Window, Qt::MouseButtons Shift, int X, int Y)
 {
     if (!SkinLoaded)
         return;
@@ -158,7 +158,7 @@ void SkinFormMouseMove(TSkinUnitTemplateForm& Window, Qt::MouseButtons Shift, in
             if (IsSliderTrack(found)) {
                 TakeSliderValue(found);
                 if (!IsPositionSlider(found)) {
-                    QPointer<TSkinUnitTemplateForm> alive(&Window);
+                    QPointer<SkinFormSurface> alive(&Window);
                     std::optional<QString> fault;
                     RunClick(found, fault);
                     Report(fault);
@@ -172,7 +172,7 @@ void SkinFormMouseMove(TSkinUnitTemplateForm& Window, Qt::MouseButtons Shift, in
     Window.setToolTip(SkinControlTable[static_cast<size_t>(found)].Hint);
 }
 
-void SkinFormMouseUp(TSkinUnitTemplateForm& Window, int X, int Y)
+void SkinFormMouseUp(SkinFormSurface& Window, int X, int Y)
 {
     if (!SkinLoaded)
         return;
@@ -187,7 +187,7 @@ void SkinFormMouseUp(TSkinUnitTemplateForm& Window, int X, int Y)
     if (slider)
         TakeSliderValue(pressed);
 
-    QPointer<TSkinUnitTemplateForm> alive(&Window);
+    QPointer<SkinFormSurface> alive(&Window);
     std::optional<QString> fault;
     if (found == pressed) {
         LastClickedControlID = static_cast<MORVEXSkinControls_IDs>(found);
@@ -215,7 +215,7 @@ void SkinFormMouseUp(TSkinUnitTemplateForm& Window, int X, int Y)
     Report(fault);
 }
 
-void SkinPanelMouseDown(TSkinUnitTemplateForm& Window, Qt::MouseButton Button, int X, int Y)
+void SkinPanelMouseDown(SkinFormSurface& Window, Qt::MouseButton Button, int X, int Y)
 {
     if (!SkinLoaded || Button != Qt::LeftButton)
         return;
@@ -231,7 +231,7 @@ void SkinPanelMouseDown(TSkinUnitTemplateForm& Window, Qt::MouseButton Button, i
     }
 }
 
-void SkinPanelMouseUp(TSkinUnitTemplateForm& Window, int X, int Y)
+void SkinPanelMouseUp(SkinFormSurface& Window, int X, int Y)
 {
     if (!SkinLoaded)
         return;
@@ -241,7 +241,7 @@ void SkinPanelMouseUp(TSkinUnitTemplateForm& Window, int X, int Y)
     const int y = Y + panel.Top;
     const int found = SkinControls().FindControlAt(CurrentPanelControls, CurrentPanelID, x, y);
     EndPress(pressed, found, x, y);
-    QPointer<TSkinUnitTemplateForm> alive(&Window);
+    QPointer<SkinFormSurface> alive(&Window);
     std::optional<QString> fault;
     if (found == pressed)
         RunClick(found, fault);

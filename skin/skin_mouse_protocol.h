@@ -26,19 +26,19 @@
 
 namespace morvex {
 
-class TSkinUnitTemplateForm;
+class SkinFormSurface;
 
 // Steps of a window resize, in pixels.
 constexpr int SkinResizeGrid = 50;
 // The bottom-right corner zone that starts a resize: points past width - 16 and height - 16.
 constexpr int SkinResizeCornerZone = 16;
 
-void SkinFormMouseDown(TSkinUnitTemplateForm& Window, Qt::MouseButton Button, int X, int Y);
-void SkinFormMouseMove(TSkinUnitTemplateForm& Window, Qt::MouseButtons Shift, int X, int Y);
-void SkinFormMouseUp(TSkinUnitTemplateForm& Window, int X, int Y);
+void SkinFormMouseDown(SkinFormSurface& Window, Qt::MouseButton Button, int X, int Y);
+void SkinFormMouseMove(SkinFormSurface& Window, Qt::MouseButtons Shift, int X, int Y);
+void SkinFormMouseUp(SkinFormSurface& Window, int X, int Y);
 
 // The open button panel: points relative to the panel.
-void SkinPanelMouseDown(TSkinUnitTemplateForm& Window, Qt::MouseButton Button, int X, int Y);
-void SkinPanelMouseUp(TSkinUnitTemplateForm& Window, int X, int Y);
+void SkinPanelMouseDown(SkinFormSurface& Window, Qt::MouseButton Button, int X, int Y);
+void SkinPanelMouseUp(SkinFormSurface& Window, int X, int Y);
 
 } // namespace morvex

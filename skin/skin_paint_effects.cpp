@@ -11,6 +11,7 @@
 #include "skin/skin_bitmaps.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_paint_families.h"
+#include "skin/skin_painter.h"
 #include "skin/visual_effect_data.h"
 
 #include <QPainter>

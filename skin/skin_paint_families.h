@@ -1,7 +1,13 @@
 // The painter families behind PaintSkinForm's dispatch by kind. Internal to the painters.
 #pragma once
 
-#include "skin/skin_painter.h"
+#include "skin/skin_paint_settings.h"
+
+#include <QRect>
+#include <QSize>
+
+class QImage;
+class QPainter;
 
 namespace morvex {
 

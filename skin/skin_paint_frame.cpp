@@ -9,6 +9,7 @@
 #include "skin/skin_bitmap_copy.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_paint_families.h"
+#include "skin/skin_painter.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_paint_families.h"
+#include "skin/skin_painter.h"
 
 #include <algorithm>
 

@@ -7,6 +7,7 @@
 #include "skin/skin_control_table.h"
 #include "skin/skin_font.h"
 #include "skin/skin_paint_families.h"
+#include "skin/skin_painter.h"
 #include "skin/skin_parameters.h"
 #include "skin/skin_text_settings.h"
 

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "skin/skin_control_sets.h"
+#include "skin/skin_paint_settings.h"
 
 #include <QRect>
 #include <QSize>
@@ -22,14 +23,6 @@ class QPainter;
 
 namespace morvex {
 
-struct DeckTextSettingsRecord;
-
-struct SkinPaintSettings {
-    bool skinLoaded = false;
-    const DeckTextSettingsRecord* deckText = nullptr;
-    int deckVisualEffect = 0; // MORVEXSKIN_VisualEffectsOptions of the main window's canvas
-    int eqVisualEffect = 0;   // and of the equalizer's
-};
 // The program's own: SkinLoaded, DeckTextSettings and the two effect settings.
 SkinPaintSettings LiveSkinPaintSettings();
 

@@ -5,15 +5,14 @@
 // height), the library's as they stand (a cell height).
 #pragma once
 
+#include "skin/skin_font.h"
+
 #include <QString>
 #include <cstdint>
 
 class QWidget;
 
 namespace morvex {
-
-enum SkinFontStyle : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
-using SkinFontStyles = uint8_t;
 
 struct DeckTextSettingsRecord {
     int32_t Normal = 0;

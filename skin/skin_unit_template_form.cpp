@@ -57,7 +57,7 @@ void SetFormLevelByFlag(TSkinUnitTemplateForm& Window)
         SetFormNotOnTop(Window);
 }
 
-TSkinUnitTemplateForm::TSkinUnitTemplateForm(QWidget* parent) : QWidget(parent)
+TSkinUnitTemplateForm::TSkinUnitTemplateForm(QWidget* parent) : SkinFormSurface(parent)
 {
     PrepareProgramWindow(*this, QStringLiteral("SkinUnitTemplateForm"));
     setWindowTitle(QStringLiteral("SkinUnitTemplateForm"));
@@ -71,7 +71,7 @@ TSkinUnitTemplateForm::TSkinUnitTemplateForm(QWidget* parent) : QWidget(parent)
     PanelForButtonsPaintBox = m_paintBox.get();
     PanelForButtonsPaintBox->setObjectName(QStringLiteral("PanelForButtonsPaintBox"));
     PanelForButtonsPaintBox->installEventFilter(this);
-    m_panelCloser = std::make_unique<ButtonPanelCloser>(*this);
+    m_panelCloser = std::make_unique<ButtonPanelCloser>(*this, *PanelForButtons);
     FormCreate();
 }
 
@@ -122,7 +122,7 @@ void TSkinUnitTemplateForm::FormDeactivate()
     if (!SkinLoaded)
         return;
     // The open panel closes with the focus, as a menu does.
-    CloseButtonPanel(*this);
+    CloseButtonPanel(*this, *PanelForButtons);
     SkinControls().SetControlMouseState(TitleBarID, meMouseNOTClicked);
     update();
 }
@@ -131,7 +131,7 @@ void TSkinUnitTemplateForm::FormDblClick() { DoubleClicked = true; }
 
 void TSkinUnitTemplateForm::PanelForButtonsPaintBoxPaint(QPainter& Canvas)
 {
-    if (OwnsCurrentPanel(*this))
+    if (OwnsCurrentPanel(ControlSet))
         SkinControls().PaintOpenPanel(CurrentPanelID, Canvas);
 }
 
@@ -145,7 +145,7 @@ void TSkinUnitTemplateForm::PanelForButtonsPaintBoxMouseUp(Qt::MouseButton, Qt::
     SkinPanelMouseUp(*this, X, Y);
 }
 
-void TSkinUnitTemplateForm::FormPaint(QPainter& Canvas) { SkinControls().PaintSkinForm(ControlSet, *this, Canvas); }
+void TSkinUnitTemplateForm::FormPaint(QPainter& Canvas) { SkinControls().PaintSkinForm(ControlSet, size(), Canvas); }
 
 void TSkinUnitTemplateForm::FormMouseDown(Qt::MouseButton Button, Qt::MouseButtons, int X, int Y)
 {

@@ -3,7 +3,8 @@
 // skin surface: it paints the window's skin controls, turns presses, drags and releases into
 // control presses, slider drags, clicks, window moves and resizes (skin_mouse_protocol.h), shows
 // the active or inactive title bar, keeps the window on top when asked, and owns the window's
-// snapping magnet.
+// snapping magnet. The state that presses, drags and resizes keep is its surface's
+// (skin_form_surface.h), which the mouse protocol works on.
 //
 // This is the only class of the skinned windows that overrides the toolkit's event handlers. It
 // turns them into the handlers below (FormPaint, FormMouseDown, FormShow, ...), which a window
@@ -11,9 +12,7 @@
 // handler. A window is its control set and its click procedures; everything else lives here.
 #pragma once
 
-#include "skin/magnet.h"
-#include "skin/skin_control_defaults.h"
-#include "skin/skin_control_sets.h"
+#include "skin/skin_form_surface.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -26,34 +25,10 @@ namespace morvex {
 
 class ButtonPanelCloser;
 
-class TSkinUnitTemplateForm : public QWidget {
+class TSkinUnitTemplateForm : public SkinFormSurface {
 public:
     explicit TSkinUnitTemplateForm(QWidget* parent = nullptr);
     ~TSkinUnitTemplateForm() override;
-
-    // The pop-up button panel, placed over a menu button's panel rectangle, and the paint box
-    // filling it, painted and hit-tested like a small skin window.
-    QWidget* PanelForButtons = nullptr;
-    QWidget* PanelForButtonsPaintBox = nullptr;
-    // Client point of the press that started a window drag or resize.
-    int StartPosX = 0;
-    int StartPosY = 0;
-    bool Resizing = false;
-    int StartWidth = 0;
-    int StartHeight = 0;
-    std::unique_ptr<TMagnet> Magnet;
-    // A double click happened; consumed by the next release.
-    bool DoubleClicked = false;
-    int LastMouseX = 0;
-    int LastMouseY = 0;
-    bool StayOnTop = false;
-    // The ids of this window's skin controls, its root picture and its title bar; set by every
-    // skin load.
-    SkinControlIdSet ControlSet;
-    MORVEXSkinControls_IDs MainImageID = Form_NullControl;
-    MORVEXSkinControls_IDs TitleBarID = Form_NullControl;
-    // The press on the background captured the mouse for a window move or resize.
-    bool MouseCaptured = false;
 
     // Runs at construction: makes the magnet with the skinned windows' values.
     void FormCreate();

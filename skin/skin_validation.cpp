@@ -3,7 +3,7 @@
 
 #include "skin/skin_control_sets.h"
 #include "skin/skin_control_table.h"
-#include "skin/skin_description_file.h"
+#include "skin/skin_conversion_error.h"
 #include "skin/skin_parameters.h"
 
 namespace morvex {

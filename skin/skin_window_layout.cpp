@@ -1,10 +1,8 @@
 // Window geometry from the skin.
 #include "skin/skin_window_layout.h"
 
-#include "core/window_helpers.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_parameters.h"
-#include "skin/skin_unit_template_form.h"
 
 namespace morvex {
 namespace {
@@ -71,12 +69,6 @@ QRect SkinListRect(SkinWindowIndex window, const QRect& innerArea)
         return {};
     const int top = window == swPlaylist ? SkinParameters.PlaylistEditorForm_PlayListBoxTopOffset : 0;
     return QRect(0, top, innerArea.width() + 20, innerArea.height());
-}
-
-void SetFormSizeBySkin(TSkinUnitTemplateForm& Window, int Left, int Top, int Width, int Height)
-{
-    Window.Magnet->RoundSizeToSteps(Width, Height);
-    MoveResizeWindow(Window, Left, Top, Width, Height);
 }
 
 } // namespace morvex

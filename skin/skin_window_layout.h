@@ -10,11 +10,7 @@
 
 #include <QRect>
 
-
-
 namespace morvex {
-
-class TSkinUnitTemplateForm;
 
 struct SkinWindowLayout {
     MORVEXSkinControls_IDs root = Form_NullControl;
@@ -42,8 +38,5 @@ QRect SkinInnerArea(SkinWindowIndex window, int clientWidth, int clientHeight);
 // the playlist's list starts PlaylistEditorForm_PlayListBoxTopOffset pixels down. Empty for the
 // other windows.
 QRect SkinListRect(SkinWindowIndex window, const QRect& innerArea);
-
-// Moves the window to (Left, Top) and gives it the size rounded by its magnet's resize rules.
-void SetFormSizeBySkin(TSkinUnitTemplateForm& Window, int Left, int Top, int Width, int Height);
 
 } // namespace morvex

@@ -4,6 +4,8 @@
 #include "core/program_globals.h"
 #include "core/settings_records.h"
 #include "core/settings_store.h"
+#include "core/window_helpers.h"
+#include "skin/button_panel_closing.h"
 #include "skin/skin_bitmaps.h"
 #include "skin/skin_control_access.h"
 #include "skin/skin_control_table.h"
@@ -17,6 +19,13 @@
 
 namespace morvex {
 namespace {
+
+// Moves the window to (Left, Top) and gives it the size rounded by its magnet's resize rules.
+void SetFormSizeBySkin(TSkinUnitTemplateForm& Window, int Left, int Top, int Width, int Height)
+{
+    Window.Magnet->RoundSizeToSteps(Width, Height);
+    MoveResizeWindow(Window, Left, Top, Width, Height);
+}
 
 // A window the main window can show and hide, with its toggle on the main window and its
 // settings.
@@ -258,6 +267,15 @@ void SaveAllSettings(const SkinnedWindowSet& Windows)
     } catch (...) {
         // The settings are written; a fault while letting the pictures go changes nothing.
     }
+}
+
+void CloseOtherButtonPanels(const TSkinUnitTemplateForm* Keep)
+{
+    const SkinnedWindowSet& windows = SkinnedWindows();
+    for (TSkinUnitTemplateForm* window :
+         {windows.Deck, windows.Equalizer, windows.Playlist, windows.Visuals, windows.Library, windows.FullScreen})
+        if (window && window != Keep)
+            CloseButtonPanel(*window, *window->PanelForButtons);
 }
 
 } // namespace morvex

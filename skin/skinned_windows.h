@@ -30,6 +30,9 @@ SkinnedWindowSet& SkinnedWindows();
 // saving, settings on the windows, repaint) to act on them.
 void InstallSkinnedWindows(const SkinnedWindowSet& Windows);
 
+// Hides the button panels of every skinned window but Keep (null: all of them).
+void CloseOtherButtonPanels(const TSkinUnitTemplateForm* Keep);
+
 // The five windows' StayOnTop (not the full-screen bar's).
 void SetAllFormsStayOnTop(const SkinnedWindowSet& Windows, bool Flag);
 

@@ -8,7 +8,7 @@
 #include "core/window_helpers.h"
 #include "engine/audio_engine_interface.h"
 #include "playlist/playlist_adding.h"
-#include "prefs/preferences_seams.h"
+#include "prefs/prefs_hooks.h"
 #include "skin/skin_files.h"
 #include "skin/skin_loader.h"
 #include "skin/skinned_windows.h"
@@ -34,8 +34,8 @@ TDeckForm::TDeckForm(QWidget* parent) : TSkinUnitTemplateForm(parent)
 
 TDeckForm::~TDeckForm()
 {
-    PlaylistAdding.LoadSkin = nullptr;
-    PreferencesWindowSeams.LoadSkin = nullptr;
+    PlaylistAddingHooks.LoadSkin = nullptr;
+    PrefsHooks.LoadSkin = nullptr;
     if (MORVEX_AUDIOVIDEO_API_MainWindowHandle == this)
         MORVEX_AUDIOVIDEO_API_MainWindowHandle = nullptr;
 }
@@ -51,12 +51,12 @@ void TDeckForm::FormCreate()
     InstallDeckTimer(*this);
     // A compressed skin dropped anywhere (or named on the command line) is loaded here, the
     // one place that knows all skinned windows.
-    PlaylistAdding.LoadSkin = [this] {
+    PlaylistAddingHooks.LoadSkin = [this] {
         QString loaded;
         LoadMORVEXSkin(SkinPathToAbsolute(Options_SkinToBeLoaded.Value), loaded);
     };
     // The skins page loads its choice here too.
-    PreferencesWindowSeams.LoadSkin = [this](const QString& Path, QString& Loaded) { LoadMORVEXSkin(Path, Loaded); };
+    PrefsHooks.LoadSkin = [this](const QString& Path, QString& Loaded) { LoadMORVEXSkin(Path, Loaded); };
 }
 
 void TDeckForm::FormActivate()

@@ -1,6 +1,6 @@
 // The main window's first show (the tail of the program's start-up) and its close query (the
-// program's shut-down). Steps that belong to windows built elsewhere go through the seams of
-// deck_form_seams.h.
+// program's shut-down). Steps that belong to windows built elsewhere go through the hooks of
+// windows_hooks.h.
 #include "windows/deck_form.h"
 
 #include "core/application.h"
@@ -18,6 +18,7 @@
 #include "playlist/playlist_find_dialog_form.h"
 #include "playlist/playlist_editor_form.h"
 #include "playlist/playlist_file.h"
+#include "playlist/playlist_item_index.h"
 #include "playlist/playlist_state.h"
 #include "plugins/dsp_plugin_activation.h"
 #include "plugins/gen_plugin_host.h"
@@ -25,7 +26,7 @@
 #include "skin/skin_files.h"
 #include "skin/skinned_windows.h"
 #include "windows/audio_engine_start.h"
-#include "windows/deck_form_seams.h"
+#include "windows/windows_hooks.h"
 #include "windows/program_minimizing.h"
 #include "skin/form_timers.h"
 #include "windows/skin_actions.h"
@@ -86,8 +87,8 @@ void TDeckForm::FormShow()
         PlaylistEditorForm->listView().update();
     }
     TraceStartupStep("playlist repainted");
-    CallDeckFormSeam(DeckFormSeams.LoadfreedbServersFromFile);
-    CallDeckFormSeam(DeckFormSeams.LoadEncodersFromFile);
+    CallHook(WindowsHooks.LoadfreedbServersFromFile);
+    CallHook(WindowsHooks.LoadEncodersFromFile);
     TraceStartupStep("freedb servers and encoders loaded");
     ShutdownDSPPlugin();
     StartDSPPluginAtStartup();
@@ -96,7 +97,7 @@ void TDeckForm::FormShow()
     TraceStartupStep("DSP and general plug-ins started");
     EnableFormTimers();
     CreatePopUpMenus();
-    CallDeckFormSeam(DeckFormSeams.FillRecordingInputs);
+    CallHook(WindowsHooks.FillRecordingInputs);
     if (ReadShowSplashScreenSetting())
         ProgramWindows().DestroyForm(SplashScreenForm);
     TraceStartupStep("first show done");
@@ -132,8 +133,8 @@ void TDeckForm::FormCloseQuery(bool& CanClose)
     QCoreApplication::processEvents();
     ShutdownDSPPlugin();
     UnloadAllGenPlugins();
-    CallDeckFormSeam(DeckFormSeams.SavefreedbServersToFile);
-    CallDeckFormSeam(DeckFormSeams.SaveEncodersToFile);
+    CallHook(WindowsHooks.SavefreedbServersToFile);
+    CallHook(WindowsHooks.SaveEncodersToFile);
     if (OpenURLDialogForm && OpenURLDialogForm->isVisible())
         OpenURLDialogForm->hide();
     // The playlist and the clean-up below must not be lost to a fault of the engine's release:

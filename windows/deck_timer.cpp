@@ -9,7 +9,7 @@
 #include "core/program_title.h"
 #include "core/settings_records.h"
 #include "engine/audio_engine_interface.h"
-#include "playlist/play_routine_seams.h"
+#include "playlist/playlist_hooks.h"
 #include "skin/player_display_state.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_loader.h"
@@ -19,7 +19,7 @@
 #include "skin/skin_window_operations.h"
 #include "skin/text_window_effects.h"
 #include "skin/control_look_watch.h"
-#include "windows/deck_form_seams.h"
+#include "windows/windows_hooks.h"
 #include "windows/deck_stream_texts.h"
 #include "windows/deck_time_display.h"
 #include "skin/form_timers.h"
@@ -88,7 +88,7 @@ void ShowRates()
 void ShowCpuUsage()
 {
     MORVEX_AUDIOVIDEO_API_GetCPUUsage();
-    CallDeckFormSeam(DeckFormSeams.ShowCPUText, FormatCpuUsage(MORVEX_AUDIOVIDEO_API_CPUUsage));
+    CallHook(WindowsHooks.ShowCPUText, FormatCpuUsage(MORVEX_AUDIOVIDEO_API_CPUUsage));
 }
 
 void ScrollTexts()
@@ -137,7 +137,7 @@ void MORVEX_TimerTimer()
     ShowStreamTexts();
     ShowCpuUsage();
     ScrollTexts();
-    CallDeckFormSeam(DeckFormSeams.UpdateNowPlayingRecord);
+    CallHook(WindowsHooks.UpdateNowPlayingRecord);
     if (Options_ApplicationTitleScrolling.Value)
         SetProgramTitle(RotateTitleLeft(ProgramTitle()));
     RepaintChangedDeckControls();
@@ -158,7 +158,7 @@ void InstallDeckTimer(QWidget& DeckWindow)
     QObject::connect(timer, &QObject::destroyed, [handle] { UnregisterFormTimer(handle); });
     SkinLoaderHooks().resetDeckDisplayState = &ResetDeckDisplayState;
     // A new item was prepared: the player no longer counts as stopped, the glyph shows its type.
-    PlaySongSeams.ShowNewItem = [](MORVEX_AUDIOVIDEO_API_MediaFileType) {
+    PlaylistHooks.ShowNewItem = [](MORVEX_AUDIOVIDEO_API_MediaFileType) {
         PlayerStoppedFlag = false;
         SetFileTypeButtonState();
     };

@@ -9,7 +9,7 @@ class QWidget;
 namespace morvex {
 
 // What the timer hands to parts built elsewhere (the CPU label, the now-playing record) goes
-// through DeckFormSeams (deck_form_seams.h).
+// through WindowsHooks (windows_hooks.h).
 
 // One tick.
 void MORVEX_TimerTimer();

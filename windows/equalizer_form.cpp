@@ -2,7 +2,7 @@
 #include "windows/equalizer_form.h"
 
 #include "core/program_windows.h"
-#include "playlist/play_routine_seams.h"
+#include "playlist/playlist_hooks.h"
 #include "windows/deck_form.h"
 #include "windows/equalizer_controls.h"
 
@@ -15,10 +15,10 @@ TEqualizerForm::TEqualizerForm(QWidget* parent) : TSkinUnitTemplateForm(parent)
     Timer1 = std::make_unique<TEqualizerTimer>(*this);
     Timer1->WatchMainWindow(DeckForm);
     // Switching the equalizer on in the play routine hands it this window's values.
-    PlaySongSeams.HandEqualizerValuesToEngine = ApplyEqualizer;
+    PlaylistHooks.HandEqualizerValuesToEngine = ApplyEqualizer;
 }
 
-TEqualizerForm::~TEqualizerForm() { PlaySongSeams.HandEqualizerValuesToEngine = nullptr; }
+TEqualizerForm::~TEqualizerForm() { PlaylistHooks.HandEqualizerValuesToEngine = nullptr; }
 
 void TEqualizerForm::FormHide()
 {

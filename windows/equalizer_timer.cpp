@@ -2,7 +2,7 @@
 #include "windows/equalizer_timer.h"
 
 #include "engine/audio_engine_interface.h"
-#include "playlist/play_routine_seams.h"
+#include "playlist/playlist_hooks.h"
 #include "skin/skin_loader.h"
 #include "windows/equalizer_tick.h"
 #include "skin/form_timers.h"
@@ -27,7 +27,7 @@ TEqualizerTimer::TEqualizerTimer(QWidget& Equalizer) : m_equalizer(Equalizer)
     m_timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_timer, &QTimer::timeout, this, [this] { Timer1Timer(); });
     m_equalizer.installEventFilter(this);
-    PlaySongSeams.PlaybackStarted = [this] { PlaybackStarted(); };
+    PlaylistHooks.PlaybackStarted = [this] { PlaybackStarted(); };
     m_formTimer = RegisterFormTimer([this](bool enabled) {
         m_enabled = enabled;
         Update();
@@ -37,7 +37,7 @@ TEqualizerTimer::TEqualizerTimer(QWidget& Equalizer) : m_equalizer(Equalizer)
 TEqualizerTimer::~TEqualizerTimer()
 {
     UnregisterFormTimer(m_formTimer);
-    PlaySongSeams.PlaybackStarted = nullptr;
+    PlaylistHooks.PlaybackStarted = nullptr;
 }
 
 void TEqualizerTimer::WatchMainWindow(QWidget* Deck)

@@ -6,7 +6,7 @@
 #include "plugins/control_socket_path.h"
 #include "plugins/now_playing_record.h"
 #include "windows/deck_form.h"
-#include "windows/deck_form_seams.h"
+#include "windows/windows_hooks.h"
 #include "windows/now_playing_sources.h"
 
 #include <QtGlobal>
@@ -29,7 +29,7 @@ Tvelmoraplayerapi::~Tvelmoraplayerapi() { FormDestroy(); }
 void Tvelmoraplayerapi::FormCreate()
 {
     DeactivatePlayerApiShare();
-    DeckFormSeams.UpdateNowPlayingRecord = [] { UpdateNowPlayingRecord(&CurrentNowPlayingSources); };
+    WindowsHooks.UpdateNowPlayingRecord = [] { UpdateNowPlayingRecord(&CurrentNowPlayingSources); };
     // Without its socket the player still runs: external control is simply not offered while
     // another player of the same user serves it (this one takes it over when that one ends),
     // or for good when the folder cannot be made private.
@@ -52,7 +52,7 @@ void Tvelmoraplayerapi::FormCreate()
 void Tvelmoraplayerapi::FormDestroy()
 {
     m_server.reset();
-    DeckFormSeams.UpdateNowPlayingRecord = nullptr;
+    WindowsHooks.UpdateNowPlayingRecord = nullptr;
 }
 
 void Tvelmoraplayerapi::HandleMessage(TLMessage& Message)

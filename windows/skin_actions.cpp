@@ -4,8 +4,6 @@
 
 #include "skin/skin_control_table.h"
 #include "windows/click_procedures.h"
-#include "windows/play_routine_windows.h"
-#include "windows/preferences_windows.h"
 
 namespace morvex {
 
@@ -63,8 +61,6 @@ void RegisterSkinActions()
                        PlaylistClickBindings(), LibraryClickBindings(), VisualsClickBindings()})
         for (const ClickBinding& binding : table)
             SetControlClickProcedure(binding.Id, binding.Procedure);
-    InstallPlayRoutineWindowSeams();
-    InstallPreferencesWindowSeams();
 }
 
 } // namespace morvex

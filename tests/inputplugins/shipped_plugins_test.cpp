@@ -26,7 +26,7 @@ protected:
     {
         ASSERT_TRUE(plugins.loaded());
         BASSAPI_ScanPlugins();
-        PlaylistAdding = {};
+        PlaylistAddingHooks = {};
     }
     void TearDown() override { ClearSupportedFileTypes(); }
 

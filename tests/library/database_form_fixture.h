@@ -6,7 +6,7 @@
 #include "library/library_display_items_form.h"
 #include "library/library_file.h"
 #include "library/library_grid_view.h"
-#include "library/library_seams.h"
+#include "library/library_hooks.h"
 #include "library/library_store.h"
 #include "library/library_to_playlist.h"
 #include "library/library_window_actions.h"

@@ -5,7 +5,7 @@
 
 #include "core/settings_store.h"
 #include "playlist/play_routine.h"
-#include "playlist/play_routine_seams.h"
+#include "playlist/playlist_hooks.h"
 #include "playlist/playlist_state.h"
 
 #include <QFileInfo>
@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(this->Load());
         this->ui->messages.clear(); // the null device's notice
         SetDefaultSettings();
-        PlaySongSeams = {};
+        PlaylistHooks = {};
         CurrentSong = {};
         MORVEX_AUDIOVIDEO_API_VolumeValue = 100;
         MORVEX_AUDIOVIDEO_API_BalanceValue = MORVEX_AUDIOVIDEO_API_PitchValue = 50;

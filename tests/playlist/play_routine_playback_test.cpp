@@ -7,7 +7,7 @@
 #include "core/settings_store.h"
 #include "engine/bass_engine_state.h"
 #include "engine/bass_engine_url_opener.h"
-#include "playlist/play_routine_seams.h"
+#include "playlist/playlist_hooks.h"
 #include "playlist/playlist_state.h"
 #include "tests/engine/bass_engine_fixture.h"
 #include "tests/playlist/play_routine_playback_fixture.h"

@@ -6,7 +6,7 @@
 #include "core/program_globals.h"
 #include "core/settings_store.h"
 #include "engine/supported_file_types.h"
-#include "playlist/play_routine_seams.h"
+#include "playlist/playlist_hooks.h"
 #include "playlist/playlist_state.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_defaults.h"
@@ -33,13 +33,13 @@ protected:
     {
         SetDefaultSettings();
         Options_PlaylistHaltOnDefectiveFile.Value = false;
-        PlaySongSeams = {};
-        PlaySongSeams.Random = [this](int32_t bound) { return draws.empty() ? 0 : TakeDraw() % bound; };
+        PlaylistHooks = {};
+        PlaylistHooks.Random = [this](int32_t bound) { return draws.empty() ? 0 : TakeDraw() % bound; };
         CurrentSong = {};
     }
     void TearDown() override
     {
-        PlaySongSeams = {};
+        PlaylistHooks = {};
         SetDefaultSettings();
     }
 
@@ -85,12 +85,12 @@ TEST_F(PlayRoutine, EngineCallsAroundOneOpening)
     Options_LastVXDSPState.Value = true;
     MORVEX_AUDIOVIDEO_API_WaveWriterActive = true;
     std::vector<QString> skin;
-    PlaySongSeams.GetControlValue = [](int32_t id) { return id; };
-    PlaySongSeams.SetSliderValueAny = [&](int32_t id, int32_t value) {
+    PlaylistHooks.GetControlValue = [](int32_t id) { return id; };
+    PlaylistHooks.SetSliderValueAny = [&](int32_t id, int32_t value) {
         skin.push_back(QString("set %1 %2").arg(id).arg(value));
     };
-    PlaySongSeams.ClickSkinControl = [&](int32_t id) { skin.push_back(QString("click %1").arg(id)); };
-    PlaySongSeams.HandEqualizerValuesToEngine = [&] { engine.calls.push_back("equalizer values"); };
+    PlaylistHooks.ClickSkinControl = [&](int32_t id) { skin.push_back(QString("click %1").arg(id)); };
+    PlaylistHooks.HandEqualizerValuesToEngine = [&] { engine.calls.push_back("equalizer values"); };
     AddRows({"a.mp3", "b.mp3"});
     list.setSelected(1, true);
 
@@ -126,7 +126,7 @@ TEST_F(PlayRoutine, SongRecordMarksAndTitles)
 {
     int32_t titlesNumber = 0;
     QString titlesSong;
-    PlaySongSeams.ShowSongTitles = [&](const TPlayListBoxItem& song, int32_t number) {
+    PlaylistHooks.ShowSongTitles = [&](const TPlayListBoxItem& song, int32_t number) {
         titlesSong = song.FullPathAndFilename;
         titlesNumber = number;
     };
@@ -159,6 +159,30 @@ TEST_F(PlayRoutine, SongRecordMarksAndTitles)
     PlaySong(list, kForward);
     EXPECT_EQ(GetControlValue(DeckForm_PitchImage), 100);
     EXPECT_EQ(GetControlValue(EqualizerForm_EQBand10Image), 7);
+}
+
+// The played row becomes the one selected row of its list; only the player's own playlist also
+// moves the playlist window's cursor to it.
+TEST_F(PlayRoutine, PlayedRowIsSelectedAndOnlyThePlaylistMovesTheWindowsCursor)
+{
+    std::vector<int> cursor;
+    PlaylistHooks.ShowItemIndex = [&](int row) { cursor.push_back(row); };
+    for (PlaylistModel* played : {&list, &PlayListBox()}) {
+        played->clear();
+        for (const QString path : {"a.mp3", "b.mp3", "c.mp3"}) {
+            TPlayListBoxItem item;
+            item.FullPathAndFilename = path;
+            played->append(item);
+        }
+        played->setSelected(0, true);
+        played->setSelected(2, true);
+        played->setCurrentIndex(0);
+        PlaySong(*played, kForward);
+        EXPECT_EQ(played->selectedCount(), 1);
+        EXPECT_TRUE(played->isSelected(1));
+    }
+    EXPECT_EQ(cursor, std::vector<int>{1});
+    PlayListBox().clear();
 }
 
 TEST_F(PlayRoutine, RowsAtTheEndsOfTheList)

@@ -33,7 +33,7 @@ protected:
         AddSupportedFileType(".zip", MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES, "libvxinput_testzip.so", "1",
                              "Zip archive (*.zip)");
         AddSupportedFileType(".m3u", MORVEX_AUDIOVIDEO_API_mtvxInputPLAYLIST, "x", "1", "Lists (*.m3u)");
-        PlaylistAdding = {};
+        PlaylistAddingHooks = {};
         Options_SongsDir.Value.clear();
         Options_PlaylistAddSubDirectories.Value = true;
         LastAddDirFolder.clear();
@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         ClearSupportedFileTypes();
-        PlaylistAdding = {};
+        PlaylistAddingHooks = {};
         Options_SkinToBeLoaded.Value = Options_SkinToBeLoaded.Default;
         Options_SongsDir.Value.clear();
     }
@@ -207,7 +207,7 @@ TEST_F(PlaylistAddingTest, AddFilesDialogOpensInTheSongsFolderAndRemembersTheLas
 TEST_F(PlaylistAddingTest, CompressedSkinIsInstalledAndLoadedInsteadOfAdded)
 {
     int loads = 0;
-    PlaylistAdding.LoadSkin = [&] { ++loads; };
+    PlaylistAddingHooks.LoadSkin = [&] { ++loads; };
     const QString skin = Touch("downloads/Night.VXS");
     WriteAll(skin, "skin bytes");
     const QDateTime stamp = QDateTime::currentDateTime().addDays(-3);

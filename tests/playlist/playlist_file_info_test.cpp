@@ -6,7 +6,7 @@
 #include "library/file_information.h"
 
 #include "cddb/cd_entry_edit_form.h"
-#include "cddb/cddb_dialog_hooks.h"
+#include "cddb/cddb_hooks.h"
 #include "cddb/cddb_multiple_matches_form.h"
 #include "cddb/freedb_interface_form.h"
 #include "cddb/freedb_servers.h"
@@ -185,7 +185,7 @@ protected:
     }
     void TearDown() override
     {
-        CDDBDialogs = {};
+        CDDBHooks = {};
         OnlineCDLookup = {};
         FreeDBInterfaceForm = nullptr;
         freedbForm.reset();

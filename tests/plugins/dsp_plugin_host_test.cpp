@@ -6,6 +6,7 @@
 #include "engine/bass_engine_state.h"
 #include "engine/dsp_plugin_bridge.h"
 #include "plugins/dsp_plugin_activation.h"
+#include "plugins/plugins_hooks.h"
 #include "platform/bass/null_device_clock.h"
 #include "tests/engine/bass_engine_fixture.h"
 #include "tests/platform/bass/audio_fixtures.h"
@@ -36,13 +37,13 @@ protected:
         Options_VXDSPCurrentPluginName.Value = "None";
         Options_LastVXDSPState.Value = false;
         MORVEX_AUDIOVIDEO_API_DSPPluginEnabled = false;
-        ShowDSPPluginPreferencesPage = [this] { ++pagesShown; };
+        PluginsHooks.ShowDSPPluginPreferencesPage = [this] { ++pagesShown; };
         ASSERT_TRUE(InstallPluginFile(TestPluginPath("libvxdsp_test.so"), DSPPluginFolder() + "libvxdsp_test.so"));
     }
     void TearDown() override
     {
         ShutdownDSPPlugin();
-        ShowDSPPluginPreferencesPage = {};
+        PluginsHooks.ShowDSPPluginPreferencesPage = {};
     }
 
     QStringList log() const { return LogLines(DSPPluginFolder() + "dsp_calls.log"); }

@@ -7,6 +7,7 @@
 #include "core/settings_records.h"
 #include "core/settings_store.h"
 #include "plugins/dsp_plugin_activation.h"
+#include "plugins/plugins_hooks.h"
 #include "prefs/audio_library_page.h"
 #include "prefs/general_options_page.h"
 #include "prefs/information_page.h"
@@ -23,7 +24,7 @@
 #include "tests/support/test_files.h"
 #include "tests/windows/running_program.h"
 #include "windows/deck_form.h"
-#include "windows/deck_form_seams.h"
+#include "windows/windows_hooks.h"
 #include "windows/keyboard_shortcuts.h"
 
 #include <QAction>
@@ -125,7 +126,7 @@ TEST(PreferencesDialog, OtherCallersOpenTheirPagesAndGroupNodesKeepThePage)
         {"equalizer menu button", [] { RunControlClickProcedure(EqualizerForm_EQMainMenuButton); }, 7, "DSP Plugins"},
         {"visuals menu button", [] { RunControlClickProcedure(VisualsScreenForm_VisExMainMenuButton); }, 6,
          "VIS Plugins"},
-        {"DSP failure", [] { ShowDSPPluginPreferencesPage(); }, 7, "DSP Plugins"},
+        {"DSP failure", [] { PluginsHooks.ShowDSPPluginPreferencesPage(); }, 7, "DSP Plugins"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caller);
@@ -150,10 +151,10 @@ TEST(PreferencesDialog, OtherCallersOpenTheirPagesAndGroupNodesKeepThePage)
 
     // The menu built at the first show put the notebook back at its first page.
     PreferencesDialogForm->Notebook1->setCurrentIndex(5);
-    DeckFormSeams.ResetPreferencesPage();
+    WindowsHooks.ResetPreferencesPage();
     EXPECT_EQ(ShownPage(), 0);
     // The main window's timer writes the CPU load into the audio library page.
-    DeckFormSeams.ShowCPUText("1.25000");
+    WindowsHooks.ShowCPUText("1.25000");
     auto* audio = dynamic_cast<AudioLibraryPage*>(PreferencesDialogForm->Page(10));
     ASSERT_NE(audio, nullptr);
     EXPECT_EQ(audio->Label34->text(), "1.25000");

@@ -14,7 +14,7 @@
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
 #include "windows/deck_form.h"
-#include "windows/deck_form_seams.h"
+#include "windows/windows_hooks.h"
 
 #include <QAction>
 #include <QMenu>
@@ -47,7 +47,7 @@ protected:
         for (StringIdentStructure& c : SkinControlTable)
             c.OnClick = nullptr;
         SkinLoaded = false;
-        DeckFormSeams = {};
+        WindowsHooks = {};
         SetDefaultSettings();
     }
 

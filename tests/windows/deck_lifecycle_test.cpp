@@ -74,10 +74,10 @@ TEST_F(DeckLifecycle, FirstShowRunsTheOtherWindowsStepsInOrderOnce)
 {
     test::FakeAudioEngine engine;
     QStringList steps;
-    DeckFormSeams.LoadfreedbServersFromFile = [&] { steps << "freedb servers"; };
-    DeckFormSeams.LoadEncodersFromFile = [&] { steps << "encoders"; };
-    DeckFormSeams.ResetPreferencesPage = [&] { steps << "menu built"; };
-    DeckFormSeams.FillRecordingInputs = [&] { steps << "recording inputs"; };
+    WindowsHooks.LoadfreedbServersFromFile = [&] { steps << "freedb servers"; };
+    WindowsHooks.LoadEncodersFromFile = [&] { steps << "encoders"; };
+    WindowsHooks.ResetPreferencesPage = [&] { steps << "menu built"; };
+    WindowsHooks.FillRecordingInputs = [&] { steps << "recording inputs"; };
     SkinLoaded = false;
     DeckFirstShowPending = true;
 

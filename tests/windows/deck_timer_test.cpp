@@ -7,7 +7,7 @@
 #include "core/program_title.h"
 #include "core/settings_store.h"
 #include "playlist/play_routine.h"
-#include "playlist/play_routine_seams.h"
+#include "playlist/playlist_hooks.h"
 #include "playlist/playlist_state.h"
 #include "skin/player_display_state.h"
 #include "skin/skin_control_accessors.h"
@@ -20,7 +20,7 @@
 #include "skin/skin_window_operations.h"
 #include "tests/support/fake_audio_engine.h"
 #include "tests/support/temp_program_folder.h"
-#include "windows/deck_form_seams.h"
+#include "windows/windows_hooks.h"
 #include "windows/deck_time_display.h"
 
 #include <QWidget>
@@ -48,7 +48,7 @@ protected:
         Options_SongTitleWindowTextEffect.Value = seStaticText;
         PlayerPausedFlag = PlayerStoppedFlag = TimeBlinkPhase = PositionBarSeeking = false;
         FileTypeGlyphCode = 0;
-        PlaySongSeams = {};
+        PlaylistHooks = {};
         InstallDeckTimer(deck);
         SkinControlTable[DeckForm_ForwardButton].OnClick = [this] { ++forwardClicks; };
         SkinRepaintHooks().invalidateControlArea = [this](int id) { repainted.insert(id); };
@@ -58,8 +58,8 @@ protected:
     void TearDown() override
     {
         SkinRepaintHooks() = {};
-        DeckFormSeams = {};
-        PlaySongSeams = {};
+        WindowsHooks = {};
+        PlaylistHooks = {};
         PlayListBox().clear();
         CurrentSongRowId = 0;
         SkinLoaded = false;
@@ -199,7 +199,7 @@ TEST_F(DeckTimerTest, RatesChannelsAndFileTypeGlyphs)
         int code;
         bool stopped;
     };
-    ASSERT_TRUE(PlaySongSeams.ShowNewItem);
+    ASSERT_TRUE(PlaylistHooks.ShowNewItem);
     for (const Glyph& g : {Glyph{MORVEX_AUDIOVIDEO_API_mtStream, 10, false}, Glyph{MORVEX_AUDIOVIDEO_API_mtMOD, 11, false},
                            Glyph{MORVEX_AUDIOVIDEO_API_mtCDTrack, 12, false},
                            Glyph{MORVEX_AUDIOVIDEO_API_mtCDAnalogTrack, 12, false},
@@ -210,13 +210,13 @@ TEST_F(DeckTimerTest, RatesChannelsAndFileTypeGlyphs)
         SCOPED_TRACE(int(g.media));
         PlayerStoppedFlag = true;
         MORVEX_AUDIOVIDEO_API_MediaType = g.media;
-        PlaySongSeams.ShowNewItem(g.media);
+        PlaylistHooks.ShowNewItem(g.media);
         EXPECT_EQ(FileTypeGlyphCode, g.code);
         EXPECT_EQ(PlayerStoppedFlag, g.stopped);
     }
     PlayerStoppedFlag = false;
     MORVEX_AUDIOVIDEO_API_MediaType = MORVEX_AUDIOVIDEO_API_mtMOD;
-    PlaySongSeams.ShowNewItem(MORVEX_AUDIOVIDEO_API_mtMOD);
+    PlaylistHooks.ShowNewItem(MORVEX_AUDIOVIDEO_API_mtMOD);
     MORVEX_TimerTimer();
     for (int id = DeckForm_MP3Button; id <= DeckForm_URLButton; ++id)
         EXPECT_EQ(SkinControlTable[id].MouseState == meMouseClicked, id == DeckForm_MODButton) << id;
@@ -235,7 +235,7 @@ TEST_F(DeckTimerTest, CpuText)
 
     // Each tick hands the engine's figure to whoever shows it.
     QStringList shown;
-    DeckFormSeams.ShowCPUText = [&](const QString& text) { shown << text; };
+    WindowsHooks.ShowCPUText = [&](const QString& text) { shown << text; };
     MORVEX_AUDIOVIDEO_API_CPUUsage = 1.5;
     MORVEX_TimerTimer();
     MORVEX_AUDIOVIDEO_API_CPUUsage = std::nan("");

@@ -4,7 +4,7 @@
 // after two ticks once the player no longer plays, so a hidden or stopped equalizer costs nothing.
 #include "core/settings_records.h"
 #include "engine/audio_engine_interface.h"
-#include "playlist/play_routine_seams.h"
+#include "playlist/playlist_hooks.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_defaults.h"
 #include "skin/skin_control_table.h"
@@ -108,8 +108,8 @@ TEST_F(EqualizerTimer, StopsTwoTicksAfterThePlayerStoppedAndRestartsWithPlayback
 
     // The play routine tells the timer that playback started or resumed.
     MORVEX_AUDIOVIDEO_API_PlayerState = MORVEX_AUDIOVIDEO_API_psPlaying;
-    ASSERT_TRUE(PlaySongSeams.PlaybackStarted);
-    PlaySongSeams.PlaybackStarted();
+    ASSERT_TRUE(PlaylistHooks.PlaybackStarted);
+    PlaylistHooks.PlaybackStarted();
     EXPECT_TRUE(Ticking());
     for (int i = 0; i < 5; ++i)
         form.Timer1->Timer1Timer();
@@ -140,20 +140,20 @@ TEST_F(EqualizerTimer, HiddenEqualizerComputesOnlyTheMainWindowsCanvas)
     EXPECT_EQ(VisualEffectData.Spectrum10Bars[3], 50);
 }
 
-TEST(EqualizerForm, InstallsItsPlayRoutineSeamsWhileItLives)
+TEST(EqualizerForm, FillsItsPlaylistHooksWhileItLives)
 {
-    EXPECT_FALSE(PlaySongSeams.HandEqualizerValuesToEngine);
+    EXPECT_FALSE(PlaylistHooks.HandEqualizerValuesToEngine);
     {
         TEqualizerForm form;
         EXPECT_EQ(form.windowTitle(), "MORVEX_Equalizer");
-        ASSERT_TRUE(PlaySongSeams.HandEqualizerValuesToEngine);
+        ASSERT_TRUE(PlaylistHooks.HandEqualizerValuesToEngine);
         FillDefaultSkinControls();
         SetControlValue(EqualizerForm_EQBand10Image, 90);
-        PlaySongSeams.HandEqualizerValuesToEngine();
+        PlaylistHooks.HandEqualizerValuesToEngine();
         EXPECT_EQ(MORVEX_AUDIOVIDEO_API_EqualizerSliderValues[11], 90);
     }
-    EXPECT_FALSE(PlaySongSeams.HandEqualizerValuesToEngine);
-    EXPECT_FALSE(PlaySongSeams.PlaybackStarted);
+    EXPECT_FALSE(PlaylistHooks.HandEqualizerValuesToEngine);
+    EXPECT_FALSE(PlaylistHooks.PlaybackStarted);
     SetAudioAPIDefaults();
 }
 

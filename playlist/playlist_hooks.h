@@ -1,8 +1,10 @@
-// What the play routine asks of the windows around the playlist: the skin controls, the
-// song-title windows, the equalizer, the main window and the visuals screen. The windows install
-// their parts when they are made (the equalizer's timer and the main window's timer fill theirs
-// from their own instances); a part left unset is skipped, so the routine runs without windows
-// (tests, or before the windows exist) and tests watch or script what it asks.
+// What the playlist asks of the windows around it. The play routine: the skin controls, the
+// song-title windows, the equalizer, the main window, the visuals screen and the playlist
+// window's cursor. Adding: the skin loading, the playlist's repaint and busy cursor. The program
+// fills them at start (program/hooks.cpp); the equalizer, its timer, the main window's timer and
+// the playlist window fill their own parts while they live. A part left unset is skipped, so the
+// playlist runs without windows (tests, or before the windows exist) and tests watch or script
+// what it asks.
 #pragma once
 
 #include "engine/audio_engine_interface.h"
@@ -14,7 +16,7 @@
 
 namespace morvex {
 
-struct PlayRoutineSeams {
+struct PlaylistHookSet {
     // Skin control accessors: a control's value, a slider's value set without its click, a
     // simulated click (the control's click procedure), and whether a control is visible.
     std::function<int32_t(int32_t ControlID)> GetControlValue;
@@ -41,12 +43,27 @@ struct PlayRoutineSeams {
     std::function<void()> StopSelectedVisPlugin;
     std::function<bool()> IsVisualsScreenVisible;
 
+    // The playlist window: Row of the playlist becomes the row its keys and file menu work on,
+    // scrolled into view.
+    std::function<void(int Row)> ShowItemIndex;
+
     // Random row draws: a number from 0 to Bound - 1 (Bound >= 1); tests script their own.
     std::function<int32_t(int32_t Bound)> Random = [](int32_t Bound) {
         return int32_t(QRandomGenerator::global()->bounded(Bound));
     };
 };
 
-inline PlayRoutineSeams PlaySongSeams;
+inline PlaylistHookSet PlaylistHooks;
+
+// What adding asks of the windows around the playlist. A part left unset is skipped.
+struct PlaylistAddingHookSet {
+    // The main window loads the skin named in Options_SkinToBeLoaded.
+    std::function<void()> LoadSkin;
+    // The list box and the playlist window repaint, the scroll bar always shown.
+    std::function<void()> RepaintPlaylist;
+    // The list box shows or drops the busy cursor around the Add Files dialog.
+    std::function<void(bool Busy)> ShowBusyCursor;
+};
+inline PlaylistAddingHookSet PlaylistAddingHooks;
 
 } // namespace morvex

@@ -2,8 +2,8 @@
 // elsewhere: the preferences dialog's pages (freedb server list, encoder list, recording inputs,
 // the page a menu entry opens, the CPU label) and the now-playing record. The preferences
 // dialog's own functions stand in as defaults (they do nothing while there is no dialog); the
-// other owners install theirs when they arrive, and until then an unset seam is skipped, so the
-// main window does not change when they do.
+// others are filled at program start (program/hooks.cpp) or by the window that answers while it
+// lives, and until then an unset hook is skipped, so the main window does not change when they are.
 #pragma once
 
 #include "prefs/preferences_pages.h"
@@ -14,7 +14,7 @@
 
 namespace morvex {
 
-struct DeckFormSeamSet {
+struct WindowsHookSet {
     // First show: read "morvex4freedbservers.ini" and "morvex4encoders.ini" (a missing or
     // damaged file gives the built-in list with its message).
     std::function<void()> LoadfreedbServersFromFile;
@@ -35,14 +35,14 @@ struct DeckFormSeamSet {
     std::function<void()> UpdateNowPlayingRecord;
 };
 
-inline DeckFormSeamSet DeckFormSeams;
+inline WindowsHookSet WindowsHooks;
 
-// Runs a seam when it is installed.
+// Runs a hook when it is filled.
 template <class Fn, class... Args>
-void CallDeckFormSeam(const Fn& seam, Args&&... args)
+void CallHook(const Fn& hook, Args&&... args)
 {
-    if (seam)
-        seam(std::forward<Args>(args)...);
+    if (hook)
+        hook(std::forward<Args>(args)...);
 }
 
 } // namespace morvex

@@ -1,8 +1,8 @@
-// Seams to the two dialogs of the freedb client: the CD entry editor (asked when the service
+// The freedb client's hooks to its two dialogs: the CD entry editor (asked when the service
 // knows no entry for a disc) and the multiple-match chooser (several entries match). The
-// dialogs' module installs them; until then a lookup with no match or several matches ends
+// program fills them at start (program/hooks.cpp); until then a lookup with no match or several matches ends
 // without success, as when the user cancels. The editor's artwork panel reaches the album
-// artwork through two more, which the file information installs at start; until then the panel
+// artwork through two more, which the file information fills at start; until then the panel
 // stays empty and no picture is installed.
 #pragma once
 
@@ -17,7 +17,7 @@ namespace morvex {
 class TCDDBConnect;
 class TCDDBEntry;
 
-struct CDDBDialogHooks {
+struct CDDBHookSet {
     // Shows the entry for editing; true when the user asked for it to be submitted.
     std::function<bool(TCDDBEntry& Entry)> ShowCDEntryEditor;
     // Offers the match lines of the reply (from its second line up to the "." line); the
@@ -30,7 +30,10 @@ struct CDDBDialogHooks {
     std::function<void(const QString& Folder, const QString& Artist, const QString& Album, QLabel* Image,
                        const QString& DroppedFile, bool AskForFile)>
         InstallArtwork;
+    // Runs after the freedb server list was replaced (the preferences page, while it lives,
+    // shows it again).
+    std::function<void()> ServerListReplaced;
 };
-inline CDDBDialogHooks CDDBDialogs;
+inline CDDBHookSet CDDBHooks;
 
 } // namespace morvex

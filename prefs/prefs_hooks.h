@@ -1,6 +1,7 @@
 // What the preferences pages ask of windows built above them: the system-information window,
 // loading a skin into the main window, and the visuals screen a visualisation plug-in runs on.
-// The windows install these when they arrive; until then the pages do without them (no skin is
+// The program fills them at start (program/hooks.cpp), the skin loading while the main window
+// lives; until then the pages do without them (no skin is
 // loaded, the plug-in is stopped wherever it runs, nothing is shown or repainted).
 #pragma once
 
@@ -9,7 +10,7 @@
 
 namespace morvex {
 
-struct PreferencesWindowSeamSet {
+struct PrefsHookSet {
     // The modal system-information window ("System Information" on the utilities page).
     std::function<void()> ShowSystemInformation;
     // Loads the skin at Path into every skinned window; Loaded names the skin that loaded. Set
@@ -24,6 +25,6 @@ struct PreferencesWindowSeamSet {
     // A click on a skin control, as if the user clicked it in its window.
     std::function<void(int Control)> ClickControl;
 };
-inline PreferencesWindowSeamSet PreferencesWindowSeams;
+inline PrefsHookSet PrefsHooks;
 
 } // namespace morvex

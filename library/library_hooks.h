@@ -1,5 +1,5 @@
 // What the library window asks of windows built apart from it: the artwork picture of an entry
-// and the file-information window. Their owners install them; until they do, the artwork panel
+// and the file-information window. The program fills them at start (program/hooks.cpp); until then, the artwork panel
 // stays empty and file information shows nothing.
 #pragma once
 
@@ -11,13 +11,13 @@
 
 namespace morvex {
 
-struct LibraryWindowSeams {
+struct LibraryHookSet {
     // The picture of an artwork source; a null image when it has none.
     std::function<QImage(const LibraryArtworkSource& Source)> LoadArtwork;
     // A file's information, online lookup allowed, marked as coming from the library, with the
     // disc id of a CD track.
     std::function<void(const QString& Path, const QString& DiscID)> ShowFileInfo;
 };
-inline LibraryWindowSeams LibrarySeams;
+inline LibraryHookSet LibraryHooks;
 
 } // namespace morvex
