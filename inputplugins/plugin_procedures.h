@@ -60,4 +60,22 @@ private:
     RecordStream m_stream;
 };
 
+// The state and the session procedures of one plug-in, the same for every shipped plug-in but
+// whether a session offers a stream for the player to write into: PluginTag tells the plug-ins
+// apart, so that two of them linked into one program (the tests) keep a state each.
+template <typename PluginTag, bool OfferStream>
+struct PluginSession {
+    static PluginState& State()
+    {
+        static PluginState state;
+        return state;
+    }
+    static int32_t Start()
+    {
+        State().startSession(OfferStream);
+        return kSuccess;
+    }
+    static void End() { State().endSession(); }
+};
+
 } // namespace morvex::inputplugins

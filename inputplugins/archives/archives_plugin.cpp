@@ -12,16 +12,12 @@ namespace morvex::inputplugins {
 
 namespace {
 
+struct ArchivesTag;
+using Session = PluginSession<ArchivesTag, false>;
+
 PluginState& State()
 {
-    static PluginState state;
-    return state;
-}
-
-int32_t StartSession()
-{
-    State().startSession(false);
-    return kSuccess;
+    return Session::State();
 }
 
 int32_t Open(const char* fileName)
@@ -49,11 +45,6 @@ int32_t Save(const char* fileName, const char* folder)
     });
 }
 
-void EndSession()
-{
-    State().endSession();
-}
-
 const Tvxinput_plugin_Format_Record kFormats[] = {
     {"ZIP archive", ".zip"},
     {"7-Zip archive", ".7z"},
@@ -76,7 +67,7 @@ Tvxinput_plugin_INFO g_info{1, "Archives: ZIP, 7z, tar and RAR", vxinput_KindArc
 
 Tvxinput_plugin_structure* ArchivesPlugin()
 {
-    return State().declare(&g_info, StartSession, Open, Save, EndSession);
+    return State().declare(&g_info, Session::Start, Open, Save, Session::End);
 }
 
 } // namespace morvex::inputplugins

@@ -14,16 +14,12 @@ namespace morvex::inputplugins {
 
 namespace {
 
+struct PlaylistsTag;
+using Session = PluginSession<PlaylistsTag, true>;
+
 PluginState& State()
 {
-    static PluginState state;
-    return state;
-}
-
-int32_t StartSession()
-{
-    State().startSession(true);
-    return kSuccess;
+    return Session::State();
 }
 
 int32_t Open(const char* fileName)
@@ -48,11 +44,6 @@ int32_t Save(const char* fileName, const char*)
     });
 }
 
-void EndSession()
-{
-    State().endSession();
-}
-
 const Tvxinput_plugin_Format_Record kFormats[] = {
     {"M3U playlist", ".m3u"},
     {"M3U playlist (UTF-8)", ".m3u8"},
@@ -66,7 +57,7 @@ Tvxinput_plugin_INFO g_info{1, "Playlists: M3U, M3U8 and PLS", vxinput_KindPlayl
 
 Tvxinput_plugin_structure* PlaylistsPlugin()
 {
-    return State().declare(&g_info, StartSession, Open, Save, EndSession);
+    return State().declare(&g_info, Session::Start, Open, Save, Session::End);
 }
 
 } // namespace morvex::inputplugins
