@@ -153,7 +153,9 @@ for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; don
 
 # CPU time of all threads of a process in nanoseconds (the scheduler's own count: finer than the
 # clock ticks of /proc/PID/stat, which would round a quiet program to nothing).
-cpu_ns() { [ -n "$1" ] && cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }' || echo 0; }
+# A thread may end between the listing of a process's threads and the reading of its file: such a
+# thread's read fails and counts nothing, and does not end the script (pipefail).
+cpu_ns() { { [ -n "$1" ] && cat /proc/"$1"/task/*/schedstat 2>/dev/null || true; } | awk '{ s += $1 } END { printf "%.0f", s }'; }
 
 if [ "$audio" = pulse ]; then
     # A private sound server: its own socket and state folder, a null sink, no autospawn, nothing
@@ -211,7 +213,7 @@ echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 # Per player, the figures of every measuring time: PLAYER RUN PHASE PROGRAM_NS XSERVER_NS SOUND_NS.
 : >"$work/figures"
 # Context switches of all threads of a process, voluntary and not.
-switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { s += $2 } END { printf "%.0f", s }'; }
+switches() { { cat /proc/"$1"/task/*/status 2>/dev/null || true; } | awk '/ctxt_switches/ { s += $2 } END { printf "%.0f", s }'; }
 # Per thread of the player (id, name, CPU ns, context switches).
 thread_ns() {
     for t in /proc/"$player_pid"/task/*; do
