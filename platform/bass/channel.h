@@ -96,7 +96,6 @@ private:
     DspChain m_dsp;
     std::mutex m_syncMutex;
     std::vector<Sync> m_syncs;
-    uint32_t m_nextSync = 1;
     std::mutex m_hookMutex;
     std::vector<std::function<void()>> m_freeHooks;
 };
