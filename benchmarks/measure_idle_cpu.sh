@@ -231,12 +231,14 @@ measure() {
             rm -f "$shots/$player-$run-$label.xwd" || true
     fi
     thread_ns >"$work/threads0"
-    x0=$(cpu_ns "$xvfb_pid"); s0=$(cpu_ns "$pulse_pid"); w0=$(switches "$player_pid"); xw0=$(switches "$xvfb_pid")
+    x0=$(cpu_ns "$xvfb_pid"); s0=$(cpu_ns "$pulse_pid"); xw0=$(switches "$xvfb_pid")
     sleep "$seconds"
-    x1=$(cpu_ns "$xvfb_pid"); s1=$(cpu_ns "$pulse_pid"); w1=$(switches "$player_pid"); xw1=$(switches "$xvfb_pid")
+    x1=$(cpu_ns "$xvfb_pid"); s1=$(cpu_ns "$pulse_pid"); xw1=$(switches "$xvfb_pid")
     thread_ns >"$work/threads1"
     # Summed over the threads alive at both ends: a thread that ended takes its time with it.
     p=$(join "$work/threads0" "$work/threads1" | awk '{ s += $6 - $3 } END { printf "%.0f", s }')
+    # Likewise the program's wake-ups (the whole process's count drops when a thread ends).
+    w1=$(join "$work/threads0" "$work/threads1" | awk '{ s += $7 - $4 } END { printf "%.0f", s }'); w0=0
     echo "$player $run $label $p $((x1 - x0)) $((s1 - s0))" >>"$work/figures"
     awk -v l="$label" -v p="$p" -v x=$((x1 - x0)) -v s="$seconds" 'BEGIN {
         printf "%-8s program %.3f %%  X server %.3f %%  together %.3f %% of one core over %d s\n",
