@@ -126,6 +126,10 @@ if [ "$play" = tone ]; then
 fi
 
 work="$(mktemp -d)"
+# A runtime folder of its own, so that a player of the same user running in the session neither
+# takes the measured program's files (a second start hands them over) nor answers for it.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
 xvfb_pid=""
 pulse_pid=""
 player_pid=""
