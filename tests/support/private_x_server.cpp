@@ -18,9 +18,24 @@ namespace morvex::test {
 
 bool OnX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
+namespace {
+
+xcb_connection_t* Connection() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
+
+} // namespace
+
+bool ServerSharesMemory()
+{
+    xcb_connection_t* c = Connection();
+    const char name[] = "MIT-SHM";
+    std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
+        xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr), &std::free);
+    return reply && reply->present;
+}
+
 QImage WindowPixels(const QWidget& Window)
 {
-    xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_connection_t* c = Connection();
     const auto id = static_cast<xcb_window_t>(Window.winId());
     std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
         xcb_get_image_reply(c,
@@ -34,7 +49,7 @@ QImage WindowPixels(const QWidget& Window)
     return view.copy();
 }
 
-::testing::AssertionResult PassOnAPrivateXServer(const QString& Filter, int Cases)
+::testing::AssertionResult PassOnAPrivateXServer(const QString& Filter, int Cases, const QStringList& ServerOptions)
 {
     // A display number nobody uses (the machine may run other X servers, other tests too).
     int display = 140;
@@ -42,8 +57,10 @@ QImage WindowPixels(const QWidget& Window)
            QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)))
         ++display;
     QProcess server;
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(display), QStringLiteral("-screen"), QStringLiteral("0"),
-                                          QStringLiteral("320x240x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server.start(QStringLiteral("Xvfb"), QStringList{QStringLiteral(":%1").arg(display), QStringLiteral("-screen"),
+                                                     QStringLiteral("0"), QStringLiteral("320x240x24"),
+                                                     QStringLiteral("-nolisten"), QStringLiteral("tcp")} +
+                                             ServerOptions);
     if (!server.waitForStarted(10000))
         return ::testing::AssertionFailure() << "Xvfb (scripts/debian-packages.txt) did not start";
     const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(display);

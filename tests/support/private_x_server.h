@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 class QWidget;
@@ -17,8 +18,11 @@ bool OnX();
 // The pixels of Window (a native window) as the X server holds them.
 QImage WindowPixels(const QWidget& Window);
 
-// Runs the cases Filter (a --gtest_filter) of this program on a private Xvfb; success when
-// exactly Cases of them ran and passed, none skipped.
-::testing::AssertionResult PassOnAPrivateXServer(const QString& Filter, int Cases);
+// Whether the X server has the shared-memory extension.
+bool ServerSharesMemory();
+
+// Runs the cases Filter (a --gtest_filter) of this program on a private Xvfb started with
+// ServerOptions as well; success when exactly Cases of them ran and passed, none skipped.
+::testing::AssertionResult PassOnAPrivateXServer(const QString& Filter, int Cases, const QStringList& ServerOptions = {});
 
 } // namespace morvex::test
