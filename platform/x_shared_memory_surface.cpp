@@ -1,10 +1,12 @@
 // The shared-memory surface; see x_shared_memory_surface.h.
 //
-// One segment of the window's size, made with memfd_create and handed to the server. Behind
-// every put goes a small request with a reply (GetInputFocus): the server answers it only after
-// it has drawn the put, and the answer is picked up without waking the toolkit's event loop
-// (libxcb keeps it until asked). Only when the next picture comes before that answer (a server
-// far behind) does Put wait for it, so that it never writes pixels the server is still reading.
+// One segment of the picture's size, made with memfd_create and handed to the server over the
+// surface's own connection. Behind every put goes a small request with a reply (GetInputFocus):
+// the server answers it only after it has drawn the put, and nobody waits on that connection,
+// so the answer wakes no thread; libxcb keeps it until asked. Only when the next picture is to
+// be written before that answer came (a server far behind) does the writer wait for it, so that
+// it never writes pixels the server is still reading. Parts of the window beyond the picture
+// are filled black by the server.
 #include "platform/x_shared_memory_surface.h"
 
 #include <QGuiApplication>
@@ -32,7 +34,7 @@ std::unique_ptr<T, FreeReply> Take(T* reply)
     return std::unique_ptr<T, FreeReply>(reply);
 }
 
-xcb_connection_t* XConnection()
+xcb_connection_t* ToolkitConnection()
 {
     if (!qGuiApp)
         return nullptr;
@@ -79,13 +81,14 @@ bool HoldsRgb32(xcb_connection_t* c, xcb_window_t window)
 } // namespace
 
 struct XSharedMemorySurface::Private {
-    xcb_connection_t* c = nullptr;
+    xcb_connection_t* c = nullptr; // the surface's own
     xcb_window_t window = 0;
-    xcb_gcontext_t gc = 0;
+    xcb_gcontext_t gc = 0; // black foreground, no exposure events
     xcb_shm_seg_t segment = 0;
     uint8_t* pixels = nullptr;
     size_t bytes = 0;
-    QSize segmentSize;
+    QSize pictureSize; // of the segment; empty while no picture is held
+    QSize windowSize;
     // The server may still be reading the last put until it answers the request behind it.
     bool putPending = false;
     unsigned int answerAfterPut = 0;
@@ -93,19 +96,19 @@ struct XSharedMemorySurface::Private {
 
     ~Private()
     {
-        Release();
-        if (gc)
-            xcb_free_gc(c, gc);
-        xcb_flush(c);
+        // The server drops the segment and the graphics context with the connection.
+        if (pixels)
+            munmap(pixels, bytes);
+        xcb_disconnect(c);
     }
 
-    // A segment for a window of Size; false when none can be made.
+    // A segment for a picture of Size; false when none can be made.
     bool Reserve(QSize size)
     {
-        if (segment && size == segmentSize)
+        if (segment && size == pictureSize)
             return true;
         Release();
-        const size_t need = size_t(size.width()) * size_t(size.height()) * 4;
+        const size_t need = size_t(std::max(size.width(), 0)) * size_t(std::max(size.height(), 0)) * 4;
         if (need == 0)
             return false;
         const int fd = memfd_create("morvex-picture", MFD_CLOEXEC);
@@ -128,7 +131,7 @@ struct XSharedMemorySurface::Private {
         segment = id;
         pixels = static_cast<uint8_t*>(memory);
         bytes = need;
-        segmentSize = size;
+        pictureSize = size;
         return true;
     }
 
@@ -136,9 +139,6 @@ struct XSharedMemorySurface::Private {
     // can go at once.
     void Release()
     {
-        if (putPending)
-            xcb_discard_reply(c, answerAfterPut);
-        putPending = false;
         if (!segment)
             return;
         xcb_shm_detach(c, segment);
@@ -146,7 +146,7 @@ struct XSharedMemorySurface::Private {
         segment = 0;
         pixels = nullptr;
         bytes = 0;
-        segmentSize = QSize();
+        pictureSize = QSize();
     }
 
     // Takes the answer to the request behind the last put, waiting for it only when it has not
@@ -166,24 +166,41 @@ struct XSharedMemorySurface::Private {
         std::free(error);
     }
 
-    // Region (inside the segment) takes Picture's pixels, black beyond them.
+    // Region (inside the segment) takes Picture's pixels.
     void Fill(const QImage& picture, const QRegion& region) const
     {
-        const bool usable = picture.format() == QImage::Format_RGB32;
-        const int pictureWidth = usable ? picture.width() : 0;
-        const int pictureHeight = usable ? picture.height() : 0;
-        const size_t stride = size_t(segmentSize.width()) * 4;
-        for (const QRect& rect : region) {
-            for (int y = rect.top(); y <= rect.bottom(); ++y) {
-                uint8_t* row = pixels + size_t(y) * stride + size_t(rect.left()) * 4;
-                int copied = 0;
-                if (y < pictureHeight && rect.left() < pictureWidth) {
-                    copied = std::min(rect.right() + 1, pictureWidth) - rect.left();
-                    std::memcpy(row, picture.constScanLine(y) + size_t(rect.left()) * 4, size_t(copied) * 4);
-                }
-                std::memset(row + size_t(copied) * 4, 0, size_t(rect.width() - copied) * 4);
-            }
+        const size_t stride = size_t(pictureSize.width()) * 4;
+        for (const QRect& rect : region)
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                std::memcpy(pixels + size_t(y) * stride + size_t(rect.left()) * 4,
+                            picture.constScanLine(y) + size_t(rect.left()) * 4, size_t(rect.width()) * 4);
+    }
+
+    // Draws Region of the window: the picture held where it reaches, black beyond.
+    void Show(const QRegion& region)
+    {
+        const QRegion wanted = region & QRect(QPoint(0, 0), windowSize);
+        if (wanted.isEmpty())
+            return;
+        const QRegion picture = segment ? wanted & QRect(QPoint(0, 0), pictureSize) : QRegion();
+        for (const QRect& rect : picture)
+            xcb_shm_put_image(c, window, gc, uint16_t(pictureSize.width()), uint16_t(pictureSize.height()),
+                              uint16_t(rect.x()), uint16_t(rect.y()), uint16_t(rect.width()), uint16_t(rect.height()),
+                              int16_t(rect.x()), int16_t(rect.y()), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment, 0);
+        const QRegion beyond = wanted - picture;
+        for (const QRect& rect : beyond) {
+            const xcb_rectangle_t box{int16_t(rect.x()), int16_t(rect.y()), uint16_t(rect.width()), uint16_t(rect.height())};
+            xcb_poly_fill_rectangle(c, window, gc, 1, &box);
         }
+        // An answer taken later (or discarded) tells that the server drew everything before it.
+        if (putPending)
+            xcb_discard_reply(c, answerAfterPut);
+        answerAfterPut = xcb_get_input_focus(c).sequence;
+        putPending = true;
+        xcb_flush(c);
+        // Nobody reads this connection's events; errors (a window gone) must not pile up.
+        while (xcb_generic_event_t* event = xcb_poll_for_queued_event(c))
+            std::free(event);
     }
 };
 
@@ -193,38 +210,88 @@ XSharedMemorySurface::~XSharedMemorySurface() = default;
 
 std::unique_ptr<XSharedMemorySurface> XSharedMemorySurface::Create(uint32_t Window)
 {
-    xcb_connection_t* c = XConnection();
-    if (!c || Window == 0 || !SharesByDescriptor(c) || !HoldsRgb32(c, Window))
+    xcb_connection_t* toolkit = ToolkitConnection();
+    if (!toolkit || Window == 0)
         return nullptr;
+    // A round trip on the toolkit's connection: the server has made the window before the
+    // surface's connection asks about it.
+    std::free(xcb_get_input_focus_reply(toolkit, xcb_get_input_focus(toolkit), nullptr));
     auto state = std::make_unique<Private>();
-    state->c = c;
+    state->c = xcb_connect(nullptr, nullptr);
+    xcb_connection_t* c = state->c;
+    if (xcb_connection_has_error(c) || !SharesByDescriptor(c) || !HoldsRgb32(c, Window))
+        return nullptr;
     state->window = Window;
     state->gc = xcb_generate_id(c);
-    const uint32_t noExposures = 0;
-    xcb_create_gc(c, state->gc, Window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    const uint32_t values[] = {0, 0}; // black foreground, no graphics exposures
+    xcb_create_gc(c, state->gc, Window, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, values);
+    const auto geometry = Take(xcb_get_geometry_reply(c, xcb_get_geometry(c, Window), nullptr));
+    if (geometry)
+        state->windowSize = QSize(geometry->width, geometry->height);
     return std::unique_ptr<XSharedMemorySurface>(new XSharedMemorySurface(std::move(state)));
+}
+
+void XSharedMemorySurface::SetWindowSize(QSize Size)
+{
+    std::lock_guard lock(m_mutex);
+    d->windowSize = Size;
 }
 
 bool XSharedMemorySurface::Put(const QImage& Picture, const QRegion& Region, QSize WindowSize)
 {
+    std::lock_guard lock(m_mutex);
     Private& s = *d;
+    s.windowSize = WindowSize;
     const QRegion wanted = Region & QRect(QPoint(0, 0), WindowSize);
-    s.AwaitLastPut();
     if (wanted.isEmpty())
         return true;
-    if (!s.Reserve(WindowSize))
-        return false;
-    s.Fill(Picture, wanted);
-    for (const QRect& rect : wanted)
-        xcb_shm_put_image(s.c, s.window, s.gc, uint16_t(WindowSize.width()), uint16_t(WindowSize.height()),
-                          uint16_t(rect.x()), uint16_t(rect.y()), uint16_t(rect.width()), uint16_t(rect.height()),
-                          int16_t(rect.x()), int16_t(rect.y()), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, s.segment, 0);
-    s.answerAfterPut = xcb_get_input_focus(s.c).sequence;
-    s.putPending = true;
-    xcb_flush(s.c);
+    s.AwaitLastPut();
+    if (Picture.format() != QImage::Format_RGB32 || Picture.isNull()) {
+        s.Release(); // nothing to show: black
+    } else {
+        if (!s.Reserve(Picture.size()))
+            return false;
+        s.Fill(Picture, wanted & QRect(QPoint(0, 0), Picture.size()));
+    }
+    s.Show(wanted);
     return true;
 }
 
-int XSharedMemorySurface::Waits() const { return d->waits; }
+void XSharedMemorySurface::Repaint(const QRegion& Region)
+{
+    std::lock_guard lock(m_mutex);
+    d->Show(Region);
+}
+
+XSharedMemorySurface::Drawing XSharedMemorySurface::Draw(QSize Size)
+{
+    std::unique_lock lock(m_mutex);
+    d->AwaitLastPut();
+    uint32_t* pixels = d->Reserve(Size) ? reinterpret_cast<uint32_t*>(d->pixels) : nullptr;
+    return Drawing(*this, std::move(lock), pixels);
+}
+
+XSharedMemorySurface::Drawing::Drawing(XSharedMemorySurface& Surface, std::unique_lock<std::mutex> Lock, uint32_t* Pixels)
+    : m_surface(&Surface), m_lock(std::move(Lock)), m_pixels(Pixels)
+{
+}
+
+XSharedMemorySurface::Drawing::Drawing(Drawing&& Other) noexcept
+    : m_surface(Other.m_surface), m_lock(std::move(Other.m_lock)), m_pixels(Other.m_pixels), m_show(Other.m_show)
+{
+    Other.m_show = false;
+}
+
+XSharedMemorySurface::Drawing::~Drawing()
+{
+    if (m_show && m_pixels && m_lock.owns_lock())
+        m_surface->d->Show(QRect(QPoint(0, 0), m_surface->d->windowSize));
+}
+
+int XSharedMemorySurface::Waits() const
+{
+    std::lock_guard lock(m_mutex);
+    return d->waits;
+}
 
 } // namespace morvex

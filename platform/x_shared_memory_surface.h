@@ -4,6 +4,12 @@
 // server before every repaint); a window that shows a new large picture every few milliseconds,
 // the visuals screen's picture, uses this instead: no copy through the socket, and no wait for
 // the server unless it has not yet taken the previous picture when the next one comes.
+//
+// The surface talks to the server over a connection of its own, so that neither its requests
+// nor the server's answers pass through the toolkit's (whose event thread would wake for each
+// answer), and so that another thread may draw: the visuals' render thread draws its pictures
+// straight into the segment (Draw) while the main thread repaints exposed parts (Repaint).
+// Every member may be called from any thread.
 #pragma once
 
 #include <QImage>
@@ -11,6 +17,7 @@
 #include <QSize>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 namespace morvex {
 
@@ -24,13 +31,44 @@ public:
     XSharedMemorySurface(const XSharedMemorySurface&) = delete;
     XSharedMemorySurface& operator=(const XSharedMemorySurface&) = delete;
 
-    // Draws the part Region of a window of WindowSize: Picture's pixels at the same places
-    // (its top-left corner on the window's), black where Picture does not reach. Picture is
-    // Format_RGB32 (anything else draws black). False when the server took no segment of
-    // that size: nothing was drawn.
+    // The window's size, which the parts beyond the picture (black) depend on.
+    void SetWindowSize(QSize Size);
+
+    // Copies Picture in as the picture held and draws the part Region of a window of
+    // WindowSize: Picture's pixels at the same places (its top-left corner on the window's),
+    // black where Picture does not reach. Picture is Format_RGB32 (anything else draws black).
+    // False when the server took no segment of that size: nothing was drawn.
     bool Put(const QImage& Picture, const QRegion& Region, QSize WindowSize);
 
-    // How often Put had to wait for the X server to finish with the previous picture.
+    // Draws the part Region of the window again from the picture held, black beyond it.
+    void Repaint(const QRegion& Region);
+
+    // The picture held, open for drawing: Pixels() are Size.width() 32-bit pixels a row (blue
+    // in the lowest byte), kept from the last picture of that size (zero in a new one). Until
+    // the object goes, the server reads no part of it and every other call waits. Pixels() is
+    // null when the server took no segment of that size.
+    class Drawing {
+    public:
+        ~Drawing();
+        Drawing(Drawing&&) noexcept;
+        Drawing(const Drawing&) = delete;
+        Drawing& operator=(const Drawing&) = delete;
+        Drawing& operator=(Drawing&&) = delete;
+        uint32_t* Pixels() const { return m_pixels; }
+        // Puts the whole picture on the window (black beyond it) once drawing ends.
+        void Show() { m_show = true; }
+
+    private:
+        friend class XSharedMemorySurface;
+        Drawing(XSharedMemorySurface& Surface, std::unique_lock<std::mutex> Lock, uint32_t* Pixels);
+        XSharedMemorySurface* m_surface;
+        std::unique_lock<std::mutex> m_lock;
+        uint32_t* m_pixels;
+        bool m_show = false;
+    };
+    Drawing Draw(QSize Size);
+
+    // How often a drawing had to wait for the X server to finish with the previous picture.
     int Waits() const;
 
     struct Private;
@@ -38,6 +76,7 @@ public:
 private:
     explicit XSharedMemorySurface(std::unique_ptr<Private> State);
     std::unique_ptr<Private> d;
+    mutable std::mutex m_mutex;
 };
 
 } // namespace morvex

@@ -219,6 +219,8 @@ void ResetVisPluginHost()
     VisSpectrumStep = 1.0;
     VisWaveformStep = 0.5;
     VisTargetCanvas = nullptr;
+    VisPictureSurface.store(nullptr);
+    VisPictureOnSurface = false;
     VisInfoName.clear();
     VisInfoVersion = 0;
     VisInfoRequiredData = 0;

@@ -6,11 +6,15 @@
 // render thread (vis_render_thread.h) fills VisData, lets the plug-in draw into VisPixelBuffer
 // and hands the picture to the main thread, waiting while ShowVisFrame copies it; only then
 // does the main thread touch the pixel buffer, and only then are resize requests applied.
-// What both threads touch otherwise is atomic: the result flag, the clock reset request and
-// the main window's visibility. The descriptor, the steps and the buffer are set before the
+// Where the visuals screen gives a picture surface (on X11), the render thread instead lets the
+// plug-in draw straight into the surface's memory and shows the picture itself: no copy and no
+// main thread for a frame; it hands over only to have a new size applied.
+// What both threads touch otherwise is atomic: the result flag, the clock reset request, the
+// resize request, the surface and the main window's visibility. The descriptor, the steps and the buffer are set before the
 // thread starts and changed only after it ended or during the hand-over.
 #pragma once
 
+#include "platform/x_shared_memory_surface.h"
 #include "plugins/include/vxvis_plugin.h"
 #include "plugins/vis_data_packing.h"
 #include "plugins/vis_plugin_library.h"
@@ -52,13 +56,19 @@ inline VisPixelBufferRecord VisPixelBuffer;
 inline QImage VisBitmap;
 inline int32_t VisBitmapWidth = 256;
 inline int32_t VisBitmapHeight = 256;
-inline bool VisResizeRequest = false;
+inline std::atomic<bool> VisResizeRequest{false}; // read by the render thread as well
 inline int32_t VisNewWidth = 0;
 inline int32_t VisNewHeight = 0;
 inline double VisSpectrumStep = 1.0;
 inline double VisWaveformStep = 0.5;
 // The visuals screen's paint box; it paints VisBitmap through DrawVisBitmap.
 inline QPointer<QWidget> VisTargetCanvas;
+// The surface the render thread shows its pictures on itself, or null (then each picture goes
+// through VisBitmap and the main thread). Set by the paint box; read at every frame.
+inline std::atomic<std::shared_ptr<XSharedMemorySurface>> VisPictureSurface;
+// Whether the picture shown lives in VisPictureSurface (VisBitmap is then not kept up to date):
+// the paint box repaints from there. Written by the render thread.
+inline std::atomic<bool> VisPictureOnSurface{false};
 inline QString VisInfoName;
 inline uint32_t VisInfoVersion = 0;
 inline int32_t VisInfoRequiredData = 0;

@@ -2,7 +2,9 @@
 //
 // One frame: advance the time stamp; unless the main window is hidden, fetch and pack the data
 // the plug-in asked for, clear the picture when asked, let the plug-in draw, and when it says
-// the picture changed hand it to the main thread and wait until it was shown. While nothing
+// the picture changed hand it to the main thread and wait until it was shown. On a picture
+// surface the plug-in draws into the surface's memory and the thread shows the picture itself,
+// handing over to the main thread only when a new size is to be applied. While nothing
 // plays, a picture equal to the one shown is not handed over, and the thread then sleeps until
 // woken (quiet): a stopped or paused player with the visuals screen open costs nothing.
 #include "plugins/vis_render_thread.h"
@@ -11,6 +13,7 @@
 #include "plugins/vis_plugin_host.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <chrono>
 #include <utility>
 #include <sys/resource.h>
@@ -108,6 +111,8 @@ void TSONIQUE_VIS_PLUGIN_Thread::Execute()
             // A faulty frame is dropped; the next one is tried.
         }
     }
+    // The bitmap shows the picture again once the thread is gone.
+    VisPictureOnSurface = false;
 }
 
 bool TSONIQUE_VIS_PLUGIN_Thread::WaitForNextFrame(bool Quiet)
@@ -145,6 +150,10 @@ bool TSONIQUE_VIS_PLUGIN_Thread::RenderVisFrame()
 
     if (!VisMainWindowVisible)
         return !playing;
+    // Shown on the surface, a frame involves the main thread only for a new size.
+    const std::shared_ptr<XSharedMemorySurface> surface = VisPictureSurface.load();
+    if (surface && VisResizeRequest && !HandOverFrame())
+        return false;
     const int32_t required = info->RequiredData;
     if (required & VIS_REQUIRES_WAVEFORM) {
         MORVEX_AUDIOVIDEO_API_GetWaveformStereo();
@@ -154,8 +163,6 @@ bool TSONIQUE_VIS_PLUGIN_Thread::RenderVisFrame()
         MORVEX_AUDIOVIDEO_API_GetFFTStereo();
         PackVisSpectrum(MORVEX_AUDIOVIDEO_API_FFTStereoData, VisSpectrumStep, VisData);
     }
-    if (required & VIS_REQUIRES_CLEAR)
-        ClearVisPixelBuffer();
 
     // A picture without pixels (a window no larger than its borders) is not drawn, but still
     // handed over, so that the main thread applies the next resize request.
@@ -164,6 +171,15 @@ bool TSONIQUE_VIS_PLUGIN_Thread::RenderVisFrame()
         HandOverFrame();
         return !playing;
     }
+    if (surface && buffer.Pitch == buffer.Width) {
+        XSharedMemorySurface::Drawing drawing = surface->Draw(QSize(buffer.Width, buffer.Height));
+        if (drawing.Pixels())
+            return RenderOnSurface(drawing, playing);
+    }
+    // No surface, or it takes no picture of this size: through the main thread.
+    VisPictureOnSurface = false;
+    if (required & VIS_REQUIRES_CLEAR)
+        ClearVisPixelBuffer();
     if (!info->Render)
         return !playing;
     const bool changed = GuardedVisCall(false, [&] {
@@ -171,19 +187,44 @@ bool TSONIQUE_VIS_PLUGIN_Thread::RenderVisFrame()
     });
     if (!changed)
         return !playing;
-    if (!playing && SameAsShownPicture())
+    if (!playing && SameAsShownPicture(buffer.Pixels.data(), buffer.Pixels.size()))
         return true;
     if (HandOverFrame())
         VisPluginResult = true;
     return false;
 }
 
-bool TSONIQUE_VIS_PLUGIN_Thread::SameAsShownPicture()
+bool TSONIQUE_VIS_PLUGIN_Thread::RenderOnSurface(XSharedMemorySurface::Drawing& Drawing, bool Playing)
 {
-    const std::vector<uint32_t>& pixels = VisPixelBuffer.Pixels;
-    if (m_shownPicture == pixels)
+    const TVisInfo* info = LoadedVisInfo;
+    const VisPixelBufferRecord& buffer = VisPixelBuffer;
+    uint32_t* pixels = Drawing.Pixels();
+    const size_t count = buffer.Pixels.size();
+    // The first picture on the surface goes on from the one drawn so far (plug-ins that do not
+    // clear draw over their last picture).
+    if (!VisPictureOnSurface.exchange(true))
+        std::copy(buffer.Pixels.begin(), buffer.Pixels.end(), pixels);
+    if (info->RequiredData & VIS_REQUIRES_CLEAR)
+        std::fill(pixels, pixels + count, 0u);
+    if (!info->Render)
+        return !Playing;
+    const bool changed = GuardedVisCall(false, [&] {
+        return info->Render(pixels, buffer.Width, buffer.Height, buffer.Pitch, &VisData) != 0;
+    });
+    if (!changed)
+        return !Playing;
+    if (!Playing && SameAsShownPicture(pixels, count))
         return true;
-    m_shownPicture.assign(pixels.begin(), pixels.end());
+    Drawing.Show();
+    VisPluginResult = true;
+    return false;
+}
+
+bool TSONIQUE_VIS_PLUGIN_Thread::SameAsShownPicture(const uint32_t* Pixels, size_t Count)
+{
+    if (m_shownPicture.size() == Count && std::equal(Pixels, Pixels + Count, m_shownPicture.begin()))
+        return true;
+    m_shownPicture.assign(Pixels, Pixels + Count);
     return false;
 }
 

@@ -8,6 +8,8 @@
 // picture size or the main window shown again.
 #pragma once
 
+#include "platform/x_shared_memory_surface.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -55,9 +57,11 @@ private:
     // One frame; true when nothing plays and the picture shown is already the last one, so
     // further frames would draw the same.
     bool RenderVisFrame();
+    // The plug-in's part of a frame drawn straight into the picture surface; the same result.
+    bool RenderOnSurface(XSharedMemorySurface::Drawing& Drawing, bool Playing);
     // While nothing plays: whether the picture just drawn equals the one shown (remembered
     // otherwise).
-    bool SameAsShownPicture();
+    bool SameAsShownPicture(const uint32_t* Pixels, size_t Count);
     // Hands the picture to the main thread and waits until it was shown; false when the
     // thread was told to end meanwhile.
     bool HandOverFrame();

@@ -1,10 +1,14 @@
 /* The two pictures of the delivered plug-in: stereo spectrum bars and a stereo oscilloscope.
  *
  * Both walk the columns with a position that grows by a fixed step (256 or 512 values spread
- * over the width), take the value at the position rounded to the nearest index, paint the
- * column with the background and then the value, and finally draw a centre line across the
- * middle row. Every write is clipped to the picture, whatever its size; a position that rounds
- * one past the data (wide pictures) shows the last value. */
+ * over the width), take the value at the position rounded to the nearest index, show it in
+ * the column on the background, and finally draw a centre line across the middle row. Every
+ * write is clipped to the picture, whatever its size; a position that rounds one past the data
+ * (wide pictures) shows the last value.
+ *
+ * The picture is written row by row, a block of columns at a time (what each column shows is
+ * worked out first): a full-screen picture is megabytes, and writing it column by column
+ * touches a new cache line with every pixel. */
 #include "visplugin/morvexallinone_private.h"
 
 #include <stddef.h>
@@ -32,17 +36,8 @@ static int32_t IndexAt(double Position, int32_t Last)
     return (int32_t)rounded;
 }
 
-/* Column x, rows From..To inclusive, clipped to the picture. */
-static void FillRows(uint32_t *Video, int32_t Height, int32_t Pitch, int32_t X, int32_t From, int32_t To,
-                     uint32_t Pixel)
-{
-    if (From < 0)
-        From = 0;
-    if (To > Height - 1)
-        To = Height - 1;
-    for (int32_t y = From; y <= To; ++y)
-        Video[(size_t)y * (size_t)Pitch + (size_t)X] = Pixel;
-}
+/* Columns worked out and written together. */
+enum { ColumnBlock = 256 };
 
 static int PictureUsable(const uint32_t *Video, int32_t Width, int32_t Height, int32_t Pitch, const TVisData *Data)
 {
@@ -68,19 +63,30 @@ void DrawSpectrumBars(uint32_t *Video, int32_t Width, int32_t Height, int32_t Pi
     const int64_t half = Height / 2;
     const double step = 256.0 / Width;
     double position = 0.0;
-    for (int32_t x = 0; x < Width; ++x, position += step) {
-        const int32_t k = IndexAt(position, 255);
-        FillRows(Video, Height, Pitch, x, 0, bottom, background);
-
-        int64_t y0 = top - Data->Spectrum[0][k] * half / 128;
-        if (y0 < 0)
-            y0 = 0;
-        FillRows(Video, Height, Pitch, x, (int32_t)y0, top, bar);
-
-        int64_t y1 = bottom - Data->Spectrum[1][k] * half / 128;
-        if (y1 < bottom - half)
-            y1 = bottom - half;
-        FillRows(Video, Height, Pitch, x, (int32_t)y1, bottom, bar);
+    /* The first row of each column's bar: in the upper half (bars down to top, and a lower
+       bar may reach up to top as well) and below it (bars down to bottom). A row at or below
+       that first row shows the bar. */
+    int32_t firstAbove[ColumnBlock];
+    int32_t firstBelow[ColumnBlock];
+    for (int32_t x0 = 0; x0 < Width; x0 += ColumnBlock) {
+        const int32_t count = Width - x0 < ColumnBlock ? Width - x0 : ColumnBlock;
+        for (int32_t i = 0; i < count; ++i, position += step) {
+            const int32_t k = IndexAt(position, 255);
+            int64_t y0 = top - Data->Spectrum[0][k] * half / 128;
+            if (y0 < 0)
+                y0 = 0;
+            int64_t y1 = bottom - Data->Spectrum[1][k] * half / 128;
+            if (y1 < bottom - half)
+                y1 = bottom - half;
+            firstBelow[i] = (int32_t)y1;
+            firstAbove[i] = y0 < y1 ? (int32_t)y0 : (int32_t)y1;
+        }
+        for (int32_t y = 0; y < Height; ++y) {
+            uint32_t *row = Video + (size_t)y * (size_t)Pitch + (size_t)x0;
+            const int32_t *first = y <= top ? firstAbove : firstBelow;
+            for (int32_t i = 0; i < count; ++i)
+                row[i] = y >= first[i] ? bar : background;
+        }
     }
     DrawCentreLine(Video, Width, Height, Pitch);
 }
@@ -110,13 +116,21 @@ void DrawOscilloscope(uint32_t *Video, int32_t Width, int32_t Height, int32_t Pi
     const int32_t centre1 = Height / 2 + quarter - 1;
     const double step = 512.0 / Width;
     double position = 0.0;
-    for (int32_t x = 0; x < Width; ++x, position += step) {
-        const int32_t k = IndexAt(position, 511);
-        FillRows(Video, Height, Pitch, x, 0, Height - 1, background);
-        const int32_t y0 = DotRow(centre0, Data->Waveform[0][k], quarter, 0, centre0 + quarter);
-        FillRows(Video, Height, Pitch, x, y0, y0, dot);
-        const int32_t y1 = DotRow(centre1, Data->Waveform[1][k], quarter, centre1 - quarter, Height - 1);
-        FillRows(Video, Height, Pitch, x, y1, y1, dot);
+    /* Each column's dot rows of the two channels, -1 for none. */
+    int32_t dots0[ColumnBlock];
+    int32_t dots1[ColumnBlock];
+    for (int32_t x0 = 0; x0 < Width; x0 += ColumnBlock) {
+        const int32_t count = Width - x0 < ColumnBlock ? Width - x0 : ColumnBlock;
+        for (int32_t i = 0; i < count; ++i, position += step) {
+            const int32_t k = IndexAt(position, 511);
+            dots0[i] = DotRow(centre0, Data->Waveform[0][k], quarter, 0, centre0 + quarter);
+            dots1[i] = DotRow(centre1, Data->Waveform[1][k], quarter, centre1 - quarter, Height - 1);
+        }
+        for (int32_t y = 0; y < Height; ++y) {
+            uint32_t *row = Video + (size_t)y * (size_t)Pitch + (size_t)x0;
+            for (int32_t i = 0; i < count; ++i)
+                row[i] = dots0[i] == y || dots1[i] == y ? dot : background;
+        }
     }
     DrawCentreLine(Video, Width, Height, Pitch);
 }

@@ -20,6 +20,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <cfenv>
@@ -37,22 +38,45 @@ VisualsPaintBox::VisualsPaintBox(QWidget* parent) : QWidget(parent)
     }
 }
 
-VisualsPaintBox::~VisualsPaintBox() = default;
+VisualsPaintBox::~VisualsPaintBox() { Withdraw(); }
+
+void VisualsPaintBox::Withdraw()
+{
+    std::shared_ptr<XSharedMemorySurface> mine = m_surface;
+    VisPictureSurface.compare_exchange_strong(mine, nullptr);
+    m_surface.reset();
+}
 
 QPaintEngine* VisualsPaintBox::paintEngine() const
 {
     return testAttribute(Qt::WA_PaintOnScreen) ? nullptr : QWidget::paintEngine();
 }
 
+void VisualsPaintBox::resizeEvent(QResizeEvent* event)
+{
+    if (m_surface)
+        m_surface->SetWindowSize(event->size());
+    QWidget::resizeEvent(event);
+}
+
 void VisualsPaintBox::paintEvent(QPaintEvent* event)
 {
     if (testAttribute(Qt::WA_PaintOnScreen)) {
-        if (!m_surface && devicePixelRatioF() == 1.0)
+        if (!m_surface && devicePixelRatioF() == 1.0) {
             m_surface = XSharedMemorySurface::Create(static_cast<uint32_t>(winId()));
+            // From the next frame on the render thread shows its pictures there itself.
+            if (m_surface)
+                VisPictureSurface.store(m_surface);
+        }
+        if (m_surface && VisPictureOnSurface) {
+            m_surface->SetWindowSize(size());
+            m_surface->Repaint(event->region());
+            return;
+        }
         if (m_surface && m_surface->Put(VisBitmap, event->region(), size()))
             return;
         // No shared memory here: from now on through the toolkit.
-        m_surface.reset();
+        Withdraw();
         setAttribute(Qt::WA_PaintOnScreen, false);
         update();
         return;

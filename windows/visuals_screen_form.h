@@ -26,8 +26,9 @@ class XSharedMemorySurface;
 // The paint box: shows the plug-in's picture and passes the mouse to the visuals screen. It
 // paints every pixel of itself, so a new picture repaints only the box, never the window's
 // skin beneath it. On X11 it is a window of its own that the picture reaches through memory
-// shared with the X server (a full-screen picture is megabytes, many times a second); where
-// that cannot be had it paints through the toolkit like every other window.
+// shared with the X server (a full-screen picture is megabytes, many times a second), and that
+// the render thread draws into and shows itself; where that cannot be had it paints through
+// the toolkit like every other window.
 class VisualsPaintBox : public QWidget {
 public:
     explicit VisualsPaintBox(QWidget* parent = nullptr);
@@ -36,12 +37,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    std::unique_ptr<XSharedMemorySurface> m_surface;
+    // Takes the surface back from the render thread and lets it go.
+    void Withdraw();
+    std::shared_ptr<XSharedMemorySurface> m_surface;
 };
 
 class TVisualsScreenForm : public TSkinUnitTemplateForm {

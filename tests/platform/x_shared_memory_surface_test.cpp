@@ -1,30 +1,30 @@
-// Pictures shown through memory shared with the X server. The suite runs without a display, so
-// one test starts a private Xvfb and runs this program's X cases again on it (they skip on any
-// other platform); the X cases read the window's pixels back from the server.
+// Pictures shown through memory shared with the X server. The X cases run on a private Xvfb
+// (tests/support/private_x_server.h) and read the window's pixels back from the server.
 #include "platform/x_shared_memory_surface.h"
 
+#include "tests/support/private_x_server.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QThread>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 #include <thread>
 
 using namespace morvex;
+using morvex::test::OnX;
+using morvex::test::WindowPixels;
 
 namespace {
-
-bool OnX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 xcb_connection_t* Connection() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
 
@@ -36,23 +36,6 @@ QImage Pattern(int width, int height, int seed)
         for (int x = 0; x < width; ++x)
             picture.setPixel(x, y, qRgb((x * 7 + seed) & 0xff, (y * 11 + seed) & 0xff, (x + y + seed * 3) & 0xff));
     return picture;
-}
-
-// The window's pixels as the X server holds them.
-QImage WindowPixels(const QWidget& window)
-{
-    xcb_connection_t* c = Connection();
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
-        xcb_get_image_reply(c,
-                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, id, 0, 0, uint16_t(window.width()),
-                                          uint16_t(window.height()), ~0u),
-                            nullptr),
-        &std::free);
-    if (!reply)
-        return {};
-    const QImage view(xcb_get_image_data(reply.get()), window.width(), window.height(), QImage::Format_RGB32);
-    return view.copy();
 }
 
 void Pump(int milliseconds)
@@ -185,6 +168,60 @@ TEST_F(XSharedMemorySurfaceOnX, FollowsTheWindowToAnotherSize)
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(larger, window.size())));
 }
 
+TEST_F(XSharedMemorySurfaceOnX, AnotherThreadDrawsStraightIntoThePictureTheMainThreadRepaints)
+{
+    const QImage pattern = Pattern(40, 30, 7);
+    const auto drawPattern = [&](bool show) {
+        XSharedMemorySurface::Drawing drawing = surface->Draw(pattern.size());
+        ASSERT_NE(drawing.Pixels(), nullptr);
+        for (int y = 0; y < pattern.height(); ++y)
+            std::memcpy(drawing.Pixels() + y * pattern.width(), pattern.constScanLine(y), size_t(pattern.width()) * 4);
+        if (show)
+            drawing.Show();
+    };
+    std::thread(drawPattern, true).join();
+    Pump(50);
+    EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(pattern, window.size())));
+
+    // Another client paints over the window; a repaint of a region brings back the picture
+    // held there, and black beyond it, and leaves the rest alone.
+    xcb_connection_t* c = Connection();
+    const xcb_gcontext_t white = xcb_generate_id(c);
+    const uint32_t values[] = {0xffffffu};
+    xcb_create_gc(c, white, static_cast<xcb_window_t>(window.winId()), XCB_GC_FOREGROUND, values);
+    const xcb_rectangle_t all{0, 0, 64, 48};
+    xcb_poly_fill_rectangle(c, static_cast<xcb_window_t>(window.winId()), white, 1, &all);
+    xcb_free_gc(c, white);
+    xcb_flush(c);
+    Pump(50);
+    const QRect part(30, 20, 20, 20);
+    surface->Repaint(part);
+    Pump(50);
+    QImage expected = OnBlack(pattern, window.size());
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (!part.contains(x, y))
+                expected.setPixel(x, y, 0xffffffu);
+    EXPECT_TRUE(ShowsPicture(WindowPixels(window), expected));
+
+    // A drawing that is not shown changes nothing on the window; the next one of that size
+    // starts from the picture held, one of another size from black.
+    const QImage before = WindowPixels(window);
+    std::thread([&] {
+        XSharedMemorySurface::Drawing drawing = surface->Draw(pattern.size());
+        drawing.Pixels()[0] = 0x123456u;
+    }).join();
+    Pump(50);
+    EXPECT_TRUE(ShowsPicture(WindowPixels(window), before));
+    {
+        XSharedMemorySurface::Drawing drawing = surface->Draw(pattern.size());
+        EXPECT_EQ(drawing.Pixels()[0], 0x123456u);
+        EXPECT_EQ(drawing.Pixels()[1], pattern.pixel(1, 0));
+    }
+    XSharedMemorySurface::Drawing other = surface->Draw(QSize(20, 10));
+    EXPECT_TRUE(std::all_of(other.Pixels(), other.Pixels() + 200, [](uint32_t pixel) { return pixel == 0; }));
+}
+
 TEST(XSharedMemorySurface, NoneWithoutX)
 {
     if (OnX())
@@ -196,33 +233,5 @@ TEST(XSharedMemorySurface, OnAPrivateXServer)
 {
     if (OnX())
         GTEST_SKIP() << "already on X";
-    // A display number nobody uses (the machine may run other X servers).
-    int display = 140;
-    while (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)) ||
-           QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)))
-        ++display;
-    QProcess server;
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(display), QStringLiteral("-screen"), QStringLiteral("0"),
-                                          QStringLiteral("320x240x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    ASSERT_TRUE(server.waitForStarted(10000)) << "Xvfb (scripts/debian-packages.txt) did not start";
-    QElapsedTimer clock;
-    clock.start();
-    while (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)) && clock.elapsed() < 10000)
-        QThread::msleep(20);
-    ASSERT_TRUE(QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)));
-
-    QProcess cases;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    cases.setProcessEnvironment(environment);
-    cases.setProcessChannelMode(QProcess::MergedChannels);
-    cases.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=XSharedMemorySurfaceOnX.*")});
-    ASSERT_TRUE(cases.waitForFinished(120000));
-    const QString output = QString::fromLocal8Bit(cases.readAll());
-    server.terminate();
-    server.waitForFinished(10000);
-    EXPECT_EQ(cases.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 3 tests"))) << output.toStdString();
-    EXPECT_FALSE(output.contains(QStringLiteral("SKIPPED"))) << output.toStdString();
+    EXPECT_TRUE(test::PassOnAPrivateXServer(QStringLiteral("XSharedMemorySurfaceOnX.*"), 4));
 }

@@ -6,12 +6,15 @@
 #include "engine/audio_engine_interface.h"
 #include "plugins/vis_render_thread.h"
 #include "tests/plugins/vis_test_support.h"
+#include "tests/support/private_x_server.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -371,6 +374,101 @@ TEST_F(VisPluginHost, StopDoesNotWaitForAFrameTheMainThreadNeverShows)
     EXPECT_FALSE(VisThreadRunning);
     QCoreApplication::processEvents(); // the late hand-over finds nothing to show
     EXPECT_TRUE(VisBitmap.isNull());
+}
+
+// On X the render thread shows its pictures on the visuals screen's surface itself.
+class VisPluginHostOnX : public VisPluginHost {
+protected:
+    void SetUp() override
+    {
+        if (!test::OnX())
+            GTEST_SKIP() << "runs on X, through VisPluginHost.OnAPrivateXServer";
+        VisPluginHost::SetUp();
+        window.setAttribute(Qt::WA_NativeWindow);
+        window.setAttribute(Qt::WA_PaintOnScreen); // nothing but the surface paints it
+        window.setWindowFlag(Qt::FramelessWindowHint);
+        window.setGeometry(0, 0, 64, 48);
+        window.show();
+        test::PumpFor(200);
+        surface = XSharedMemorySurface::Create(static_cast<uint32_t>(window.winId()));
+        ASSERT_NE(surface, nullptr);
+        VisBitmapWidth = 64;
+        VisBitmapHeight = 48;
+    }
+
+    // Whether the window shows the test plug-in's colour in Picture and black beyond it.
+    bool Shows(QSize picture) const
+    {
+        const QImage shown = test::WindowPixels(window);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if ((shown.pixel(x, y) & 0xffffffu) != (x < picture.width() && y < picture.height() ? 0x102030u : 0u))
+                    return false;
+        return !shown.isNull();
+    }
+
+    // Waits without running the main thread's event loop.
+    static bool WaitUntil(const std::function<bool()>& done)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 10000)
+            QThread::msleep(5);
+        return done();
+    }
+
+    // A window with a paint engine of none: the toolkit never paints over the surface.
+    struct NativeWindow : QWidget {
+        QPaintEngine* paintEngine() const override { return nullptr; }
+    } window;
+    std::shared_ptr<XSharedMemorySurface> surface;
+};
+
+TEST_F(VisPluginHostOnX, FramesReachTheScreenWithoutTheMainThreadWhichOnlyAppliesNewSizes)
+{
+    VisPictureSurface.store(surface);
+    StartVisPlugin(Install("recording"));
+    // The main thread runs no events: the frames are drawn, cleared as asked and shown anyway.
+    ASSERT_TRUE(WaitUntil([&] { return Renders().size() >= 3 && Shows(QSize(64, 48)); }));
+    EXPECT_TRUE(VisPictureOnSurface);
+    EXPECT_TRUE(VisPluginResult);
+    for (const QString& frame : Renders())
+        EXPECT_TRUE(frame.startsWith("Render 64x48 pitch 64 ") && frame.contains(" cleared 1 ")) << frame.toStdString();
+
+    // A new size is applied by the main thread; the window beyond the smaller picture is black.
+    VisNewWidth = 30;
+    VisNewHeight = 20;
+    VisResizeRequest = true;
+    ASSERT_TRUE(test::PumpUntil([] { return !VisResizeRequest; }));
+    EXPECT_EQ(VisBitmap.size(), QSize(30, 20));
+    EXPECT_TRUE(WaitUntil([&] { return Renders().last().startsWith("Render 30x20 ") && Shows(QSize(30, 20)); }));
+
+    StopVisPlugin();
+    EXPECT_FALSE(VisPictureOnSurface);
+    EXPECT_EQ(VisBitmapWidth, 30);
+}
+
+TEST_F(VisPluginHostOnX, APictureDrawnBeforeTheSurfaceCameGoesOnThere)
+{
+    // A plug-in that draws over its last picture (no clearing) started before the surface.
+    qputenv("MORVEX_TEST_VIS_REQUIRED", "0");
+    StartVisPlugin(Install("recording"));
+    ASSERT_TRUE(test::PumpUntil([] { return VisBitmap.pixel(0, 0) == 0xFF102030u; }));
+    EXPECT_FALSE(VisPictureOnSurface);
+    const qsizetype before = Renders().size();
+    VisPictureSurface.store(surface);
+    ASSERT_TRUE(WaitUntil([&] { return Renders().size() >= before + 3 && Shows(QSize(64, 48)); }));
+    EXPECT_TRUE(VisPictureOnSurface);
+    // Every frame found the picture of the frame before, also the first one on the surface.
+    for (const QString& frame : Renders().mid(before))
+        EXPECT_TRUE(frame.contains(" cleared 0 ")) << frame.toStdString();
+}
+
+TEST(VisPluginHostOnAPrivateXServer, RunsTheXCases)
+{
+    if (test::OnX())
+        GTEST_SKIP() << "already on X";
+    EXPECT_TRUE(test::PassOnAPrivateXServer(QStringLiteral("VisPluginHostOnX.*"), 2));
 }
 
 } // namespace

@@ -162,6 +162,15 @@ TEST_F(MorvexAllInOneDrawing, SpectrumBarsShowEachBandInBothHalves)
         EXPECT_EQ(BarLength(picture, x, 255, -1), std::min(255 - x + 1, 127));
     }
     EXPECT_EQ(picture.at(0, 0), kBackground);
+    // 1024 wide: column x shows band x / 4 rounded (halves to even), also past the first 256
+    // columns, where the picture is written in blocks of columns.
+    Picture wider(1024, 256);
+    Render(wider, data);
+    for (auto [x, band] : {std::pair{255, 64}, {256, 64}, {258, 64}, {259, 65}, {500, 125}, {767, 192}, {770, 192}}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(BarLength(wider, x, 127, -1), std::min(band, 127) + 1);
+        EXPECT_EQ(BarLength(wider, x, 255, -1), std::min(255 - band + 1, 127));
+    }
     // 2000 wide: the last column's position rounds past the data and shows the last band.
     Picture wide(2000, 256);
     Render(wide, data);

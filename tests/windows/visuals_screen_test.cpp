@@ -12,6 +12,7 @@
 #include "skin/skin_loader.h"
 #include "skin/skin_text_settings.h"
 #include "tests/plugins/vis_test_support.h"
+#include "tests/support/private_x_server.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/test_files.h"
 #include "windows/full_screen_controls_form.h"
@@ -253,6 +254,59 @@ TEST_F(VisualsScreen, PluginThatDoesNotLoadLeavesThePictureEmpty)
     EXPECT_FALSE(VisThreadRunning);
     EXPECT_TRUE(screen->VisPluginDisplayName.isEmpty());
     EXPECT_TRUE(screen->VisualsScreenDrawingPaintBox->toolTip().isEmpty());
+}
+
+// On X the picture reaches the paint box's own window: drawn into memory shared with the
+// server by the render thread, or through the toolkit where the server shares none.
+class VisualsScreenOnX : public VisualsScreen {
+protected:
+    void SetUp() override
+    {
+        if (!test::OnX())
+            GTEST_SKIP() << "runs on X, through VisualsScreenOnAPrivateXServer";
+        VisualsScreen::SetUp();
+        screen->move(0, 0); // all of it on the private server's small screen
+    }
+    // Whether the whole paint box shows the test plug-in's picture.
+    bool ShowsPicture() const
+    {
+        const QImage shown = test::WindowPixels(*screen->VisualsScreenDrawingPaintBox);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if ((shown.pixel(x, y) & 0xffffffu) != 0x102030u)
+                    return false;
+        return !shown.isNull();
+    }
+};
+
+TEST_F(VisualsScreenOnX, ThePictureIsOnScreenInTheWindowAndInFullScreen)
+{
+    screen->show();
+    ASSERT_TRUE(RendersAt("276x78"));
+    EXPECT_TRUE(PumpUntil([&] { return ShowsPicture(); }));
+    // Drawn by the render thread where the server shares memory.
+    EXPECT_EQ(VisPictureOnSurface.load(), test::ServerSharesMemory());
+
+    screen->FullscreenDisplayClick();
+    const QSize full = screen->screen()->geometry().size();
+    ASSERT_TRUE(RendersAt(QStringLiteral("%1x%2").arg(full.width()).arg(full.height())));
+    EXPECT_EQ(screen->VisualsScreenDrawingPaintBox->size(), full);
+    EXPECT_TRUE(PumpUntil([&] { return ShowsPicture(); }));
+
+    screen->FullscreenDisplayClick();
+    QFile::remove(logPath);
+    ASSERT_TRUE(RendersAt("276x78"));
+    EXPECT_TRUE(PumpUntil([&] { return ShowsPicture(); }));
+    EXPECT_EQ(VisPictureOnSurface.load(), test::ServerSharesMemory());
+}
+
+TEST(VisualsScreenOnAPrivateXServer, WithAndWithoutSharedMemory)
+{
+    if (test::OnX())
+        GTEST_SKIP() << "already on X";
+    EXPECT_TRUE(test::PassOnAPrivateXServer(QStringLiteral("VisualsScreenOnX.*"), 1));
+    EXPECT_TRUE(test::PassOnAPrivateXServer(QStringLiteral("VisualsScreenOnX.*"), 1,
+                                            {QStringLiteral("-extension"), QStringLiteral("MIT-SHM")}));
 }
 
 } // namespace

@@ -1,0 +1,91 @@
+// Runs test cases on a private X server; see private_x_server.h.
+#include "tests/support/private_x_server.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QThread>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace morvex::test {
+
+bool OnX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+namespace {
+
+xcb_connection_t* Connection() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
+
+} // namespace
+
+bool ServerSharesMemory()
+{
+    xcb_connection_t* c = Connection();
+    const char name[] = "MIT-SHM";
+    std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
+        xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr), &std::free);
+    return reply && reply->present;
+}
+
+QImage WindowPixels(const QWidget& Window)
+{
+    xcb_connection_t* c = Connection();
+    const auto id = static_cast<xcb_window_t>(Window.winId());
+    std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+        xcb_get_image_reply(c,
+                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, id, 0, 0, uint16_t(Window.width()),
+                                          uint16_t(Window.height()), ~0u),
+                            nullptr),
+        &std::free);
+    if (!reply)
+        return {};
+    const QImage view(xcb_get_image_data(reply.get()), Window.width(), Window.height(), QImage::Format_RGB32);
+    return view.copy();
+}
+
+::testing::AssertionResult PassOnAPrivateXServer(const QString& Filter, int Cases, const QStringList& ServerOptions)
+{
+    // A display number nobody uses (the machine may run other X servers, other tests too).
+    int display = 140;
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)) ||
+           QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)))
+        ++display;
+    QProcess server;
+    server.start(QStringLiteral("Xvfb"), QStringList{QStringLiteral(":%1").arg(display), QStringLiteral("-screen"),
+                                                     QStringLiteral("0"), QStringLiteral("320x240x24"),
+                                                     QStringLiteral("-nolisten"), QStringLiteral("tcp")} +
+                                             ServerOptions);
+    if (!server.waitForStarted(10000))
+        return ::testing::AssertionFailure() << "Xvfb (scripts/debian-packages.txt) did not start";
+    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(display);
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFileInfo::exists(socket) && clock.elapsed() < 10000)
+        QThread::msleep(20);
+    if (!QFileInfo::exists(socket))
+        return ::testing::AssertionFailure() << "Xvfb did not open " << socket.toStdString();
+
+    QProcess cases;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    cases.setProcessEnvironment(environment);
+    cases.setProcessChannelMode(QProcess::MergedChannels);
+    cases.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + Filter});
+    const bool finished = cases.waitForFinished(120000);
+    const QString output = QString::fromLocal8Bit(cases.readAll());
+    server.terminate();
+    server.waitForFinished(10000);
+    if (!finished || cases.exitCode() != 0 ||
+        !output.contains(QStringLiteral("[  PASSED  ] %1 test").arg(Cases)) || output.contains(QStringLiteral("SKIPPED")))
+        return ::testing::AssertionFailure() << output.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace morvex::test

@@ -1,0 +1,28 @@
+// Test cases that need a real X server: the suite runs without a display, so one ordinary test
+// starts a private Xvfb and runs some cases of its own program again on it, with the xcb
+// platform; those cases skip on any other platform (OnX()).
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+class QWidget;
+
+namespace morvex::test {
+
+// Whether this program runs on an X server.
+bool OnX();
+
+// The pixels of Window (a native window) as the X server holds them.
+QImage WindowPixels(const QWidget& Window);
+
+// Whether the X server has the shared-memory extension.
+bool ServerSharesMemory();
+
+// Runs the cases Filter (a --gtest_filter) of this program on a private Xvfb started with
+// ServerOptions as well; success when exactly Cases of them ran and passed, none skipped.
+::testing::AssertionResult PassOnAPrivateXServer(const QString& Filter, int Cases, const QStringList& ServerOptions = {});
+
+} // namespace morvex::test
