@@ -17,6 +17,18 @@ namespace {
 
 constexpr size_t kFrameBytes = 2 * sizeof(float);
 
+// Whether a context or stream in `state` has become ready: yes, never (failed or ended), or
+// not yet.
+template <typename State>
+std::optional<bool> Reached(State state, State ready, bool good)
+{
+    if (state == ready)
+        return true;
+    if (!good)
+        return false;
+    return std::nullopt;
+}
+
 } // namespace
 
 void PulseOutput::ContextFree::operator()(pa_context* context) const
@@ -78,13 +90,9 @@ bool PulseOutput::connect()
     m_context.reset(pa_context_new(pa_mainloop_get_api(m_loop.get()), program_invocation_short_name));
     if (!m_context || pa_context_connect(m_context.get(), nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
         return false;
-    return iterateUntil([&]() -> std::optional<bool> {
+    return iterateUntil([&] {
         const pa_context_state_t state = pa_context_get_state(m_context.get());
-        if (state == PA_CONTEXT_READY)
-            return true;
-        if (!PA_CONTEXT_IS_GOOD(state))
-            return false;
-        return std::nullopt;
+        return Reached(state, PA_CONTEXT_READY, PA_CONTEXT_IS_GOOD(state));
     });
 }
 
@@ -106,13 +114,9 @@ bool PulseOutput::startStream()
     pa_stream_set_write_callback(m_stream.get(), OnWrite, this);
     if (pa_stream_connect_playback(m_stream.get(), nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
         return false;
-    return iterateUntil([&]() -> std::optional<bool> {
+    return iterateUntil([&] {
         const pa_stream_state_t state = pa_stream_get_state(m_stream.get());
-        if (state == PA_STREAM_READY)
-            return true;
-        if (!PA_STREAM_IS_GOOD(state))
-            return false;
-        return std::nullopt;
+        return Reached(state, PA_STREAM_READY, PA_STREAM_IS_GOOD(state));
     });
 }
 
