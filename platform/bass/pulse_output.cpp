@@ -99,7 +99,10 @@ bool PulseOutput::connect()
 bool PulseOutput::startStream()
 {
     const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, m_rate, 2};
-    m_stream.reset(pa_stream_new(m_context.get(), "Playback", &spec, nullptr));
+    // The role lets the server treat the stream as music (ducking, per-role volumes).
+    const std::unique_ptr<pa_proplist, void (*)(pa_proplist*)> properties(pa_proplist_new(), pa_proplist_free);
+    pa_proplist_sets(properties.get(), PA_PROP_MEDIA_ROLE, "music");
+    m_stream.reset(pa_stream_new_with_proplist(m_context.get(), "Playback", &spec, nullptr, properties.get()));
     if (!m_stream)
         return false;
     // With the latency adjusted, tlength is the whole way from the mix to the loudspeaker: the
