@@ -1,9 +1,9 @@
 // Output devices and the mixer. Device -1/1 is the default output, opened for stereo float at
 // the requested rate (the sound server or SDL converts to what the hardware takes): a stream of
 // our own on the sound server when SDL's driver is the server's (pulse_output.h), else SDL2's
-// device. Its thread is the mixing thread. Device 0 is the null device: a thread that mixes in real time by the
-// steady clock and throws the result away, or, with the manual clock, nothing until a test
-// advances it (null_device_clock.h).
+// device. Its thread is the mixing thread. Device 0 is the null device: a thread that mixes in
+// real time by the steady clock and throws the result away, or, with the manual clock, nothing
+// until a test advances it (null_device_clock.h).
 //
 // Played streams sit in a fixed table of slots that the mixing thread reads without locks.
 // A mix cycle counter (odd while mixing) lets Detach wait until the mixing thread is done

@@ -3,9 +3,9 @@
 // A device that mixes silence still costs its thread, and through a sound server the
 // server's too. Once the mix has held no playing channel (or the output was paused) for the rest
 // delay, which also lets the last samples in the device's buffer play out, the mixing thread
-// signals the keeper thread; the keeper closes the device (SDL's or the sound server's), or lets the null device's thread
-// sleep. A channel that starts playing (and BASS_Start) opens the device again before its call
-// returns. The keeper marks the rest before it looks for playing channels, and a channel is
+// signals the keeper thread; the keeper closes the device (SDL's or the sound server stream),
+// or lets the null device's thread sleep. A channel that starts playing (and BASS_Start) opens
+// the device again before its call returns. The keeper marks the rest before it looks for playing channels, and a channel is
 // marked playing before it looks for the rest, so one of the two always sees the other.
 #include "platform/bass/null_device_clock.h"
 #include "platform/bass/output_state.h"

@@ -1,12 +1,10 @@
 // The sound server output; see pulse_output.h.
 #include "platform/bass/pulse_output.h"
 
-#include <pulse/error.h>
-
 #include <pthread.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <cerrno> // program_invocation_short_name
 #include <chrono>
 #include <cstring>
 #include <optional>
@@ -44,14 +42,14 @@ void PulseOutput::StreamFree::operator()(pa_stream* stream) const
     pa_stream_unref(stream);
 }
 
-PulseOutput::PulseOutput(uint32_t rate, uint32_t periodFrames, MixFunction mix)
+PulseOutput::PulseOutput(Private, uint32_t rate, uint32_t periodFrames, MixFunction mix)
     : m_rate(rate), m_periodFrames(periodFrames), m_mix(mix), m_scratch(size_t(periodFrames) * 2)
 {
 }
 
 std::unique_ptr<PulseOutput> PulseOutput::Open(uint32_t rate, uint32_t periodFrames, MixFunction mix)
 {
-    std::unique_ptr<PulseOutput> output(new PulseOutput(rate, periodFrames, mix));
+    auto output = std::make_unique<PulseOutput>(Private{}, rate, periodFrames, mix);
     if (!output->connect() || !output->startStream())
         return nullptr;
     output->m_thread = std::thread([out = output.get()] { out->run(); });

@@ -26,6 +26,10 @@
 namespace morvex::bass {
 
 class PulseOutput {
+    struct Private {
+        explicit Private() = default;
+    };
+
 public:
     // Called on the output's thread with room for `frames` stereo float frames to fill.
     using MixFunction = void (*)(float* out, uint32_t frames);
@@ -35,6 +39,7 @@ public:
     static std::unique_ptr<PulseOutput> Open(uint32_t rate, uint32_t periodFrames, MixFunction mix);
     // Stops the thread (waiting for a mix under way), then the stream and the connection.
     ~PulseOutput();
+    PulseOutput(Private, uint32_t rate, uint32_t periodFrames, MixFunction mix);
     PulseOutput(const PulseOutput&) = delete;
     PulseOutput& operator=(const PulseOutput&) = delete;
 
@@ -49,7 +54,6 @@ private:
         void operator()(pa_stream* stream) const;
     };
 
-    PulseOutput(uint32_t rate, uint32_t periodFrames, MixFunction mix);
     bool connect();
     bool startStream();
     // Iterates the loop until `ready` says yes (true) or no (false); blocks meanwhile.

@@ -1,9 +1,11 @@
 // Playing through a sound server (the test's own PulseAudio daemon, sound_server.h): the tone
 // reaches the sink at its level; the sink is left much of the period as its latency (what keeps
-// the server's wake-ups few) and what is heard lags the mix by the period; streams
-// still move on and end when the server goes away.
+// the server's wake-ups few) and what is heard lags the mix by the period; the stream leaves
+// the server while the output rests and comes back to play; streams still move on and end
+// when the server goes away.
 #include "audio_fixtures.h"
 #include "platform/bass/bass.h"
+#include "platform/bass/null_device_clock.h"
 #include "platform/bass/output.h"
 #include "platform/bass/record_devices.h"
 #include "sound_server.h"
@@ -19,6 +21,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 namespace morvex::bass {
@@ -27,16 +30,29 @@ namespace {
 using morvex::test::SoundServer;
 using morvex::test::TempProgramFolder;
 
-// The null sink's configured latency in ms as pactl reports it; -1 when not to be had.
-double SinkLatencyMs()
+// What pactl lists ("sinks", "short sink-inputs"); nothing when it cannot.
+std::optional<QString> Pactl(const QStringList& what)
 {
     QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sinks")});
-    if (!pactl.waitForFinished(5000))
-        return -1;
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("configured (\\d+) usec")).match(QString::fromUtf8(pactl.readAllStandardOutput()));
+    pactl.start(QStringLiteral("pactl"), QStringList{QStringLiteral("list")} + what);
+    if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(pactl.readAllStandardOutput());
+}
+
+// The null sink's configured latency in ms; -1 when not to be had.
+double SinkLatencyMs()
+{
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("configured (\\d+) usec"))
+                                          .match(Pactl({QStringLiteral("sinks")}).value_or(QString()));
     return m.hasMatch() ? m.captured(1).toDouble() / 1000 : -1;
+}
+
+// How many playback streams the server has; -1 when pactl cannot tell.
+int StreamsOnTheServer()
+{
+    const std::optional<QString> list = Pactl({QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    return list ? int(list->count(QLatin1Char('\n'))) : -1;
 }
 
 bool WaitStopped(HSTREAM h, std::chrono::seconds limit)
@@ -114,6 +130,32 @@ TEST_F(SoundServerOutput, TheSinkKeepsMuchOfThePeriodAsItsLatency)
     if (sinkMs < 0)
         GTEST_SKIP() << "pactl cannot tell the sink's latency";
     EXPECT_GT(sinkMs, 30) << "the sink would wake far more often";
+}
+
+TEST_F(SoundServerOutput, TheStreamLeavesTheServerWhileTheOutputRests)
+{
+    if (StreamsOnTheServer() < 0)
+        GTEST_SKIP() << "pactl cannot list the server's streams";
+    SetOutputRestDelay(30);
+    struct Restore {
+        ~Restore() { SetOutputRestDelay(0); }
+    } restore;
+    const auto eventually = [](auto condition) {
+        for (int i = 0; i < 500 && !condition(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return condition();
+    };
+    EXPECT_TRUE(eventually([] { return output::Resting() && StreamsOnTheServer() == 0; }));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const HSTREAM h = BASS_StreamCreateFile(false, m_file.c_str(), 0, 0, 0);
+        ASSERT_TRUE(BASS_ChannelPlay(h, false));
+        EXPECT_EQ(StreamsOnTheServer(), 1);
+        ASSERT_TRUE(WaitStopped(h, std::chrono::seconds(10)));
+        EXPECT_EQ(BASS_ChannelGetPosition(h, BASS_POS_BYTE), 44100u * 2);
+        EXPECT_TRUE(eventually([] { return output::Resting() && StreamsOnTheServer() == 0; }));
+        BASS_StreamFree(h);
+    }
 }
 
 TEST_F(SoundServerOutput, StreamsMoveOnAndEndWhenTheServerGoesAway)
