@@ -1,6 +1,6 @@
 // CPU cost of the mixer's resampler: one second of 44.1 kHz stereo music to 48 kHz per
 // iteration, written and read in the mixer's block sizes, so the time per iteration is the
-// cost per second of audio (1.7 ms = 0.17 % of one core).
+// cost per second of audio (0.9 ms = 0.09 % of one core).
 // The 22.05 kHz case uses interpolated phase rows, the 48 -> 44.1 kHz case the longer
 // downsampling filter.
 #include "platform/bass/resampler.h"

@@ -3,6 +3,7 @@
 #   PkgConfig::FFMPEG                  libavformat, libavcodec, libavutil, libswresample
 #   PkgConfig::OPENMPT PkgConfig::SOUNDTOUCH PkgConfig::SDL2 PkgConfig::CDIO
 #   PkgConfig::KISSFFT PkgConfig::TAGLIB PkgConfig::CURL PkgConfig::ARCHIVE
+#   PkgConfig::PULSE                   libpulse, the sound server's client library
 #   PkgConfig::XCBSHM                  libxcb with its MIT-SHM extension (shared-memory pictures)
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network)
 find_package(Threads REQUIRED)
@@ -12,6 +13,7 @@ pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavut
 pkg_check_modules(OPENMPT REQUIRED IMPORTED_TARGET libopenmpt)
 pkg_check_modules(SOUNDTOUCH REQUIRED IMPORTED_TARGET soundtouch)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(PULSE REQUIRED IMPORTED_TARGET libpulse)
 pkg_check_modules(CDIO REQUIRED IMPORTED_TARGET libcdio libcdio_cdda libcdio_paranoia)
 pkg_check_modules(KISSFFT REQUIRED IMPORTED_TARGET kissfft-float)
 pkg_check_modules(TAGLIB REQUIRED IMPORTED_TARGET taglib)

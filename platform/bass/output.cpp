@@ -1,8 +1,9 @@
-// Output devices and the mixer. Device -1/1 is SDL2's default output, opened for stereo
-// float at the requested rate (SDL converts to what the hardware takes); its callback thread
-// is the mixing thread. Device 0 is the null device: a thread that mixes in real time by the
-// steady clock and throws the result away, or, with the manual clock, nothing until a test
-// advances it (null_device_clock.h).
+// Output devices and the mixer. Device -1/1 is the default output, opened for stereo float at
+// the requested rate (the sound server or SDL converts to what the hardware takes): a stream of
+// our own on the sound server when SDL's driver is the server's (pulse_output.h), else SDL2's
+// device. Its thread is the mixing thread. Device 0 is the null device: a thread that mixes in
+// real time by the steady clock and throws the result away, or, with the manual clock, nothing
+// until a test advances it (null_device_clock.h).
 //
 // Played streams sit in a fixed table of slots that the mixing thread reads without locks.
 // A mix cycle counter (odd while mixing) lets Detach wait until the mixing thread is done
@@ -15,6 +16,7 @@
 #include "platform/bass/errors.h"
 #include "platform/bass/null_device_clock.h"
 #include "platform/bass/output_state.h"
+#include "platform/bass/pulse_output.h"
 #include "platform/bass/sdl_audio.h"
 
 #include <SDL.h>
@@ -62,16 +64,20 @@ void MixCycle(float* out, uint32_t frames)
     output::AddWorkTime(output::ThreadCpuNow() - start);
 }
 
-void SdlCallback(void*, Uint8* stream, int len)
+// What a device asks for, in mix cycles.
+void MixFrames(float* out, uint32_t frames)
 {
-    auto* out = reinterpret_cast<float*>(stream);
-    uint32_t frames = uint32_t(len) / (2 * sizeof(float));
     while (frames > 0) {
         uint32_t n = std::min(frames, kMaxCycle);
         MixCycle(out, n);
         out += n * 2;
         frames -= n;
     }
+}
+
+void SdlCallback(void*, Uint8* stream, int len)
+{
+    MixFrames(reinterpret_cast<float*>(stream), uint32_t(len) / (2 * sizeof(float)));
 }
 
 void NullThread()
@@ -113,7 +119,7 @@ bool OpenSdl(OutputState& s)
 {
     if (!InitSdlAudio())
         return false;
-    if (OpenSdlDevice(s))
+    if (OpenDevice(s))
         return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
@@ -134,23 +140,49 @@ bool SetPaused(bool paused)
 
 } // namespace
 
-// Opens SDL's default output (the audio subsystem already started) and lets it run.
-bool OpenSdlDevice(OutputState& s)
+// Opens the default output (SDL's audio subsystem already started) and lets it run: through
+// the sound server's own library when SDL would go through that server, else, or when that
+// fails, through SDL.
+bool OpenDevice(OutputState& s)
 {
+    const uint32_t period = DeviceFramesForBuffer(config::BufferMs(), s.rate);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (driver && std::strcmp(driver, "pulseaudio") == 0) {
+        s.pulse = PulseOutput::Open(s.rate, period, MixFrames);
+        if (s.pulse) {
+            s.deviceFrames = period;
+            s.heardLag = period; // the stream's overall latency
+            return true;
+        }
+    }
     SDL_AudioSpec want{};
     want.freq = int(s.rate);
     want.format = AUDIO_F32SYS;
     want.channels = 2;
-    want.samples = uint16_t(DeviceFramesForBuffer(config::BufferMs(), s.rate));
+    want.samples = uint16_t(period);
     want.callback = SdlCallback;
     SDL_AudioSpec have{};
     s.sdlDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (s.sdlDevice == 0)
         return false;
-    s.sdlFrames = have.samples;
+    s.deviceFrames = have.samples;
     s.heardLag = have.samples * 2;
     SDL_PauseAudioDevice(s.sdlDevice, 0);
     return true;
+}
+
+bool DeviceOpen(const OutputState& s)
+{
+    return s.sdlDevice != 0 || s.pulse;
+}
+
+// Closes the device, waiting for a mix under way.
+void CloseDevice(OutputState& s)
+{
+    s.pulse.reset();
+    if (s.sdlDevice)
+        SDL_CloseAudioDevice(s.sdlDevice);
+    s.sdlDevice = 0;
 }
 
 namespace output {
@@ -309,9 +341,7 @@ bool BASS_Free(void)
     FreeAllChannels();
     StopKeeper(s);
     std::lock_guard lock(s.apiMutex);
-    if (s.sdlDevice)
-        SDL_CloseAudioDevice(s.sdlDevice);
-    s.sdlDevice = 0;
+    CloseDevice(s);
     if (s.device != 0)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     s.resting = false;
@@ -372,7 +402,7 @@ bool BASS_GetInfo(BASS_INFO* info)
     info->speakers = 2;
     info->initflags = s.initFlags;
     if (s.device != 0) { // also while the device rests
-        info->latency = s.sdlFrames * 1000 / s.rate;
+        info->latency = s.deviceFrames * 1000 / s.rate;
         info->minbuf = info->latency + 10;
     } else {
         info->minbuf = uint32_t(kNullPeriod.count());

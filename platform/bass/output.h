@@ -1,6 +1,7 @@
-// The output: one device (SDL2's default output or the null device) with one mixer. Played
-// streams join the mixer; on every device period the mixing thread asks each of them to add
-// its processed samples to the stereo float mix.
+// The output: one device (the default output, on the sound server or through SDL2, or the
+// null device) with one mixer. Played streams join the mixer; whenever the device asks for
+// data the mixing thread asks each of them to add its processed samples to the stereo float
+// mix.
 #pragma once
 
 #include "platform/bass/bass.h"
@@ -29,15 +30,17 @@ bool ManualClock();
 uint32_t Rate();
 bool Paused();
 // How far, in output frames, what is being heard lies behind the last frame mixed, at the time
-// of the mix: SDL's device holds the period just mixed and the sound server or card about one
-// more. 0 for the null device, which plays what it mixes at once.
+// of the mix: one period on the sound server's stream (its overall latency), two through SDL
+// (its device holds the period just mixed and the sound server or card about one more). 0 for
+// the null device, which plays what it mixes at once.
 uint32_t HeardLagFrames();
 
 // A channel has just started playing. When the device rests (nothing played for a while) it is
 // opened again before this returns, so the channel's first samples are the device's first.
 // False when the device cannot be opened again.
 bool Wake();
-// The device rests: closed (SDL) or its thread asleep (null device) because no channel played.
+// The device rests: closed (default output) or its thread asleep (null device) because no
+// channel played.
 bool Resting();
 
 // Joins the mix; false (BASS_ERROR_NOCHAN) when every slot is taken.

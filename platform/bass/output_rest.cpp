@@ -3,9 +3,9 @@
 // A device that mixes silence still costs its thread, and through a sound server the
 // server's too. Once the mix has held no playing channel (or the output was paused) for the rest
 // delay, which also lets the last samples in the device's buffer play out, the mixing thread
-// signals the keeper thread; the keeper closes the SDL device, or lets the null device's thread
-// sleep. A channel that starts playing (and BASS_Start) opens the device again before its call
-// returns. The keeper marks the rest before it looks for playing channels, and a channel is
+// signals the keeper thread; the keeper closes the device (SDL's or the sound server stream),
+// or lets the null device's thread sleep. A channel that starts playing (and BASS_Start) opens
+// the device again before its call returns. The keeper marks the rest before it looks for playing channels, and a channel is
 // marked playing before it looks for the rest, so one of the two always sees the other.
 #include "platform/bass/null_device_clock.h"
 #include "platform/bass/output_state.h"
@@ -32,7 +32,7 @@ bool EndRest(OutputState& s)
     s.restRequested = false;
     if (!s.resting.load())
         return true;
-    if (s.device != 0 && !s.sdlDevice && !OpenSdlDevice(s))
+    if (s.device != 0 && !DeviceOpen(s) && !OpenDevice(s))
         return false;
     {
         std::lock_guard nullLock(s.nullMutex);
@@ -58,10 +58,7 @@ void RestIfIdle(OutputState& s)
         EndRest(s);
         return;
     }
-    if (s.sdlDevice) {
-        SDL_CloseAudioDevice(s.sdlDevice); // waits for a callback under way
-        s.sdlDevice = 0;
-    }
+    CloseDevice(s);
 }
 
 void KeeperThread()

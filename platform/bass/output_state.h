@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/bass/output.h"
+#include "platform/bass/pulse_output.h"
 
 #include <SDL.h>
 
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -32,7 +34,8 @@ struct OutputState {
     uint32_t rate = 44100;
     uint32_t initFlags = 0;
     SDL_AudioDeviceID sdlDevice = 0;
-    uint32_t sdlFrames = 0;
+    std::unique_ptr<PulseOutput> pulse; // instead of sdlDevice on the sound server
+    uint32_t deviceFrames = 0;           // the device's period
     std::atomic<uint32_t> heardLag{0}; // see output::HeardLagFrames
     std::array<std::atomic<MixSource*>, kSlots> slots{};
     std::atomic<uint64_t> cycle{0};
@@ -68,8 +71,11 @@ inline OutputState& S()
     return *s;
 }
 
-// Opens SDL's default output (the audio subsystem already started) and lets it run.
-bool OpenSdlDevice(OutputState& s);
+// The default output (SDL's audio subsystem already started): opened and running, open,
+// closed (waiting for a mix under way).
+bool OpenDevice(OutputState& s);
+bool DeviceOpen(const OutputState& s);
+void CloseDevice(OutputState& s);
 
 // Rest (output_rest.cpp). Mixing thread: counts the frames mixed without a playing channel.
 void NoteIdleFrames(uint32_t frames);

@@ -2,6 +2,7 @@
 #include "platform/bass/resampler.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -27,12 +28,36 @@ double BesselI0(double x)
     return sum;
 }
 
+// The inner product of a table row with the input frames it covers, `n` floats of interleaved
+// `Channels` channels (the row repeats each coefficient per channel). Kept as kLanes partial
+// sums, each of one channel (lane % Channels), so the compiler vectorises it without
+// reordering any one sum; the partial sums are added at the end.
+template <size_t Channels>
+void Dot(const float* c, const float* x, size_t n, float* out)
+{
+    constexpr size_t kLanes = 16;
+    static_assert(kLanes % Channels == 0);
+    float acc[kLanes] = {};
+    size_t k = 0;
+    for (; k + kLanes <= n; k += kLanes)
+        for (size_t i = 0; i < kLanes; ++i)
+            acc[i] += c[k + i] * x[k + i];
+    for (size_t i = 0; k < n; ++k, ++i)
+        acc[i] += c[k] * x[k];
+    for (size_t ch = 0; ch < Channels; ++ch) {
+        float sum = 0;
+        for (size_t i = ch; i < kLanes; i += Channels)
+            sum += acc[i];
+        out[ch] = sum;
+    }
+}
+
 } // namespace
 
 void Resampler::allocate()
 {
-    m_table.assign((kMaxPhases + 1) * 2 * kMaxHalf, 0.0f);
-    m_row.assign(2 * kMaxHalf, 0.0f);
+    m_table.assign((kMaxPhases + 1) * 2 * kMaxHalf * kMaxChannels, 0.0f);
+    m_row.assign(2 * kMaxHalf * kMaxChannels, 0.0f);
     m_buffer.assign(kCapacity * 2, 0.0f);
 }
 
@@ -87,8 +112,8 @@ void Resampler::buildTable()
     const double phaseUnit = m_exactPhases ? double(m_denom) : double(kMaxPhases);
     const double windowNorm = BesselI0(kKaiserBeta);
     const size_t taps = 2 * m_half;
+    std::array<double, 2 * kMaxHalf> row{};
     for (size_t p = 0; p < m_phases; ++p) {
-        float* row = m_table.data() + p * taps;
         const double phase = double(p) / phaseUnit;
         double sum = 0;
         for (size_t j = 0; j < taps; ++j) {
@@ -98,12 +123,13 @@ void Resampler::buildTable()
             const double window = BesselI0(kKaiserBeta * std::sqrt(1 - r * r)) / windowNorm;
             const double arg = 2 * cutoff * x;
             const double sinc = arg == 0 ? 1.0 : std::sin(std::numbers::pi * arg) / (std::numbers::pi * arg);
-            const double c = 2 * cutoff * sinc * window;
-            row[j] = float(c);
-            sum += c;
+            row[j] = 2 * cutoff * sinc * window;
+            sum += row[j];
         }
+        // Each coefficient once per channel, so a row lines up with the interleaved frames.
+        float* out = m_table.data() + p * taps * m_channels;
         for (size_t j = 0; j < taps; ++j)
-            row[j] = float(row[j] / sum);
+            std::fill_n(out + j * m_channels, m_channels, float(row[j] / sum));
     }
 }
 
@@ -182,7 +208,7 @@ size_t Resampler::pendingInput() const
 
 const float* Resampler::rowFor(uint64_t frac)
 {
-    const size_t taps = 2 * m_half;
+    const size_t taps = 2 * m_half * m_channels; // floats in a row
     if (m_exactPhases)
         return m_table.data() + size_t(frac) * taps;
     // Between two of the kMaxPhases steps: interpolate the coefficients.
@@ -209,20 +235,10 @@ size_t Resampler::read(float* out, size_t maxOut)
         } else {
             const float* c = rowFor(m_frac);
             const float* x = m_buffer.data() + (m_pos + 1 - m_half) * ch;
-            if (ch == 1) {
-                float s = 0;
-                for (size_t j = 0; j < taps; ++j)
-                    s += c[j] * x[j];
-                out[produced] = s;
-            } else {
-                float l = 0, r = 0;
-                for (size_t j = 0; j < taps; ++j) {
-                    l += c[j] * x[2 * j];
-                    r += c[j] * x[2 * j + 1];
-                }
-                out[2 * produced] = l;
-                out[2 * produced + 1] = r;
-            }
+            if (ch == 1)
+                Dot<1>(c, x, taps, out + produced);
+            else
+                Dot<2>(c, x, 2 * taps, out + 2 * produced);
         }
         ++produced;
         m_frac += m_step;

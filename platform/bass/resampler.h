@@ -10,7 +10,9 @@
 //     into the audible band. H is 32 frames at the lower rate, at most kMaxHalf input frames.
 //  3. The kernel is tabulated once per rate pair: one row per phase when L is small (exact,
 //     the common pairs 44.1/48 kHz among them), otherwise kMaxPhases + 1 rows between which the
-//     coefficients are interpolated linearly. Each row is normalised to a DC gain of one.
+//     coefficients are interpolated linearly. Each row is normalised to a DC gain of one, and
+//     holds each coefficient once per channel so that the inner product runs straight along
+//     the interleaved frames (and vectorises).
 //  4. The filter looks H frames ahead: the caller writes the frames inputWanted() asks for, so
 //     the output is not delayed against the input. The history starts as silence; at the end
 //     of the input, finish() pads silence so the last frames can be read out.
@@ -30,6 +32,7 @@ public:
     static constexpr size_t kMaxHalf = 64;      // taps per side, in input frames
     static constexpr size_t kMaxPhases = 256;   // table rows when the phases are interpolated
     static constexpr size_t kBlockFrames = 4096; // input frames write() takes at most at once
+    static constexpr size_t kMaxChannels = 2;
 
     // Reserves the fixed storage; call once before configure().
     void allocate();
@@ -73,7 +76,7 @@ private:
     size_t m_phases = 0;  // table rows in use (L, or kMaxPhases + 1)
     bool m_exactPhases = false;
 
-    std::vector<float> m_table;  // m_phases rows of 2H coefficients
+    std::vector<float> m_table;  // m_phases rows of 2H coefficients, each repeated per channel
     std::vector<float> m_row;    // an interpolated row
     std::vector<float> m_buffer; // input frames, interleaved
 

@@ -326,6 +326,21 @@ void SourceStream::addToMix(const float* in, size_t frames, uint32_t channels, f
     const float p = pan();
     const float gl = vol * (p > 0 ? 1.0f - p : 1.0f);
     const float gr = vol * (p < 0 ? 1.0f + p : 1.0f);
+    // Mono and stereo (the resampler's output, most files) in loops the compiler vectorises.
+    if (channels == 1) {
+        for (size_t i = 0; i < frames; ++i) {
+            out[2 * i] += in[i] * gl;
+            out[2 * i + 1] += in[i] * gr;
+        }
+        return;
+    }
+    if (channels == 2) {
+        for (size_t i = 0; i < frames; ++i) {
+            out[2 * i] += in[2 * i] * gl;
+            out[2 * i + 1] += in[2 * i + 1] * gr;
+        }
+        return;
+    }
     for (size_t i = 0; i < frames; ++i) {
         float l, r;
         stereoOf(in + i * channels, channels, l, r);

@@ -201,6 +201,37 @@ TEST(Resampler, ARateChangeMidStreamKeepsTheToneAndItsPhase)
     EXPECT_NEAR(std::remainder(after.phase - before.phase, 2 * std::numbers::pi), 0, 0.1);
 }
 
+TEST(Resampler, StereoChannelsComeOutAsEachWouldAlone)
+{
+    // Each channel of a stereo stream must be what the same samples give as a mono stream
+    // (the summing order differs, so within rounding): no channel leaks into the other, and
+    // filters whose length is no multiple of the vector width (downsampling) end right.
+    for (auto [in, out] : {std::pair{44100u, 48000u}, std::pair{22050u, 48000u}, std::pair{48000u, 44100u}}) {
+        SCOPED_TRACE(testing::Message() << in << " -> " << out);
+        const std::vector<float> left = Tone(440, in, 6000), right = Tone(5000, in, 6000, 17);
+        std::vector<float> stereo(2 * left.size());
+        for (size_t i = 0; i < left.size(); ++i) {
+            stereo[2 * i] = left[i];
+            stereo[2 * i + 1] = right[i];
+        }
+        Resampler r;
+        r.allocate();
+        r.configure(in, out, 2);
+        std::vector<float> both(2 * 20000);
+        size_t written = 0, got = 0;
+        while (written < left.size()) {
+            written += r.write(stereo.data() + 2 * written, std::min<size_t>(left.size() - written, 999));
+            got += r.read(both.data() + 2 * got, 20000 - got);
+        }
+        const std::vector<float> monoLeft = Resample(in, out, left), monoRight = Resample(in, out, right);
+        ASSERT_GT(got, 1000u);
+        for (size_t i = 0; i < got; ++i) {
+            ASSERT_NEAR(both[2 * i], monoLeft[i], 1e-5) << i;
+            ASSERT_NEAR(both[2 * i + 1], monoRight[i], 1e-5) << i;
+        }
+    }
+}
+
 TEST(Resampler, ResetStartsAgainFromSilence)
 {
     Resampler r;

@@ -3,15 +3,9 @@
 // and a recording holds every sample between its start and its stop.
 #include "platform/bass/bass.h"
 #include "platform/bass/record_devices.h"
-
-#include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+#include "sound_server.h"
 
 #include <SDL2/SDL.h>
-#include <csignal>
-#include <sys/prctl.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -21,48 +15,13 @@
 namespace morvex::bass {
 namespace {
 
+using morvex::test::SoundServer;
+
 bool CountFrames(HRECORD, const void*, uint32_t length, void* user)
 {
     static_cast<std::atomic<uint64_t>*>(user)->fetch_add(length / (2 * sizeof(float)));
     return true;
 }
-
-// A PulseAudio daemon of this test alone, with one null sink "TestOutput"; it ends with the test.
-class SoundServer {
-public:
-    bool start()
-    {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-        if (program.isEmpty() || !m_dir.isValid())
-            return false;
-        const QString socket = m_dir.filePath(QStringLiteral("native"));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), m_dir.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-        m_daemon.setProcessEnvironment(environment);
-        m_daemon.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        m_daemon.start(program,
-                       {"--daemonize=no", "-n", "--exit-idle-time=-1", "--disable-shm=yes", "-L",
-                        "module-null-sink sink_name=testsink sink_properties=device.description=TestOutput", "-L",
-                        "module-native-protocol-unix auth-anonymous=1 socket=" + socket});
-        if (!m_daemon.waitForStarted(5000))
-            return false;
-        for (int i = 0; i < 100 && !QFileInfo::exists(socket); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
-        qputenv("SDL_AUDIODRIVER", "pulseaudio");
-        return QFileInfo::exists(socket);
-    }
-    ~SoundServer()
-    {
-        m_daemon.kill();
-        m_daemon.waitForFinished(5000);
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QProcess m_daemon;
-};
 
 TEST(SoundServerRecording, MonitorIsAnInputAndARecordingKeepsEverySample)
 {
