@@ -12,7 +12,9 @@
 #
 # --layout first-start (the default) starts as a new user does: five windows, the visuals
 # plug-in on the main window. --layout analyser: the main window and the playlist only, the
-# 128-band analyser on the main window's canvas. --layout visuals-full: the main window and
+# 128-band analyser on the main window's canvas (which the built-in skin hides: nothing of it is
+# drawn). --layout eq-analyser: the main window, the playlist and the equalizer, the 128-band
+# analyser on the equalizer's canvas, which the built-in skin shows. --layout visuals-full: the main window and
 # the visuals screen, which is put in full screen (through its context menu, as a user does)
 # before the measuring starts; the screen is 1920x1080 then unless --screen says otherwise.
 # --setting KEY=VALUE (repeatable) adds or overrides an option of the settings file (section
@@ -34,7 +36,7 @@
 #
 # Usage: benchmarks/measure_idle_cpu.sh [--seconds N] [--settle N] [--binary PATH]
 #            [--before PATH] [--peer auto|none|audacious] [--runs N]
-#            [--audio pulse|dummy] [--layout first-start|analyser|visuals-full] [--screen WxH]
+#            [--audio pulse|dummy] [--layout first-start|analyser|eq-analyser|visuals-full] [--screen WxH]
 #            [--play FILE|tone] [--setting KEY=VALUE]... [--screenshots DIR] [--profile DIR]
 #
 # --profile DIR records, after each measuring time, a profile of the program of the same length
@@ -84,11 +86,15 @@ case "$layout" in
     # The main window and the playlist; the analyser on the main window's canvas.
     analyser) settings=(Options_DeckCurrentVisualEffect=3 Options_EQVisibleState=0 Options_VisExVisibleState=0
                         Options_DBVisibleState=0 Options_PLVisibleState=1 "${settings[@]}") ;;
+    # The main window, the playlist and the equalizer; the analyser on the equalizer's canvas.
+    eq-analyser) settings=(Options_DeckCurrentVisualEffect=0 Options_EQCurrentVisualEffect=3 Options_EQVisibleState=1
+                           Options_VisExVisibleState=0 Options_DBVisibleState=0 Options_PLVisibleState=1
+                           "${settings[@]}") ;;
     # The main window and the visuals screen, which goes full screen once shown.
     visuals-full) settings=(Options_EQVisibleState=0 Options_VisExVisibleState=1 Options_DBVisibleState=0
                             Options_PLVisibleState=0 "${settings[@]}")
                   [ -n "$screen" ] || screen=1920x1080 ;;
-    *) echo "--layout first-start, analyser or visuals-full" >&2; exit 2 ;;
+    *) echo "--layout first-start, analyser, eq-analyser or visuals-full" >&2; exit 2 ;;
 esac
 [ -n "$screen" ] || screen=1280x1024
 case "$peer" in
