@@ -12,9 +12,19 @@
 #include "tests/skin/skin_fixtures.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
+#include <QThread>
+#include <QtGui/qguiapplication_platform.h>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace morvex {
 namespace {
@@ -181,6 +191,120 @@ TEST_F(CanvasBoxes, AControlTheSkinHidesHasNoBoxAndTheWindowPaintsThere)
     bare.update();
     EXPECT_TRUE(ShowsWhatTheWindowPaints(EqualizerForm_EQGraphicsEffectsCanvas));
     box.removeEventFilter(&counter);
+}
+
+bool OnX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+void Pump(int Milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < Milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+}
+
+// A native window's pixels as the X server holds them.
+QImage ServerPixels(const QWidget& Window)
+{
+    xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+        xcb_get_image_reply(c,
+                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_window_t>(Window.winId()), 0,
+                                          0, uint16_t(Window.width()), uint16_t(Window.height()), ~0u),
+                            nullptr),
+        &std::free);
+    if (!reply)
+        return {};
+    return QImage(xcb_get_image_data(reply.get()), Window.width(), Window.height(), QImage::Format_RGB32).copy();
+}
+
+class CanvasBoxesOnX : public CanvasBoxes {
+protected:
+    void SetUp() override
+    {
+        if (!OnX())
+            GTEST_SKIP() << "runs on X, through SkinCanvasWindow.OnAPrivateXServer";
+        // Side by side: a window's pixels under another are not kept by the server.
+        form.move(0, 0);
+        bare.move(0, 200);
+        Pump(200);
+    }
+
+    ::testing::AssertionResult ServerShowsWhatTheWindowPaints(const SkinCanvasWindow& Box)
+    {
+        bare.update();
+        Pump(50);
+        const QImage painted = bare.grab(Box.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = ServerPixels(Box);
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                if ((shown.pixel(x, y) & 0xffffffu) != (painted.pixel(x, y) & 0xffffffu))
+                    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") differs";
+        return ::testing::AssertionSuccess();
+    }
+};
+
+TEST_F(CanvasBoxesOnX, PutTheirPixelsStraightToTheServerAndPaintAgainWhenExposed)
+{
+    SkinCanvasWindow& box = Box(EqualizerForm_EQGraphicsEffectsCanvas);
+    Pump(200);
+    ASSERT_TRUE(box.PutsDirectly());
+    EXPECT_TRUE(ServerShowsWhatTheWindowPaints(box));
+
+    SetData(31);
+    box.ShowChanges();
+    Pump(50);
+    EXPECT_TRUE(ServerShowsWhatTheWindowPaints(box));
+
+    // Another window over the box and away again: the box paints its pixels anew.
+    QWidget cover;
+    cover.setWindowFlag(Qt::FramelessWindowHint);
+    cover.setGeometry(QRect(box.mapToGlobal(QPoint(0, 0)), box.size()));
+    cover.setStyleSheet(QStringLiteral("background: #ff00ff"));
+    cover.show();
+    Pump(200);
+    EXPECT_FALSE(ServerShowsWhatTheWindowPaints(box));
+    cover.hide();
+    Pump(200);
+    EXPECT_TRUE(ServerShowsWhatTheWindowPaints(box));
+}
+
+TEST(SkinCanvasWindow, OnAPrivateXServer)
+{
+    if (OnX())
+        GTEST_SKIP() << "already on X";
+    // A display number nobody uses (the machine may run other X servers).
+    int display = 150;
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)) ||
+           QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)))
+        ++display;
+    QProcess server;
+    server.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(display), QStringLiteral("-screen"),
+                                          QStringLiteral("0"), QStringLiteral("640x480x24"),
+                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    ASSERT_TRUE(server.waitForStarted(10000)) << "Xvfb (scripts/debian-packages.txt) did not start";
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)) && clock.elapsed() < 10000)
+        QThread::msleep(20);
+    ASSERT_TRUE(QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)));
+
+    QProcess cases;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    cases.setProcessEnvironment(environment);
+    cases.setProcessChannelMode(QProcess::MergedChannels);
+    cases.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=CanvasBoxesOnX.*")});
+    ASSERT_TRUE(cases.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(cases.readAll());
+    server.terminate();
+    server.waitForFinished(10000);
+    EXPECT_EQ(cases.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("SKIPPED"))) << output.toStdString();
 }
 
 } // namespace
