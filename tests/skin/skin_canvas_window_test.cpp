@@ -10,13 +10,12 @@
 #include "skin/skin_unit_template_form.h"
 #include "skin/visual_effect_data.h"
 #include "tests/skin/skin_fixtures.h"
+#include "tests/support/private_x_server.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QThread>
 #include <QtGui/qguiapplication_platform.h>
@@ -275,36 +274,7 @@ TEST(SkinCanvasWindow, OnAPrivateXServer)
 {
     if (OnX())
         GTEST_SKIP() << "already on X";
-    // A display number nobody uses (the machine may run other X servers).
-    int display = 150;
-    while (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)) ||
-           QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)))
-        ++display;
-    QProcess server;
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(display), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("640x480x24"),
-                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    ASSERT_TRUE(server.waitForStarted(10000)) << "Xvfb (scripts/debian-packages.txt) did not start";
-    QElapsedTimer clock;
-    clock.start();
-    while (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)) && clock.elapsed() < 10000)
-        QThread::msleep(20);
-    ASSERT_TRUE(QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)));
-
-    QProcess cases;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    cases.setProcessEnvironment(environment);
-    cases.setProcessChannelMode(QProcess::MergedChannels);
-    cases.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=CanvasBoxesOnX.*")});
-    ASSERT_TRUE(cases.waitForFinished(120000));
-    const QString output = QString::fromLocal8Bit(cases.readAll());
-    server.terminate();
-    server.waitForFinished(10000);
-    EXPECT_EQ(cases.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
-    EXPECT_FALSE(output.contains(QStringLiteral("SKIPPED"))) << output.toStdString();
+    EXPECT_TRUE(test::RunCasesOnPrivateXServer(QStringLiteral("CanvasBoxesOnX.*"), 1, 150));
 }
 
 } // namespace
