@@ -56,10 +56,6 @@ void SkinCanvasWindow::Place()
     if (shown)
         setGeometry(r.x, r.y, r.width, r.height);
     setVisible(shown);
-    // A native box lets presses through to the window below only once it exists on the server.
-    if (shown && testAttribute(Qt::WA_NativeWindow))
-        if (QWindow* handle = windowHandle())
-            handle->setFlag(Qt::WindowTransparentForInput);
     // What shows there now is the window's business until the box paints.
     m_shown = QImage();
 }
@@ -84,6 +80,15 @@ void SkinCanvasWindow::ShowChanges()
         return;
     }
     update();
+}
+
+void SkinCanvasWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The X server hands presses in a native box to the window below once the box's own window
+    // takes no input; it exists by the time the box shows.
+    if (QWindow* handle = windowHandle(); handle && !handle->flags().testFlag(Qt::WindowTransparentForInput))
+        handle->setFlag(Qt::WindowTransparentForInput);
 }
 
 QPaintEngine* SkinCanvasWindow::paintEngine() const

@@ -41,6 +41,7 @@ public:
 protected:
     QPaintEngine* paintEngine() const override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Renders the box into m_next; true when it differs from what is shown.
