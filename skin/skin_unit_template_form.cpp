@@ -3,6 +3,7 @@
 
 #include "core/program_windows.h"
 #include "skin/button_panel_closing.h"
+#include "skin/skin_canvas_window.h"
 #include "skin/skin_control_access.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_mouse_protocol.h"
@@ -79,6 +80,7 @@ TSkinUnitTemplateForm::~TSkinUnitTemplateForm()
 {
     // No event of the paint box may reach a half-destroyed window.
     PanelForButtonsPaintBox->removeEventFilter(this);
+    m_canvases.clear();
     m_panelCloser.reset();
     m_paintBox.reset();
     m_panel.reset();
@@ -170,6 +172,26 @@ void TSkinUnitTemplateForm::paintEvent(QPaintEvent* event)
     // The painter draws only the controls that reach into the clipped rectangle.
     canvas.setClipRect(event->rect());
     FormPaint(canvas);
+    // The boxes over the window show what it paints there; a repaint reaching them (a new skin,
+    // a moved slider the pre-amp curve follows) reaches them too.
+    for (const std::unique_ptr<SkinCanvasWindow>& box : m_canvases)
+        if (box->isVisible() && box->geometry().intersects(event->rect()))
+            box->ShowChanges();
+}
+
+SkinCanvasWindow& TSkinUnitTemplateForm::CanvasWindowFor(int ControlId)
+{
+    if (SkinCanvasWindow* box = CanvasWindow(ControlId))
+        return *box;
+    return *m_canvases.emplace_back(std::make_unique<SkinCanvasWindow>(*this, ControlId));
+}
+
+SkinCanvasWindow* TSkinUnitTemplateForm::CanvasWindow(int ControlId) const
+{
+    for (const std::unique_ptr<SkinCanvasWindow>& box : m_canvases)
+        if (box->ControlId() == ControlId)
+            return box.get();
+    return nullptr;
 }
 
 void TSkinUnitTemplateForm::mousePressEvent(QMouseEvent* event)

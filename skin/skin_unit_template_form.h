@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QMimeData;
 class QPainter;
@@ -24,6 +25,7 @@ class QPainter;
 namespace morvex {
 
 class ButtonPanelCloser;
+class SkinCanvasWindow;
 
 class TSkinUnitTemplateForm : public SkinFormSurface {
 public:
@@ -55,6 +57,11 @@ public:
     virtual void FormMouseMove(Qt::MouseButtons Shift, int X, int Y);
     virtual void FormMouseUp(Qt::MouseButton Button, Qt::MouseButtons Shift, int X, int Y);
 
+    // The box of its own over the control ControlId (skin_canvas_window.h), made at the first
+    // call; CanvasWindow answers null while none was made.
+    SkinCanvasWindow& CanvasWindowFor(int ControlId);
+    SkinCanvasWindow* CanvasWindow(int ControlId) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -74,6 +81,7 @@ private:
     std::unique_ptr<QWidget> m_panel;
     std::unique_ptr<QWidget> m_paintBox;
     std::unique_ptr<ButtonPanelCloser> m_panelCloser;
+    std::vector<std::unique_ptr<SkinCanvasWindow>> m_canvases;
 };
 
 // The local files of a drag (addresses of other kinds are left out).

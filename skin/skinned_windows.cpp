@@ -7,6 +7,7 @@
 #include "core/window_helpers.h"
 #include "skin/button_panel_closing.h"
 #include "skin/skin_bitmaps.h"
+#include "skin/skin_canvas_window.h"
 #include "skin/skin_control_access.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_geometry.h"
@@ -38,6 +39,10 @@ struct ToggledWindow {
     SettingsVariableIntegerRecord* width; // null for the equalizer, which has a fixed size
     SettingsVariableIntegerRecord* height;
 };
+
+// The controls the equalizer timer changes fifty times a second; each gets a box of its own.
+constexpr int CanvasControls[] = {DeckForm_GraphicsEffectsCanvas, EqualizerForm_EQGraphicsEffectsCanvas,
+                                  EqualizerForm_EQLeftVolLevelCanvas, EqualizerForm_EQRightVolLevelCanvas};
 
 const ToggledWindow ToggledWindows[] = {
     {swEqualizer, DeckForm_EQButton, &Options_EQVisibleState, &Options_EQLeft, &Options_EQTop, nullptr, nullptr},
@@ -181,9 +186,13 @@ void InstallSkinnedWindows(const SkinnedWindowSet& Windows)
     hooks.invalidateWindows = [] {
         ForEachWindow(SkinnedWindows(), [](TSkinUnitTemplateForm& window, SkinWindowIndex) { window.update(); });
     };
-    // A changed control repaints only its rectangle on the window that shows it.
+    // A changed control repaints only its rectangle on the window that shows it, or its own box.
     SkinRepaintHooks().invalidateControlArea = [](int id) {
         if (TSkinUnitTemplateForm* window = SkinnedWindows()[SkinControlWindow(id)]) {
+            if (SkinCanvasWindow* box = window->CanvasWindow(id); box && !box->isHidden()) {
+                box->ShowChanges();
+                return;
+            }
             const SkinRect r = ControlWindowRect(LiveSkinLayout(), id);
             window->update(r.x, r.y, r.width, r.height);
         }
@@ -214,6 +223,9 @@ void LayoutSkinnedWindows(const SkinnedWindowSet& Windows)
         if (layout.stepsFromSkin)
             SetFormSizeBySkin(window, window.x(), window.y(), window.width(), window.height());
     });
+    for (const int id : CanvasControls)
+        if (TSkinUnitTemplateForm* window = Windows[SkinControlWindow(id)])
+            window->CanvasWindowFor(id).Place();
 }
 
 void LoadSettingsIntoWindows(const SkinnedWindowSet& Windows)

@@ -3,6 +3,7 @@
 
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_defaults.h"
+#include "skin/skin_control_table.h"
 #include "skin/skin_window_operations.h"
 #include "windows/equalizer_effect_data.h"
 
@@ -15,11 +16,6 @@ bool VisualEffectNeedsData(int Effect)
 
 namespace {
 
-MORVEXSKIN_VisualEffectsOptions AsEffect(int value)
-{
-    return VisualEffectNeedsData(value) ? static_cast<MORVEXSKIN_VisualEffectsOptions>(value) : veNoneVisualEffect;
-}
-
 void PutLevelOnMeter(int Meter, int32_t Level)
 {
     if (GetControlValue(Meter) == Level)
@@ -30,15 +26,24 @@ void PutLevelOnMeter(int Meter, int32_t Level)
 
 } // namespace
 
+MORVEXSKIN_VisualEffectsOptions FedEffect(int Canvas, int Setting)
+{
+    return SkinControlTable[Canvas].Visible && VisualEffectNeedsData(Setting)
+               ? static_cast<MORVEXSKIN_VisualEffectsOptions>(Setting)
+               : veNoneVisualEffect;
+}
+
 void RunEqualizerTick(const EqualizerTickTargets& Targets)
 {
     if (Targets.equalizerVisible) {
         PutLevelOnMeter(EqualizerForm_EQLeftVolLevelCanvas, LevelLeftPercent);
         PutLevelOnMeter(EqualizerForm_EQRightVolLevelCanvas, LevelRightPercent);
     }
-    const MORVEXSKIN_VisualEffectsOptions deckEffect = AsEffect(Options_DeckCurrentVisualEffect.Value);
+    const MORVEXSKIN_VisualEffectsOptions deckEffect =
+        FedEffect(DeckForm_GraphicsEffectsCanvas, Options_DeckCurrentVisualEffect.Value);
     const MORVEXSKIN_VisualEffectsOptions eqEffect =
-        Targets.equalizerVisible ? AsEffect(Options_EQCurrentVisualEffect.Value) : veNoneVisualEffect;
+        Targets.equalizerVisible ? FedEffect(EqualizerForm_EQGraphicsEffectsCanvas, Options_EQCurrentVisualEffect.Value)
+                                 : veNoneVisualEffect;
     UpdateVisualEffectData(deckEffect, VisualEffectData);
     if (eqEffect != deckEffect)
         UpdateVisualEffectData(eqEffect, VisualEffectData);

@@ -18,6 +18,11 @@ inline int32_t LevelRightPercent = 0;
 // the plug-in effect are drawn without it.
 bool VisualEffectNeedsData(int Effect);
 
+// The effect whose data a canvas is fed: its setting, when the canvas is visible in the loaded
+// skin and the effect is drawn from data; none otherwise (a canvas the skin hides shows nothing,
+// so nothing is computed or repainted for it).
+MORVEXSKIN_VisualEffectsOptions FedEffect(int Canvas, int Setting);
+
 // What one tick serves: the main window's canvas always (the tick runs only while the main
 // window is visible), the equalizer's canvas and meters only while its window is visible.
 struct EqualizerTickTargets {
@@ -25,7 +30,7 @@ struct EqualizerTickTargets {
 };
 
 // One tick. The data goes to VisualEffectData, the levels to LevelLeftPercent and
-// LevelRightPercent; only the canvases whose data changed and the meters are repainted. An effect
+// LevelRightPercent; only the fed canvases and the changed meters are repainted. An effect
 // shown on both canvases is computed once: the second computation would read the same buffers.
 void RunEqualizerTick(const EqualizerTickTargets& Targets);
 

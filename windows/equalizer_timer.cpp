@@ -3,6 +3,7 @@
 
 #include "engine/audio_engine_interface.h"
 #include "playlist/playlist_hooks.h"
+#include "skin/skin_control_defaults.h"
 #include "skin/skin_loader.h"
 #include "windows/equalizer_tick.h"
 #include "skin/form_timers.h"
@@ -56,7 +57,8 @@ bool TEqualizerTimer::ShouldRun() const
         return false;
     if (!Playing() && m_quietTicks >= kSettleTicks)
         return false;
-    return m_equalizer.isVisible() || VisualEffectNeedsData(Options_DeckCurrentVisualEffect.Value);
+    return m_equalizer.isVisible() ||
+           FedEffect(DeckForm_GraphicsEffectsCanvas, Options_DeckCurrentVisualEffect.Value) != veNoneVisualEffect;
 }
 
 void TEqualizerTimer::Update()

@@ -3,7 +3,8 @@
 //
 // It ticks only while the window timers are on, a skin is loaded, the main window is visible
 // (hidden, as in the tray, the effects freeze), the player plays, and something is there to
-// feed: the equalizer window is visible, or the main window's canvas shows an effect with data.
+// feed: the equalizer window is visible, or the main window's canvas is visible in the skin and
+// shows an effect with data.
 // A hidden or stopped equalizer thus costs nothing. The timer notices every change of those
 // conditions itself: it watches both windows being shown, hidden and clicked (a canvas click
 // changes its effect), follows the switch of the window timers, is told by the play routine when

@@ -83,11 +83,16 @@ size_t FftPoints(uint32_t length)
 
 namespace {
 
+// A plan with its window and its scratch buffers, so a transform allocates nothing (the
+// analyser asks for one fifty times a second).
 struct FftPlan {
     kiss_fftr_cfg cfg = nullptr;
     std::vector<float> window;
     float windowSum = 0;
-    explicit FftPlan(size_t points)
+    std::vector<float> signal;
+    std::vector<kiss_fft_scalar> in;
+    std::vector<kiss_fft_cpx> out;
+    explicit FftPlan(size_t points) : signal(points), in(points), out(points / 2 + 1)
     {
         cfg = kiss_fftr_alloc(int(points), 0, nullptr, nullptr);
         window.resize(points);
@@ -111,18 +116,19 @@ FftPlan& PlanFor(size_t points)
     return *plan;
 }
 
-void Transform(FftPlan& plan, const float* signal, size_t points, bool window, float* bins,
-               size_t stride)
+void Transform(FftPlan& plan, size_t points, bool window, float* bins, size_t stride)
 {
-    std::vector<kiss_fft_scalar> in(points);
-    std::vector<kiss_fft_cpx> out(points / 2 + 1);
     for (size_t i = 0; i < points; ++i)
-        in[i] = window ? signal[i] * plan.window[i] : signal[i];
-    kiss_fftr(plan.cfg, in.data(), out.data());
-    // A sine of amplitude A gives |X| = A * sum(window) / 2 in its bin.
+        plan.in[i] = window ? plan.signal[i] * plan.window[i] : plan.signal[i];
+    kiss_fftr(plan.cfg, plan.in.data(), plan.out.data());
+    // A sine of amplitude A gives |X| = A * sum(window) / 2 in its bin. The squares of
+    // magnitudes of samples within -1..1 stay far from float's limits, so the plain square
+    // root serves where hypot would guard against overflow at several times the cost.
     const float scale = 2.0f / (window ? plan.windowSum : float(points));
-    for (size_t k = 0; k < points / 2; ++k)
-        bins[k * stride] = std::hypot(out[k].r, out[k].i) * scale;
+    for (size_t k = 0; k < points / 2; ++k) {
+        const kiss_fft_cpx c = plan.out[k];
+        bins[k * stride] = std::sqrt(c.r * c.r + c.i * c.i) * scale;
+    }
 }
 
 } // namespace
@@ -133,12 +139,12 @@ uint32_t ComputeFft(const float* frames, uint32_t channels, uint32_t length, flo
     const size_t bins = points / 2;
     const bool window = (length & BASS_DATA_FFT_NOWINDOW) == 0;
     FftPlan& plan = PlanFor(points);
-    std::vector<float> signal(points);
+    std::vector<float>& signal = plan.signal;
     if ((length & BASS_DATA_FFT_INDIVIDUAL) && channels > 1) {
         for (uint32_t c = 0; c < channels; ++c) {
             for (size_t i = 0; i < points; ++i)
                 signal[i] = frames[i * channels + c];
-            Transform(plan, signal.data(), points, window, out + c, channels);
+            Transform(plan, points, window, out + c, channels);
         }
         return uint32_t(bins * channels * sizeof(float));
     }
@@ -148,7 +154,7 @@ uint32_t ComputeFft(const float* frames, uint32_t channels, uint32_t length, flo
             sum += frames[i * channels + c];
         signal[i] = sum / float(channels);
     }
-    Transform(plan, signal.data(), points, window, out, 1);
+    Transform(plan, points, window, out, 1);
     return uint32_t(bins * sizeof(float));
 }
 

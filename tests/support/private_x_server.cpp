@@ -3,10 +3,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QThread>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
@@ -51,25 +49,26 @@ QImage WindowPixels(const QWidget& Window)
 
 ::testing::AssertionResult PassOnAPrivateXServer(const QString& Filter, int Cases, const QStringList& ServerOptions)
 {
-    // A display number nobody uses (the machine may run other X servers, other tests too).
-    int display = 140;
-    while (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)) ||
-           QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)))
-        ++display;
+    // The server picks a display number nobody uses and writes it to its output: tests running
+    // side by side, or other X servers of the machine, never race for one number.
     QProcess server;
-    server.start(QStringLiteral("Xvfb"), QStringList{QStringLiteral(":%1").arg(display), QStringLiteral("-screen"),
-                                                     QStringLiteral("0"), QStringLiteral("320x240x24"),
-                                                     QStringLiteral("-nolisten"), QStringLiteral("tcp")} +
+    server.start(QStringLiteral("Xvfb"), QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                     QStringLiteral("-screen"), QStringLiteral("0"),
+                                                     QStringLiteral("320x240x24"), QStringLiteral("-nolisten"),
+                                                     QStringLiteral("tcp")} +
                                              ServerOptions);
     if (!server.waitForStarted(10000))
         return ::testing::AssertionFailure() << "Xvfb (scripts/debian-packages.txt) did not start";
-    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(display);
     QElapsedTimer clock;
     clock.start();
-    while (!QFileInfo::exists(socket) && clock.elapsed() < 10000)
-        QThread::msleep(20);
-    if (!QFileInfo::exists(socket))
-        return ::testing::AssertionFailure() << "Xvfb did not open " << socket.toStdString();
+    QByteArray said;
+    while (!said.contains('\n') && clock.elapsed() < 10000 && server.state() == QProcess::Running)
+        if (server.waitForReadyRead(100))
+            said += server.readAllStandardOutput();
+    bool numbered = false;
+    const int display = said.trimmed().toInt(&numbered);
+    if (!numbered)
+        return ::testing::AssertionFailure() << "Xvfb named no display: " << said.toStdString();
 
     QProcess cases;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -71,6 +71,7 @@ TEST_F(EqualizerWithEngine, ASineLightsItsBandAndTheLevelsReachNearlyFullScale)
         double hz;
         size_t band;
     };
+    SkinControlTable[DeckForm_GraphicsEffectsCanvas].Visible = true; // a skin showing both canvases
     for (const Case c : {Case{1000, 5}, Case{15000, 9}}) {
         SCOPED_TRACE(c.hz);
         ASSERT_NO_FATAL_FAILURE(PlaySine(c.hz));

@@ -60,7 +60,9 @@ TEST_F(EqualizerTimer, TicksOnlyWhileEverythingItFeedsIsThere)
     EnableFormTimers();
     EXPECT_TRUE(Ticking());
 
-    // The equalizer hidden: the main window's canvas still needs data only for a data effect.
+    // The equalizer hidden: the main window's canvas still needs data only for a data effect,
+    // and only while the skin shows the canvas.
+    SkinControlTable[DeckForm_GraphicsEffectsCanvas].Visible = true;
     form.hide();
     Settle();
     EXPECT_FALSE(Ticking());
@@ -69,6 +71,11 @@ TEST_F(EqualizerTimer, TicksOnlyWhileEverythingItFeedsIsThere)
     QCoreApplication::sendEvent(&deck, &release); // a canvas click changed the effect
     Settle();
     EXPECT_TRUE(Ticking());
+    SkinControlTable[DeckForm_GraphicsEffectsCanvas].Visible = false;
+    form.Timer1->Update();
+    EXPECT_FALSE(Ticking());
+    SkinControlTable[DeckForm_GraphicsEffectsCanvas].Visible = true;
+    form.Timer1->Update();
 
     // The main window in the tray: effects and meters freeze.
     deck.hide();
@@ -124,6 +131,10 @@ TEST_F(EqualizerTimer, HiddenEqualizerComputesOnlyTheMainWindowsCanvas)
     VisualEffectData = {};
     form.hide();
     Settle();
+    // A canvas the skin hides is not fed.
+    form.Timer1->Timer1Timer();
+    EXPECT_EQ(VisualEffectData.Spectrum128Bars[7], 0);
+    SkinControlTable[DeckForm_GraphicsEffectsCanvas].Visible = true;
     form.Timer1->Timer1Timer();
     EXPECT_EQ(VisualEffectData.Spectrum128Bars[7], 50);
     EXPECT_EQ(VisualEffectData.Spectrum10Bars[3], 0); // the equalizer's effect rests

@@ -1,0 +1,126 @@
+// The box over an often-changing control; see skin_canvas_window.h.
+#include "skin/skin_canvas_window.h"
+
+#include "platform/x_shared_memory_surface.h"
+#include "skin/skin_control_table.h"
+#include "skin/skin_geometry.h"
+#include "skin/skin_loader.h"
+#include "skin/skin_unit_template_form.h"
+
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+#include <utility>
+
+namespace morvex {
+
+void PaintSkinBox(TSkinUnitTemplateForm& Form, const QRect& Box, QImage& Picture)
+{
+    if (Picture.size() != Box.size() || Picture.format() != QImage::Format_RGB32)
+        Picture = QImage(Box.size(), QImage::Format_RGB32);
+    if (Picture.isNull())
+        return;
+    Picture.fill(Form.palette().color(QPalette::Window));
+    if (!SkinLoaded)
+        return;
+    QPainter painter(&Picture);
+    painter.translate(-Box.topLeft());
+    // The painters draw only the controls that reach into the clipped box.
+    painter.setClipRect(Box);
+    Form.FormPaint(painter);
+}
+
+SkinCanvasWindow::SkinCanvasWindow(TSkinUnitTemplateForm& Form, int ControlId)
+    : QWidget(&Form), m_form(Form), m_controlId(ControlId)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        setAttribute(Qt::WA_NativeWindow);
+        setAttribute(Qt::WA_PaintOnScreen);
+    }
+    hide();
+}
+
+SkinCanvasWindow::~SkinCanvasWindow() = default;
+
+bool SkinCanvasWindow::PutsDirectly() const { return testAttribute(Qt::WA_PaintOnScreen) && m_surface; }
+
+void SkinCanvasWindow::Place()
+{
+    const SkinRect r = ControlWindowRect(LiveSkinLayout(), m_controlId);
+    const bool shown = SkinControlTable[m_controlId].Visible && m_form.ControlSet.test(size_t(m_controlId)) &&
+                       r.width > 0 && r.height > 0;
+    if (shown)
+        setGeometry(r.x, r.y, r.width, r.height);
+    setVisible(shown);
+    // What shows there now is the window's business until the box paints.
+    m_shown = QImage();
+}
+
+bool SkinCanvasWindow::RenderChanged()
+{
+    PaintSkinBox(m_form, geometry(), m_next);
+    return m_next != m_shown;
+}
+
+bool SkinCanvasWindow::Put(const QImage& Picture)
+{
+    return m_surface && m_surface->Put(Picture, QRegion(rect()), size());
+}
+
+void SkinCanvasWindow::ShowChanges()
+{
+    if (!isVisible() || !RenderChanged())
+        return;
+    if (PutsDirectly() && Put(m_next)) {
+        std::swap(m_shown, m_next);
+        return;
+    }
+    update();
+}
+
+void SkinCanvasWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The X server hands presses in a native box to the window below once the box's own window
+    // takes no input; it exists by the time the box shows.
+    if (QWindow* handle = windowHandle(); handle && !handle->flags().testFlag(Qt::WindowTransparentForInput))
+        handle->setFlag(Qt::WindowTransparentForInput);
+}
+
+QPaintEngine* SkinCanvasWindow::paintEngine() const
+{
+    return testAttribute(Qt::WA_PaintOnScreen) ? nullptr : QWidget::paintEngine();
+}
+
+void SkinCanvasWindow::paintEvent(QPaintEvent*)
+{
+    if (testAttribute(Qt::WA_PaintOnScreen)) {
+        if (!m_surface && devicePixelRatioF() == 1.0)
+            m_surface = XSharedMemorySurface::Create(static_cast<uint32_t>(winId()));
+        RenderChanged();
+        if (Put(m_next)) {
+            std::swap(m_shown, m_next);
+            return;
+        }
+        // No shared memory here: from now on through the toolkit.
+        m_surface.reset();
+        setAttribute(Qt::WA_PaintOnScreen, false);
+        update();
+        return;
+    }
+    PaintThroughToolkit();
+}
+
+void SkinCanvasWindow::PaintThroughToolkit()
+{
+    RenderChanged();
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_next);
+    std::swap(m_shown, m_next);
+}
+
+} // namespace morvex

@@ -1,0 +1,60 @@
+// A window of its own over one of a skinned window's often-changing controls: an effect canvas
+// or a level meter, which the equalizer timer changes fifty times a second. Through the toolkit
+// each change would repaint the box into the window's backing store, with the toolkit's
+// per-repaint work, and then copy it through the X socket into the server's copy of the
+// window. Here a change paints the control's box (everything the skinned window draws there)
+// into a small picture and, only when its pixels differ from the ones shown, hands it to the X
+// server through shared memory (platform/x_shared_memory_surface.h); nothing else is touched.
+//
+// The box takes no input: presses, moves and hints reach the skinned window below, as before.
+// An expose of the box, and a repaint of the skinned window that reaches into it, paint it
+// again. Off X11, or where the server shares no memory, the box is painted through the toolkit
+// like any widget (the same picture), so it always shows what the window below would.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+namespace morvex {
+
+class TSkinUnitTemplateForm;
+class XSharedMemorySurface;
+
+// The pixels Form paints in Box (window coordinates) into Picture, which takes Box's size.
+// Where no control paints, the window's background colour shows, as on the window.
+void PaintSkinBox(TSkinUnitTemplateForm& Form, const QRect& Box, QImage& Picture);
+
+class SkinCanvasWindow : public QWidget {
+public:
+    SkinCanvasWindow(TSkinUnitTemplateForm& Form, int ControlId);
+    ~SkinCanvasWindow() override;
+
+    int ControlId() const { return m_controlId; }
+    // Takes the control's box from the loaded skin; shown while the control is visible.
+    void Place();
+    // Shows the control's present pixels: at once, and only when they changed.
+    void ShowChanges();
+    // Whether pixels go to the X server directly (false: through the toolkit).
+    bool PutsDirectly() const;
+
+protected:
+    QPaintEngine* paintEngine() const override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Renders the box into m_next; true when it differs from what is shown.
+    bool RenderChanged();
+    bool Put(const QImage& Picture);
+    void PaintThroughToolkit();
+
+    TSkinUnitTemplateForm& m_form;
+    int m_controlId;
+    std::unique_ptr<XSharedMemorySurface> m_surface;
+    // What the box shows, and the scratch picture a change is painted into.
+    QImage m_shown;
+    QImage m_next;
+};
+
+} // namespace morvex
