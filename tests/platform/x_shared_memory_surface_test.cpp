@@ -4,10 +4,8 @@
 
 #include "tests/support/private_x_server.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QThread>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <gtest/gtest.h>
@@ -36,16 +34,6 @@ QImage Pattern(int width, int height, int seed)
         for (int x = 0; x < width; ++x)
             picture.setPixel(x, y, qRgb((x * 7 + seed) & 0xff, (y * 11 + seed) & 0xff, (x + y + seed * 3) & 0xff));
     return picture;
-}
-
-void Pump(int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
 }
 
 // The window's pixel at (x, y) against what the surface was to show there.
@@ -81,7 +69,7 @@ protected:
         window.setWindowFlag(Qt::FramelessWindowHint);
         window.setGeometry(0, 0, 64, 48);
         window.show();
-        Pump(200);
+        test::PumpEvents(200);
         surface = XSharedMemorySurface::Create(static_cast<uint32_t>(window.winId()));
         ASSERT_NE(surface, nullptr);
     }
@@ -96,7 +84,7 @@ TEST_F(XSharedMemorySurfaceOnX, ShowsThePictureOnBlackAndRepaintsOnlyTheRegion)
 {
     const QImage first = Pattern(40, 30, 1);
     EXPECT_TRUE(surface->Put(first, QRect(0, 0, 64, 48), window.size()));
-    Pump(50);
+    test::PumpEvents(50);
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(first, window.size())));
 
     // A put of two boxes leaves everything else as it was.
@@ -108,12 +96,12 @@ TEST_F(XSharedMemorySurfaceOnX, ShowsThePictureOnBlackAndRepaintsOnlyTheRegion)
             for (int x = box.left(); x <= box.right(); ++x)
                 expected.setPixel(x, y, x < 40 && y < 30 ? second.pixel(x, y) : 0u);
     surface->Put(second, boxes, window.size());
-    Pump(50);
+    test::PumpEvents(50);
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), expected));
 
     // A picture of another format cannot be shown: black, never stray memory.
     surface->Put(first.convertToFormat(QImage::Format_RGB888), QRect(0, 0, 64, 48), window.size());
-    Pump(50);
+    test::PumpEvents(50);
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(QImage(), window.size())));
 }
 
@@ -122,7 +110,7 @@ TEST_F(XSharedMemorySurfaceOnX, WaitsForTheServerOnlyWhenItHasNotTakenThePreviou
     // Pictures a few milliseconds apart, as the visuals screen's come: no wait at all.
     for (int frame = 0; frame < 10; ++frame) {
         surface->Put(Pattern(64, 48, frame), QRect(0, 0, 64, 48), window.size());
-        Pump(20);
+        test::PumpEvents(20);
     }
     EXPECT_EQ(surface->Waits(), 0);
 
@@ -146,25 +134,25 @@ TEST_F(XSharedMemorySurfaceOnX, WaitsForTheServerOnlyWhenItHasNotTakenThePreviou
     xcb_disconnect(other);
     EXPECT_EQ(surface->Waits(), 1);
     EXPECT_GE(waited, 200);
-    Pump(50);
+    test::PumpEvents(50);
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), Pattern(64, 48, 41)));
 }
 
 TEST_F(XSharedMemorySurfaceOnX, FollowsTheWindowToAnotherSize)
 {
     surface->Put(Pattern(64, 48, 3), QRect(0, 0, 64, 48), window.size());
-    Pump(50);
+    test::PumpEvents(50);
     window.resize(100, 70);
-    Pump(200);
+    test::PumpEvents(200);
     const QImage larger = Pattern(90, 70, 5);
     surface->Put(larger, QRect(0, 0, 100, 70), window.size());
-    Pump(50);
+    test::PumpEvents(50);
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(larger, window.size())));
 
     window.resize(30, 20);
-    Pump(200);
+    test::PumpEvents(200);
     surface->Put(larger, QRect(0, 0, 100, 70), window.size()); // clipped to the window
-    Pump(50);
+    test::PumpEvents(50);
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(larger, window.size())));
 }
 
@@ -180,7 +168,7 @@ TEST_F(XSharedMemorySurfaceOnX, AnotherThreadDrawsStraightIntoThePictureTheMainT
             drawing.Show();
     };
     std::thread(drawPattern, true).join();
-    Pump(50);
+    test::PumpEvents(50);
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(pattern, window.size())));
 
     // Another client paints over the window; a repaint of a region brings back the picture
@@ -193,10 +181,10 @@ TEST_F(XSharedMemorySurfaceOnX, AnotherThreadDrawsStraightIntoThePictureTheMainT
     xcb_poly_fill_rectangle(c, static_cast<xcb_window_t>(window.winId()), white, 1, &all);
     xcb_free_gc(c, white);
     xcb_flush(c);
-    Pump(50);
+    test::PumpEvents(50);
     const QRect part(30, 20, 20, 20);
     surface->Repaint(part);
-    Pump(50);
+    test::PumpEvents(50);
     QImage expected = OnBlack(pattern, window.size());
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x)
@@ -211,7 +199,7 @@ TEST_F(XSharedMemorySurfaceOnX, AnotherThreadDrawsStraightIntoThePictureTheMainT
         XSharedMemorySurface::Drawing drawing = surface->Draw(pattern.size());
         drawing.Pixels()[0] = 0x123456u;
     }).join();
-    Pump(50);
+    test::PumpEvents(50);
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), before));
     {
         XSharedMemorySurface::Drawing drawing = surface->Draw(pattern.size());

@@ -13,11 +13,9 @@
 #include "tests/support/private_x_server.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace morvex {
@@ -187,16 +185,6 @@ TEST_F(CanvasBoxes, AControlTheSkinHidesHasNoBoxAndTheWindowPaintsThere)
     box.removeEventFilter(&counter);
 }
 
-void Pump(int Milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < Milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-}
-
 class CanvasBoxesOnX : public CanvasBoxes {
 protected:
     void SetUp() override
@@ -206,13 +194,13 @@ protected:
         // Side by side: a window's pixels under another are not kept by the server.
         form.move(0, 0);
         bare.move(0, 200);
-        Pump(200);
+        test::PumpEvents(200);
     }
 
     ::testing::AssertionResult ServerShowsWhatTheWindowPaints(const SkinCanvasWindow& Box)
     {
         bare.update();
-        Pump(50);
+        test::PumpEvents(50);
         const QImage painted = bare.grab(Box.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage shown = test::WindowPixels(Box);
         for (int y = 0; y < painted.height(); ++y)
@@ -226,13 +214,13 @@ protected:
 TEST_F(CanvasBoxesOnX, PutTheirPixelsStraightToTheServerAndPaintAgainWhenExposed)
 {
     SkinCanvasWindow& box = Box(EqualizerForm_EQGraphicsEffectsCanvas);
-    Pump(200);
+    test::PumpEvents(200);
     ASSERT_TRUE(box.PutsDirectly());
     EXPECT_TRUE(ServerShowsWhatTheWindowPaints(box));
 
     SetData(31);
     box.ShowChanges();
-    Pump(50);
+    test::PumpEvents(50);
     EXPECT_TRUE(ServerShowsWhatTheWindowPaints(box));
 
     // Another window over the box and away again: the box paints its pixels anew.
@@ -241,10 +229,10 @@ TEST_F(CanvasBoxesOnX, PutTheirPixelsStraightToTheServerAndPaintAgainWhenExposed
     cover.setGeometry(QRect(box.mapToGlobal(QPoint(0, 0)), box.size()));
     cover.setStyleSheet(QStringLiteral("background: #ff00ff"));
     cover.show();
-    Pump(200);
+    test::PumpEvents(200);
     EXPECT_FALSE(ServerShowsWhatTheWindowPaints(box));
     cover.hide();
-    Pump(200);
+    test::PumpEvents(200);
     EXPECT_TRUE(ServerShowsWhatTheWindowPaints(box));
 }
 

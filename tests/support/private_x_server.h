@@ -18,6 +18,9 @@ bool OnX();
 // The pixels of Window (a native window) as the X server holds them.
 QImage WindowPixels(const QWidget& Window);
 
+// Runs the event loop for Milliseconds, so that the server's answers and exposes arrive.
+void PumpEvents(int Milliseconds);
+
 // Whether the X server has the shared-memory extension.
 bool ServerSharesMemory();
 
