@@ -8,7 +8,7 @@ shift
 case "$config" in
     release) args=(-DCMAKE_BUILD_TYPE=Release -DMORVEX_SANITIZE=OFF -DMORVEX_BUILD_TESTS=OFF
                    -DMORVEX_BUILD_BENCHMARKS=ON) ;;
-    test)    args=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1\ -g -DCMAKE_C_FLAGS_DEBUG=-O1\ -g
+    test)    args=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1\ -g1\ -pipe -DCMAKE_C_FLAGS_DEBUG=-O1\ -g1\ -pipe
                    -DMORVEX_SANITIZE=ON -DMORVEX_BUILD_TESTS=ON -DMORVEX_BUILD_BENCHMARKS=OFF) ;;
     *) echo "unknown configuration: $config" >&2; exit 2 ;;
 esac
