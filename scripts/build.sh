@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds one configuration: "release" (optimised, with benchmarks) or "test"
 # (sanitizers, with tests). Usage: scripts/build.sh release|test [extra cmake args...]
+# The test configuration keeps line tables only (-g1): enough for the sanitizers' reports, and
+# less than half the disk of full debugging information (machines with little free disk).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 config="${1:?release or test}"
