@@ -7,6 +7,10 @@
 // be written before that answer came (a server far behind) does the writer wait for it, so that
 // it never writes pixels the server is still reading. Parts of the window beyond the picture
 // are filled black by the server.
+//
+// The segment holds what the window shows (or, until the window was shown it whole, what it
+// is to show), so a new picture is compared with it row by row and only the band of rows
+// that differ is copied in and put: the server redraws and reports as damaged only those.
 #include "platform/x_shared_memory_surface.h"
 
 #include <QGuiApplication>
@@ -89,6 +93,9 @@ struct XSharedMemorySurface::Private {
     size_t bytes = 0;
     QSize pictureSize; // of the segment; empty while no picture is held
     QSize windowSize;
+    // Whether the window shows the segment's picture (black beyond it) in whole, so that a
+    // picture compared with the segment tells what the window needs.
+    bool windowShowsSegment = false;
     // The server may still be reading the last put until it answers the request behind it.
     bool putPending = false;
     unsigned int answerAfterPut = 0;
@@ -129,6 +136,7 @@ struct XSharedMemorySurface::Private {
             return false;
         }
         segment = id;
+        windowShowsSegment = false;
         pixels = static_cast<uint8_t*>(memory);
         bytes = need;
         pictureSize = size;
@@ -144,6 +152,7 @@ struct XSharedMemorySurface::Private {
         xcb_shm_detach(c, segment);
         munmap(pixels, bytes);
         segment = 0;
+        windowShowsSegment = false;
         pixels = nullptr;
         bytes = 0;
         pictureSize = QSize();
@@ -184,14 +193,26 @@ struct XSharedMemorySurface::Private {
             return;
         const QRegion picture = segment ? wanted & QRect(QPoint(0, 0), pictureSize) : QRegion();
         for (const QRect& rect : picture)
-            xcb_shm_put_image(c, window, gc, uint16_t(pictureSize.width()), uint16_t(pictureSize.height()),
-                              uint16_t(rect.x()), uint16_t(rect.y()), uint16_t(rect.width()), uint16_t(rect.height()),
-                              int16_t(rect.x()), int16_t(rect.y()), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment, 0);
+            PutPart(rect);
         const QRegion beyond = wanted - picture;
         for (const QRect& rect : beyond) {
             const xcb_rectangle_t box{int16_t(rect.x()), int16_t(rect.y()), uint16_t(rect.width()), uint16_t(rect.height())};
             xcb_poly_fill_rectangle(c, window, gc, 1, &box);
         }
+        EndOfPuts();
+    }
+
+    // Rect (inside the segment and the window) takes the segment's pixels.
+    void PutPart(const QRect& rect)
+    {
+        xcb_shm_put_image(c, window, gc, uint16_t(pictureSize.width()), uint16_t(pictureSize.height()),
+                          uint16_t(rect.x()), uint16_t(rect.y()), uint16_t(rect.width()), uint16_t(rect.height()),
+                          int16_t(rect.x()), int16_t(rect.y()), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment, 0);
+    }
+
+    // Sends the puts with the request whose answer tells that the server drew them.
+    void EndOfPuts()
+    {
         // An answer taken later (or discarded) tells that the server drew everything before it.
         if (putPending)
             xcb_discard_reply(c, answerAfterPut);
@@ -234,6 +255,8 @@ std::unique_ptr<XSharedMemorySurface> XSharedMemorySurface::Create(uint32_t Wind
 void XSharedMemorySurface::SetWindowSize(QSize Size)
 {
     std::lock_guard lock(m_mutex);
+    if (Size != d->windowSize)
+        d->windowShowsSegment = false;
     d->windowSize = Size;
 }
 
@@ -254,6 +277,8 @@ bool XSharedMemorySurface::Put(const QImage& Picture, const QRegion& Region, QSi
         s.Fill(Picture, wanted & QRect(QPoint(0, 0), Picture.size()));
     }
     s.Show(wanted);
+    // The window shows other parts as they were, which the segment need not hold.
+    s.windowShowsSegment = false;
     return true;
 }
 
@@ -263,29 +288,42 @@ void XSharedMemorySurface::Repaint(const QRegion& Region)
     d->Show(Region);
 }
 
-XSharedMemorySurface::Drawing XSharedMemorySurface::Draw(QSize Size)
+XSharedMemorySurface::Presented XSharedMemorySurface::Present(const uint32_t* Pixels, QSize Size)
 {
-    std::unique_lock lock(m_mutex);
-    d->AwaitLastPut();
-    uint32_t* pixels = d->Reserve(Size) ? reinterpret_cast<uint32_t*>(d->pixels) : nullptr;
-    return Drawing(*this, std::move(lock), pixels);
-}
-
-XSharedMemorySurface::Drawing::Drawing(XSharedMemorySurface& Surface, std::unique_lock<std::mutex> Lock, uint32_t* Pixels)
-    : m_surface(&Surface), m_lock(std::move(Lock)), m_pixels(Pixels)
-{
-}
-
-XSharedMemorySurface::Drawing::Drawing(Drawing&& Other) noexcept
-    : m_surface(Other.m_surface), m_lock(std::move(Other.m_lock)), m_pixels(Other.m_pixels), m_show(Other.m_show)
-{
-    Other.m_show = false;
-}
-
-XSharedMemorySurface::Drawing::~Drawing()
-{
-    if (m_show && m_pixels && m_lock.owns_lock())
-        m_surface->d->Show(QRect(QPoint(0, 0), m_surface->d->windowSize));
+    std::lock_guard lock(m_mutex);
+    Private& s = *d;
+    if (!s.Reserve(Size))
+        return Presented::Refused;
+    const size_t rowPixels = size_t(Size.width());
+    const auto* held = reinterpret_cast<const uint32_t*>(s.pixels);
+    int first = 0;
+    int last = Size.height() - 1;
+    if (s.windowShowsSegment) {
+        // Reading the segment needs no wait: the server only reads it too.
+        const auto sameRow = [&](int y) {
+            return std::memcmp(held + size_t(y) * rowPixels, Pixels + size_t(y) * rowPixels, rowPixels * 4) == 0;
+        };
+        while (first <= last && sameRow(first))
+            ++first;
+        if (first > last)
+            return Presented::Unchanged;
+        while (sameRow(last))
+            --last;
+    }
+    s.AwaitLastPut();
+    const size_t offset = size_t(first) * rowPixels;
+    std::memcpy(s.pixels + offset * 4, Pixels + offset, size_t(last - first + 1) * rowPixels * 4);
+    if (s.windowShowsSegment) {
+        const QRect band = QRect(0, first, Size.width(), last - first + 1) & QRect(QPoint(0, 0), s.windowSize);
+        if (band.isEmpty())
+            return Presented::Put;
+        s.PutPart(band);
+        s.EndOfPuts();
+    } else {
+        s.Show(QRect(QPoint(0, 0), s.windowSize));
+        s.windowShowsSegment = true;
+    }
+    return Presented::Put;
 }
 
 int XSharedMemorySurface::Waits() const

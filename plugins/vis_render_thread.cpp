@@ -2,11 +2,11 @@
 //
 // One frame: advance the time stamp; unless the main window is hidden, fetch and pack the data
 // the plug-in asked for, clear the picture when asked, let the plug-in draw, and when it says
-// the picture changed hand it to the main thread and wait until it was shown. On a picture
-// surface the plug-in draws into the surface's memory and the thread shows the picture itself,
-// handing over to the main thread only when a new size is to be applied. While nothing
-// plays, a picture equal to the one shown is not handed over, and the thread then sleeps until
-// woken (quiet): a stopped or paused player with the visuals screen open costs nothing.
+// the picture changed hand it to the main thread and wait until it was shown. Where there is a
+// picture surface the thread shows the picture there itself, handing over to the main thread
+// only when a new size is to be applied. A picture equal to the one shown is not shown again
+// (on the surface only the rows that changed are); while nothing plays, the thread then sleeps
+// until woken (quiet): a stopped or paused player with the visuals screen open costs nothing.
 #include "plugins/vis_render_thread.h"
 
 #include "engine/audio_engine_interface.h"
@@ -137,7 +137,7 @@ bool TSONIQUE_VIS_PLUGIN_Thread::RenderVisFrame()
     VisPluginResult = false;
     const TVisInfo* info = LoadedVisInfo;
     const bool playing = PlayerPlaying();
-    if (playing || m_showNextFrame)
+    if (m_showNextFrame)
         m_shownPicture.clear();
     m_showNextFrame = false;
     if (!info)
@@ -171,13 +171,6 @@ bool TSONIQUE_VIS_PLUGIN_Thread::RenderVisFrame()
         HandOverFrame();
         return !playing;
     }
-    if (surface && buffer.Pitch == buffer.Width) {
-        XSharedMemorySurface::Drawing drawing = surface->Draw(QSize(buffer.Width, buffer.Height));
-        if (drawing.Pixels())
-            return RenderOnSurface(drawing, playing);
-    }
-    // No surface, or it takes no picture of this size: through the main thread.
-    VisPictureOnSurface = false;
     if (required & VIS_REQUIRES_CLEAR)
         ClearVisPixelBuffer();
     if (!info->Render)
@@ -187,36 +180,25 @@ bool TSONIQUE_VIS_PLUGIN_Thread::RenderVisFrame()
     });
     if (!changed)
         return !playing;
-    if (!playing && SameAsShownPicture(buffer.Pixels.data(), buffer.Pixels.size()))
-        return true;
+    if (surface && buffer.Pitch == buffer.Width) {
+        // Marked first, so that a repaint of the window meanwhile takes the surface's picture.
+        VisPictureOnSurface = true;
+        const auto presented = surface->Present(buffer.Pixels.data(), QSize(buffer.Width, buffer.Height));
+        if (presented != XSharedMemorySurface::Presented::Refused) {
+            VisPluginResult = true;
+            return presented == XSharedMemorySurface::Presented::Unchanged && !playing;
+        }
+    }
+    // No surface, or it takes no picture of this size: through the main thread. The bitmap
+    // does not hold what the surface showed.
+    if (VisPictureOnSurface.exchange(false))
+        m_shownPicture.clear();
+    if (SameAsShownPicture(buffer.Pixels.data(), buffer.Pixels.size()) && !VisResizeRequest) {
+        VisPluginResult = true;
+        return !playing;
+    }
     if (HandOverFrame())
         VisPluginResult = true;
-    return false;
-}
-
-bool TSONIQUE_VIS_PLUGIN_Thread::RenderOnSurface(XSharedMemorySurface::Drawing& Drawing, bool Playing)
-{
-    const TVisInfo* info = LoadedVisInfo;
-    const VisPixelBufferRecord& buffer = VisPixelBuffer;
-    uint32_t* pixels = Drawing.Pixels();
-    const size_t count = buffer.Pixels.size();
-    // The first picture on the surface goes on from the one drawn so far (plug-ins that do not
-    // clear draw over their last picture).
-    if (!VisPictureOnSurface.exchange(true))
-        std::copy(buffer.Pixels.begin(), buffer.Pixels.end(), pixels);
-    if (info->RequiredData & VIS_REQUIRES_CLEAR)
-        std::fill(pixels, pixels + count, 0u);
-    if (!info->Render)
-        return !Playing;
-    const bool changed = GuardedVisCall(false, [&] {
-        return info->Render(pixels, buffer.Width, buffer.Height, buffer.Pitch, &VisData) != 0;
-    });
-    if (!changed)
-        return !Playing;
-    if (!Playing && SameAsShownPicture(pixels, count))
-        return true;
-    Drawing.Show();
-    VisPluginResult = true;
     return false;
 }
 

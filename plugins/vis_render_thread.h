@@ -57,9 +57,7 @@ private:
     // One frame; true when nothing plays and the picture shown is already the last one, so
     // further frames would draw the same.
     bool RenderVisFrame();
-    // The plug-in's part of a frame drawn straight into the picture surface; the same result.
-    bool RenderOnSurface(XSharedMemorySurface::Drawing& Drawing, bool Playing);
-    // While nothing plays: whether the picture just drawn equals the one shown (remembered
+    // Whether the picture just drawn equals the one last handed to the main thread (remembered
     // otherwise).
     bool SameAsShownPicture(const uint32_t* Pixels, size_t Count);
     // Hands the picture to the main thread and waits until it was shown; false when the
@@ -71,7 +69,8 @@ private:
     pthread_t m_thread{};
     bool m_joinable = false;
     std::shared_ptr<HandOver> m_handOver = std::make_shared<HandOver>();
-    // The picture last handed over while nothing played; empty while playing (render thread).
+    // The picture last handed over to the main thread; empty when the bitmap may hold
+    // another (render thread).
     std::vector<uint32_t> m_shownPicture;
     // The next frame is handed over whatever it shows (the thread was woken).
     bool m_showNextFrame = false;

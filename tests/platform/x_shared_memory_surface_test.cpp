@@ -5,9 +5,7 @@
 #include "tests/support/private_x_server.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -15,6 +13,7 @@
 #include <chrono>
 #include <cstring>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -23,8 +22,6 @@ using morvex::test::OnX;
 using morvex::test::WindowPixels;
 
 namespace {
-
-xcb_connection_t* Connection() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
 
 // A picture whose every pixel differs from its neighbours, shifted by Seed.
 QImage Pattern(int width, int height, int seed)
@@ -156,58 +153,88 @@ TEST_F(XSharedMemorySurfaceOnX, FollowsTheWindowToAnotherSize)
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(larger, window.size())));
 }
 
-TEST_F(XSharedMemorySurfaceOnX, AnotherThreadDrawsStraightIntoThePictureTheMainThreadRepaints)
+// Expected: White where Mask holds, Picture on black elsewhere.
+QImage WhiteWhere(const QImage& onBlack, const std::function<bool(int x, int y)>& mask)
+{
+    QImage expected = onBlack;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (mask(x, y))
+                expected.setPixel(x, y, 0xffffffu);
+    return expected;
+}
+
+using Presented = XSharedMemorySurface::Presented;
+
+Presented PresentFrom(XSharedMemorySurface& surface, const QImage& picture)
+{
+    return surface.Present(reinterpret_cast<const uint32_t*>(picture.constBits()), picture.size());
+}
+
+TEST_F(XSharedMemorySurfaceOnX, AnotherThreadPresentsOnlyTheRowsThatChangedAndTheMainThreadRepaints)
 {
     const QImage pattern = Pattern(40, 30, 7);
-    const auto drawPattern = [&](bool show) {
-        XSharedMemorySurface::Drawing drawing = surface->Draw(pattern.size());
-        ASSERT_NE(drawing.Pixels(), nullptr);
-        for (int y = 0; y < pattern.height(); ++y)
-            std::memcpy(drawing.Pixels() + y * pattern.width(), pattern.constScanLine(y), size_t(pattern.width()) * 4);
-        if (show)
-            drawing.Show();
-    };
-    std::thread(drawPattern, true).join();
+    Presented first{};
+    std::thread([&] { first = PresentFrom(*surface, pattern); }).join();
+    EXPECT_EQ(first, Presented::Put);
     test::PumpEvents(50);
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(pattern, window.size())));
 
-    // Another client paints over the window; a repaint of a region brings back the picture
-    // held there, and black beyond it, and leaves the rest alone.
-    xcb_connection_t* c = Connection();
-    const xcb_gcontext_t white = xcb_generate_id(c);
-    const uint32_t values[] = {0xffffffu};
-    xcb_create_gc(c, white, static_cast<xcb_window_t>(window.winId()), XCB_GC_FOREGROUND, values);
-    const xcb_rectangle_t all{0, 0, 64, 48};
-    xcb_poly_fill_rectangle(c, static_cast<xcb_window_t>(window.winId()), white, 1, &all);
-    xcb_free_gc(c, white);
-    xcb_flush(c);
-    test::PumpEvents(50);
+    // The same picture again sends nothing (the white another client painted stays); a repaint
+    // of a region brings back the picture held there, and black beyond it.
+    test::PaintWindowWhite(window);
+    EXPECT_EQ(PresentFrom(*surface, pattern), Presented::Unchanged);
     const QRect part(30, 20, 20, 20);
     surface->Repaint(part);
     test::PumpEvents(50);
-    QImage expected = OnBlack(pattern, window.size());
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if (!part.contains(x, y))
-                expected.setPixel(x, y, 0xffffffu);
-    EXPECT_TRUE(ShowsPicture(WindowPixels(window), expected));
+    EXPECT_TRUE(ShowsPicture(WindowPixels(window),
+                             WhiteWhere(OnBlack(pattern, window.size()), [&](int x, int y) { return !part.contains(x, y); })));
 
-    // A drawing that is not shown changes nothing on the window; the next one of that size
-    // starts from the picture held, one of another size from black.
-    const QImage before = WindowPixels(window);
-    std::thread([&] {
-        XSharedMemorySurface::Drawing drawing = surface->Draw(pattern.size());
-        drawing.Pixels()[0] = 0x123456u;
-    }).join();
+    // Pixels changed in rows 4 and 9: rows 4 to 9 of the picture are put, and only they.
+    QImage changed = pattern.copy();
+    changed.setPixel(39, 4, 0x010203u);
+    changed.setPixel(0, 9, 0x040506u);
+    test::PaintWindowWhite(window);
+    EXPECT_EQ(PresentFrom(*surface, changed), Presented::Put);
     test::PumpEvents(50);
-    EXPECT_TRUE(ShowsPicture(WindowPixels(window), before));
-    {
-        XSharedMemorySurface::Drawing drawing = surface->Draw(pattern.size());
-        EXPECT_EQ(drawing.Pixels()[0], 0x123456u);
-        EXPECT_EQ(drawing.Pixels()[1], pattern.pixel(1, 0));
+    EXPECT_TRUE(ShowsPicture(WindowPixels(window),
+                             WhiteWhere(OnBlack(changed, window.size()), [](int x, int y) { return y < 4 || y > 9 || x >= 40; })));
+    // The surface holds the whole new picture.
+    surface->Repaint(QRect(0, 0, 64, 48));
+    test::PumpEvents(50);
+    EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(changed, window.size())));
+}
+
+TEST_F(XSharedMemorySurfaceOnX, APictureIsPutWholeWhereTheWindowMayShowAnotherOne)
+{
+    // A black picture on a new surface: its segment starts black, the window does not.
+    QImage black(40, 30, QImage::Format_RGB32);
+    black.fill(0u);
+    test::PaintWindowWhite(window);
+    EXPECT_EQ(PresentFrom(*surface, black), Presented::Put);
+    test::PumpEvents(50);
+    EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(black, window.size())));
+
+    // After a put through Put, a new picture size or a new window size, the same picture
+    // again is put whole, black beyond it included.
+    const QImage pattern = Pattern(40, 30, 3);
+    const std::function<void()> changes[] = {
+        [&] { surface->Put(Pattern(40, 30, 9), QRect(0, 0, 10, 10), window.size()); },
+        [&] { EXPECT_EQ(PresentFrom(*surface, Pattern(20, 10, 9)), Presented::Put); },
+        [&] {
+            window.resize(50, 40);
+            test::PumpEvents(200);
+            surface->SetWindowSize(window.size());
+        },
+    };
+    for (const auto& change : changes) {
+        PresentFrom(*surface, pattern);
+        change();
+        test::PaintWindowWhite(window);
+        EXPECT_EQ(PresentFrom(*surface, pattern), Presented::Put);
+        test::PumpEvents(50);
+        EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(pattern, window.size())));
     }
-    XSharedMemorySurface::Drawing other = surface->Draw(QSize(20, 10));
-    EXPECT_TRUE(std::all_of(other.Pixels(), other.Pixels() + 200, [](uint32_t pixel) { return pixel == 0; }));
 }
 
 TEST(XSharedMemorySurface, NoneWithoutX)
@@ -221,5 +248,5 @@ TEST(XSharedMemorySurface, OnAPrivateXServer)
 {
     if (OnX())
         GTEST_SKIP() << "already on X";
-    EXPECT_TRUE(test::PassOnAPrivateXServer(QStringLiteral("XSharedMemorySurfaceOnX.*"), 4));
+    EXPECT_TRUE(test::PassOnAPrivateXServer(QStringLiteral("XSharedMemorySurfaceOnX.*"), 5));
 }

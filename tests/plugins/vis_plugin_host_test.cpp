@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -41,6 +42,15 @@ void FillTestSpectrum()
     }
 }
 
+// The left spectrum's first band, which the recording plug-in adds to its picture's blue:
+// 1.0 turns 0x102030 into 0x1020AF.
+std::atomic<float> FirstBand{0.0f};
+void FillTestSpectrumWithFirstBand()
+{
+    FillTestSpectrum();
+    MORVEX_AUDIOVIDEO_API_FFTStereoData[0] = FirstBand;
+}
+
 class VisPluginHost : public testing::Test {
 protected:
     void SetUp() override
@@ -54,6 +64,7 @@ protected:
         MORVEX_AUDIOVIDEO_API_MediaType = MORVEX_AUDIOVIDEO_API_mtStream;
         MORVEX_AUDIOVIDEO_API_GetWaveformStereo = FillTestWaveform;
         MORVEX_AUDIOVIDEO_API_GetFFTStereo = FillTestSpectrum;
+        FirstBand = 0.0f;
     }
     void TearDown() override
     {
@@ -235,6 +246,30 @@ TEST_F(VisPluginHost, ResizeRequestsApplyAtTheNextFrameAndPersist)
     EXPECT_TRUE(Renders()[0].startsWith("Render 12x7 "));
 }
 
+// While playing, every frame is drawn, but only a picture that differs from the one shown goes
+// to the main thread.
+TEST_F(VisPluginHost, WhilePlayingOnlyAChangedPictureIsHandedOver)
+{
+    struct Canvas : QWidget {
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override { ++paints; }
+    } canvas;
+    canvas.resize(64, 64);
+    canvas.show();
+    QCoreApplication::processEvents();
+    VisTargetCanvas = &canvas;
+    MORVEX_AUDIOVIDEO_API_GetFFTStereo = FillTestSpectrumWithFirstBand;
+    StartVisPlugin(Install("recording"));
+    ASSERT_TRUE(test::PumpUntil([] { return !VisBitmap.isNull() && VisBitmap.pixel(0, 0) == 0xFF102030u; }));
+    const int paints = canvas.paints;
+    ASSERT_TRUE(PumpFrames(Renders().size() + 5));
+    EXPECT_EQ(canvas.paints, paints);
+
+    FirstBand = 1.0f;
+    EXPECT_TRUE(test::PumpUntil([] { return VisBitmap.pixel(255, 255) == 0xFF1020AFu; }));
+    EXPECT_GT(canvas.paints, paints);
+}
+
 // While nothing plays the thread draws until the picture settles and then sleeps; whatever
 // wakes it (a new size, playback) still reaches the screen, also a picture equal to the last
 // one after the bitmap was made anew.
@@ -397,12 +432,12 @@ protected:
     }
 
     // Whether the window shows the test plug-in's colour in Picture and black beyond it.
-    bool Shows(QSize picture) const
+    bool Shows(QSize picture, QRgb colour = 0x102030u) const
     {
         const QImage shown = test::WindowPixels(window);
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
-                if ((shown.pixel(x, y) & 0xffffffu) != (x < picture.width() && y < picture.height() ? 0x102030u : 0u))
+                if ((shown.pixel(x, y) & 0xffffffu) != (x < picture.width() && y < picture.height() ? colour : 0u))
                     return false;
         return !shown.isNull();
     }
@@ -464,11 +499,27 @@ TEST_F(VisPluginHostOnX, APictureDrawnBeforeTheSurfaceCameGoesOnThere)
         EXPECT_TRUE(frame.contains(" cleared 0 ")) << frame.toStdString();
 }
 
+TEST_F(VisPluginHostOnX, WhilePlayingOnlyAChangedPictureIsPut)
+{
+    MORVEX_AUDIOVIDEO_API_GetFFTStereo = FillTestSpectrumWithFirstBand;
+    VisPictureSurface.store(surface);
+    StartVisPlugin(Install("recording"));
+    ASSERT_TRUE(WaitUntil([&] { return Renders().size() >= 2 && Shows(QSize(64, 48)); }));
+    // The white another client painted stays while the frames show the same picture.
+    test::PaintWindowWhite(window);
+    const qsizetype frames = Renders().size();
+    ASSERT_TRUE(WaitUntil([&] { return Renders().size() >= frames + 5; }));
+    EXPECT_TRUE(Shows(QSize(64, 48), 0xffffffu));
+
+    FirstBand = 1.0f;
+    EXPECT_TRUE(WaitUntil([&] { return Shows(QSize(64, 48), 0x1020AFu); }));
+}
+
 TEST(VisPluginHostOnAPrivateXServer, RunsTheXCases)
 {
     if (test::OnX())
         GTEST_SKIP() << "already on X";
-    EXPECT_TRUE(test::PassOnAPrivateXServer(QStringLiteral("VisPluginHostOnX.*"), 2));
+    EXPECT_TRUE(test::PassOnAPrivateXServer(QStringLiteral("VisPluginHostOnX.*"), 3));
 }
 
 } // namespace

@@ -58,6 +58,19 @@ QImage WindowPixels(const QWidget& Window)
     return view.copy();
 }
 
+void PaintWindowWhite(const QWidget& Window)
+{
+    xcb_connection_t* c = Connection();
+    const auto id = static_cast<xcb_window_t>(Window.winId());
+    const xcb_gcontext_t white = xcb_generate_id(c);
+    const uint32_t values[] = {0xffffffu};
+    xcb_create_gc(c, white, id, XCB_GC_FOREGROUND, values);
+    const xcb_rectangle_t all{0, 0, uint16_t(Window.width()), uint16_t(Window.height())};
+    xcb_poly_fill_rectangle(c, id, white, 1, &all);
+    xcb_free_gc(c, white);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
 ::testing::AssertionResult PassOnAPrivateXServer(const QString& Filter, int Cases, const QStringList& ServerOptions)
 {
     // The server picks a display number nobody uses and writes it to its output: tests running

@@ -18,6 +18,10 @@ bool OnX();
 // The pixels of Window (a native window) as the X server holds them.
 QImage WindowPixels(const QWidget& Window);
 
+// Another client paints the whole of Window (a native window) white and the server has done
+// so on return: what a program sends to the window afterwards shows against it.
+void PaintWindowWhite(const QWidget& Window);
+
 // Runs the event loop for Milliseconds, so that the server's answers and exposes arrive.
 void PumpEvents(int Milliseconds);
 

@@ -4,8 +4,8 @@
 //   0 full, 1 without Initialize, 2 without QueryModule, 3 Version 0,
 //   4 every procedure but Initialize throws a C++ exception, 5 QueryModule throws.
 // MORVEX_TEST_VIS_REQUIRED sets RequiredData (default 7); MORVEX_TEST_VIS_CHANGED=0 makes Render
-// report an unchanged picture. Render paints the picture 0xFF102030 after noting whether it
-// found it cleared.
+// report an unchanged picture. Render paints the picture 0xFF102030, plus the left spectrum's
+// first band in the blue, after noting whether it found it cleared.
 #include "plugins/include/vxvis_plugin.h"
 
 #include <cstdarg>
@@ -70,8 +70,9 @@ TVisBool Render(uint32_t* video, int32_t width, int32_t height, int32_t pitch, T
         data->Milliseconds, cleared ? 1 : 0, data->Waveform[0][0], data->Waveform[1][0], data->Waveform[0][511],
         data->Spectrum[0][0], data->Spectrum[1][255]);
     MaybeThrow("Render");
+    const uint32_t colour = 0xFF102030u + data->Spectrum[0][0];
     for (int32_t i = 0; i < pitch * height; ++i)
-        video[i] = 0xFF102030u;
+        video[i] = colour;
     return EnvInt("MORVEX_TEST_VIS_CHANGED", 1) != 0;
 }
 
