@@ -326,6 +326,36 @@ XSharedMemorySurface::Presented XSharedMemorySurface::Present(const uint32_t* Pi
     return Presented::Put;
 }
 
+XSharedMemorySurface::Drawing XSharedMemorySurface::Draw(QSize Size)
+{
+    std::unique_lock lock(m_mutex);
+    d->AwaitLastPut();
+    uint32_t* pixels = d->Reserve(Size) ? reinterpret_cast<uint32_t*>(d->pixels) : nullptr;
+    return Drawing(*this, std::move(lock), pixels);
+}
+
+XSharedMemorySurface::Drawing::Drawing(XSharedMemorySurface& Surface, std::unique_lock<std::mutex> Lock, uint32_t* Pixels)
+    : m_surface(&Surface), m_lock(std::move(Lock)), m_pixels(Pixels)
+{
+}
+
+XSharedMemorySurface::Drawing::Drawing(Drawing&& Other) noexcept
+    : m_surface(Other.m_surface), m_lock(std::move(Other.m_lock)), m_pixels(Other.m_pixels), m_show(Other.m_show)
+{
+    Other.m_show = false;
+}
+
+XSharedMemorySurface::Drawing::~Drawing()
+{
+    if (!m_pixels || !m_lock.owns_lock())
+        return;
+    Private& s = *m_surface->d;
+    // A picture drawn but not shown leaves the segment holding something else than the window.
+    s.windowShowsSegment = m_show;
+    if (m_show)
+        s.Show(QRect(QPoint(0, 0), s.windowSize));
+}
+
 int XSharedMemorySurface::Waits() const
 {
     std::lock_guard lock(m_mutex);

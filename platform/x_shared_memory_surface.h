@@ -8,7 +8,8 @@
 // The surface talks to the server over a connection of its own, so that neither its requests
 // nor the server's answers pass through the toolkit's (whose event thread would wake for each
 // answer), and so that another thread may show pictures: the visuals' render thread hands over
-// each picture it drew (Present) while the main thread repaints exposed parts (Repaint).
+// each picture it drew (Present), or draws a large one straight into the segment (Draw), while
+// the main thread repaints exposed parts (Repaint).
 // Every member may be called from any thread.
 #pragma once
 
@@ -55,6 +56,31 @@ public:
     // picture or the window, and after Put). The common frame of a steady picture thus costs
     // a comparison and nothing on the X server.
     Presented Present(const uint32_t* Pixels, QSize Size);
+
+    // The picture held, open for drawing: Pixels() are Size.width() 32-bit pixels a row (blue
+    // in the lowest byte), kept from the last picture of that size (zero in a new one). Until
+    // the object goes, the server reads no part of it and every other call waits. Pixels() is
+    // null when the server took no segment of that size.
+    class Drawing {
+    public:
+        ~Drawing();
+        Drawing(Drawing&&) noexcept;
+        Drawing(const Drawing&) = delete;
+        Drawing& operator=(const Drawing&) = delete;
+        Drawing& operator=(Drawing&&) = delete;
+        uint32_t* Pixels() const { return m_pixels; }
+        // Puts the whole picture on the window (black beyond it) once drawing ends.
+        void Show() { m_show = true; }
+
+    private:
+        friend class XSharedMemorySurface;
+        Drawing(XSharedMemorySurface& Surface, std::unique_lock<std::mutex> Lock, uint32_t* Pixels);
+        XSharedMemorySurface* m_surface;
+        std::unique_lock<std::mutex> m_lock;
+        uint32_t* m_pixels;
+        bool m_show = false;
+    };
+    Drawing Draw(QSize Size);
 
     // How often a picture had to wait for the X server to finish with the previous one.
     int Waits() const;

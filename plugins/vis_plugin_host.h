@@ -6,9 +6,10 @@
 // render thread (vis_render_thread.h) fills VisData, lets the plug-in draw into VisPixelBuffer
 // and hands the picture to the main thread, waiting while ShowVisFrame copies it; only then
 // does the main thread touch the pixel buffer, and only then are resize requests applied.
-// Where the visuals screen gives a picture surface (on X11), the render thread instead lets the
-// plug-in draw straight into the surface's memory and shows the picture itself: no copy and no
-// main thread for a frame; it hands over only to have a new size applied.
+// Where the visuals screen gives a picture surface (on X11), the render thread instead shows the
+// picture there itself, only the rows that changed (a large picture the plug-in draws straight
+// into the surface's memory): no main thread for a frame; it hands over only to have a new size
+// applied.
 // What both threads touch otherwise is atomic: the result flag, the clock reset request, the
 // resize request, the surface and the main window's visibility. The descriptor, the steps and the buffer are set before the
 // thread starts and changed only after it ended or during the hand-over.

@@ -30,6 +30,10 @@ constexpr auto kFramePause = std::chrono::milliseconds(15);
 // without a wake.
 constexpr auto kQuietCheck = std::chrono::seconds(1);
 constexpr size_t kStackBytes = 4 * 1024 * 1024;
+// Pictures up to this many pixels are drawn into the host's buffer and compared with the one
+// shown, which costs a copy of the rows that changed; larger ones (a full screen, megabytes)
+// change nearly every frame, so the plug-in draws them straight into the surface instead.
+constexpr size_t kLargestComparedPicture = 512 * 512;
 
 } // namespace
 
@@ -171,6 +175,13 @@ bool TSONIQUE_VIS_PLUGIN_Thread::RenderVisFrame()
         HandOverFrame();
         return !playing;
     }
+    const bool direct = surface && buffer.Pitch == buffer.Width && buffer.Pixels.size() > kLargestComparedPicture;
+    if (direct) {
+        XSharedMemorySurface::Drawing drawing = surface->Draw(QSize(buffer.Width, buffer.Height));
+        if (drawing.Pixels())
+            return RenderOnSurface(drawing, playing);
+    }
+    m_drawnOnSurface = false;
     if (required & VIS_REQUIRES_CLEAR)
         ClearVisPixelBuffer();
     if (!info->Render)
@@ -180,7 +191,7 @@ bool TSONIQUE_VIS_PLUGIN_Thread::RenderVisFrame()
     });
     if (!changed)
         return !playing;
-    if (surface && buffer.Pitch == buffer.Width) {
+    if (surface && buffer.Pitch == buffer.Width && !direct) {
         // Marked first, so that a repaint of the window meanwhile takes the surface's picture.
         VisPictureOnSurface = true;
         const auto presented = surface->Present(buffer.Pixels.data(), QSize(buffer.Width, buffer.Height));
@@ -199,6 +210,33 @@ bool TSONIQUE_VIS_PLUGIN_Thread::RenderVisFrame()
     }
     if (HandOverFrame())
         VisPluginResult = true;
+    return false;
+}
+
+bool TSONIQUE_VIS_PLUGIN_Thread::RenderOnSurface(XSharedMemorySurface::Drawing& Drawing, bool Playing)
+{
+    const TVisInfo* info = LoadedVisInfo;
+    const VisPixelBufferRecord& buffer = VisPixelBuffer;
+    uint32_t* pixels = Drawing.Pixels();
+    const size_t count = buffer.Pixels.size();
+    VisPictureOnSurface = true;
+    // The first picture drawn there goes on from the one drawn so far (plug-ins that do not
+    // clear draw over their last picture).
+    if (!std::exchange(m_drawnOnSurface, true))
+        std::copy(buffer.Pixels.begin(), buffer.Pixels.end(), pixels);
+    if (info->RequiredData & VIS_REQUIRES_CLEAR)
+        std::fill(pixels, pixels + count, 0u);
+    if (!info->Render)
+        return !Playing;
+    const bool changed = GuardedVisCall(false, [&] {
+        return info->Render(pixels, buffer.Width, buffer.Height, buffer.Pitch, &VisData) != 0;
+    });
+    if (!changed)
+        return !Playing;
+    VisPluginResult = true;
+    if (!Playing && SameAsShownPicture(pixels, count))
+        return true;
+    Drawing.Show();
     return false;
 }
 

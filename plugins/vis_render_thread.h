@@ -57,8 +57,11 @@ private:
     // One frame; true when nothing plays and the picture shown is already the last one, so
     // further frames would draw the same.
     bool RenderVisFrame();
-    // Whether the picture just drawn equals the one last handed to the main thread (remembered
-    // otherwise).
+    // The plug-in's part of a large frame drawn straight into the picture surface; the same
+    // result.
+    bool RenderOnSurface(XSharedMemorySurface::Drawing& Drawing, bool Playing);
+    // Whether the picture just drawn equals the one last shown through the main thread, or
+    // drawn on the surface while nothing played (remembered otherwise).
     bool SameAsShownPicture(const uint32_t* Pixels, size_t Count);
     // Hands the picture to the main thread and waits until it was shown; false when the
     // thread was told to end meanwhile.
@@ -72,6 +75,8 @@ private:
     // The picture last handed over to the main thread; empty when the bitmap may hold
     // another (render thread).
     std::vector<uint32_t> m_shownPicture;
+    // The last frame was drawn straight into the surface, which holds the plug-in's picture.
+    bool m_drawnOnSurface = false;
     // The next frame is handed over whatever it shows (the thread was woken).
     bool m_showNextFrame = false;
 };

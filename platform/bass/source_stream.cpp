@@ -19,6 +19,16 @@ constexpr size_t kFillChunk = 4096; // frames read from the source at once
 constexpr auto kFeederIdle = std::chrono::milliseconds(20);
 constexpr auto kFeederRest = std::chrono::milliseconds(500);
 
+// Room for Samples samples copied out of the history: the calling thread's own, kept between
+// calls, so that the analysers' and the visuals' reads, many a second, allocate nothing.
+float* HeardScratch(size_t samples)
+{
+    thread_local std::vector<float> scratch;
+    if (scratch.size() < samples)
+        scratch.resize(samples);
+    return scratch.data();
+}
+
 } // namespace
 
 SourceStream::SourceStream(std::unique_ptr<ChannelSource> source, uint32_t flags)
@@ -487,11 +497,11 @@ uint32_t SourceStream::getData(void* buffer, uint32_t length)
     }
 
     frames = std::min(frames, SampleHistory::kMaxRead);
-    std::vector<float> recent(frames * m_channels);
-    copyHeard(recent.data(), frames);
+    float* recent = HeardScratch(frames * m_channels);
+    copyHeard(recent, frames);
     if (fftPoints)
-        return SucceedWith(ComputeFft(recent.data(), m_channels, length, static_cast<float*>(buffer)));
-    return SucceedWith(uint32_t(StoreSamples(recent.data(), recent.size(), buffer, asFloat)));
+        return SucceedWith(ComputeFft(recent, m_channels, length, static_cast<float*>(buffer)));
+    return SucceedWith(uint32_t(StoreSamples(recent, frames * m_channels, buffer, asFloat)));
 }
 
 // The history's frames are the channel's; the output's lag is in its own rate's frames.

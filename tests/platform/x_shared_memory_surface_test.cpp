@@ -153,6 +153,52 @@ TEST_F(XSharedMemorySurfaceOnX, FollowsTheWindowToAnotherSize)
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(larger, window.size())));
 }
 
+TEST_F(XSharedMemorySurfaceOnX, AnotherThreadDrawsStraightIntoThePictureTheMainThreadRepaints)
+{
+    const QImage pattern = Pattern(40, 30, 7);
+    const auto drawPattern = [&](bool show) {
+        XSharedMemorySurface::Drawing drawing = surface->Draw(pattern.size());
+        ASSERT_NE(drawing.Pixels(), nullptr);
+        for (int y = 0; y < pattern.height(); ++y)
+            std::memcpy(drawing.Pixels() + y * pattern.width(), pattern.constScanLine(y), size_t(pattern.width()) * 4);
+        if (show)
+            drawing.Show();
+    };
+    std::thread(drawPattern, true).join();
+    test::PumpEvents(50);
+    EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(pattern, window.size())));
+
+    // Another client paints over the window; a repaint of a region brings back the picture
+    // held there, and black beyond it, and leaves the rest alone.
+    test::PaintWindowWhite(window);
+    const QRect part(30, 20, 20, 20);
+    surface->Repaint(part);
+    test::PumpEvents(50);
+    QImage expected = OnBlack(pattern, window.size());
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (!part.contains(x, y))
+                expected.setPixel(x, y, 0xffffffu);
+    EXPECT_TRUE(ShowsPicture(WindowPixels(window), expected));
+
+    // A drawing that is not shown changes nothing on the window; the next one of that size
+    // starts from the picture held, one of another size from black.
+    const QImage before = WindowPixels(window);
+    std::thread([&] {
+        XSharedMemorySurface::Drawing drawing = surface->Draw(pattern.size());
+        drawing.Pixels()[0] = 0x123456u;
+    }).join();
+    test::PumpEvents(50);
+    EXPECT_TRUE(ShowsPicture(WindowPixels(window), before));
+    {
+        XSharedMemorySurface::Drawing drawing = surface->Draw(pattern.size());
+        EXPECT_EQ(drawing.Pixels()[0], 0x123456u);
+        EXPECT_EQ(drawing.Pixels()[1], pattern.pixel(1, 0));
+    }
+    XSharedMemorySurface::Drawing other = surface->Draw(QSize(20, 10));
+    EXPECT_TRUE(std::all_of(other.Pixels(), other.Pixels() + 200, [](uint32_t pixel) { return pixel == 0; }));
+}
+
 // Expected: White where Mask holds, Picture on black elsewhere.
 QImage WhiteWhere(const QImage& onBlack, const std::function<bool(int x, int y)>& mask)
 {
@@ -248,5 +294,5 @@ TEST(XSharedMemorySurface, OnAPrivateXServer)
 {
     if (OnX())
         GTEST_SKIP() << "already on X";
-    EXPECT_TRUE(test::PassOnAPrivateXServer(QStringLiteral("XSharedMemorySurfaceOnX.*"), 5));
+    EXPECT_TRUE(test::PassOnAPrivateXServer(QStringLiteral("XSharedMemorySurfaceOnX.*"), 6));
 }
