@@ -236,19 +236,27 @@ TEST_F(XSharedMemorySurfaceOnX, AnotherThreadPresentsOnlyTheRowsThatChangedAndTh
     EXPECT_TRUE(ShowsPicture(WindowPixels(window),
                              WhiteWhere(OnBlack(pattern, window.size()), [&](int x, int y) { return !part.contains(x, y); })));
 
-    // Pixels changed in rows 4 and 9: rows 4 to 9 of the picture are put, and only they.
-    QImage changed = pattern.copy();
-    changed.setPixel(39, 4, 0x010203u);
-    changed.setPixel(0, 9, 0x040506u);
-    test::PaintWindowWhite(window);
-    EXPECT_EQ(PresentFrom(*surface, changed), Presented::Put);
-    test::PumpEvents(50);
-    EXPECT_TRUE(ShowsPicture(WindowPixels(window),
-                             WhiteWhere(OnBlack(changed, window.size()), [](int x, int y) { return y < 4 || y > 9 || x >= 40; })));
-    // The surface holds the whole new picture.
-    surface->Repaint(QRect(0, 0, 64, 48));
-    test::PumpEvents(50);
-    EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(changed, window.size())));
+    // Pixels changed in rows 4 and 9: rows 4 to 9 are put, and only they, also where the picture
+    // reaches past the window.
+    for (const int width : {40, 100}) {
+        SCOPED_TRACE(width);
+        const QImage before = Pattern(width, 30, 7);
+        PresentFrom(*surface, before);
+        test::PumpEvents(50);
+        QImage changed = before.copy();
+        changed.setPixel(39, 4, 0x010203u);
+        changed.setPixel(0, 9, 0x040506u);
+        test::PaintWindowWhite(window);
+        EXPECT_EQ(PresentFrom(*surface, changed), Presented::Put);
+        test::PumpEvents(50);
+        EXPECT_TRUE(ShowsPicture(WindowPixels(window), WhiteWhere(OnBlack(changed, window.size()), [&](int x, int y) {
+                                     return y < 4 || y > 9 || x >= width;
+                                 })));
+        // The surface holds the whole new picture.
+        surface->Repaint(QRect(0, 0, 64, 48));
+        test::PumpEvents(50);
+        EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(changed, window.size())));
+    }
 }
 
 TEST_F(XSharedMemorySurfaceOnX, APictureIsPutWholeWhereTheWindowMayShowAnotherOne)
