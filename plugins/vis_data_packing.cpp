@@ -12,10 +12,21 @@ namespace morvex {
 
 namespace {
 
+// Nearest integer, halves to even, as std::nearbyint in the default rounding mode (but +0 for
+// -0.5 .. -0, which packs the same), without a call into the maths library for each of the
+// frame's 1536 values: adding and taking away 2^52 leaves a value below it rounded.
+double Rounded(double Value)
+{
+    constexpr double shift = 4503599627370496.0;
+    if (!(std::fabs(Value) < shift))
+        return std::nearbyint(Value); // already whole, infinite or not a number
+    return Value >= 0.0 ? (Value + shift) - shift : (Value - shift) + shift;
+}
+
 // The low 8 bits of round(Value), as a signed byte; 0 for values that have no integer.
 int8_t LowByteOfRounded(double Value)
 {
-    const double rounded = std::nearbyint(Value);
+    const double rounded = Rounded(Value);
     if (!(std::fabs(rounded) < 9.0e18))
         return 0;
     return static_cast<int8_t>(static_cast<uint8_t>(static_cast<int64_t>(rounded) & 0xFF));
@@ -23,7 +34,7 @@ int8_t LowByteOfRounded(double Value)
 
 size_t IndexAt(double Position, size_t Count)
 {
-    const double rounded = std::nearbyint(Position);
+    const double rounded = Rounded(Position);
     return rounded <= 0.0 ? 0 : std::min(static_cast<size_t>(rounded), Count - 1);
 }
 
