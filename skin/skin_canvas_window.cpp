@@ -72,10 +72,9 @@ bool SkinCanvasWindow::RenderChanged()
     BoxPicture& next = Next();
     if (!next.painter.isActive())
         return !m_shownValid;
-    // Whatever state a control's painter leaves behind goes with the restore.
-    next.painter.save();
+    // No save and restore around it: every control's painter puts back what it changes (a
+    // window's paint takes one painter through all of them, too).
     PaintSkinBox(m_form, box, next.painter);
-    next.painter.restore();
     return !m_shownValid || next.image != m_pictures[1 - m_next].image;
 }
 
