@@ -14,9 +14,9 @@
 
 namespace morvex {
 
-void PaintSkinBox(TSkinUnitTemplateForm& Form, const QRect& Box, QPainter& Painter)
+void PaintSkinBox(TSkinUnitTemplateForm& Form, const QRect& Box, const QColor& Background, QPainter& Painter)
 {
-    Painter.fillRect(Box, Form.palette().color(QPalette::Window));
+    Painter.fillRect(Box, Background);
     if (!SkinLoaded)
         return;
     // The painters draw only the controls that reach into the clipped box.
@@ -74,8 +74,32 @@ bool SkinCanvasWindow::RenderChanged()
         return !m_shownValid;
     // No save and restore around it: every control's painter puts back what it changes (a
     // window's paint takes one painter through all of them, too).
-    PaintSkinBox(m_form, box, next.painter);
+    PaintSkinBox(m_form, box, BackgroundColour(), next.painter);
     return !m_shownValid || next.image != m_pictures[1 - m_next].image;
+}
+
+QColor SkinCanvasWindow::BackgroundColour()
+{
+    if (!m_paletteKnown) {
+        m_palette = m_form.palette();
+        m_paletteKnown = true;
+    }
+    // The window's palette() finds the group through the window's activation, a walk through
+    // the toolkit's windows on every tick; where the active and inactive colours agree, the
+    // group of an enabled window does not matter.
+    if (!m_form.isEnabled())
+        return m_palette.color(QPalette::Disabled, QPalette::Window);
+    const QColor active = m_palette.color(QPalette::Active, QPalette::Window);
+    if (m_palette.color(QPalette::Inactive, QPalette::Window) == active)
+        return active;
+    return m_form.palette().color(QPalette::Window);
+}
+
+void SkinCanvasWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        m_paletteKnown = false;
+    QWidget::changeEvent(event);
 }
 
 void SkinCanvasWindow::Shown()

@@ -14,6 +14,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QRegion>
 #include <QWidget>
 #include <array>
@@ -26,8 +27,8 @@ class XSharedMemorySurface;
 
 // The pixels Form paints in Box (window coordinates), through Painter: a painter on a picture
 // of Box's size that draws window coordinates there, clipped to Box. Where no control paints,
-// the window's background colour shows, as on the window.
-void PaintSkinBox(TSkinUnitTemplateForm& Form, const QRect& Box, QPainter& Painter);
+// Background shows (the window's background colour, as on the window).
+void PaintSkinBox(TSkinUnitTemplateForm& Form, const QRect& Box, const QColor& Background, QPainter& Painter);
 
 class SkinCanvasWindow : public QWidget {
 public:
@@ -43,6 +44,7 @@ public:
     bool PutsDirectly() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     QPaintEngine* paintEngine() const override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -62,6 +64,8 @@ private:
     BoxPicture& Next() { return m_pictures[m_next]; }
     bool Put(const QImage& Picture);
     void PaintThroughToolkit();
+    // The window's background colour: its palette's window colour in its present colour group.
+    QColor BackgroundColour();
 
     TSkinUnitTemplateForm& m_form;
     int m_controlId;
@@ -73,6 +77,9 @@ private:
     bool m_shownValid = false;
     QRect m_paintedBox;
     QRegion m_whole;
+    // The window's palette, taken again after each change of it (which reaches the box too).
+    QPalette m_palette;
+    bool m_paletteKnown = false;
 };
 
 } // namespace morvex
