@@ -11,24 +11,16 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
-#include <utility>
 
 namespace morvex {
 
-void PaintSkinBox(TSkinUnitTemplateForm& Form, const QRect& Box, QImage& Picture)
+void PaintSkinBox(TSkinUnitTemplateForm& Form, const QRect& Box, const QColor& Background, QPainter& Painter)
 {
-    if (Picture.size() != Box.size() || Picture.format() != QImage::Format_RGB32)
-        Picture = QImage(Box.size(), QImage::Format_RGB32);
-    if (Picture.isNull())
-        return;
-    Picture.fill(Form.palette().color(QPalette::Window));
+    Painter.fillRect(Box, Background);
     if (!SkinLoaded)
         return;
-    QPainter painter(&Picture);
-    painter.translate(-Box.topLeft());
     // The painters draw only the controls that reach into the clipped box.
-    painter.setClipRect(Box);
-    Form.FormPaint(painter);
+    Form.FormPaint(Painter);
 }
 
 SkinCanvasWindow::SkinCanvasWindow(TSkinUnitTemplateForm& Form, int ControlId)
@@ -57,26 +49,76 @@ void SkinCanvasWindow::Place()
         setGeometry(r.x, r.y, r.width, r.height);
     setVisible(shown);
     // What shows there now is the window's business until the box paints.
-    m_shown = QImage();
+    m_shownValid = false;
 }
 
 bool SkinCanvasWindow::RenderChanged()
 {
-    PaintSkinBox(m_form, geometry(), m_next);
-    return m_next != m_shown;
+    const QRect box = geometry();
+    if (box != m_paintedBox) {
+        for (BoxPicture& picture : m_pictures) {
+            if (picture.painter.isActive())
+                picture.painter.end();
+            picture.image = QImage(box.size(), QImage::Format_RGB32);
+            if (picture.image.isNull() || !picture.painter.begin(&picture.image))
+                continue;
+            picture.painter.translate(-box.topLeft());
+            picture.painter.setClipRect(box);
+        }
+        m_paintedBox = box;
+        m_whole = QRegion(QRect(QPoint(0, 0), box.size()));
+        m_shownValid = false;
+    }
+    BoxPicture& next = Next();
+    if (!next.painter.isActive())
+        return !m_shownValid;
+    // No save and restore around it: every control's painter puts back what it changes (a
+    // window's paint takes one painter through all of them, too).
+    PaintSkinBox(m_form, box, BackgroundColour(), next.painter);
+    return !m_shownValid || next.image != m_pictures[1 - m_next].image;
+}
+
+QColor SkinCanvasWindow::BackgroundColour()
+{
+    if (!m_paletteKnown) {
+        m_palette = m_form.palette();
+        m_paletteKnown = true;
+    }
+    // The window's palette() finds the group through the window's activation, a walk through
+    // the toolkit's windows on every tick; where the active and inactive colours agree, the
+    // group of an enabled window does not matter.
+    if (!m_form.isEnabled())
+        return m_palette.color(QPalette::Disabled, QPalette::Window);
+    const QColor active = m_palette.color(QPalette::Active, QPalette::Window);
+    if (m_palette.color(QPalette::Inactive, QPalette::Window) == active)
+        return active;
+    return m_form.palette().color(QPalette::Window);
+}
+
+void SkinCanvasWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        m_paletteKnown = false;
+    QWidget::changeEvent(event);
+}
+
+void SkinCanvasWindow::Shown()
+{
+    m_next = 1 - m_next;
+    m_shownValid = true;
 }
 
 bool SkinCanvasWindow::Put(const QImage& Picture)
 {
-    return m_surface && m_surface->Put(Picture, QRegion(rect()), size());
+    return m_surface && m_surface->Put(Picture, m_whole, size());
 }
 
 void SkinCanvasWindow::ShowChanges()
 {
     if (!isVisible() || !RenderChanged())
         return;
-    if (PutsDirectly() && Put(m_next)) {
-        std::swap(m_shown, m_next);
+    if (PutsDirectly() && Put(Next().image)) {
+        Shown();
         return;
     }
     update();
@@ -102,8 +144,8 @@ void SkinCanvasWindow::paintEvent(QPaintEvent*)
         if (!m_surface && devicePixelRatioF() == 1.0)
             m_surface = XSharedMemorySurface::Create(static_cast<uint32_t>(winId()));
         RenderChanged();
-        if (Put(m_next)) {
-            std::swap(m_shown, m_next);
+        if (Put(Next().image)) {
+            Shown();
             return;
         }
         // No shared memory here: from now on through the toolkit.
@@ -119,8 +161,8 @@ void SkinCanvasWindow::PaintThroughToolkit()
 {
     RenderChanged();
     QPainter painter(this);
-    painter.drawImage(0, 0, m_next);
-    std::swap(m_shown, m_next);
+    painter.drawImage(0, 0, Next().image);
+    Shown();
 }
 
 } // namespace morvex

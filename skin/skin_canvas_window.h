@@ -13,7 +13,11 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QRegion>
 #include <QWidget>
+#include <array>
 #include <memory>
 
 namespace morvex {
@@ -21,9 +25,10 @@ namespace morvex {
 class TSkinUnitTemplateForm;
 class XSharedMemorySurface;
 
-// The pixels Form paints in Box (window coordinates) into Picture, which takes Box's size.
-// Where no control paints, the window's background colour shows, as on the window.
-void PaintSkinBox(TSkinUnitTemplateForm& Form, const QRect& Box, QImage& Picture);
+// The pixels Form paints in Box (window coordinates), through Painter: a painter on a picture
+// of Box's size that draws window coordinates there, clipped to Box. Where no control paints,
+// Background shows (the window's background colour, as on the window).
+void PaintSkinBox(TSkinUnitTemplateForm& Form, const QRect& Box, const QColor& Background, QPainter& Painter);
 
 class SkinCanvasWindow : public QWidget {
 public:
@@ -39,22 +44,42 @@ public:
     bool PutsDirectly() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     QPaintEngine* paintEngine() const override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Renders the box into m_next; true when it differs from what is shown.
+    // A picture of the box with a painter kept open on it: opening a painter, its clip and
+    // its state on every tick cost more than the box's painting itself.
+    struct BoxPicture {
+        QImage image;
+        QPainter painter;
+    };
+
+    // Renders the box into the next picture; true when it differs from what is shown.
     bool RenderChanged();
+    // The next picture is shown now: the pictures trade places.
+    void Shown();
+    BoxPicture& Next() { return m_pictures[m_next]; }
     bool Put(const QImage& Picture);
     void PaintThroughToolkit();
+    // The window's background colour: its palette's window colour in its present colour group.
+    QColor BackgroundColour();
 
     TSkinUnitTemplateForm& m_form;
     int m_controlId;
     std::unique_ptr<XSharedMemorySurface> m_surface;
-    // What the box shows, and the scratch picture a change is painted into.
-    QImage m_shown;
-    QImage m_next;
+    // What the box shows and the picture a change is painted into, for the box at m_paintedBox;
+    // m_shownValid is false while what shows there is not the box's own picture.
+    std::array<BoxPicture, 2> m_pictures;
+    size_t m_next = 0;
+    bool m_shownValid = false;
+    QRect m_paintedBox;
+    QRegion m_whole;
+    // The window's palette, taken again after each change of it (which reaches the box too).
+    QPalette m_palette;
+    bool m_paletteKnown = false;
 };
 
 } // namespace morvex

@@ -10,6 +10,7 @@
 #include "skin/skin_bitmap_copy.h"
 #include "skin/skin_bitmaps.h"
 #include "skin/skin_control_table.h"
+#include "skin/skin_geometry.h"
 #include "skin/skin_paint_families.h"
 #include "skin/skin_painter.h"
 #include "skin/visual_effect_data.h"
@@ -160,7 +161,18 @@ void PaintTenBars(int canvasId, QPainter& canvas)
     }
 }
 
+// The left meter's toggle lights or darkens both meters.
+bool LevelMetersLit()
+{
+    return SkinControlTable[EqualizerForm_EQLeftVolLevelCanvas].ToggleState == meMouseClicked;
+}
+
 } // namespace
+
+int LevelMeterLook(int Meter, int Value)
+{
+    return LevelMetersLit() ? SliderFrameOfValue(Value, SkinControlTable[Meter].Frames) : -1;
+}
 
 void PaintVisualEffect(int CanvasId, int Effect, QPainter& Canvas)
 {
@@ -221,7 +233,7 @@ void PaintEffectControl(const SkinPaintSettings& Settings, int Id, QPainter& Can
             const StringIdentStructure& m = SkinControlTable[meter];
             if (!m.Visible)
                 continue;
-            if (c.ToggleState == meMouseClicked) {
+            if (LevelMetersLit()) {
                 PaintSliderControl(meter, 0, 0, Canvas);
             } else {
                 const QImage& background = SkinBitmap(SkinPicture::Equalizer_BackgroundImageNOTActive);

@@ -56,6 +56,10 @@ void PaintSliderControl(int Id, int Dx, int Dy, QPainter& Canvas);
 void PaintResizableFrame(int Root, QPainter& Canvas, int W, int H);
 // A built-in visual effect on an effect canvas (43 or 81).
 void PaintVisualEffect(int CanvasId, int Effect, QPainter& Canvas);
+// What of a level meter (79 or 80) depends on its Value: the frame of its strip while the
+// meters are lit, nothing (-1) while they are not. Two values of the same look paint the same
+// pixels, so a level that keeps its look needs no repaint.
+int LevelMeterLook(int Meter, int Value);
 
 // The read-out a slider shows while it is dragged (the engine's texts, "PL File: 40%" ...).
 QString GetControlValueText(int Id, int Value);

@@ -11,6 +11,7 @@ namespace morvex {
 struct StereoPercent {
     int32_t Left = 0;
     int32_t Right = 0;
+    bool operator==(const StereoPercent&) const = default;
 };
 
 struct VisualEffectDataRecord {

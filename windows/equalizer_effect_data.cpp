@@ -94,38 +94,56 @@ void OscilloscopeStereoFrom(const AudioAPIStereoWaveform& Samples, std::array<St
         Percents[i] = {SamplePercent(Samples[i].Left), SamplePercent(Samples[i].Right)};
 }
 
-void UpdateVisualEffectData(MORVEXSKIN_VisualEffectsOptions Effect, VisualEffectDataRecord& Data)
+namespace {
+
+// Computes an effect's values into a scratch array and keeps them; true when they changed.
+template <typename Values, typename Compute>
+bool Keep(Values& Kept, Compute&& Fill)
+{
+    Values fresh;
+    Fill(fresh);
+    if (fresh == Kept)
+        return false;
+    Kept = fresh;
+    return true;
+}
+
+} // namespace
+
+bool UpdateVisualEffectData(MORVEXSKIN_VisualEffectsOptions Effect, VisualEffectDataRecord& Data)
 {
     switch (Effect) {
     case veMORVEXFFT10BandBarsEffect: {
         MORVEX_AUDIOVIDEO_API_GetFFT();
         const MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord info = MORVEX_AUDIOVIDEO_API_ChannelsInfo;
-        SpectrumBars10From(Compute10BandSpectrum(MORVEX_AUDIOVIDEO_API_FFTData, info.Frequency,
-                                                 MORVEX_AUDIOVIDEO_API_BandFrequencies),
-                           Data.Spectrum10Bars);
-        break;
+        return Keep(Data.Spectrum10Bars, [&](auto& Bars) {
+            SpectrumBars10From(Compute10BandSpectrum(MORVEX_AUDIOVIDEO_API_FFTData, info.Frequency,
+                                                     MORVEX_AUDIOVIDEO_API_BandFrequencies),
+                               Bars);
+        });
     }
     case veMORVEXFFT128BandBarsEffect:
         MORVEX_AUDIOVIDEO_API_GetFFT();
-        SpectrumBars128From(MORVEX_AUDIOVIDEO_API_FFTData, Data.Spectrum128Bars);
-        break;
+        return Keep(Data.Spectrum128Bars,
+                    [](auto& Bars) { SpectrumBars128From(MORVEX_AUDIOVIDEO_API_FFTData, Bars); });
     case veMORVEXFFTStereo64BandBarsEffect:
         MORVEX_AUDIOVIDEO_API_GetFFTStereo();
-        SpectrumBarsStereo64From(MORVEX_AUDIOVIDEO_API_FFTStereoData, Data.SpectrumStereo64Bars);
-        break;
+        return Keep(Data.SpectrumStereo64Bars,
+                    [](auto& Bars) { SpectrumBarsStereo64From(MORVEX_AUDIOVIDEO_API_FFTStereoData, Bars); });
     case veMORVEXOscilloscopeEffect:
         MORVEX_AUDIOVIDEO_API_GetWaveformMono();
-        OscilloscopeMonoFrom(MORVEX_AUDIOVIDEO_API_WaveformMonoData, Data.OscilloscopeMono);
-        break;
+        return Keep(Data.OscilloscopeMono,
+                    [](auto& Percents) { OscilloscopeMonoFrom(MORVEX_AUDIOVIDEO_API_WaveformMonoData, Percents); });
     case veMORVEXOscilloscopeStereoEffect:
         MORVEX_AUDIOVIDEO_API_GetWaveformStereo();
-        OscilloscopeStereoFrom(MORVEX_AUDIOVIDEO_API_WaveformData, Data.OscilloscopeStereo);
-        break;
+        return Keep(Data.OscilloscopeStereo,
+                    [](auto& Percents) { OscilloscopeStereoFrom(MORVEX_AUDIOVIDEO_API_WaveformData, Percents); });
     case veNoneVisualEffect:
     case veMORVEXDiagramPreAmpLine:
     case veSONIQUEVisualEffect:
         break;
     }
+    return false;
 }
 
 StereoPercent UpdateLevelMeter()

@@ -41,10 +41,10 @@ void SpectrumBarsStereo64From(const AudioAPISpectrum& Data, std::array<StereoPer
 void OscilloscopeMonoFrom(const AudioAPISpectrum& Samples, std::array<int32_t, 512>& Percents);
 void OscilloscopeStereoFrom(const AudioAPIStereoWaveform& Samples, std::array<StereoPercent, 256>& Percents);
 
-// Asks the engine for the analysis Effect needs and writes the effect's data into Data. Effects
-// that are drawn without analysis data (none, the pre-amp line, the plug-in effect) compute
-// nothing.
-void UpdateVisualEffectData(MORVEXSKIN_VisualEffectsOptions Effect, VisualEffectDataRecord& Data);
+// Asks the engine for the analysis Effect needs and writes the effect's data into Data; true
+// when the data changed (a canvas showing the effect then shows something else). Effects that
+// are drawn without analysis data (none, the pre-amp line, the plug-in effect) compute nothing.
+bool UpdateVisualEffectData(MORVEXSKIN_VisualEffectsOptions Effect, VisualEffectDataRecord& Data);
 // Asks the engine for the level and returns the two meters' percentages.
 StereoPercent UpdateLevelMeter();
 

@@ -4,6 +4,7 @@
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_defaults.h"
 #include "skin/skin_control_table.h"
+#include "skin/skin_painter.h"
 #include "skin/skin_window_operations.h"
 #include "windows/equalizer_effect_data.h"
 
@@ -16,13 +17,34 @@ bool VisualEffectNeedsData(int Effect)
 
 namespace {
 
+// A level that keeps the meter's look (the same frame of its strip, or any level on a dark
+// meter) is taken without a repaint: the pixels would be the same.
 void PutLevelOnMeter(int Meter, int32_t Level)
 {
-    if (GetControlValue(Meter) == Level)
+    const int32_t shown = GetControlValue(Meter);
+    if (shown == Level)
         return;
     SetControlValue(Meter, Level);
-    InvalidateControlArea(Meter);
+    if (LevelMeterLook(Meter, Level) != LevelMeterLook(Meter, shown))
+        InvalidateControlArea(Meter);
 }
+
+// The effect each canvas was fed on the last tick. A canvas repaints when its effect's data
+// changed, or when it is fed another effect than before (whose data may be what it was).
+struct FedCanvas {
+    int id;
+    MORVEXSKIN_VisualEffectsOptions effect = veNoneVisualEffect;
+
+    void Feed(MORVEXSKIN_VisualEffectsOptions Effect, bool DataChanged)
+    {
+        if (Effect != veNoneVisualEffect && (DataChanged || Effect != effect))
+            InvalidateControlArea(id);
+        effect = Effect;
+    }
+};
+
+FedCanvas DeckCanvas{DeckForm_GraphicsEffectsCanvas};
+FedCanvas EqualizerCanvas{EqualizerForm_EQGraphicsEffectsCanvas};
 
 } // namespace
 
@@ -44,18 +66,15 @@ void RunEqualizerTick(const EqualizerTickTargets& Targets)
     const MORVEXSKIN_VisualEffectsOptions eqEffect =
         Targets.equalizerVisible ? FedEffect(EqualizerForm_EQGraphicsEffectsCanvas, Options_EQCurrentVisualEffect.Value)
                                  : veNoneVisualEffect;
-    UpdateVisualEffectData(deckEffect, VisualEffectData);
-    if (eqEffect != deckEffect)
-        UpdateVisualEffectData(eqEffect, VisualEffectData);
+    const bool deckChanged = UpdateVisualEffectData(deckEffect, VisualEffectData);
+    const bool eqChanged = eqEffect == deckEffect ? deckChanged : UpdateVisualEffectData(eqEffect, VisualEffectData);
     if (Targets.equalizerVisible) {
         const StereoPercent levels = UpdateLevelMeter();
         LevelLeftPercent = levels.Left;
         LevelRightPercent = levels.Right;
     }
-    if (deckEffect != veNoneVisualEffect)
-        InvalidateControlArea(DeckForm_GraphicsEffectsCanvas);
-    if (eqEffect != veNoneVisualEffect)
-        InvalidateControlArea(EqualizerForm_EQGraphicsEffectsCanvas);
+    DeckCanvas.Feed(deckEffect, deckChanged);
+    EqualizerCanvas.Feed(eqEffect, eqChanged);
 }
 
 } // namespace morvex

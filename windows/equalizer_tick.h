@@ -30,8 +30,9 @@ struct EqualizerTickTargets {
 };
 
 // One tick. The data goes to VisualEffectData, the levels to LevelLeftPercent and
-// LevelRightPercent; only the fed canvases and the changed meters are repainted. An effect
-// shown on both canvases is computed once: the second computation would read the same buffers.
+// LevelRightPercent; only a fed canvas whose picture changes (its effect's data changed, or it
+// was fed another effect) and a meter whose look changes are repainted. An effect shown on both
+// canvases is computed once: the second computation would read the same buffers.
 void RunEqualizerTick(const EqualizerTickTargets& Targets);
 
 } // namespace morvex

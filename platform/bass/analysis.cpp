@@ -14,6 +14,32 @@
 
 namespace morvex::bass {
 
+namespace {
+
+// The peaks of the samples added: even channels count on the left, odd ones on the right; a
+// mono channel gives the same value on both sides.
+class PeakMeter {
+public:
+    explicit PeakMeter(uint32_t channels) : m_mono(channels == 1) {}
+    void add(uint32_t channel, float sample)
+    {
+        float& peak = channel % 2 == 0 ? m_left : m_right;
+        peak = std::max(peak, std::fabs(sample));
+    }
+    uint32_t level() const
+    {
+        auto scale = [](float v) { return uint32_t(std::min(32768.0f, std::nearbyint(v * 32768.0f))); };
+        return scale(m_left) | (scale(m_mono ? m_left : m_right) << 16);
+    }
+
+private:
+    bool m_mono;
+    float m_left = 0;
+    float m_right = 0;
+};
+
+} // namespace
+
 SampleHistory::SampleHistory(uint32_t channels)
     : m_channels(channels), m_samples(new std::atomic<float>[kFrames * channels])
 {
@@ -49,26 +75,45 @@ void SampleHistory::clear()
         m_samples[i].store(0.0f, std::memory_order_relaxed);
 }
 
+uint64_t SampleHistory::heardEnd(size_t count, size_t lag, uint32_t rate, int64_t nowNs) const
+{
+    lag = std::min(lag, kFrames - count);
+    const uint64_t w = m_written.load(std::memory_order_acquire);
+    if (lag == 0)
+        return w;
+    const int64_t elapsedNs = std::max<int64_t>(0, nowNs - m_appendedAtNs.load(std::memory_order_relaxed));
+    const auto played = uint64_t(double(elapsedNs) * rate / 1e9);
+    return w - std::min<uint64_t>(w, lag - std::min<uint64_t>(played, lag / 2));
+}
+
 void SampleHistory::copyHeard(float* out, size_t count, size_t lag, uint32_t rate, int64_t nowNs) const
 {
     count = std::min(count, kMaxRead);
-    lag = std::min(lag, kFrames - count);
-    const uint64_t w = m_written.load(std::memory_order_acquire);
-    uint64_t end = w;
-    if (lag > 0) {
-        const int64_t elapsedNs = std::max<int64_t>(0, nowNs - m_appendedAtNs.load(std::memory_order_relaxed));
-        const auto played = uint64_t(double(elapsedNs) * rate / 1e9);
-        end = w - std::min<uint64_t>(w, lag - std::min<uint64_t>(played, lag / 2));
-    }
-    // Frames before the first one written read as 0, as do frames the ring has overwritten
-    // (never: the lag and the count fit in it).
+    const uint64_t end = heardEnd(count, lag, rate, nowNs);
+    // Frames before the first one written read as 0; frames the ring has overwritten cannot be
+    // among them (the lag and the count fit in it), nor frames past the last one written.
     for (size_t i = 0; i < count; ++i) {
         const uint64_t frame = end + i; // `count` frames ending at `end`, shifted below
-        const bool written = frame >= count && frame - count < w;
+        const bool written = frame >= count;
         size_t at = size_t((frame + kFrames - count) % kFrames) * m_channels;
         for (uint32_t c = 0; c < m_channels; ++c)
             out[i * m_channels + c] = written ? m_samples[at + c].load(std::memory_order_relaxed) : 0.0f;
     }
+}
+
+uint32_t SampleHistory::peakHeard(size_t count, size_t lag, uint32_t rate, int64_t nowNs) const
+{
+    count = std::min(count, kMaxRead);
+    const uint64_t end = heardEnd(count, lag, rate, nowNs);
+    // Frames never written read as 0 and raise no peak: only the written ones are read.
+    const uint64_t first = end - std::min<uint64_t>(end, count);
+    PeakMeter peak(m_channels);
+    for (uint64_t frame = first; frame < end; ++frame) {
+        const size_t at = size_t(frame % kFrames) * m_channels;
+        for (uint32_t c = 0; c < m_channels; ++c)
+            peak.add(c, m_samples[at + c].load(std::memory_order_relaxed));
+    }
+    return peak.level();
 }
 
 size_t FftPoints(uint32_t length)
@@ -160,20 +205,11 @@ uint32_t ComputeFft(const float* frames, uint32_t channels, uint32_t length, flo
 
 uint32_t PeakLevel(const float* frames, size_t count, uint32_t channels)
 {
-    float left = 0, right = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const float* f = frames + i * channels;
-        if (channels == 1) {
-            left = std::max(left, std::fabs(f[0]));
-        } else {
-            for (uint32_t c = 0; c < channels; ++c)
-                (c % 2 == 0 ? left : right) = std::max(c % 2 == 0 ? left : right, std::fabs(f[c]));
-        }
-    }
-    if (channels == 1)
-        right = left;
-    auto scale = [](float v) { return uint32_t(std::min(32768.0f, std::nearbyint(v * 32768.0f))); };
-    return scale(left) | (scale(right) << 16);
+    PeakMeter peak(channels);
+    for (size_t i = 0; i < count; ++i)
+        for (uint32_t c = 0; c < channels; ++c)
+            peak.add(c, frames[i * channels + c]);
+    return peak.level();
 }
 
 } // namespace morvex::bass

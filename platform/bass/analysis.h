@@ -35,10 +35,16 @@ public:
     // the writer, at `rate` frames a second; a lag of 0 gives the last frames. Frames never written
     // read as 0.
     void copyHeard(float* out, size_t count, size_t lag, uint32_t rate, int64_t nowNs = SteadyNowNs()) const;
+    // The peak level (as PeakLevel gives it) of the same frames, read where they lie: a level
+    // meter asks fifty times a second and needs no copy of them.
+    uint32_t peakHeard(size_t count, size_t lag, uint32_t rate, int64_t nowNs = SteadyNowNs()) const;
 
     static int64_t SteadyNowNs();
 
 private:
+    // The frame after the last of the `count` frames heard (count <= kMaxRead).
+    uint64_t heardEnd(size_t count, size_t lag, uint32_t rate, int64_t nowNs) const;
+
     uint32_t m_channels;
     std::unique_ptr<std::atomic<float>[]> m_samples;
     std::atomic<uint64_t> m_written{0};

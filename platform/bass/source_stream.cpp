@@ -505,18 +505,22 @@ uint32_t SourceStream::getData(void* buffer, uint32_t length)
 }
 
 // The history's frames are the channel's; the output's lag is in its own rate's frames.
-void SourceStream::copyHeard(float* out, size_t frames) const
+size_t SourceStream::heardLag() const
 {
     const uint32_t outRate = output::Rate();
-    const uint64_t lag = outRate ? uint64_t(output::HeardLagFrames()) * m_rate / outRate : 0;
-    m_history.copyHeard(out, frames, size_t(lag), m_rate);
+    return outRate ? size_t(uint64_t(output::HeardLagFrames()) * m_rate / outRate) : 0;
+}
+
+void SourceStream::copyHeard(float* out, size_t frames) const
+{
+    m_history.copyHeard(out, frames, heardLag(), m_rate);
 }
 
 uint32_t SourceStream::getLevel()
 {
     const size_t frames = std::max<size_t>(1, m_rate / 50); // about 20 ms
-    std::vector<float> recent(frames * m_channels);
     if (isDecoding()) {
+        std::vector<float> recent(frames * m_channels);
         size_t n = decode(recent.data(), frames);
         if (n == 0)
             return FailWith(BASS_ERROR_ENDED, kFailed32);
@@ -524,8 +528,7 @@ uint32_t SourceStream::getLevel()
     }
     if (m_state.load() == Stopped)
         return SucceedWith<uint32_t>(0);
-    copyHeard(recent.data(), frames);
-    return SucceedWith(PeakLevel(recent.data(), frames, m_channels));
+    return SucceedWith(m_history.peakHeard(frames, heardLag(), m_rate));
 }
 
 const char* SourceStream::tags(uint32_t type)

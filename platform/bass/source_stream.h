@@ -82,7 +82,10 @@ private:
     void addToMix(const float* in, size_t frames, uint32_t channels, float* out) const;
     uint32_t mixDirect(float* out, uint32_t frames);
     uint32_t mixResampled(float* out, uint32_t frames);
-    // The history frames being heard now (output::HeardLagFrames behind the mix).
+    // How far the frames being heard now lie behind the mix, in the history's frames
+    // (output::HeardLagFrames at the channel's rate).
+    size_t heardLag() const;
+    // The history frames being heard now.
     void copyHeard(float* out, size_t frames) const;
     std::chrono::milliseconds feederPause() const;
     uint64_t positionFrames();

@@ -7,6 +7,7 @@
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_geometry.h"
+#include "skin/skin_loader.h"
 #include "skin/skin_unit_template_form.h"
 #include "skin/visual_effect_data.h"
 #include "tests/skin/skin_fixtures.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -159,6 +161,38 @@ TEST_F(CanvasBoxes, MetersShowTheirOwnPartOfTheMetersPaint)
         bare.update();
         EXPECT_TRUE(ShowsWhatTheWindowPaints(meter));
     }
+}
+
+// With no skin loaded only the window's background shows in the box: its colour follows every
+// change of the window's palette and its colour group.
+TEST_F(CanvasBoxes, ShowTheWindowsBackgroundColourAfterEachChangeOfIt)
+{
+    SkinCanvasWindow& box = Box(EqualizerForm_EQGraphicsEffectsCanvas);
+    SkinLoaded = false;
+    struct Case {
+        QColor active, inactive, disabled;
+        bool enabled;
+    } cases[] = {
+        {Qt::red, Qt::red, Qt::red, true},
+        {Qt::blue, Qt::blue, Qt::green, true},  // another palette
+        {Qt::blue, Qt::blue, Qt::green, false}, // a disabled window
+        {Qt::yellow, Qt::cyan, Qt::green, true}, // the group of its activation
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.active.name().toStdString() << " " << c.enabled);
+        QPalette palette = form.palette();
+        palette.setColor(QPalette::Active, QPalette::Window, c.active);
+        palette.setColor(QPalette::Inactive, QPalette::Window, c.inactive);
+        palette.setColor(QPalette::Disabled, QPalette::Window, c.disabled);
+        form.setPalette(palette);
+        form.setEnabled(c.enabled);
+        box.ShowChanges();
+        Settle();
+        const QRect r = Rect(EqualizerForm_EQGraphicsEffectsCanvas);
+        const QImage shown = form.screen()->grabWindow(form.winId(), r.x(), r.y(), r.width(), r.height()).toImage();
+        EXPECT_EQ(QColor(shown.pixel(r.width() / 2, r.height() / 2)), form.palette().color(QPalette::Window));
+    }
+    SkinLoaded = true;
 }
 
 TEST_F(CanvasBoxes, AControlTheSkinHidesHasNoBoxAndTheWindowPaintsThere)

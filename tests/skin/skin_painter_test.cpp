@@ -14,6 +14,7 @@
 
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace morvex {
 namespace {
@@ -349,6 +350,36 @@ TEST_F(Painting, MetersAreLitByTheirSwitch)
     EXPECT_EQ(At(Paint(swEqualizer), p), FolderCutColour(EqualizerForm_EQRightVolLevelCanvas, m.Frames));
     SkinControlTable[EqualizerForm_EQLeftVolLevelCanvas].ToggleState = meMouseNOTClicked;
     EXPECT_EQ(At(Paint(swEqualizer), p), FolderCutColour(EqualizerForm_EQLeftVolLevelCanvas, 0));
+}
+
+// The equalizer timer repaints a meter only when its look changes: every level of one look
+// must paint the same pixels, lit or dark, whatever number of frames the skin's strip has.
+TEST_F(Painting, LevelsOfOneMeterLookPaintTheSamePixels)
+{
+    const auto meterPixels = [&](int meter) {
+        const SkinRect r = ControlWindowRect(LiveSkinLayout(), meter);
+        return Paint(swEqualizer).copy(r.x, r.y, r.width, r.height);
+    };
+    struct Case {
+        SkinControlMouseEvents toggle;
+        int frames; // 0: the layout's own
+    };
+    for (const Case c : {Case{meMouseClicked, 0}, Case{meMouseClicked, 3}, Case{meMouseClicked, 101},
+                         Case{meMouseNOTClicked, 0}}) {
+        for (const int meter : {EqualizerForm_EQLeftVolLevelCanvas, EqualizerForm_EQRightVolLevelCanvas}) {
+            SCOPED_TRACE(testing::Message() << "meter " << meter << " toggle " << int(c.toggle) << " frames " << c.frames);
+            SkinControlTable[EqualizerForm_EQLeftVolLevelCanvas].ToggleState = c.toggle;
+            if (c.frames > 0)
+                SkinControlTable[meter].Frames = c.frames;
+            std::map<int, QImage> byLook;
+            for (int value = 0; value <= 100; ++value) {
+                SkinControlTable[meter].Value = value;
+                const QImage pixels = meterPixels(meter);
+                const auto [first, added] = byLook.try_emplace(LevelMeterLook(meter, value), pixels);
+                EXPECT_TRUE(added || first->second == pixels) << "level " << value;
+            }
+        }
+    }
 }
 
 // Skins with extreme values: nothing is read outside a picture, an array or a ramp.

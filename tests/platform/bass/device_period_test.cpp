@@ -96,3 +96,41 @@ TEST(BassSampleHistory, FramesBeforeTheFirstReadAsSilence)
     history.copyHeard(out.data(), out.size(), 100, 1000, 0);
     EXPECT_EQ(out, (std::vector<float>(5, 0.0f))) << "a lag longer than all written";
 }
+
+// The level meter's peak is read in place: it must be the peak of exactly the frames a copy
+// hands out, whatever the lag, the clock, the length and the channels (frames never written
+// are silence, odd channels count on the right).
+TEST(BassSampleHistory, PeakHeardIsThePeakOfTheFramesHeard)
+{
+    using morvex::bass::PeakLevel;
+    for (const uint32_t channels : {1u, 2u, 3u}) {
+        // Frame i of channel c: a wave of its own per channel, and loud frames at both ends of the
+        // 882 frames heard 1000 frames behind the newest, and just outside them.
+        std::vector<float> frames(30001 * channels);
+        for (size_t i = 0; i < 30001; ++i)
+            for (uint32_t c = 0; c < channels; ++c)
+                frames[i * channels + c] = float(((i * (c + 3)) % 97) / 200.0 - 0.2);
+        const uint32_t last = channels - 1;
+        frames[28118 * channels] = 0.99f;
+        frames[28119 * channels] = 0.95f;
+        frames[29000 * channels + last] = -0.8f;
+        frames[29001 * channels + last] = -0.99f;
+        struct Case {
+            size_t written, count, lag;
+            int64_t nowNs;
+        } cases[] = {
+            {30001, 882, 0, 0},      {30001, 882, 1000, 0},  {30001, 882, 1000, 300'000'000},
+            {30001, 8192, 8192, 0},  {30001, 1, 0, 0},       {30001, 882, 20000, 0}, // a lag past the ring
+            {3, 882, 0, 0},          {3, 882, 2, 0},         {100, 882, 500, 0},     // before the first
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << channels << " channels, " << c.written << " written, " << c.count
+                                            << " frames, lag " << c.lag << ", " << c.nowNs << " ns");
+            SampleHistory one(channels);
+            one.append(frames.data() + (30001 - c.written) * channels, c.written, 0);
+            std::vector<float> copy(c.count * channels);
+            one.copyHeard(copy.data(), c.count, c.lag, 1000, c.nowNs);
+            EXPECT_EQ(one.peakHeard(c.count, c.lag, 1000, c.nowNs), PeakLevel(copy.data(), c.count, channels));
+        }
+    }
+}
