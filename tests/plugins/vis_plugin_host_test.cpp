@@ -205,9 +205,9 @@ TEST_F(VisPluginHost, ClockRestartsOnRequestAndVideoIsNotDrawn)
     }));
 
     MORVEX_AUDIOVIDEO_API_MediaType = MORVEX_AUDIOVIDEO_API_mtVIDEOStream;
-    test::PumpFor(30);
+    test::PumpEvents(30);
     const qsizetype during = Renders().size();
-    test::PumpFor(100);
+    test::PumpEvents(100);
     EXPECT_EQ(Renders().size(), during);
     StopVisPlugin();
 }
@@ -229,9 +229,9 @@ TEST_F(VisPluginHost, ResizeRequestsApplyAtTheNextFrameAndPersist)
     VisNewHeight = 0;
     VisResizeRequest = true;
     ASSERT_TRUE(test::PumpUntil([] { return !VisResizeRequest; }));
-    test::PumpFor(30);
+    test::PumpEvents(30);
     const qsizetype frames = Renders().size();
-    test::PumpFor(60);
+    test::PumpEvents(60);
     EXPECT_EQ(Renders().size(), frames);
     VisNewWidth = 12;
     VisNewHeight = 7;
@@ -279,9 +279,9 @@ TEST_F(VisPluginHost, StoppedPlayerSleepsOnceThePictureSettlesAndWakesForChanges
     StartVisPlugin(Install("recording"));
     ASSERT_TRUE(test::PumpUntil([] { return !VisBitmap.isNull() && VisBitmap.pixel(255, 255) == 0xFF102030u; }));
     ASSERT_TRUE(PumpFrames(2));
-    test::PumpFor(200);
+    test::PumpEvents(200);
     const qsizetype settled = Renders().size();
-    test::PumpFor(100);
+    test::PumpEvents(100);
     EXPECT_EQ(Renders().size(), settled);
 
     // The same size again: a new, blank bitmap, which the unchanged picture must fill.
@@ -321,7 +321,7 @@ TEST_F(VisPluginHost, PluginWithoutInitializeIsLoadedButNeverDrawn)
     EXPECT_TRUE(VisThreadRunning);
     EXPECT_NE(LoadedVisInfo, nullptr);
     EXPECT_FALSE(VisPluginInitialized);
-    test::PumpFor(100);
+    test::PumpEvents(100);
     StopVisPlugin();
     EXPECT_EQ(Log(), QStringList({"Load", "QueryModule", "Unload"}));
 }
@@ -424,7 +424,7 @@ protected:
         window.setWindowFlag(Qt::FramelessWindowHint);
         window.setGeometry(0, 0, 64, 48);
         window.show();
-        test::PumpFor(200);
+        test::PumpEvents(200);
         surface = XSharedMemorySurface::Create(static_cast<uint32_t>(window.winId()));
         ASSERT_NE(surface, nullptr);
         VisBitmapWidth = 64;

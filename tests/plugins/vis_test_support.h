@@ -24,12 +24,6 @@ inline bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 10000)
     return done();
 }
 
-// Processes events for `ms` (to show that something does not happen meanwhile).
-inline void PumpFor(int ms)
-{
-    PumpUntil([] { return false; }, ms);
-}
-
 // Copies the recording test plug-in `variant` ("recording", "noinit", ...) to `target`.
 inline bool CopyTestVisPlugin(const QString& variant, const QString& target)
 {

@@ -9,6 +9,7 @@
 #include "skin/skin_control_table.h"
 #include "tests/platform/bass/audio_fixtures.h"
 #include "tests/plugins/vis_test_support.h"
+#include "tests/support/private_x_server.h"
 #include "tests/support/test_files.h"
 #include "windows/visuals_screen_form.h"
 
@@ -65,7 +66,7 @@ protected:
         const QByteArray dir = qgetenv("MORVEX_VIS_SCREENSHOT_DIR");
         if (dir.isEmpty())
             return;
-        PumpFor(200); // lets the window system show the last frame
+        PumpEvents(200); // lets the window system show the last frame
         QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(dir) + "/" + name);
     }
 
