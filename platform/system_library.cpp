@@ -1,6 +1,8 @@
 // System libraries loaded on first use; see system_library.h.
 #include "platform/system_library.h"
 
+#include "platform/shared_object_file.h"
+
 #include <dlfcn.h>
 
 namespace morvex {
@@ -13,6 +15,11 @@ void SystemLibraryCloser::operator()(void* handle) const
 SystemLibrary OpenSystemLibrary(const char* fileName)
 {
     return SystemLibrary(dlopen(fileName, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE));
+}
+
+void* OpenLibraryFile(const char* path, int mode)
+{
+    return path && IsLoadableSharedObject(path) ? dlopen(path, mode) : nullptr;
 }
 
 void* FindSystemLibraryFunction(const SystemLibrary& library, const char* name, bool& complete)

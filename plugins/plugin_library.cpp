@@ -6,6 +6,8 @@
 // file that only its owner can change. The resolved path is what the loader opens.
 #include "plugins/plugin_library.h"
 
+#include "platform/system_library.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
@@ -43,7 +45,7 @@ PluginLibrary OpenPluginLibrary(const QString& FileName, const QString& Folder)
         return {};
     // Constructors of a library run inside dlopen: an exception from one must not escape.
     return PluginLibrary(GuardedPluginCall<void*>(nullptr, [&] {
-        return dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL);
+        return OpenLibraryFile(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL);
     }));
 }
 

@@ -28,7 +28,8 @@ QString CheckedPluginPath(const QString& FileName, const QString& Folder);
 
 // Opens the library in lazy binding mode when FileName resolves (links followed) to a regular
 // file inside Folder (also resolved) that neither its group nor others may write; null
-// otherwise or when the loader fails.
+// otherwise, when the file is no sound shared object of this machine (a damaged one would end
+// the player inside the loader) or when the loader fails.
 PluginLibrary OpenPluginLibrary(const QString& FileName, const QString& Folder);
 
 // The handle plug-ins receive as their host window: the window's native id, 0 while it has none.

@@ -3,6 +3,7 @@
 
 #include "core/byte_strings.h"
 #include "core/program_paths.h"
+#include "platform/system_library.h"
 #include "plugins/plugin_library.h"
 
 #include <dlfcn.h>
@@ -31,7 +32,7 @@ std::unique_ptr<VisPluginLibrary> VisPluginLibrary::Open(const QString& FileName
     if (checked.isEmpty())
         return nullptr;
     const QByteArray path = LocalFileName(checked);
-    void* handle = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = OpenLibraryFile(path.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         return nullptr;
     auto query = reinterpret_cast<TVisQueryModuleProc>(dlsym(handle, VIS_ENTRY_POINT_NAME));

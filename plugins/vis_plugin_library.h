@@ -18,8 +18,9 @@ bool VisPluginPathAllowed(const QString& FileName);
 
 class VisPluginLibrary {
 public:
-    // The library at FileName with its descriptor, or null when the path is refused, the
-    // library does not open or has no QueryModule, or QueryModule faults.
+    // The library at FileName with its descriptor, or null when the path is refused, the file
+    // is no sound shared object of this machine, the library does not open or has no
+    // QueryModule, or QueryModule faults.
     static std::unique_ptr<VisPluginLibrary> Open(const QString& FileName);
 
     struct Opened; // only Open makes one

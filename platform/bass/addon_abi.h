@@ -11,7 +11,11 @@
  * stream functions are not used (they may be NULL). Such an add-on says, per format, which of
  * the layer's codecs (FFmpeg codec names) its streams are, so that those streams report the
  * format's channel type and the add-on's handle. The layer still takes add-ons of version 1,
- * whose description ends with `close`. */
+ * whose description ends with `close`.
+ *
+ * The description, its tables and their texts are the library's own data (static storage in
+ * the library, not memory it allocates), and stay within the bounds below: the layer checks
+ * both before it reads a table, and refuses an add-on that breaks them as no add-on at all. */
 #ifndef MORVEX_ADDON_ABI_H
 #define MORVEX_ADDON_ABI_H
 
@@ -25,6 +29,12 @@ extern "C" {
 #define MORVEX_ADDON_ABI_VERSION 2u
 #define MORVEX_ADDON_LAYER_DECODES 0x1u
 #define MORVEX_ADDON_ENTRY "morvex_bass_addon"
+
+/* Bounds of a description: formats, characters of one text (a name, an extension list or a
+ * codec list, without its terminating zero), and entries of one extension or codec list. */
+#define MORVEX_ADDON_MAX_FORMATS 64u
+#define MORVEX_ADDON_MAX_TEXT 512u
+#define MORVEX_ADDON_MAX_LIST_ENTRIES 32u
 
 typedef struct MorvexAddonFormat {
     uint32_t ctype;   /* channel type reported for its streams */

@@ -6,9 +6,11 @@
 
 #include "core/program_paths.h"
 #include "platform/bass/addon_abi.h"
+#include "platform/bass/addon_description.h"
 #include "platform/bass/bass.h"
 #include "platform/bass/errors.h"
 #include "platform/bass/handle_table.h"
+#include "platform/system_library.h"
 
 #include <dlfcn.h>
 
@@ -106,24 +108,6 @@ std::string ResolveInProgramFolder(const std::string& file)
     return resolved.string();
 }
 
-std::vector<std::string> SplitList(const char* text, char separator)
-{
-    std::vector<std::string> items;
-    std::string item;
-    for (const char* p = text ? text : ""; ; ++p) {
-        if (*p == separator || *p == '\0') {
-            if (!item.empty())
-                items.push_back(item);
-            item.clear();
-            if (*p == '\0')
-                break;
-        } else {
-            item += *p;
-        }
-    }
-    return items;
-}
-
 // Whether an extension list ("*.m4a;*.mp4") holds the extension of `path`.
 bool ListsExtensionOf(const char* exts, const std::string& path)
 {
@@ -132,7 +116,7 @@ bool ListsExtensionOf(const char* exts, const std::string& path)
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return false;
     const char* extension = path.c_str() + dot;
-    for (const std::string& entry : SplitList(exts, ';'))
+    for (const std::string& entry : SplitAddonList(exts, ';'))
         if (entry.size() > 1 && entry[0] == '*' && strcasecmp(entry.c_str() + 1, extension) == 0)
             return true;
     return false;
@@ -215,28 +199,20 @@ HPLUGIN BASS_PluginLoad(const char* file, uint32_t)
     }
     auto addon = std::make_shared<Addon>();
     addon->path = path;
-    addon->library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    addon->library = morvex::OpenLibraryFile(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!addon->library)
         return FailWith<HPLUGIN>(BASS_ERROR_FILEFORM, 0);
     auto entry = reinterpret_cast<MorvexAddonEntry>(dlsym(addon->library, MORVEX_ADDON_ENTRY));
     if (!entry)
         return FailWith<HPLUGIN>(BASS_ERROR_FILEFORM, 0); // not one of our add-ons
     const MorvexAddon* api = entry();
-    if (!api || api->abi_version < 1 || api->abi_version > MORVEX_ADDON_ABI_VERSION ||
-        (api->format_count && !api->formats))
-        return FailWith<HPLUGIN>(BASS_ERROR_VERSION, 0);
-    // The fields after `close` exist from version 2 on only.
-    const uint32_t flags = api->abi_version >= 2 ? api->flags : 0;
-    addon->layerDecodes = (flags & MORVEX_ADDON_LAYER_DECODES) != 0;
-    if (!addon->layerDecodes && (!api->open || !api->read || !api->close))
-        return FailWith<HPLUGIN>(BASS_ERROR_VERSION, 0);
+    AddonDescription description;
+    if (const int error = ReadAddonDescription(addon->library, api, description); error != BASS_OK)
+        return FailWith<HPLUGIN>(error, 0);
     addon->api = api;
-    for (uint32_t i = 0; i < api->format_count; ++i) {
-        const MorvexAddonFormat& f = api->formats[i];
-        addon->forms.push_back({f.ctype, f.name ? f.name : "", f.exts ? f.exts : ""});
-        addon->codecs.push_back(addon->layerDecodes && api->layer_codecs ? SplitList(api->layer_codecs[i], ',')
-                                                                          : std::vector<std::string>{});
-    }
+    addon->layerDecodes = description.layerDecodes;
+    addon->forms = std::move(description.forms);
+    addon->codecs = std::move(description.codecs);
     addon->info.version = addon->api->version;
     addon->info.formatc = uint32_t(addon->forms.size());
     addon->info.formats = addon->forms.empty() ? nullptr : addon->forms.data();

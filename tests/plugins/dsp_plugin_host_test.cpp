@@ -84,7 +84,8 @@ TEST_F(DSPPluginHost, RefusedPluginsGiveTheMessagesAndThePreferencesPage)
     };
     for (const Case& c : {Case{"vxdsp_test.so", false}, Case{"sub/test.so", false},
                           Case{"libvxdsp_nointerface.so", true}, Case{"libvxdsp_writable.so", true},
-                          Case{"libvxdsp_link.so", true}, Case{"../libvxdsp_up.so", true},
+                          Case{"libvxdsp_link.so", true}, Case{"libvxdsp_cut.so", true},
+                          Case{"../libvxdsp_up.so", true},
                           Case{"libvxdsp_missing.so", true}}) {
         ui->messages.clear();
         pagesShown = 0;

@@ -45,8 +45,8 @@ TEST(GenPluginHost, LoadsAllThatMayLoadInitialisesThemAndQuitsThemLastToFirst)
     LoadAllGenPlugins();
     QStringList messages = ui->messageTexts();
     messages.sort();
-    EXPECT_EQ(messages, QStringList({"Error Loading gen plugin: " + refused[2], "Error Loading gen plugin: " + refused[0],
-                                     "Error Loading gen plugin: " + refused[1]}));
+    EXPECT_EQ(messages, QStringList({"Error Loading gen plugin: " + refused[3], "Error Loading gen plugin: " + refused[2],
+                                     "Error Loading gen plugin: " + refused[0], "Error Loading gen plugin: " + refused[1]}));
     ASSERT_EQ(GenPluginTable.Count, 2);
     // The table keeps the folder's order; the log shows each one's Init in that order.
     const QString first = EntryName(0) == "libvxgen_testa.so" ? "a" : "b";

@@ -59,7 +59,7 @@ TEST(InputPluginHost, LoadsThePluginsInOrderAndRefusesWhatMayNotLoad)
         InstallRefusedPlugins(InputPluginFolder(), "libvxinput_", TestInputPluginPath("testppm"), outside.path());
     // A name that leaves the folder is refused even where the file is good.
     ASSERT_TRUE(InstallPluginFile(TestInputPluginPath("testppm"), program.file("libvxinput_up.so")));
-    const QStringList all = QStringList{refused[0], paths[0], refused[1], paths[1], refused[2], paths[2],
+    const QStringList all = QStringList{refused[0], paths[0], refused[1], paths[1], refused[2], paths[2], refused[3],
                                         InputPluginFolder() + "../libvxinput_up.so", InputPluginFolder() + "missing.so"};
 
     LoadAllInputPlugins(all, 0x1234);

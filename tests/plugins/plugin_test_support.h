@@ -27,15 +27,26 @@ inline QStringList LogLines(const QString& path)
     return QString::fromUtf8(ReadAll(path)).split(u'\n', Qt::SkipEmptyParts);
 }
 
+// A copy of the plug-in library Source cut to half its size (the loader would map what the
+// file no longer holds), written to Target.
+inline void InstallCutPluginFile(const QString& Source, const QString& Target)
+{
+    const QByteArray whole = ReadAll(Source);
+    ASSERT_FALSE(whole.isEmpty()) << Source.toStdString();
+    WriteAll(Target, whole.left(whole.size() / 2));
+}
+
 // Plug-in files that a host must refuse, put into Folder under names that match its pattern
 // ("<prefix>..."): a library without the entry point, a good plug-in that its group may
-// write, and a link to a good plug-in lying outside the folder. Returns their paths.
+// write, a link to a good plug-in lying outside the folder, and a good plug-in cut to half its
+// size. Returns their paths.
 inline QStringList InstallRefusedPlugins(const QString& Folder, const QString& Prefix, const QString& GoodPlugin,
                                          const QString& OutsideFolder)
 {
     const QString folder = Folder.endsWith(u'/') ? Folder : Folder + u'/';
     QStringList paths{folder + Prefix + "nointerface.so", folder + Prefix + "writable.so",
-                      folder + Prefix + "link.so"};
+                      folder + Prefix + "link.so", folder + Prefix + "cut.so"};
+    InstallCutPluginFile(GoodPlugin, paths[3]);
     EXPECT_TRUE(InstallPluginFile(TestPluginPath("libvxtest_nointerface.so"), paths[0]));
     EXPECT_TRUE(InstallPluginFile(GoodPlugin, paths[1]));
     EXPECT_TRUE(QFile::setPermissions(paths[1], QFile::permissions(paths[1]) | QFileDevice::WriteGroup));

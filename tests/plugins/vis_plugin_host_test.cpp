@@ -5,6 +5,7 @@
 
 #include "engine/audio_engine_interface.h"
 #include "plugins/vis_render_thread.h"
+#include "tests/plugins/plugin_test_support.h"
 #include "tests/plugins/vis_test_support.h"
 #include "tests/support/private_x_server.h"
 #include "tests/support/temp_program_folder.h"
@@ -339,7 +340,10 @@ TEST_F(VisPluginHost, LibrariesWithoutQueryModuleOrOutsideTheFolderAreRefused)
     const QString othersWritable = Install("recording", QStringLiteral("visplugins/others/"));
     ASSERT_TRUE(QFile::setPermissions(groupWritable, QFile::permissions(groupWritable) | QFile::WriteGroup));
     ASSERT_TRUE(QFile::setPermissions(othersWritable, QFile::permissions(othersWritable) | QFile::WriteOther));
+    const QString cut = folder.path() + "visplugins/cut.svp";
+    test::InstallCutPluginFile(outsideFolder, cut);
     const QStringList refused = {
+        cut, // the loader would map what the file no longer holds
         groupWritable,
         othersWritable,
         Install("noquery"),

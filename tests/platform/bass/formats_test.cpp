@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/bass/addon_abi.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -205,17 +208,45 @@ TEST_F(BassFormats, AddOnRoundTrip)
     BASS_StreamFree(h);
 }
 
-TEST_F(BassFormats, AddOnsWithoutADecoderOrOfAnUnknownVersionAreRefused)
+TEST_F(BassFormats, AddOnsTheLayerCannotUseAreRefused)
 {
-    // An add-on that neither decodes nor leaves decoding to the layer would be called through
-    // null functions; one of a later interface may have fields this layer cannot read.
-    for (const QString& built : QString(MORVEX_TEST_BROKEN_ADDONS).split(u'|')) {
-        SCOPED_TRACE(built.toStdString());
-        const QString name = QFileInfo(built).fileName();
-        ASSERT_TRUE(QFile::copy(built, m_folder.file(name)));
-        EXPECT_EQ(BASS_PluginLoad(QFile::encodeName(name).constData(), 0), 0u);
-        EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_VERSION);
+    const struct {
+        const char* built;
+        int error;
+    } groups[] = {
+        // An add-on that neither decodes nor leaves decoding to the layer would be called
+        // through null functions; one of a later interface may have fields this layer cannot
+        // read.
+        {MORVEX_TEST_BROKEN_ADDONS, BASS_ERROR_VERSION},
+        // A format count beyond its table (up to 0xFFFFFFFF), a text or list over the
+        // interface's bounds, a table outside the library: the layer would read past what the
+        // add-on holds. Refused before a table is read, as no add-on.
+        {MORVEX_TEST_UNRULY_ADDONS, BASS_ERROR_FILEFORM},
+    };
+    for (const auto& group : groups) {
+        for (const QString& built : QString(group.built).split(u'|')) {
+            SCOPED_TRACE(built.toStdString());
+            const QString name = QFileInfo(built).fileName();
+            ASSERT_TRUE(QFile::copy(built, m_folder.file(name)));
+            EXPECT_EQ(BASS_PluginLoad(QFile::encodeName(name).constData(), 0), 0u);
+            EXPECT_EQ(BASS_ErrorGetCode(), group.error);
+        }
     }
+}
+
+TEST_F(BassFormats, AnAddOnAtEveryBoundIsTakenWhole)
+{
+    const QString name = QFileInfo(MORVEX_TEST_ADDON_AT_BOUNDS).fileName();
+    ASSERT_TRUE(QFile::copy(MORVEX_TEST_ADDON_AT_BOUNDS, m_folder.file(name)));
+    HPLUGIN plugin = BASS_PluginLoad(QFile::encodeName(name).constData(), 0);
+    ASSERT_NE(plugin, 0u) << BASS_ErrorGetCode();
+    const BASS_PLUGININFO* info = BASS_PluginGetInfo(plugin);
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->formatc, MORVEX_ADDON_MAX_FORMATS);
+    const BASS_PLUGINFORM& last = info->formats[MORVEX_ADDON_MAX_FORMATS - 1];
+    EXPECT_EQ(std::strlen(last.name), MORVEX_ADDON_MAX_TEXT);
+    EXPECT_EQ(std::count(last.exts, last.exts + std::strlen(last.exts), ';') + 1, MORVEX_ADDON_MAX_LIST_ENTRIES);
+    EXPECT_TRUE(BASS_PluginFree(plugin));
 }
 
 TEST_F(BassFormats, AddOnsAreOnlyTakenFromTheProgramFolder)
@@ -229,5 +260,13 @@ TEST_F(BassFormats, AddOnsAreOnlyTakenFromTheProgramFolder)
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEOPEN);
     WriteFile(path("libbass_fx.so"), std::vector<unsigned char>(64, 0));
     EXPECT_EQ(BASS_PluginLoad("libbass_fx.so", 0), 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEFORM);
+    // A real add-on cut to half its size: the loader would map segments the file no longer
+    // holds and the process would die of SIGBUS.
+    QFile built(MORVEX_TEST_TONE_ADDON);
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    const QByteArray half = built.read(built.size() / 2);
+    WriteFile(path("libbass_cut.so"), std::vector<unsigned char>(half.begin(), half.end()));
+    EXPECT_EQ(BASS_PluginLoad("libbass_cut.so", 0), 0u);
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEFORM);
 }
