@@ -446,12 +446,12 @@ protected:
         return !shown.isNull();
     }
 
-    // Waits without running the main thread's event loop.
+    // Waits without running the main thread's event loop; the limit only ends a hang.
     static bool WaitUntil(const std::function<bool()>& done)
     {
         QElapsedTimer clock;
         clock.start();
-        while (!done() && clock.elapsed() < 10000)
+        while (!done() && clock.elapsed() < 60000)
             QThread::msleep(5);
         return done();
     }

@@ -12,8 +12,9 @@
 
 namespace morvex::test {
 
-// Processes the main thread's events until `done` or `timeoutMs` passed; gives `done()`.
-inline bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 10000)
+// Processes the main thread's events until `done` or `timeoutMs` passed; gives `done()`. The
+// limit only ends a hang: a shared, loaded machine may take seconds for a few sanitized frames.
+inline bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 60000)
 {
     QElapsedTimer timer;
     timer.start();
