@@ -9,6 +9,7 @@
 #include "tests/support/test_input_plugins.h"
 #include "core/byte_strings.h"
 #include "plugins/input_plugin_host.h"
+#include "windows/playlist_file_dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,6 +198,52 @@ TEST_F(PlaylistsPlugin, ListsNamingThemselvesOrEachOtherEnd)
                                            program.file("lists/self.m3u"), program.file("lists/song.mp3")}));
     EXPECT_EQ(LoadPlaylistAny(list, one, true), 2);
     EXPECT_EQ(RowTexts(list), (QStringList{program.file("lists/one.m3u"), program.file("lists/two.pls")}));
+}
+
+TEST_F(PlaylistsPlugin, ListsInsideAnAddedListJoinTheRowsOnceAndLeaveTheRowsThere)
+{
+    const QString ping = Write("lists/ping.m3u", "a.mp3\npong.m3u\n");
+    Write("lists/pong.m3u", "b.mp3\nping.m3u\n");
+    Write("lists/old.m3u", "old.mp3\n");
+    const QString other = Write("lists/other.pls", "File1=e.mp3\nFile2=pong.m3u\n");
+    const QString lists = program.file("lists/");
+    // The user's rows, one of them a list added as a row earlier.
+    for (const QString& path : {QString("/music/c.mp3"), lists + "old.m3u", QString("/music/d.mp3")})
+        list.append(Item(path, 1));
+
+    // Each list inside gives its entries in its place, once; a list already loaded gives none.
+    EXPECT_EQ(LoadPlaylistAny(list, ping, false), 2);
+    const QStringList kept{"/music/c.mp3", lists + "old.m3u", "/music/d.mp3"};
+    EXPECT_EQ(RowTexts(list), kept + QStringList({lists + "a.mp3", lists + "b.mp3"}));
+    EXPECT_EQ(list.totalSeconds(), 3);
+
+    // A later list adds its own entries and loads no earlier row again.
+    EXPECT_EQ(LoadPlaylistAny(list, other, false), 2);
+    EXPECT_EQ(RowTexts(list), kept + QStringList({lists + "a.mp3", lists + "b.mp3", lists + "e.mp3", lists + "b.mp3",
+                                                   lists + "a.mp3"}));
+}
+
+TEST_F(PlaylistsPlugin, TheLoadDialogStillReplacesTheRowsWithTheLastListReached)
+{
+    const QString ping = Write("lists/ping.m3u", "a.mp3\npong.m3u\n");
+    Write("lists/pong.m3u", "b.mp3\nping.m3u\n");
+    const QString lists = program.file("lists/");
+    const auto rowsBefore = [&] {
+        list.clear();
+        list.append(Item("/music/c.mp3"));
+        list.append(Item(lists + "pong.m3u"));
+    };
+
+    rowsBefore();
+    ui->fileAnswers.push_back(FileDialogResult{{ping}, 1});
+    LoadPlaylistWithDialog(list);
+    EXPECT_EQ(RowTexts(list), (QStringList{lists + "b.mp3", lists + "ping.m3u"}));
+
+    // A list that cannot be read leaves the rows as they are: none of them is loaded instead.
+    rowsBefore();
+    ui->fileAnswers.push_back(FileDialogResult{{lists + "missing.m3u"}, 1});
+    LoadPlaylistWithDialog(list);
+    EXPECT_EQ(RowTexts(list), (QStringList{"/music/c.mp3", lists + "pong.m3u"}));
 }
 
 TEST_F(PlaylistsPlugin, SavedListsLoadBackTheSameRows)
