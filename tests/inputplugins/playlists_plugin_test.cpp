@@ -246,6 +246,46 @@ TEST_F(PlaylistsPlugin, TheLoadDialogStillReplacesTheRowsWithTheLastListReached)
     EXPECT_EQ(RowTexts(list), (QStringList{"/music/c.mp3", lists + "pong.m3u"}));
 }
 
+TEST_F(PlaylistsPlugin, EntriesTooLongForARowAreLeftOutAndTheRestKept)
+{
+    constexpr qsizetype limit = vxinput_ItemRecordMaxStringBytes;
+    const QString lists = program.file("lists/");
+    const QByteArray longest = "/" + QByteArray(limit - 1, 'l');   // a record holds it just
+    const QByteArray relative(limit - 4, 'r');                      // too long once in its folder
+    const QByteArray title(limit + 1, 't');
+    const struct {
+        const char* file;
+        QByteArray text;
+        QStringList rows;
+        QString firstTitle;
+    } cases[] = {
+        {"edge.m3u", longest + "\n" + relative + "\nafter.mp3\n",
+         {QString::fromLatin1(longest), lists + "after.mp3"}, "L" + QString(limit - 2, u'l')},
+        {"title.m3u", "#EXTINF:7,Band - " + title + "\nsong.mp3\n", {lists + "song.mp3"}, "Song"},
+        {"long.pls", "File1=" + relative + "\nTitle2=" + title + "\nFile2=after.mp3\n", {lists + "after.mp3"}, "After"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_EQ(LoadPlaylistAny(list, Write(QStringLiteral("lists/") + c.file, c.text), true), 1);
+        EXPECT_EQ(RowTexts(list), c.rows);
+        EXPECT_EQ(list.item(0).TitleName, c.firstTitle);
+    }
+
+    // An entry of 50 MB, written a piece at a time, between two that are kept.
+    const QString huge = lists + "huge.m3u";
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#EXTINF:9,Before\nbefore.mp3\n#EXTINF:10,Huge\n");
+    const QByteArray piece(1 << 20, 'h');
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(file.write(piece), piece.size());
+    file.write(".mp3\nafter.mp3\n");
+    file.close();
+    ASSERT_EQ(LoadPlaylistAny(list, huge, true), 1);
+    EXPECT_EQ(Rows(list), (std::vector<Row>{{lists + "before.mp3", "Unknown Artist", "Before", 9},
+                                            {lists + "after.mp3", "Unknown Artist", "After", 0}}));
+}
+
 TEST_F(PlaylistsPlugin, SavedListsLoadBackTheSameRows)
 {
     const std::vector<Row> rows{
