@@ -5,9 +5,11 @@
 //   2. Otherwise the first input plug-in listing the extension must read playlists.
 //   3. An internet address is downloaded into tempunzipped/tempurls<EXT> first.
 //   4. The plug-in opens the file; only when that succeeded is its record stream read.
-//   5. The rows are offered to the same routine one by one; the first row that is a playlist
-//      replaces the list. Names already on the way down are skipped, and the depth is capped,
-//      so a playlist that lists itself cannot recurse without end.
+//   5. Only the rows this read added are looked at for lists among them; rows that were
+//      there before are never loaded again nor removed. Replacing: the first row that is a
+//      playlist replaces the list in turn. Appending: each row that is a playlist gives its
+//      own rows in its place. Lists already loaded in this call are not loaded again, and the
+//      depth is capped, so lists that list themselves or each other cannot recurse without end.
 #include "playlist/playlist_any_format.h"
 
 #include "core/dialog_filter.h"
@@ -33,6 +35,7 @@ namespace {
 struct NestedLoad {
     QSet<QString> visited;
     int depth = 0;
+    QHash<QString, bool> playlistExtensions; // the lookup once per extension, not per row
 };
 
 // The same playlist reached by two spellings counts once.
@@ -58,61 +61,107 @@ QString DownloadTarget(const QString& upperExtension)
     return ProgramFolder() + QStringLiteral("tempunzipped/") + name;
 }
 
-// A name the loading below takes as a playlist: the own format, or a playlist plug-in's.
-bool IsPlaylistExtension(const QString& upperExtension)
+// A row that is a list to load in its turn: one of a format the loading below takes (the own
+// format, or a playlist plug-in's), not too deep. Rows that are no playlist cost no look at
+// the disk.
+bool IsListToFollow(const QString& path, NestedLoad& nested)
 {
-    return upperExtension == QStringLiteral(".VXL") || InputPluginOfKind(upperExtension, vxinput_KindPlaylist);
+    if (nested.depth >= kMaxNestedPlaylists)
+        return false;
+    const QString extension = ExtractFileExt(path).toUpper();
+    auto known = nested.playlistExtensions.constFind(extension);
+    if (known == nested.playlistExtensions.constEnd())
+        known = nested.playlistExtensions.insert(
+            extension, extension == QStringLiteral(".VXL") || InputPluginOfKind(extension, vxinput_KindPlaylist));
+    return *known;
 }
 
-int LoadNested(PlaylistModel& list, const QString& FileName, bool ClearFirst, NestedLoad& nested)
+// Marks a list as loaded in this call; false when it was already.
+bool FirstVisit(const QString& path, NestedLoad& nested)
 {
+    const QString key = VisitKey(path);
+    if (nested.visited.contains(key))
+        return false;
+    nested.visited.insert(key);
+    return true;
+}
+
+// Reads one list into `list`, clearing it first when asked: 0 when no reader takes the name,
+// else 1. `firstNew` becomes the first row that only this read put there (count() when none
+// did): a plug-in's list that was read. The own format's rows are taken as they are.
+int ReadOneList(PlaylistModel& list, const QString& FileName, bool ClearFirst, int& firstNew)
+{
+    firstNew = list.count();
     const QString extension = ExtractFileExt(FileName).toUpper();
     if (extension == QStringLiteral(".VXL")) {
         LoadPlaylistFile(list, FileName, ClearFirst);
+        firstNew = list.count();
         return 1;
     }
     const auto* plugin = InputPluginOfKind(extension, vxinput_KindPlaylist);
     if (!plugin)
         return 0;
 
+    InputPluginSession session(plugin);
     QString name = FileName;
-    {
-        InputPluginSession session(plugin);
-        if (IsURL(name)) {
-            const QString target = DownloadTarget(extension);
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            name = DownloadFile(FileName, target) ? target : QString();
-        }
-        QByteArray bytes;
-        if (!name.isEmpty() && session.open(name) == 0 &&
-            ReadInputPluginStream(static_cast<const Tvxinput_stream*>(session.data()), bytes))
-            ReadPlaylistFromStream(list, bytes, ClearFirst);
+    if (IsURL(name)) {
+        const QString target = DownloadTarget(extension);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        name = DownloadFile(FileName, target) ? target : QString();
     }
-    if (name.isEmpty() || nested.depth >= kMaxNestedPlaylists)
-        return 1;
+    QByteArray bytes;
+    if (!name.isEmpty() && session.open(name) == 0
+        && ReadInputPluginStream(static_cast<const Tvxinput_stream*>(session.data()), bytes)) {
+        const int before = list.count();
+        ReadPlaylistFromStream(list, bytes, ClearFirst);
+        firstNew = ClearFirst ? 0 : before;
+    }
+    return 1;
+}
 
+// Loads a list named by a row of another one level deeper; true when it was a list.
+template <typename Load>
+bool LoadDeeper(Load load, PlaylistModel& list, const QString& path, NestedLoad& nested)
+{
     ++nested.depth;
-    int result = 1;
-    QHash<QString, bool> playlistExtensions; // the lookup once per extension, not per row
-    for (int row = 0; row < list.count(); ++row) {
-        const QString path = list.text(row);
-        // Rows that are no playlist load nothing: only playlists cost a look at the disk.
-        const QString extension = ExtractFileExt(path).toUpper();
-        auto known = playlistExtensions.constFind(extension);
-        if (known == playlistExtensions.constEnd())
-            known = playlistExtensions.insert(extension, IsPlaylistExtension(extension));
-        if (!*known)
-            continue;
-        const QString key = VisitKey(path);
-        if (nested.visited.contains(key))
-            continue;
-        nested.visited.insert(key);
-        if (LoadNested(list, path, true, nested) != 0) {
-            result = 2;
-            break;
-        }
-    }
+    const int result = load(list, path, nested);
     --nested.depth;
+    return result != 0;
+}
+
+// The list replaces the rows; the first of its rows that is a list loads and replaces them in
+// turn (2).
+int ReplaceWithList(PlaylistModel& list, const QString& FileName, NestedLoad& nested)
+{
+    int firstNew = 0;
+    if (ReadOneList(list, FileName, true, firstNew) == 0)
+        return 0;
+    for (int row = firstNew; row < list.count(); ++row) {
+        const QString path = list.text(row);
+        if (IsListToFollow(path, nested) && FirstVisit(path, nested) && LoadDeeper(ReplaceWithList, list, path, nested))
+            return 2;
+    }
+    return 1;
+}
+
+// The list's rows join the end of the rows, each of them that is a list giving its own rows in
+// its place (2); a list loaded already in this call gives none again.
+int AppendList(PlaylistModel& list, const QString& FileName, NestedLoad& nested)
+{
+    PlaylistModel rows;
+    int firstNew = 0;
+    if (ReadOneList(rows, FileName, false, firstNew) == 0)
+        return 0;
+    int result = 1;
+    for (int row = 0; row < rows.count(); ++row) {
+        const QString& path = rows.text(row);
+        if (row >= firstNew && IsListToFollow(path, nested)
+            && (!FirstVisit(path, nested) || LoadDeeper(AppendList, list, path, nested))) {
+            result = 2;
+            continue;
+        }
+        list.append(rows.item(row));
+    }
     return result;
 }
 
@@ -122,7 +171,10 @@ int LoadPlaylistAny(PlaylistModel& list, const QString& FileName, bool ClearFirs
 {
     NestedLoad nested;
     nested.visited.insert(VisitKey(FileName));
-    return LoadNested(list, FileName, ClearFirst, nested);
+    if (ClearFirst)
+        return ReplaceWithList(list, FileName, nested);
+    PlaylistUpdate update(list);
+    return AppendList(list, FileName, nested);
 }
 
 bool SavePlaylistAny(const PlaylistModel& list, const QString& FileName)

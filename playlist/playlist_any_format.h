@@ -13,8 +13,11 @@ namespace morvex {
 constexpr int kMaxNestedPlaylists = 8;
 
 // Loads a .VXL file (1), a playlist through a playlist plug-in (1), or nothing (0) when no
-// playlist plug-in reads the extension. After a plug-in load the rows are searched for a row
-// that is itself a playlist; the first one found replaces the whole list (2). A playlist that
+// playlist plug-in reads the extension. The rows a plug-in's list brought are searched for rows
+// that are themselves playlists (2 when one is loaded); rows that were in the list before are
+// never looked at. With ClearFirst the list replaces the rows and the first such row replaces
+// them in turn (the playlist window's load). Without it the list's rows join the end and each
+// such row gives its own rows in its place, so nothing that was there is lost. A playlist that
 // lists itself, or playlists that list one another, are loaded once each, and nesting ends at
 // kMaxNestedPlaylists.
 int LoadPlaylistAny(PlaylistModel& list, const QString& FileName, bool ClearFirst);

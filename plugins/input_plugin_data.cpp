@@ -1,6 +1,7 @@
 // Copying out of what input plug-ins hand over; see input_plugin_data.h.
 #include "plugins/input_plugin_data.h"
 
+#include "core/length_prefixed_strings.h"
 #include "plugins/plugin_library.h"
 
 #include <algorithm>
@@ -11,6 +12,9 @@ namespace morvex {
 namespace {
 
 constexpr qint64 kChunk = 1 << 20;
+
+// The plug-ins are told the longest record string the player reads from their streams.
+static_assert(vxinput_ItemRecordMaxStringBytes == kMaxStoredTextBytes);
 
 } // namespace
 

@@ -99,11 +99,20 @@ std::string Capitalised(std::string_view part)
     return out;
 }
 
-// No file name or address holds a zero byte: an entry with one is damage, and would name a
-// shorter file than it shows once the player passes it on.
+// The longest record string the player reads: a longer one would end its reading of the list
+// there, and every entry after it would be lost.
+constexpr size_t kLongestRecordText = vxinput_ItemRecordMaxStringBytes;
+
+// A line longer than this names nothing a record can hold ("%xx", the longest spelling of one
+// byte of a name, takes three; what precedes the name is short): it is passed over before any
+// copy of it is made.
+constexpr size_t kLongestUsefulLine = 4 * kLongestRecordText;
+
+// An entry the player can take as a row. No file name or address holds a zero byte: an entry
+// with one is damage, and would name a shorter file than it shows once the player passes it on.
 bool NamesAFile(const std::string& entry)
 {
-    return entry.find('\0') == std::string::npos;
+    return entry.size() <= kLongestRecordText && entry.find('\0') == std::string::npos;
 }
 
 // A line of an M3U or PLS list that is not UTF-8 was written in code page 1252. Each line is
@@ -121,6 +130,13 @@ std::vector<ItemRecord> ReadM3U(std::string_view text, bool fromCodePage, std::s
     std::vector<ItemRecord> records;
     std::optional<std::pair<int32_t, std::string>> info; // the last #EXTINF not yet used
     ForEachLine(text, [&](std::string_view line) {
+        line = TrimBlanks(line);
+        if (line.size() > kLongestUsefulLine) {
+            // An entry is left out with its #EXTINF; an #EXTINF gives its entry nothing.
+            if (line.front() != '#' || StartsWithIgnoringCase(line, "#extinf:"))
+                info.reset();
+            return;
+        }
         std::string converted;
         line = TrimBlanks(LineText(line, fromCodePage, converted));
         if (line.empty())
@@ -168,6 +184,9 @@ std::vector<ItemRecord> ReadPLS(std::string_view text, bool fromCodePage, std::s
     };
     std::map<uint32_t, Slot> slots;
     ForEachLine(text, [&](std::string_view line) {
+        line = TrimBlanks(line);
+        if (line.size() > kLongestUsefulLine)
+            return;
         std::string converted;
         line = TrimBlanks(LineText(line, fromCodePage, converted));
         const size_t equals = line.find('=');
@@ -255,6 +274,8 @@ bool ListFormatOf(std::string_view fileName, ListFormat& format)
 void SetDisplayTitle(ItemRecord& record, std::string_view text)
 {
     text = TrimBlanks(text);
+    if (text.size() > kLongestRecordText)
+        text = {}; // no record could hold it: the file name gives the title
     std::string artist, title;
     if (!text.empty()) {
         const size_t separator = text.find(kTitleSeparator);

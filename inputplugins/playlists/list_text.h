@@ -6,7 +6,9 @@
 // CR LF or CR, and blanks around an entry do not count. An "#EXTINF:<seconds>[ attributes],
 // <text>" line gives the next entry its length and its "Artist - Title"; PLS lists take File<n>,
 // Title<n> and Length<n> in the order of n. An entry without a title gets the player's display
-// title of its file name; unknown lengths (-1) are 0. An entry holding a zero byte is left out.
+// title of its file name; unknown lengths (-1) are 0. An entry holding a zero byte, or longer
+// than a record can carry to the player, is left out on its own; a title too long for one gives
+// way to the file name's.
 #pragma once
 
 #include "inputplugins/record_stream.h"

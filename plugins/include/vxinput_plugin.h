@@ -68,8 +68,12 @@ enum {
  *                 int32 EQBands[10]; uint8 TagsRead (0 or 1)
  * An archive plug-in puts each member's name into FullPathAndFilename; the player ignores
  * the other fields of such records.
+ * No string of a record may be longer than vxinput_ItemRecordMaxStringBytes: the player takes
+ * a longer one for damage and reads no record from there on, so a plug-in leaves such a
+ * record out.
  */
 #define vxinput_ItemRecordFixedBytes 85
+#define vxinput_ItemRecordMaxStringBytes 1048576
 
 /*
  * A byte stream owned by the plug-in (kinds 1 and 2). Playlist item records follow one

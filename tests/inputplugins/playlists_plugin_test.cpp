@@ -9,6 +9,7 @@
 #include "tests/support/test_input_plugins.h"
 #include "core/byte_strings.h"
 #include "plugins/input_plugin_host.h"
+#include "windows/playlist_file_dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,6 +198,92 @@ TEST_F(PlaylistsPlugin, ListsNamingThemselvesOrEachOtherEnd)
                                            program.file("lists/self.m3u"), program.file("lists/song.mp3")}));
     EXPECT_EQ(LoadPlaylistAny(list, one, true), 2);
     EXPECT_EQ(RowTexts(list), (QStringList{program.file("lists/one.m3u"), program.file("lists/two.pls")}));
+}
+
+TEST_F(PlaylistsPlugin, ListsInsideAnAddedListJoinTheRowsOnceAndLeaveTheRowsThere)
+{
+    const QString ping = Write("lists/ping.m3u", "a.mp3\npong.m3u\n");
+    Write("lists/pong.m3u", "b.mp3\nping.m3u\n");
+    Write("lists/old.m3u", "old.mp3\n");
+    const QString other = Write("lists/other.pls", "File1=e.mp3\nFile2=pong.m3u\n");
+    const QString lists = program.file("lists/");
+    // The user's rows, one of them a list added as a row earlier.
+    for (const QString& path : {QString("/music/c.mp3"), lists + "old.m3u", QString("/music/d.mp3")})
+        list.append(Item(path, 1));
+
+    // Each list inside gives its entries in its place, once; a list already loaded gives none.
+    EXPECT_EQ(LoadPlaylistAny(list, ping, false), 2);
+    const QStringList kept{"/music/c.mp3", lists + "old.m3u", "/music/d.mp3"};
+    EXPECT_EQ(RowTexts(list), kept + QStringList({lists + "a.mp3", lists + "b.mp3"}));
+    EXPECT_EQ(list.totalSeconds(), 3);
+
+    // A later list adds its own entries and loads no earlier row again.
+    EXPECT_EQ(LoadPlaylistAny(list, other, false), 2);
+    EXPECT_EQ(RowTexts(list), kept + QStringList({lists + "a.mp3", lists + "b.mp3", lists + "e.mp3", lists + "b.mp3",
+                                                   lists + "a.mp3"}));
+}
+
+TEST_F(PlaylistsPlugin, TheLoadDialogStillReplacesTheRowsWithTheLastListReached)
+{
+    const QString ping = Write("lists/ping.m3u", "a.mp3\npong.m3u\n");
+    Write("lists/pong.m3u", "b.mp3\nping.m3u\n");
+    const QString lists = program.file("lists/");
+    const auto rowsBefore = [&] {
+        list.clear();
+        list.append(Item("/music/c.mp3"));
+        list.append(Item(lists + "pong.m3u"));
+    };
+
+    rowsBefore();
+    ui->fileAnswers.push_back(FileDialogResult{{ping}, 1});
+    LoadPlaylistWithDialog(list);
+    EXPECT_EQ(RowTexts(list), (QStringList{lists + "b.mp3", lists + "ping.m3u"}));
+
+    // A list that cannot be read leaves the rows as they are: none of them is loaded instead.
+    rowsBefore();
+    ui->fileAnswers.push_back(FileDialogResult{{lists + "missing.m3u"}, 1});
+    LoadPlaylistWithDialog(list);
+    EXPECT_EQ(RowTexts(list), (QStringList{"/music/c.mp3", lists + "pong.m3u"}));
+}
+
+TEST_F(PlaylistsPlugin, EntriesTooLongForARowAreLeftOutAndTheRestKept)
+{
+    constexpr qsizetype limit = vxinput_ItemRecordMaxStringBytes;
+    const QString lists = program.file("lists/");
+    const QByteArray longest = "/" + QByteArray(limit - 1, 'l');   // a record holds it just
+    const QByteArray relative(limit - 4, 'r');                      // too long once in its folder
+    const QByteArray title(limit + 1, 't');
+    const struct {
+        const char* file;
+        QByteArray text;
+        QStringList rows;
+        QString firstTitle;
+    } cases[] = {
+        {"edge.m3u", longest + "\n" + relative + "\nafter.mp3\n",
+         {QString::fromLatin1(longest), lists + "after.mp3"}, "L" + QString(limit - 2, u'l')},
+        {"title.m3u", "#EXTINF:7,Band - " + title + "\nsong.mp3\n", {lists + "song.mp3"}, "Song"},
+        {"long.pls", "File1=" + relative + "\nTitle2=" + title + "\nFile2=after.mp3\n", {lists + "after.mp3"}, "After"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_EQ(LoadPlaylistAny(list, Write(QStringLiteral("lists/") + c.file, c.text), true), 1);
+        EXPECT_EQ(RowTexts(list), c.rows);
+        EXPECT_EQ(list.item(0).TitleName, c.firstTitle);
+    }
+
+    // An entry of 50 MB, written a piece at a time, between two that are kept.
+    const QString huge = lists + "huge.m3u";
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#EXTINF:9,Before\nbefore.mp3\n#EXTINF:10,Huge\n");
+    const QByteArray piece(1 << 20, 'h');
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(file.write(piece), piece.size());
+    file.write(".mp3\nafter.mp3\n");
+    file.close();
+    ASSERT_EQ(LoadPlaylistAny(list, huge, true), 1);
+    EXPECT_EQ(Rows(list), (std::vector<Row>{{lists + "before.mp3", "Unknown Artist", "Before", 9},
+                                            {lists + "after.mp3", "Unknown Artist", "After", 0}}));
 }
 
 TEST_F(PlaylistsPlugin, SavedListsLoadBackTheSameRows)

@@ -48,3 +48,34 @@ TEST(CommandLineFiles, ListsAndArchivesJoinTheDefaultPlaylistBeforeTheEngineStar
     PlayListBox().clear();
     ClearSupportedFileTypes();
 }
+
+TEST(CommandLineFiles, AListNamingAnotherAddsBothOnceAtAStartAndAtASecondStart)
+{
+    TempProgramFolder program;
+    UiRecorder ui;
+    ASSERT_TRUE(InstallPluginFile(ShippedInputPluginPath("playlists"),
+                                  program.file("inputplugins/libvxinput_playlists.so")));
+    BASSAPI_ScanPlugins();
+    QDir().mkpath(program.file("music"));
+    WriteAll(program.file("music/ping.m3u"), "a.mp3\npong.m3u\n");
+    WriteAll(program.file("music/pong.m3u"), "b.mp3\nping.m3u\n");
+    WriteAll(program.file("music/more.m3u"), "e.mp3\n");
+    PlayListBox().clear();
+    PlayListBox().append(Item("/music/c.mp3"));
+    PlayListBox().append(Item("/music/d.mp3"));
+    const QStringList atStart{"/music/c.mp3", "/music/d.mp3", program.file("music/a.mp3"),
+                              program.file("music/b.mp3")};
+
+    ForwardCommandLineFiles({program.file("music/ping.m3u")});
+    EXPECT_EQ(RowTexts(PlayListBox()), atStart);
+
+    // A second start hands its files to the running player, whose engine holds the plug-ins.
+    {
+        TestInputPlugins running({"playlists"}, InputPluginSource::Shipped);
+        ASSERT_TRUE(running.loaded());
+        ForwardCommandLineFiles({program.file("music/more.m3u")});
+    }
+    EXPECT_EQ(RowTexts(PlayListBox()), atStart + QStringList{program.file("music/e.mp3")});
+    PlayListBox().clear();
+    ClearSupportedFileTypes();
+}
