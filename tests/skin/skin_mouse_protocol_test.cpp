@@ -4,6 +4,7 @@
 // again or replace themselves.
 #include "core/application.h"
 #include "skin/player_display_state.h"
+#include "skin/skin_control_access.h"
 #include "skin/skin_control_sets.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_geometry.h"
@@ -227,6 +228,25 @@ TEST_F(WindowDragTest, CornerZoneResizesInWholeStepsOfFifty)
     Press(*window, QPoint(300 - 15, 130 - 15));
     EXPECT_FALSE(window->Resizing);
     Release(*window, QPoint(300 - 15, 130 - 15));
+}
+
+// Shrinking draws the mouse into the window, over its controls: the resize goes on there (a
+// move would stop). The main window's controls lie under the way the corner takes.
+TEST_F(MouseProtocolTest, AResizeFollowsTheMouseOverTheWindowsControls)
+{
+    window->Magnet->Resize = ResizeRules{100, 40, 1, 1};
+    window->Magnet->ResizeEnabled = true;
+    const QSize start = window->size();
+    const QPoint corner(start.width() - 15, start.height() - 15);
+    Press(*window, corner);
+    ASSERT_TRUE(window->Resizing);
+    const QPoint overControl = corner + QPoint(-100, -50);
+    ASSERT_NE(SkinControls().FindControlAt(window->ControlSet, window->MainImageID, overControl.x(), overControl.y()),
+              window->MainImageID);
+    Move(*window, overControl);
+    EXPECT_EQ(window->size(), start - QSize(100, 50));
+    Release(*window, overControl);
+    EXPECT_EQ(window->pos(), QPoint(200, 200));
 }
 
 TEST_F(WindowDragTest, BackgroundDragMovesTheWindowWithTheMouse)
