@@ -236,15 +236,22 @@ TEST_F(MouseProtocolTest, AResizeFollowsTheMouseOverTheWindowsControls)
 {
     window->Magnet->Resize = ResizeRules{100, 40, 1, 1};
     window->Magnet->ResizeEnabled = true;
+    window->resize(window->size() + QSize(50, 50)); // the corner itself lies beside the controls
     const QSize start = window->size();
     const QPoint corner(start.width() - 15, start.height() - 15);
     Press(*window, corner);
     ASSERT_TRUE(window->Resizing);
-    const QPoint overControl = corner + QPoint(-100, -50);
-    ASSERT_NE(SkinControls().FindControlAt(window->ControlSet, window->MainImageID, overControl.x(), overControl.y()),
-              window->MainImageID);
+    // Whole steps inward until the mouse is over a control.
+    QPoint delta;
+    for (int step = 1; step <= 3 && delta.isNull(); ++step) {
+        const QPoint at = corner - QPoint(50, 50) * step;
+        if (SkinControls().FindControlAt(window->ControlSet, window->MainImageID, at.x(), at.y()) != window->MainImageID)
+            delta = -QPoint(50, 50) * step;
+    }
+    ASSERT_FALSE(delta.isNull());
+    const QPoint overControl = corner + delta;
     Move(*window, overControl);
-    EXPECT_EQ(window->size(), start - QSize(100, 50));
+    EXPECT_EQ(window->size(), start + QSize(delta.x(), delta.y()));
     Release(*window, overControl);
     EXPECT_EQ(window->pos(), QPoint(200, 200));
 }
