@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSystemTrayIcon>
 #include <QUrl>
 #include <utility>
 
@@ -145,5 +146,7 @@ bool QtUiService::openWebAddress(const QString& address)
         return false;
     return QDesktopServices::openUrl(url);
 }
+
+bool QtUiService::systemTrayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
 } // namespace morvex

@@ -15,6 +15,7 @@ public:
     int execModal(QDialog& dialog) override;
     bool openLocalPath(const QString& path) override;
     bool openWebAddress(const QString& address) override;
+    bool systemTrayAvailable() override;
 };
 
 } // namespace morvex

@@ -1,6 +1,6 @@
 // Everything that asks the user something or hands something to the desktop goes through one
 // replaceable service: message boxes, confirmations, input boxes, file and folder dialogs,
-// modal dialogs and opening files or addresses. The program installs the Qt implementation;
+// modal dialogs, opening files or addresses, and whether the desktop has a tray. The program installs the Qt implementation;
 // tests install a double that records the exact texts and returns scripted answers, so no
 // test ever blocks on a dialog.
 #pragma once
@@ -81,6 +81,8 @@ public:
     virtual bool openLocalPath(const QString& path) = 0;
     // Hands a web address to the browser.
     virtual bool openWebAddress(const QString& address) = 0;
+    // Whether the desktop shows tray icons now (a window manager alone shows none).
+    virtual bool systemTrayAvailable() = 0;
 };
 
 // The service in use. Before anything is installed, a Qt-backed service is created on first use.

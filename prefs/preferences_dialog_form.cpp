@@ -141,11 +141,10 @@ QWidget* TPreferencesDialogForm::Page(int Index) const
 
 void TPreferencesDialogForm::FormShow()
 {
-    if (!m_placed) {
-        m_placed = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
+    // Centred on the desktop at every opening: left unplaced, a later opening would go where
+    // dialogs in general go, over whichever window was active.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     TreeView1->expandAll();
     SetAllPreferencesDialogOptions();
 }

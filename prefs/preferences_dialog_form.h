@@ -54,7 +54,6 @@ protected:
 
 private:
     int NodeIndex(const QTreeWidgetItem* Item) const;
-    bool m_placed = false;
 };
 
 inline TPreferencesDialogForm* PreferencesDialogForm = nullptr;

@@ -145,8 +145,11 @@ void SkinFormMouseMove(SkinFormSurface& Window, Qt::MouseButtons Shift, int X, i
     else
         Window.unsetCursor();
 
-    if ((Shift & Qt::LeftButton) && found == PressedControlID) {
-        if (found == Window.MainImageID) {
+    // A resize follows the corner wherever the mouse goes: shrinking the window draws the mouse
+    // over the window's own controls (its scroll bar, its bottom bar), which stop a move only.
+    const bool resizing = Window.Resizing && Window.MouseCaptured && PressedControlID == Window.MainImageID;
+    if ((Shift & Qt::LeftButton) && (found == PressedControlID || resizing)) {
+        if (PressedControlID == Window.MainImageID) {
             if (Window.MouseCaptured) {
                 if (Window.Resizing)
                     ResizeStep(Window, X, Y);

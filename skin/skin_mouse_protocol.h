@@ -9,8 +9,9 @@
 //           corner zone (the last 15 pixels each way) when the magnet allows resizing, else a
 //           move. Over a control: draw it pressed; a slider takes the value under the mouse.
 //   move    the cursor shows the corner zone; while the left button holds what was pressed:
-//           move or resize the window (through the magnet), or let the slider follow the mouse,
-//           running its click procedure at once (position sliders only on release); the hint
+//           move the window (through the magnet) while the mouse is over the background, or let
+//           the slider follow the mouse, running its click procedure at once (position sliders
+//           only on release); a resize (through the magnet) follows the mouse anywhere; the hint
 //           follows the control under the mouse.
 //   release (any button): the press ends; over the pressed control it is a click, elsewhere a
 //           toggle keeps its state and a slider still takes its last value and runs; after a

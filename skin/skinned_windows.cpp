@@ -15,6 +15,7 @@
 #include "skin/skin_unit_template_form.h"
 #include "skin/skin_window_layout.h"
 #include "skin/skin_window_operations.h"
+#include "skin/window_stacking.h"
 
 #include <algorithm>
 
@@ -179,6 +180,7 @@ SkinnedWindowSet& SkinnedWindows()
 void InstallSkinnedWindows(const SkinnedWindowSet& Windows)
 {
     SkinnedWindows() = Windows;
+    ForEachWindow(Windows, [](TSkinUnitTemplateForm& window, SkinWindowIndex) { WatchWindowStacking(window); });
     SkinLoadHooks& hooks = SkinLoaderHooks();
     hooks.saveAllSettings = [] { SaveAndHideWindows(SkinnedWindows()); };
     hooks.layoutWindows = [] { LayoutSkinnedWindows(SkinnedWindows()); };

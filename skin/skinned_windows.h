@@ -26,8 +26,9 @@ struct SkinnedWindowSet {
 // The program's skinned windows.
 SkinnedWindowSet& SkinnedWindows();
 
-// Names the windows and fills the loader's window hooks (layout, settings collection and
-// saving, settings on the windows, repaint) to act on them.
+// Names the windows, follows their stacking order (window_stacking.h) and fills the loader's
+// window hooks (layout, settings collection and saving, settings on the windows, repaint) to act
+// on them.
 void InstallSkinnedWindows(const SkinnedWindowSet& Windows);
 
 // Hides the button panels of every skinned window but Keep (null: all of them).

@@ -4,11 +4,13 @@
 // the option off the window minimizes as any other and the icon never shows. Either way the
 // other skinned windows shown go with it and come back with it.
 //
-// The logic needs no system tray: on a desktop without one the icon simply stays unseen, and
-// tests read the icon's and the window's state.
+// On a desktop without a tray the window minimizes as without the option. Tests read the
+// icon's and the window's state, and say through the user-interface service whether there is
+// a tray.
 #include "windows/deck_form.h"
 
 #include "core/settings_records.h"
+#include "core/ui_service.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_defaults.h"
 #include "windows/program_minimizing.h"
@@ -77,7 +79,9 @@ void TDeckForm::FormWindowStateChange(Qt::WindowStates Old)
 void TDeckForm::ApplicationEvents1Minimize()
 {
     HideOtherWindowsForMinimizing(this);
-    if (!Options_MinimizeToTrayState.Value)
+    // Without a tray to show the icon in, hiding the window would leave nothing to restore it
+    // from: it minimizes as without the option.
+    if (!Options_MinimizeToTrayState.Value || !Ui().systemTrayAvailable())
         return;
     hide();
     TrayIcon1->show();

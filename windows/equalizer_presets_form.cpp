@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -62,8 +63,11 @@ void ReadEQPresetFromControls(EQPresetsRecord& Preset)
 TEqualizerPresetsForm::TEqualizerPresetsForm(QWidget* parent) : QDialog(parent)
 {
     PrepareProgramWindow(*this, QStringLiteral("EqualizerPresetsForm"));
-    // A single border with a caption and no title-bar buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A single border and no title-bar buttons. A window manager may put its buttons on any title
+    // bar it draws, whatever the window asks for (some draw all three on every one), so the
+    // dialog asks for no decoration at all and draws its border itself (paintEvent). The
+    // caption still names it in window lists.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setWindowTitle(QStringLiteral("Equalizer Presets"));
     setModal(false);
 
@@ -267,6 +271,14 @@ void TEqualizerPresetsForm::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
     if (!event->spontaneous())
         FormHide();
+}
+
+void TEqualizerPresetsForm::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 } // namespace morvex

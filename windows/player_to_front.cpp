@@ -3,7 +3,10 @@
 
 #include "skin/skin_unit_template_form.h"
 #include "skin/skinned_windows.h"
+#include "skin/window_stacking.h"
 #include "windows/deck_form.h"
+
+#include <vector>
 
 namespace morvex {
 
@@ -17,10 +20,14 @@ void BringPlayerToFront()
     if (DeckForm->windowState().testFlag(Qt::WindowMinimized))
         DeckForm->setWindowState(DeckForm->windowState() & ~Qt::WindowMinimized);
     DeckForm->show();
+    // Raised back first, so each lies over the windows it lay over before.
     const SkinnedWindowSet& windows = SkinnedWindows();
+    std::vector<QWidget*> shown;
     for (TSkinUnitTemplateForm* window : {windows.Equalizer, windows.Playlist, windows.Visuals, windows.Library})
         if (window && window->isVisible())
-            window->raise();
+            shown.push_back(window);
+    for (QWidget* window : BackToFront(shown))
+        window->raise();
     DeckForm->raise();
     DeckForm->activateWindow();
 }

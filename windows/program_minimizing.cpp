@@ -3,6 +3,7 @@
 
 #include "skin/skin_unit_template_form.h"
 #include "skin/skinned_windows.h"
+#include "skin/window_stacking.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -13,7 +14,7 @@ namespace morvex {
 
 namespace {
 
-// The windows the last minimizing hid, each with its place.
+// The windows the last minimizing hid, each with its place, the back one first.
 struct HiddenWindow {
     QPointer<QWidget> window;
     QPoint place;
@@ -25,15 +26,18 @@ std::vector<HiddenWindow> g_hiddenByMinimizing;
 void HideOtherWindowsForMinimizing(const QWidget* Deck)
 {
     const SkinnedWindowSet& windows = SkinnedWindows();
+    std::vector<QWidget*> shown;
     for (TSkinUnitTemplateForm* window : {windows.Equalizer, windows.Playlist, windows.Visuals, windows.Library,
-                                          windows.FullScreen}) {
-        if (!window || window == Deck || !window->isVisible())
-            continue;
+                                          windows.FullScreen})
+        if (window && window != Deck && window->isVisible())
+            shown.push_back(window);
+    for (QWidget* window : BackToFront(shown)) {
         g_hiddenByMinimizing.push_back({window, window->pos()});
         window->hide();
     }
 }
 
+// Each window shown comes to the front: shown back first, they stand as they stood.
 void ShowWindowsHiddenByMinimizing()
 {
     for (const HiddenWindow& hidden : std::exchange(g_hiddenByMinimizing, {})) {

@@ -1,5 +1,6 @@
 // Minimizing the main window minimizes the program: the other skinned windows shown then are
-// hidden with it, and restoring brings back exactly that set at the same places.
+// hidden with it, and restoring brings back exactly that set at the same places, each lying over
+// the same windows as before.
 #pragma once
 
 class QWidget;

@@ -21,6 +21,7 @@ public:
     int execModal(QDialog&) override { return 0; }
     bool openLocalPath(const QString&) override { return false; }
     bool openWebAddress(const QString&) override { return false; }
+    bool systemTrayAvailable() override { return false; }
 };
 
 } // namespace morvex

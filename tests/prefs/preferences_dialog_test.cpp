@@ -24,10 +24,12 @@
 #include "tests/support/test_files.h"
 #include "tests/windows/running_program.h"
 #include "windows/deck_form.h"
+#include "windows/equalizer_form.h"
 #include "windows/windows_hooks.h"
 #include "windows/keyboard_shortcuts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -37,6 +39,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -173,6 +176,28 @@ TEST(PreferencesDialog, WhatsNewComesFromItsFileAsPlainText)
     WriteAll(program.folder.file("What's New.txt"), "v4.0\r\n<h1>Not a heading</h1> & more\r\n");
     ShowPreferencesDialogAtPage(1);
     EXPECT_EQ(page->Memo->toPlainText(), "v4.0\n<h1>Not a heading</h1> & more");
+}
+
+// Dialogs in general open over the active window; this one opens in the middle of the desktop
+// every time, whichever window was active when it opened again.
+TEST(PreferencesDialog, OpensInTheMiddleOfTheDesktopEveryTime)
+{
+    RunningProgram program;
+    ShowPreferencesDialogAtPage(0);
+    const QPoint first = PreferencesDialogForm->pos();
+    const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((PreferencesDialogForm->geometry().center() - middle).manhattanLength(), 1);
+    PreferencesDialogForm->close();
+    EqualizerForm->move(140, 0);
+    EqualizerForm->show();
+    for (QWidget* active : {static_cast<QWidget*>(DeckForm), static_cast<QWidget*>(EqualizerForm)}) {
+        SCOPED_TRACE(active->objectName().toStdString());
+        QApplication::setActiveWindow(active);
+        ASSERT_EQ(QApplication::activeWindow(), active);
+        ShowPreferencesDialogAtPage(9);
+        EXPECT_EQ(PreferencesDialogForm->pos(), first);
+        PreferencesDialogForm->close();
+    }
 }
 
 TEST(PreferencesDialog, AGeneralOptionReachesTheSettingsFileAtClose)

@@ -4,6 +4,7 @@
 // again or replace themselves.
 #include "core/application.h"
 #include "skin/player_display_state.h"
+#include "skin/skin_control_access.h"
 #include "skin/skin_control_sets.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_geometry.h"
@@ -227,6 +228,32 @@ TEST_F(WindowDragTest, CornerZoneResizesInWholeStepsOfFifty)
     Press(*window, QPoint(300 - 15, 130 - 15));
     EXPECT_FALSE(window->Resizing);
     Release(*window, QPoint(300 - 15, 130 - 15));
+}
+
+// Shrinking draws the mouse into the window, over its controls: the resize goes on there (a
+// move would stop). The main window's controls lie under the way the corner takes.
+TEST_F(MouseProtocolTest, AResizeFollowsTheMouseOverTheWindowsControls)
+{
+    window->Magnet->Resize = ResizeRules{100, 40, 1, 1};
+    window->Magnet->ResizeEnabled = true;
+    window->resize(window->size() + QSize(50, 50)); // the corner itself lies beside the controls
+    const QSize start = window->size();
+    const QPoint corner(start.width() - 15, start.height() - 15);
+    Press(*window, corner);
+    ASSERT_TRUE(window->Resizing);
+    // Whole steps inward until the mouse is over a control.
+    QPoint delta;
+    for (int step = 1; step <= 3 && delta.isNull(); ++step) {
+        const QPoint at = corner - QPoint(50, 50) * step;
+        if (SkinControls().FindControlAt(window->ControlSet, window->MainImageID, at.x(), at.y()) != window->MainImageID)
+            delta = -QPoint(50, 50) * step;
+    }
+    ASSERT_FALSE(delta.isNull());
+    const QPoint overControl = corner + delta;
+    Move(*window, overControl);
+    EXPECT_EQ(window->size(), start + QSize(delta.x(), delta.y()));
+    Release(*window, overControl);
+    EXPECT_EQ(window->pos(), QPoint(200, 200));
 }
 
 TEST_F(WindowDragTest, BackgroundDragMovesTheWindowWithTheMouse)

@@ -36,6 +36,8 @@ public:
     std::function<int(QDialog&)> modalHandler;
     MessageButton defaultMessageAnswer = mbOk;
     bool desktopOpenSucceeds = true;
+    // The desktop has a tray unless a test takes it away (the offscreen platform has none).
+    bool trayAvailable = true;
 
     // Texts of all messages, in order.
     QStringList messageTexts() const;
@@ -48,6 +50,7 @@ public:
     int execModal(QDialog& dialog) override;
     bool openLocalPath(const QString& path) override;
     bool openWebAddress(const QString& address) override;
+    bool systemTrayAvailable() override { return trayAvailable; }
 };
 
 // Installs a RecordingUiService for the lifetime of the object and gives access to it.
