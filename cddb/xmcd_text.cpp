@@ -234,12 +234,12 @@ void ParseXmcdEntry(TCDDBEntry& Entry, const QStringList& Lines, const QString& 
     // its track's place, or every title after it would be lost on the way.
     const int tracks = DiscTrackCount(Lines, Entry.QueryString, DiscID);
     Entry.TrackTitles.clear();
-    for (int i = 0; i < (tracks < 0 ? kMaxCDTracks : tracks); ++i) {
+    for (int i = 0; i < kMaxCDTracks; ++i) {
         const QString name = QStringLiteral("TTITLE%1").arg(i);
         if (!values.has(name))
             break;
         const QString value = values.joined(name);
-        if (value.isEmpty() && tracks < 0)
+        if (value.isEmpty() && i >= tracks)
             break;
         Entry.TrackTitles << value;
     }

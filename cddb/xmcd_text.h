@@ -65,10 +65,9 @@ int XmcdTrackCount(const QString& QueryString);
 // its lower-case spelling), Revision, SubmittedVia, DiscID := DiscID, DGENRE, DYEAR, DTITLE
 // split into artist and title at its first " / ", TTITLE0.., EXTD and EXTTn. A keyword repeated
 // on several lines (DTITLE, TTITLEn, EXTD, EXTTn) gives its values joined in order.
-// The titles run up to the first missing TTITLE line and never past the disc's track count
-// (the entry's frame offsets, else the entry's QueryString when it is the same disc's); an
-// empty title keeps its track's place. Only a disc whose track count is unknown ends its
-// titles at the first empty one as well.
+// The titles run up to the first missing TTITLE line, or the first empty one past the disc's
+// track count (the entry's frame offsets, else the entry's QueryString when it is the same
+// disc's): an empty title of one of the disc's tracks keeps its track's place.
 void ParseXmcdEntry(TCDDBEntry& Entry, const QStringList& Lines, const QString& DiscID);
 
 // Empties the entry for a disc the service does not know, keeping DiscID and QueryString:

@@ -155,10 +155,8 @@ TEST_F(LocalCDDB, MissingOrDamagedFilesAreNotRead)
 // the line per track.
 TEST_F(LocalCDDB, ExtendedTextsTakeMemoryLinearInTheFile)
 {
-    QByteArray bytes = "# xmcd\n#\n# Track frame offsets:\n";
-    for (int i = 0; i < kMaxCDTracks; ++i)
-        bytes += "# " + QByteArray::number(150 + 75 * i) + "\n";
-    bytes += "#\n# Disc length: 100 seconds\n#\nDISCID=0d000603\nDTITLE=Band / Record\n";
+    QByteArray bytes = "# xmcd\n#\n# Track frame offsets:\n# 150\n#\n# Disc length: 8 seconds\n#\nDISCID=0d000603\n"
+                       "DTITLE=Band / Record\n";
     QByteArray keywords;
     for (int i = 0; i < kMaxCDTracks; ++i) {
         bytes += "TTITLE" + QByteArray::number(i) + "=T\n";

@@ -105,9 +105,9 @@ TEST(XmcdText, ParsesAReadReply)
     EXPECT_TRUE(entry.TrackTitles.isEmpty());
 }
 
-// The disc's track count (its frame offsets, else its query) decides how many titles an entry
-// has: an emptied title keeps its place, so the titles after it survive an edit and a
-// resubmission. A disc whose count is unknown still ends at the first empty title.
+// Within the disc's track count (its frame offsets, else its query) an emptied title keeps its
+// place, so the titles after it survive an edit and a resubmission. Past the count, and for a
+// disc whose count is unknown, the titles still end at the first empty one.
 TEST(XmcdText, EmptyTitleKeepsItsPlaceWithinTheDiscsTracks)
 {
     const QStringList offsets = {"# xmcd", "#", "# Track frame offsets:", "# 150", "# 300", "# 525", "#",
@@ -125,7 +125,8 @@ TEST(XmcdText, EmptyTitleKeepsItsPlaceWithinTheDiscsTracks)
         {"trailing empty title", offsets + QStringList{"TTITLE0=One", "TTITLE1=Two", "TTITLE2="}, "", {"One", "Two", ""}},
         {"fewer title lines than tracks", offsets + QStringList{"TTITLE0=One", "TTITLE1="}, "", {"One", ""}},
         {"missing line ends the titles", offsets + QStringList{"TTITLE0=One", "TTITLE2=Three"}, "", {"One"}},
-        {"no more titles than tracks", offsets + titles + QStringList{"TTITLE3=Four"}, "", {"One", "", "Three"}},
+        {"titles past the tracks as before", offsets + titles + QStringList{"TTITLE3=Four", "TTITLE4=", "TTITLE5=Six"},
+         "", {"One", "", "Three", "Four"}},
         {"offsets win over the query", offsets + titles, "0d000603 2 150 300 8", {"One", "", "Three"}},
         {"count unknown", titles, "", {"One"}},
         {"query of another disc", titles, "11111111 3 150 300 525 8", {"One"}},
