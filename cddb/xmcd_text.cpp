@@ -51,7 +51,8 @@ int DiscTrackCount(const QStringList& lines, const QString& queryString, const Q
 {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
-        if (line.startsWith(QLatin1Char('#')) && line.contains(QLatin1String("Track frame offsets:"), Qt::CaseInsensitive)) {
+        if (line.startsWith(QLatin1Char('#'))
+            && line.contains(QLatin1String("Track frame offsets:"), Qt::CaseInsensitive)) {
             qsizetype end = 0;
             const qsizetype count = XmcdFrameOffsets(lines, i, end).size();
             if (end < lines.size() && count >= 1 && count <= kMaxCDTracks)
