@@ -48,6 +48,37 @@ QPixmap SearchPicture()
     return picture;
 }
 
+// The window as it shows a request waiting: its status text, the search held back, and the
+// window up for as long as the wait when it was hidden. Everything is put back afterwards.
+class WaitShown {
+public:
+    WaitShown(TFreeDBInterfaceForm& form, const QString& status)
+        : m_form(form), m_status(form.Label1->text()), m_wasShown(form.isVisible())
+    {
+        m_form.Label1->setText(status);
+        m_form.SearchfreedbButton->setEnabled(false);
+        if (!m_wasShown) {
+            m_form.show();
+            m_form.raise();
+            m_form.activateWindow();
+        }
+    }
+    ~WaitShown()
+    {
+        if (!m_wasShown)
+            m_form.hide();
+        m_form.SearchfreedbButton->setEnabled(true);
+        m_form.Label1->setText(m_status);
+    }
+    WaitShown(const WaitShown&) = delete;
+    WaitShown& operator=(const WaitShown&) = delete;
+
+private:
+    TFreeDBInterfaceForm& m_form;
+    QString m_status;
+    bool m_wasShown;
+};
+
 } // namespace
 
 TFreeDBInterfaceForm::TFreeDBInterfaceForm(QWidget* parent)
@@ -103,11 +134,17 @@ TFreeDBInterfaceForm::TFreeDBInterfaceForm(QWidget* parent)
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }
 
-void TFreeDBInterfaceForm::SearchfreedbButtonClick()
+TCDDBConnect& TFreeDBInterfaceForm::ClientOnChosenServer()
 {
     TCDDBConnect& client = CDDBComponent();
     if (const freedbServerStructure* server = CurrentFreedbServer())
         SetCDDBComponentServerVariables(client, *server);
+    return client;
+}
+
+void TFreeDBInterfaceForm::SearchfreedbButtonClick()
+{
+    TCDDBConnect& client = ClientOnChosenServer();
     Label1->setText(QStringLiteral("Searching ") + client.ServerAddress);
     bool found = false;
     try {
@@ -126,6 +163,13 @@ void TFreeDBInterfaceForm::SearchfreedbButtonClick()
         WriteLocalCDDBEntry(client, CurrentCDDBEntry);
     m_CDFound = found;
     done(QDialog::Accepted);
+}
+
+bool TFreeDBInterfaceForm::SubmitWithWait(TCDDBEntry& Entry)
+{
+    TCDDBConnect& client = ClientOnChosenServer();
+    const WaitShown wait(*this, QStringLiteral("Submitting to ") + client.ServerAddress);
+    return client.SubmitCDDBEntry(Entry);
 }
 
 void TFreeDBInterfaceForm::Button2Click()
@@ -171,6 +215,13 @@ bool RunFreedbSearch(TCDDBConnect& Client, TCDDBEntry& Entry)
     if (found && &Entry != &CurrentCDDBEntry)
         Entry = CurrentCDDBEntry;
     return found;
+}
+
+bool RunFreedbSubmission(TCDDBConnect& Client, TCDDBEntry& Entry)
+{
+    if (FreeDBInterfaceForm && &Client == &FreeDBInterfaceForm->CDDBComponent())
+        return FreeDBInterfaceForm->SubmitWithWait(Entry);
+    return Client.SubmitCDDBEntry(Entry);
 }
 
 void InstallCDDBDialogs()

@@ -4,9 +4,10 @@
 // and owned by the program until it ends.
 //
 // The online lookup of the playlist's CD rows and of the file information goes through
-// RunFreedbSearch: identity and paths into the client, then this window, modally. One lookup
-// runs at a time (CDLookupScope); a second one asked for meanwhile is refused with a message
-// before it touches the shared entry.
+// RunFreedbSearch: identity and paths into the client, then this window, modally. A submission
+// that starts elsewhere (the file information's) shows this window's wait and Cancel through
+// RunFreedbSubmission. One lookup runs at a time (CDLookupScope); a second one asked for
+// meanwhile is refused with a message before it touches the shared entry.
 #pragma once
 
 #include <QDialog>
@@ -35,6 +36,10 @@ public:
     void Button2Click();
     // Closing the window is a Cancel: no entry was found.
     void reject() override;
+    // Submits Entry through the program's client with the wait a search shows: the window up
+    // (for the submission only, when it was hidden), its status naming the server and its
+    // Cancel ending the wait, which then raises CDDBCancelled. True when the service accepted it.
+    bool SubmitWithWait(TCDDBEntry& Entry);
 
     QGroupBox* GroupBox1 = nullptr; // the frame around everything
     QLabel* Image1 = nullptr; // the picture
@@ -45,6 +50,9 @@ public:
     QStatusBar* StatusBar1 = nullptr; // the status bar at the bottom
 
 private:
+    // The server chosen in the settings into the program's client.
+    TCDDBConnect& ClientOnChosenServer();
+
     bool m_CDFound = false;
     TCDDBConnect* m_CDDBComponent;   // a child of the window
 };
@@ -69,6 +77,10 @@ private:
 // (asking for the e-mail address when the settings hold none), Client's local paths, then the
 // window. True when the entry was filled.
 bool RunFreedbSearch(TCDDBConnect& Client, TCDDBEntry& Entry);
+
+// Submits Entry through Client; through the program's client with the window's wait and Cancel
+// (TFreeDBInterfaceForm::SubmitWithWait). True when the service accepted it.
+bool RunFreedbSubmission(TCDDBConnect& Client, TCDDBEntry& Entry);
 
 // Puts the editor, the chooser and the online lookup in place (program start).
 void InstallCDDBDialogs();

@@ -116,16 +116,8 @@ void ReadXmcdFile(const QString& FileName, QString& QueryString)
     if (!LoadEntryFile(FileName, text, lines) || lines.size() < 4
         || !lines[2].contains(QLatin1String("Track frame offsets:"), Qt::CaseInsensitive))
         return;
-    QStringList offsets;
-    qsizetype i = 3;
-    for (; i < lines.size(); ++i) {
-        QString offset = lines[i];
-        offset.remove(0, offset.indexOf(QLatin1Char('#')) + 1);
-        offset = pascal::Trim(offset);
-        if (offset.isEmpty())
-            break;
-        offsets << offset;
-    }
+    qsizetype i = 0;
+    const QStringList offsets = XmcdFrameOffsets(lines, 2, i);
     if (i + 1 >= lines.size())
         return;   // the offsets never ended, or no disc length line follows
     QString length = lines[i + 1];

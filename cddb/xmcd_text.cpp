@@ -31,6 +31,7 @@ public:
             m_joined[name] += value;
         }
     }
+    bool has(const QString& name) const { return m_first.contains(name.toUpper()); }
     QString first(const QString& name) const { return m_first.value(name.toUpper()); }
     QString joined(const QString& name) const { return m_joined.value(name.toUpper()); }
 
@@ -42,6 +43,30 @@ private:
 QString ValueOrEmpty(const QStringList& list, qsizetype index)
 {
     return index < list.size() ? list[index] : QString();
+}
+
+// The disc's track count as the entry's lines give it (its frame offsets), else as its query
+// gives it when the query is for the same disc; -1 when neither tells.
+int DiscTrackCount(const QStringList& lines, const QString& queryString, const QString& discId)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.startsWith(QLatin1Char('#'))
+            && line.contains(QLatin1String("Track frame offsets:"), Qt::CaseInsensitive)) {
+            qsizetype end = 0;
+            const qsizetype count = XmcdFrameOffsets(lines, i, end).size();
+            if (end < lines.size() && count >= 1 && count <= kMaxCDTracks)
+                return int(count);
+            break;
+        }
+    }
+    if (discId.isEmpty() || GetWordField(queryString, 0, false).compare(discId, Qt::CaseInsensitive) != 0)
+        return -1;
+    try {
+        return XmcdTrackCount(queryString);
+    } catch (const CDDBError&) {
+        return -1;
+    }
 }
 
 } // namespace
@@ -159,6 +184,20 @@ QString GetXmcdPrefixedValue(const QStringList& Lines, const QString& Prefix, bo
     return result;
 }
 
+QStringList XmcdFrameOffsets(const QStringList& Lines, qsizetype HeaderLine, qsizetype& End)
+{
+    QStringList offsets;
+    for (End = HeaderLine + 1; End < Lines.size(); ++End) {
+        QString offset = Lines[End];
+        offset.remove(0, offset.indexOf(QLatin1Char('#')) + 1);
+        offset = pascal::Trim(offset);
+        if (offset.isEmpty())
+            break;
+        offsets << offset;
+    }
+    return offsets;
+}
+
 int XmcdTrackCount(const QString& QueryString)
 {
     const QString word = GetWordField(QueryString, 1, false);
@@ -192,11 +231,17 @@ void ParseXmcdEntry(TCDDBEntry& Entry, const QStringList& Lines, const QString& 
         Entry.CDTitle = title;
     }
 
+    // The entry is read back, edited and submitted again: a title the user emptied must keep
+    // its track's place, or every title after it would be lost on the way.
+    const int tracks = DiscTrackCount(Lines, Entry.QueryString, DiscID);
     Entry.TrackTitles.clear();
     for (int i = 0; i < kMaxCDTracks; ++i) {
-        const QString value = values.joined(QStringLiteral("TTITLE%1").arg(i));
-        if (value.isEmpty())
-            break;   // a missing line has no value either
+        const QString name = QStringLiteral("TTITLE%1").arg(i);
+        if (!values.has(name))
+            break;
+        const QString value = values.joined(name);
+        if (value.isEmpty() && i >= tracks)
+            break;
         Entry.TrackTitles << value;
     }
 

@@ -51,6 +51,11 @@ QString GetXmcdPrefixedValue(const QStringList& Lines, const QString& Prefix, bo
 // A disc has at most 99 tracks; longer title lists from a server are cut there.
 inline constexpr int kMaxCDTracks = 99;
 
+// The track frame offsets listed after the comment line HeaderLine ("# Track frame offsets:"):
+// each following line with everything up to its first "#" dropped and trimmed, up to the first
+// that leaves nothing. End gets that line's index (Lines.size() when the list never ends).
+QStringList XmcdFrameOffsets(const QStringList& Lines, qsizetype HeaderLine, qsizetype& End);
+
 // The track count of a query text (its second word). Raises CDDBError when it is not a number
 // from 0 to 99.
 int XmcdTrackCount(const QString& QueryString);
@@ -58,9 +63,11 @@ int XmcdTrackCount(const QString& QueryString);
 // Fills Entry from xmcd lines (a read reply with its status line and ".", or a local file):
 // RawLines, Category (second word of the first line; one of the eleven categories is stored in
 // its lower-case spelling), Revision, SubmittedVia, DiscID := DiscID, DGENRE, DYEAR, DTITLE
-// split into artist and title at its first " / ", TTITLE0.. up to the first missing or empty
-// one, EXTD and EXTTn. A keyword repeated on several lines (DTITLE, TTITLEn, EXTD, EXTTn) gives
-// its values joined in order.
+// split into artist and title at its first " / ", TTITLE0.., EXTD and EXTTn. A keyword repeated
+// on several lines (DTITLE, TTITLEn, EXTD, EXTTn) gives its values joined in order.
+// The titles run up to the first missing TTITLE line, or the first empty one past the disc's
+// track count (the entry's frame offsets, else the entry's QueryString when it is the same
+// disc's): an empty title of one of the disc's tracks keeps its track's place.
 void ParseXmcdEntry(TCDDBEntry& Entry, const QStringList& Lines, const QString& DiscID);
 
 // Empties the entry for a disc the service does not know, keeping DiscID and QueryString:

@@ -237,6 +237,13 @@ struct AudioAPINoOp<R (*)(Args...)> {
     static R call(Args...) { return R(); }
 };
 
+// Whether an engine has filled the slot: it holds something other than its harmless default.
+template <class Fn>
+bool AudioAPISlotFilled(Fn Slot)
+{
+    return Slot != &AudioAPINoOp<Fn>::call;
+}
+
 #define MORVEX_AUDIOVIDEO_API_DECLARE_SLOT(number, name, type, reserved) \
     inline type MORVEX_AUDIOVIDEO_API_##name = &AudioAPINoOp<type>::call;
 MORVEX_AUDIOVIDEO_API_SLOTS(MORVEX_AUDIOVIDEO_API_DECLARE_SLOT)

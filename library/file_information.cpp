@@ -73,7 +73,7 @@ void ShowCDTrackInfo(const QString& fileName, bool onlineLookup, bool fromLibrar
                                  Options_freedbUserEmail.Value))
             return;
         try {
-            client.SubmitCDDBEntry(CurrentCDDBEntry);
+            RunFreedbSubmission(client, CurrentCDDBEntry);
         } catch (const CDDBError& error) {
             ShowMessage(error.text());
         } catch (const CDDBCancelled&) {

@@ -148,6 +148,11 @@ void ProccessAndAddAllSupportedFilesToPlaylist(PlaylistModel& list, const QStrin
         }
         FreeStringListWithItems(candidates);
     }
+    NameUnreadCDTracks(list, onlineLookup);
+}
+
+void NameUnreadCDTracks(PlaylistModel& list, bool onlineLookup)
+{
     try {
         LookupCDTrackInfo(list, onlineLookup);
     } catch (...) {

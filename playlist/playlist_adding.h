@@ -30,6 +30,10 @@ void ProccessAddedFiles(PlaylistModel& list, const QStringList& names, bool onli
 void ProccessAndAddAllSupportedFilesToPlaylist(PlaylistModel& list, const QStringList& names, bool onlineLookup,
                                                AlonePlaylist alone = AlonePlaylist::Replaces);
 void AddFileToStringlist(QStringList& list, const QString& name);
+// Names the unread CD track rows (a failing lookup leaves them their display titles) and
+// repaints the playlist: after every addition, and at the main window's first show for the rows
+// that waited for the engine to start.
+void NameUnreadCDTracks(PlaylistModel& list, bool onlineLookup);
 
 // A new row for a name: every text empty but the display title, numbers 0, sliders at 50.
 TPlayListBoxItem NewPlaylistItem(const QString& name);

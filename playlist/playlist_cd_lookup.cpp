@@ -51,6 +51,10 @@ bool FindCDFolderOfUnreadTracks(const PlaylistModel& list, QString& folder)
 
 void LookupCDTrackInfo(PlaylistModel& list, bool onlineLookup)
 {
+    // Until the main window's first show has started the engine (the command-line files at
+    // start), no disc can be told: the rows wait unread, and the first show names them then.
+    if (!AudioAPISlotFilled(MORVEX_AUDIOVIDEO_API_GetCDDiscID))
+        return;
     QString folder;
     if (!FindCDFolderOfUnreadTracks(list, folder))
         return;

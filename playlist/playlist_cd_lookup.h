@@ -10,7 +10,8 @@
 
 namespace morvex {
 
-// Names the tracks of the disc whose track rows are still unread.
+// Names the tracks of the disc whose track rows are still unread. Before an engine has started
+// the rows stay unread: the disc cannot be told yet.
 void LookupCDTrackInfo(PlaylistModel& list, bool onlineLookup);
 // The folder (with a trailing "/") of the last unread CD track row; false when there is none.
 bool FindCDFolderOfUnreadTracks(const PlaylistModel& list, QString& folder);

@@ -15,6 +15,7 @@
 #include "engine/audio_engine_interface.h"
 #include "library/library_store.h"
 #include "playlist/open_url_dialog_form.h"
+#include "playlist/playlist_adding.h"
 #include "playlist/playlist_find_dialog_form.h"
 #include "playlist/playlist_editor_form.h"
 #include "playlist/playlist_file.h"
@@ -58,6 +59,7 @@ QString FaultText(std::exception_ptr fault)
 //   1. seed  2. program folder  3. settings  4. engine  5. skin  6. click procedures
 //   7. playlist repaint  8. freedb servers, encoders  9. dialog filters  10. DSP and general
 //   plug-ins  11. window timers  12. right-click menu  13. recording inputs  14. splash
+//   15. the CD rows that waited for the engine
 //
 // The random generator (1) is the toolkit's global one, seeded by the system, and the playlist
 // window builds each dialog's filter when the dialog opens (9), so the file-type table a
@@ -100,6 +102,9 @@ void TDeckForm::FormShow()
     CallHook(WindowsHooks.FillRecordingInputs);
     if (ReadShowSplashScreenSetting())
         ProgramWindows().DestroyForm(SplashScreenForm);
+    // CD rows added before the engine started (the command-line files) are named now, as a
+    // running player names those handed to it.
+    NameUnreadCDTracks(PlayListBox(), true);
     TraceStartupStep("first show done");
 }
 

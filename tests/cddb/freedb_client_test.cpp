@@ -202,7 +202,7 @@ TEST_F(FreedbClient, NoMatchIsEnteredAndSubmitted)
     EXPECT_EQ(entry.Revision, "0");
     EXPECT_EQ(entry.Category, "jazz");
     EXPECT_EQ(entry.CDGenre, "");
-    EXPECT_EQ(entry.TrackTitles, QStringList({"A", "B"}));
+    EXPECT_EQ(entry.TrackTitles, QStringList({"A", "B", ""}));   // the disc's third track keeps its place
     EXPECT_EQ(FilesBelow(dir.path()), QStringList({"localcddatabase/jazz/0d000603"}));
     // Stored without the "Submitted via" header's CR, one line per line.
     QString stored = QString::fromStdString(text);

@@ -105,6 +105,45 @@ TEST(XmcdText, ParsesAReadReply)
     EXPECT_TRUE(entry.TrackTitles.isEmpty());
 }
 
+// Within the disc's track count (its frame offsets, else its query) an emptied title keeps its
+// place, so the titles after it survive an edit and a resubmission. Past the count, and for a
+// disc whose count is unknown, the titles still end at the first empty one.
+TEST(XmcdText, EmptyTitleKeepsItsPlaceWithinTheDiscsTracks)
+{
+    const QStringList offsets = {"# xmcd", "#", "# Track frame offsets:", "# 150", "# 300", "# 525", "#",
+                                 "# Disc length: 8 seconds"};
+    const QStringList titles = {"TTITLE0=One", "TTITLE1=", "TTITLE2=Three"};
+    struct Case {
+        const char* name;
+        QStringList lines;
+        QString query;
+        QStringList expected;
+    } cases[] = {
+        {"offsets", offsets + titles, "", {"One", "", "Three"}},
+        {"query of the disc", titles, "0d000603 3 150 300 525 8", {"One", "", "Three"}},
+        {"query of the disc, upper case", titles, "0D000603 3 150 300 525 8", {"One", "", "Three"}},
+        {"trailing empty title", offsets + QStringList{"TTITLE0=One", "TTITLE1=Two", "TTITLE2="}, "",
+         {"One", "Two", ""}},
+        {"fewer title lines than tracks", offsets + QStringList{"TTITLE0=One", "TTITLE1="}, "", {"One", ""}},
+        {"missing line ends the titles", offsets + QStringList{"TTITLE0=One", "TTITLE2=Three"}, "", {"One"}},
+        {"titles past the tracks as before", offsets + titles + QStringList{"TTITLE3=Four", "TTITLE4=", "TTITLE5=Six"},
+         "", {"One", "", "Three", "Four"}},
+        {"offsets win over the query", offsets + titles, "0d000603 2 150 300 8", {"One", "", "Three"}},
+        {"count unknown", titles, "", {"One"}},
+        {"query of another disc", titles, "11111111 3 150 300 525 8", {"One"}},
+        {"query without a count", titles, "0d000603 x 150 8", {"One"}},
+        {"offsets that never end", QStringList{"# xmcd", "#", "# Track frame offsets:", "# 150", "# 300"} + titles, "",
+         {"One"}},
+    };
+    for (const Case& c : cases) {
+        TCDDBEntry entry;
+        entry.QueryString = c.query;
+        ParseXmcdEntry(entry, c.lines, "0d000603");
+        EXPECT_EQ(entry.TrackTitles, c.expected) << c.name;
+        EXPECT_EQ(entry.ExtendedTracksData.size(), c.expected.size()) << c.name;
+    }
+}
+
 TEST(XmcdText, PlaceholderEntryClearsThePreviousDisc)
 {
     TCDDBEntry entry;

@@ -2,7 +2,8 @@
 // tagged MP3 and Ogg made here, a tracker module and a loopback station, "Update Playlist"
 // refreshing the row; and a disc image's CD lookup against a loopback freedb server: no match
 // (editor, submission checked byte for byte), several matches (chooser), one match (rows named,
-// entry stored), and the same disc again from the local CD database without a request.
+// entry stored), and the same disc again from the local CD database without a request; its
+// entry edited and resubmitted (an emptied title, a silent server and the wait's Cancel).
 #include "library/file_information.h"
 
 #include "cddb/cd_entry_edit_form.h"
@@ -22,10 +23,13 @@
 #include "tests/platform/bass/audio_fixtures.h"
 #include "tests/platform/bass/cd_image_fixture.h"
 #include "tests/playlist/tagged_files.h"
+#include "tests/support/clicking.h"
+#include "tests/support/dialog_pictures.h"
 #include "tests/support/loopback_http_server.h"
 #include "tests/support/test_files.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -34,6 +38,7 @@
 #include <QTableWidget>
 
 #include <memory>
+#include <optional>
 
 namespace morvex::test {
 namespace {
@@ -180,6 +185,7 @@ protected:
         discId = MORVEX_AUDIOVIDEO_API_CDDiscID;
         query = MORVEX_AUDIOVIDEO_API_CDDBQuery;
         ASSERT_FALSE(discId.isEmpty());
+        ASSERT_EQ(query.split(' ').size(), 6);   // id, 3 tracks, 3 offsets, seconds
         AddCDTracksOfFolder(image.cuePath(), names);
         ASSERT_EQ(names.size(), 2);
     }
@@ -211,8 +217,22 @@ protected:
     {
         return folder.file("localcddatabase/" + category + "/" + discId);
     }
+    // Stores this disc under "misc" as an earlier run did: its offsets, revision 2, then Entry's
+    // lines (DTITLE on). The bytes stored.
+    QByteArray storeInMisc(const QString& entry) const
+    {
+        const QStringList words = query.split(' ');   // id, 3 tracks, 3 offsets, seconds
+        const QByteArray text = ("# xmcd\n#\n# Track frame offsets:\n# " + words.mid(2, 3).join("\n# ")
+                                 + "\n#\n# Disc length: " + words.value(5)
+                                 + " seconds\n#\n# Revision: 2\n# Submitted via: Tool 1.0\n#\nDISCID=" + discId + "\n"
+                                 + entry).toUtf8();
+        EXPECT_TRUE(QDir().mkpath(folder.file("localcddatabase/misc")));
+        WriteAll(stored("misc"), text);
+        return text;
+    }
 
     CdImageFixture image;
+    Gate gate;   // outlives the server's thread, which may be waiting on it
     FreedbTestServer server;
     std::unique_ptr<TFreeDBInterfaceForm> freedbForm;
     QString discId, query;
@@ -308,14 +328,8 @@ TEST_F(DiscLookup, SeveralMatchesOneMatchAndTheLocalCopy)
 // refused submission still keeps the edit.
 TEST_F(DiscLookup, EditedLocalEntryGoesToTheChosenServerAndStaysStored)
 {
-    const QStringList words = query.split(' ');
-    ASSERT_EQ(words.size(), 6);
-    const QString local = "# xmcd\n#\n# Track frame offsets:\n# " + words[2] + "\n# " + words[3] + "\n# " + words[4]
-        + "\n#\n# Disc length: " + words[5] + " seconds\n#\n# Revision: 2\n# Submitted via: Tool 1.0\n#\nDISCID="
-        + discId + "\nDTITLE=Old Artist / Old Album\nDYEAR=1999\nDGENRE=Misc\nTTITLE0=One\nTTITLE1=Two\n"
-          "TTITLE2=Data\nEXTD=\nEXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=\n";
-    ASSERT_TRUE(QDir().mkpath(folder.file("localcddatabase/misc")));
-    WriteAll(stored("misc"), local.toUtf8());
+    storeInMisc("DTITLE=Old Artist / Old Album\nDYEAR=1999\nDGENRE=Misc\nTTITLE0=One\nTTITLE1=Two\nTTITLE2=Data\n"
+                "EXTD=\nEXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=\n");
     auto editAndSubmit = [this](const QString& category, const QString& album) {
         ui->modalHandler = [=](QDialog& dialog) {
             auto& editor = dynamic_cast<TCDEntryEditForm&>(dialog);
@@ -351,6 +365,89 @@ TEST_F(DiscLookup, EditedLocalEntryGoesToTheChosenServerAndStaysStored)
     EXPECT_TRUE(kept.contains("DTITLE=Old Artist / Refused Album\n")) << kept.toStdString();
     EXPECT_TRUE(kept.contains("# Revision: 3\n"));
     EXPECT_FALSE(QFileInfo::exists(stored("rock")));
+}
+
+// A title emptied in "Edit CD" keeps its track's place: the titles after it reach the server
+// and the local CD database on the first submission and again on the next one.
+TEST_F(DiscLookup, EmptiedTitleKeepsTheTitlesAfterItThroughTwoSubmissions)
+{
+    storeInMisc("DTITLE=Band / Album\nDYEAR=1999\nDGENRE=Misc\nTTITLE0=One\nTTITLE1=Two\nTTITLE2=Data\n"
+                "EXTD=\nEXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=\n");
+    server.replyToSubmissions("200 OK, submission has been sent.\r\n");
+    QStringList shown;
+    auto submit = [&](bool emptySecond) {
+        shown.clear();
+        ui->modalHandler = [&](QDialog& dialog) {
+            auto& editor = dynamic_cast<TCDEntryEditForm&>(dialog);
+            for (int row = 1; row < editor.TracksGrid->rowCount(); ++row)
+                shown << editor.TracksGrid->item(row, 1)->text();
+            if (emptySecond)
+                editor.TracksGrid->item(2, 1)->setText("");
+            editor.OKButton->click();
+            return dialog.result();
+        };
+        ShowFileInfo(list, -1, image.cuePath() + "/Track01.CDA", true, false, QString());
+    };
+
+    submit(true);
+    EXPECT_EQ(shown, QStringList({"One", "Two", "Data"}));
+    submit(false);
+    EXPECT_EQ(shown, QStringList({"One", "", "Data"}));
+    ASSERT_EQ(server.requests().size(), 2u);
+    for (const LoopbackRequest& submission : server.requests())
+        EXPECT_NE(submission.body.find("\nTTITLE0=One\nTTITLE1=\nTTITLE2=Data\nEXTD="), std::string::npos)
+            << submission.body;
+    EXPECT_NE(server.requests()[1].body.find("# Revision: 4\n"), std::string::npos);
+    const QByteArray kept = ReadAll(stored("misc"));
+    EXPECT_TRUE(kept.contains("\nTTITLE0=One\nTTITLE1=\nTTITLE2=Data\n")) << kept.toStdString();
+    EXPECT_EQ(ui->messageTexts().count("OK, submission has been sent to freedb servers."), 2);
+}
+
+// Resubmitting from the file information to a server that never answers shows the search
+// window's wait, and its Cancel ends the wait at once: nothing stored, no message, the window
+// as it was. The click comes once the server holds the request, so the wait is under way.
+TEST_F(DiscLookup, ResubmissionToASilentServerShowsTheWaitAndCancelEndsIt)
+{
+    const QByteArray local = storeInMisc("DTITLE=Band / Album\nTTITLE0=One\nTTITLE1=Two\nTTITLE2=Data\nPLAYORDER=\n");
+    TFreeDBInterfaceForm& form = *FreeDBInterfaceForm;
+    struct Seen {
+        bool visible = false, searchEnabled = true;
+        QString status;
+        size_t requests = 0;
+    };
+    std::optional<Seen> seen;
+    server.takeOver([&](int, const LoopbackRequest&) {
+        QMetaObject::invokeMethod(
+            &form,
+            [&] {
+                seen = Seen{form.isVisible(), form.SearchfreedbButton->isEnabled(), form.Label1->text(),
+                            server.requests().size()};
+                SavePictureIfAsked(form, "freedb_submission_wait");
+                ClickThroughWindow(*form.SearchfreedbButton);   // held back
+                ClickThroughWindow(*form.Button2);
+            },
+            Qt::QueuedConnection);
+        gate.wait();
+    });
+    ui->modalHandler = [](QDialog& dialog) {
+        dynamic_cast<TCDEntryEditForm&>(dialog).OKButton->click();
+        return dialog.result();
+    };
+    ShowFileInfo(list, -1, image.cuePath() + "/Track01.CDA", true, false, QString());
+    gate.open();
+
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_TRUE(seen->visible);
+    EXPECT_FALSE(seen->searchEnabled);
+    EXPECT_EQ(seen->status, "Submitting to " + form.CDDBComponent().ServerAddress);
+    EXPECT_EQ(seen->requests, 1u);
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].path, "/~cddb/submit.cgi");
+    EXPECT_TRUE(ui->messages.empty()) << ui->messageTexts().join('|').toStdString();
+    EXPECT_EQ(ReadAll(stored("misc")), local);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(form.SearchfreedbButton->isEnabled());
+    EXPECT_EQ(form.Label1->text(), "Ready");
 }
 
 TEST_F(DiscLookup, ASecondLookupWhileOneRunsIsRefused)

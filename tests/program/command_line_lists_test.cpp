@@ -1,19 +1,25 @@
 // Lists and archives named on the command line: they reach the playlist before the engine has
 // loaded the input plug-ins, which are loaded for that moment and released again, and their
-// rows join the default playlist's.
+// rows join the default playlist's. CD rows of such a list are named from the local CD
+// database as those of a list handed to the running player are.
+#include "engine/audio_engine_interface.h"
 #include "engine/bass_engine.h"
 #include "engine/supported_file_types.h"
 #include "playlist/playlist_state.h"
 #include "plugins/input_plugin_host.h"
 #include "program/program_body.h"
+#include "tests/platform/bass/cd_image_fixture.h"
 #include "tests/playlist/playlist_fixtures.h"
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_input_plugins.h"
 #include "tests/support/zip_writer.h"
+#include "windows/deck_form.h"
+#include "windows/external_control_dispatcher.h"
 
 #include <QDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace morvex;
@@ -76,6 +82,66 @@ TEST(CommandLineFiles, AListNamingAnotherAddsBothOnceAtAStartAndAtASecondStart)
         ForwardCommandLineFiles({program.file("music/more.m3u")});
     }
     EXPECT_EQ(RowTexts(PlayListBox()), atStart + QStringList{program.file("music/e.mp3")});
+    PlayListBox().clear();
+    ClearSupportedFileTypes();
+}
+
+// Artist, title, album and length of every row, a line each.
+static std::string NamedRows(const PlaylistModel& list)
+{
+    QStringList rows;
+    for (int row = 0; row < list.count(); ++row) {
+        const TPlayListBoxItem& item = list.item(row);
+        rows << QStringLiteral("%1 / %2 / %3 / %4")
+                    .arg(item.ArtistName, item.TitleName, item.AlbumName)
+                    .arg(item.FilePlaybackLength);
+    }
+    return rows.join('\n').toStdString();
+}
+
+TEST(CommandLineFiles, CDRowsOfAListAreNamedAsWhenHandedToTheRunningPlayer)
+{
+    TempProgramFolder program;
+    UiRecorder ui;
+    ASSERT_TRUE(InstallPluginFile(ShippedInputPluginPath("playlists"),
+                                  program.file("inputplugins/libvxinput_playlists.so")));
+    // An earlier run's files, so the start shows no box; no online lookup.
+    WriteAll(program.file("morvex4.ini"), "[Settings]\nOptions_ShowSplashScreen=0\nOptions_UsefreedbSupportState=0\n");
+    WriteAll(program.file("morvex4.VXL"), "");
+    WriteAll(program.file("morvex4.SDB"), "");
+    WriteAll(program.file("morvex4encoders.ini"), "EncName=WAV Writer;EncCmdLine=%outputfile%;"
+                                                 "EncOutputFileExt=.wav;EncInputBits=16;\n");
+    WriteAll(program.file("morvex4freedbservers.ini"), "gnudb.gnudb.org http 80 /~cddb/cddb.cgi N0 W0 Any\n");
+    CdImageFixture image;
+    MORVEX_AUDIOVIDEO_API_CDTrackFileName = image.cuePath() + "/Track00.CDA";
+    BASSAPI_GetCDDiscID();
+    const QString discId = MORVEX_AUDIOVIDEO_API_CDDiscID;
+    ASSERT_FALSE(discId.isEmpty());
+    QDir().mkpath(program.file("localcddatabase/rock"));
+    WriteAll(program.file("localcddatabase/rock/" + discId),
+             ("# xmcd\n#\n# Track frame offsets:\n# 150\n# 300\n# 525\n#\n# Disc length: 9 seconds\n#\nDISCID=" + discId
+              + "\nDTITLE=Image Artist / Image Album\nTTITLE0=Opening\nTTITLE1=Closing\nTTITLE2=Data\nPLAYORDER=\n")
+                 .toUtf8());
+    const QString list = program.file("disc.m3u");
+    WriteAll(list, (image.cuePath() + "/Track01.CDA\n" + image.cuePath() + "/Track02.CDA\n").toUtf8());
+    const std::string named = "Image Artist / Opening / Image Album / 2\nImage Artist / Closing / Image Album / 3";
+
+    InitialiseProgramModules();
+    StartProgram({list});
+    ASSERT_EQ(PlayListBox().count(), 2);
+    std::string fromTheCommandLine, handedOver;
+    QTimer::singleShot(0, DeckForm, [&] {
+        fromTheCommandLine = NamedRows(PlayListBox());
+        PlayListBox().clear();
+        velmoraplayerapi->FilesHandedOver({list});
+        handedOver = NamedRows(PlayListBox());
+        DeckForm->close();
+    });
+    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(handedOver, named);
+    EXPECT_EQ(fromTheCommandLine, named);
+    EXPECT_TRUE(ui->messages.empty()) << ui->messageTexts().join('|').toStdString();
+    FinishProgram();
     PlayListBox().clear();
     ClearSupportedFileTypes();
 }
