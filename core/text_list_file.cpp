@@ -43,12 +43,20 @@ bool SplitLines(const QByteArray& bytes, LineFunction&& line)
 
 } // namespace
 
+qint64 MaxListFileBytes(qsizetype lines)
+{
+    return qint64(lines) * (kMaxListLineBytes + 2);
+}
+
 ListFileContent ReadListFile(const QString& path, qsizetype limit)
 {
     ListFileContent content;
-    if (!QFileInfo(path).isFile())
+    const QFileInfo file(path);
+    if (!file.isFile())
         return content;
     content.status = ListFileContent::Status::Damaged;
+    if (file.size() > MaxListFileBytes(limit))
+        return content;
     QByteArray bytes;
     if (!ReadWholeFile(path, bytes) || std::memchr(bytes.constData(), '\0', size_t(bytes.size())))
         return content;

@@ -19,11 +19,16 @@ namespace morvex {
 // file, as such a text does in a playlist or the library.
 inline constexpr qsizetype kMaxListLineBytes = kMaxStoredTextBytes;
 
+// The largest file that a list of `lines` entries can come from: every line at its longest,
+// ended by CR LF. A larger file is damaged whatever it holds, and is not read.
+qint64 MaxListFileBytes(qsizetype lines);
+
 struct ListFileContent {
     enum class Status {
         Read,    // lines holds the file's first lines
         Missing, // there is no such file (or something that is no file stands in its place)
-        Damaged, // it cannot be read, holds a NUL byte or a line longer than kMaxListLineBytes
+        Damaged, // it cannot be read, holds a NUL byte or a line longer than kMaxListLineBytes,
+                 // or is larger than MaxListFileBytes(limit)
     };
     Status status = Status::Missing;
     QStringList lines;       // at most the limit given to the reader

@@ -309,7 +309,8 @@ Seeds FreedbServerListSeeds()
             {"cr-latin1.ini", "z.example http 80 /c N1 E1 Z\xfcrich\r" + LinesOf(lines, "\r")}};
 }
 
-// Requests as the client sends them, after the first byte that sets the size of the pieces.
+// Requests as the client sends them, after the first byte that sets the size of the pieces (and
+// with its high bit, that the time of a request left unfinished runs out).
 Seeds ControlRequestSeeds()
 {
     const auto requests = [](std::initializer_list<std::array<int32_t, 3>> list) {
@@ -326,10 +327,14 @@ Seeds ControlRequestSeeds()
         const std::string bytes = EncodeHandOver(files);
         return QByteArray(bytes.data(), qsizetype(bytes.size()));
     };
-    const QByteArray some = requests({{6121, 0, 0}, {6214, 0, 0}, {6215, 0, 50}, {6220, 1, -1}, {42, 0, 0}});
+    const QByteArray messages = requests({{6121, 0, 0}, {6214, 0, 0}, {6215, 0, 50}, {6220, 1, -1}});
+    const QByteArray some = messages + requests({{42, 0, 0}});
     return {{"whole.bin", '\0' + some},
             {"pieces.bin", '\x05' + some},
             {"half-at-end.bin", '\x0c' + some + QByteArray("\x2d\x18\0", 3)},
+            {"unfinished-client-goes.bin", '\x05' + messages + QByteArray("\x2d\x18\0", 3)},
+            {"unfinished-times-out.bin", '\x83' + messages + QByteArray("\x2d\x18\0", 3)},
+            {"hand-over-cut-times-out.bin", '\x81' + handOver({"/m/a.mp3", "/m/b.mp3"}).chopped(3)},
             {"bytewise.bin", '\x01' + requests({{6130, 7, 100}, {INT32_MIN, INT32_MAX, 0}})},
             {"hand-over.bin", '\x07' + requests({{6125, 0, 0}}) + handOver({"/m/a b.mp3", "http://radio.example/s"})
                                   + requests({{6127, 0, 0}}) + handOver({})},

@@ -64,17 +64,20 @@ public:
         halfRequest.setInterval(HalfRequestTimeoutMs);
     }
 
-    // The timer runs while what has come ends in part of a request.
+    // The time runs while what has come ends in part of a request.
     void WatchHalfRequest()
     {
-        if (handOverBytes < 0 && socket->bytesAvailable() % ControlRequestSize == 0)
+        unfinished = handOverBytes >= 0 || socket->bytesAvailable() % ControlRequestSize != 0;
+        if (!unfinished)
             halfRequest.stop();
-        else if (!halfRequest.isActive())
+        else if (clocked && !halfRequest.isActive())
             halfRequest.start();
     }
 
     QLocalSocket* socket;
     QTimer halfRequest;
+    bool clocked = true;     // the timer ends an unfinished request (else only the server's owner)
+    bool unfinished = false; // what has come ends in part of a request
     bool queued = false;
     bool dropped = false;
     bool ended = false;     // the client closed its end
@@ -136,6 +139,31 @@ bool ControlSocketServer::Serve(const QString& SocketPath)
 
 bool ControlSocketServer::IsListening() const { return m_server && m_server->isListening(); }
 
+std::vector<ControlSocketServer::Connection*> ControlSocketServer::OpenConnections() const
+{
+    std::vector<Connection*> open;
+    if (m_server)
+        for (QObject* child : m_server->children())
+            if (auto* connection = dynamic_cast<Connection*>(child); connection && !connection->dropped)
+                open.push_back(connection);
+    return open;
+}
+
+int ControlSocketServer::UnfinishedRequestCount() const
+{
+    int count = 0;
+    for (const Connection* connection : OpenConnections())
+        count += connection->unfinished ? 1 : 0;
+    return count;
+}
+
+void ControlSocketServer::ExpireUnfinishedRequests()
+{
+    for (Connection* connection : OpenConnections())
+        if (connection->unfinished)
+            Drop(connection);
+}
+
 void ControlSocketServer::Accept()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
@@ -146,6 +174,7 @@ void ControlSocketServer::Accept()
             continue;
         }
         auto* connection = new Connection(socket, m_server.get()); // owned by the server
+        connection->clocked = !m_timeOutByHand;
         ++m_connections;
         QObject::connect(socket, &QLocalSocket::readyRead, connection, [this, connection] { Arrived(connection); });
         QObject::connect(socket, &QLocalSocket::disconnected, connection, [this, connection] {

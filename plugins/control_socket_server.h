@@ -19,6 +19,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLocalServer;
 class QTimer;
@@ -53,8 +54,18 @@ public:
     int ConnectionCount() const { return m_connections; }
     int RefusedCount() const { return m_refused; }
 
+    // For tests and the fuzz harness, before Listen: an unfinished request is ended only by
+    // ExpireUnfinishedRequests, never by the clock, so that how long a busy machine takes
+    // between two pieces of a request changes nothing. The player keeps its 2 s.
+    void DriveTimeOutByHand() { m_timeOutByHand = true; }
+    // Connections that have sent part of a request and wait for the rest (whose time runs).
+    int UnfinishedRequestCount() const;
+    // Ends those connections, as their time-out does.
+    void ExpireUnfinishedRequests();
+
 private:
     class Connection;
+    std::vector<Connection*> OpenConnections() const;
     void Accept();
     void Arrived(Connection* connection);
     void Schedule(Connection* connection);
@@ -75,6 +86,7 @@ private:
     std::deque<QStringList> m_handedOver;
     std::shared_ptr<bool> m_alive;
     bool m_busy = false;
+    bool m_timeOutByHand = false;
     int m_refused = 0;
     int m_connections = 0;
 };

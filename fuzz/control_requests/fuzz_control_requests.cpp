@@ -1,11 +1,16 @@
 // The external-control requests as another program sends them: the bytes go through the local
 // socket to the player's server (the framing of requests lives in the server's reading, so the
-// loopback connection is the way in), written in pieces of the size the first byte gives. The
-// stream is read by the protocol's rules: every message of the table reaches the handler once,
-// in order, with its three numbers; every well-formed hand-over reaches the player with its
-// files; each gets its answer in the same order; the first request that is neither ends the
-// connection, and nothing after it is handled; half a request at the end must not keep the
-// connection once the client goes.
+// loopback connection is the way in), written in pieces of the size the first byte's low seven
+// bits give (0: all at once). The stream is read by the protocol's rules: every message of the
+// table reaches the handler once, in order, with its three numbers; every well-formed hand-over
+// reaches the player with its files; each gets its answer in the same order; the first request
+// that is neither ends the connection, and nothing after it is handled; half a request at the
+// end must not keep the connection once the client goes or, when the first byte's high bit is
+// set, once its time runs out.
+//
+// The server's time for an unfinished request is driven by the harness, not by the clock: a
+// busy machine may take longer between two pieces than the player's 2 s, and the outcome must
+// not depend on it.
 #include "fuzz/fuzz_target.h"
 
 #include "plugins/control_client.h"
@@ -69,6 +74,7 @@ ControlSocketServer& Server(QString& path)
                 return AnswerTo({m, w, l});
             },
             [](const QStringList& files) { HandedOver().push_back(files); });
+        server->DriveTimeOutByHand();
         if (!server->Listen(socketPath))
             std::abort();
     }
@@ -76,13 +82,14 @@ ControlSocketServer& Server(QString& path)
     return *server;
 }
 
-// Runs the events until `done` or a few seconds passed; false when it never came.
+// Runs the events until `done`; false when it has not come in a minute (it comes at once
+// unless the server is at fault: the limit only ends a run that would hang).
 bool ServeUntil(const std::function<bool()>& done)
 {
     QElapsedTimer waited;
     waited.start();
     while (!done()) {
-        if (waited.elapsed() > 5000)
+        if (waited.elapsed() > 60000)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
@@ -95,6 +102,7 @@ struct Expected {
     std::vector<QStringList> handOvers;
     std::vector<int32_t> answers; // in the order sent
     bool garbage = false;         // the connection ends at a request that is neither
+    bool unfinished = false;      // otherwise, the stream ends in part of a request
 };
 
 Expected Read(const uint8_t* stream, size_t length)
@@ -129,6 +137,7 @@ Expected Read(const uint8_t* stream, size_t length)
         e.garbage = true;
         break;
     }
+    e.unfinished = !e.garbage && at < length;
     return e;
 }
 
@@ -142,7 +151,8 @@ MORVEX_FUZZ_TARGET(control_requests)
     ControlSocketServer& server = Server(path);
     Handled().clear();
     HandedOver().clear();
-    const size_t piece = data[0] == 0 ? size : data[0];
+    const size_t piece = (data[0] & 0x7f) == 0 ? size : data[0] & 0x7f;
+    const bool timesOut = (data[0] & 0x80) != 0;
     const uint8_t* stream = data + 1;
     const size_t length = size - 1;
     const Expected expected = Read(stream, length);
@@ -164,8 +174,18 @@ MORVEX_FUZZ_TARGET(control_requests)
         for (const int32_t answer : expected.answers)
             if (client.ReadAnswer() != answer)
                 std::abort();
-        if (expected.garbage && !client.ClosedByPlayer(5000))
+        if (expected.unfinished && timesOut) {
+            if (!ServeUntil([&] { return server.UnfinishedRequestCount() == 1; }))
+                std::abort();
+            server.ExpireUnfinishedRequests();
+        }
+        // The player closes the connection at garbage or at the end of the time, not before.
+        if (expected.garbage || (expected.unfinished && timesOut)) {
+            if (!ServeUntil([&] { return server.ConnectionCount() == 0; }) || !client.ClosedByPlayer(60000))
+                std::abort();
+        } else if (server.ConnectionCount() != 1) {
             std::abort();
+        }
     }
     // The client went: its connection (and any half request it left) goes too, and nothing
     // more reached the handler or the player.

@@ -1,6 +1,4 @@
-// FFmpeg file decoding. Local files only: the protocol whitelist is "file" and the demuxers
-// are limited to single-file audio formats, so a file cannot make FFmpeg open other files or
-// addresses (playlist-like demuxers such as hls or concat are not allowed).
+// FFmpeg file decoding, on a local file opened by FileInput (file_input.h).
 //
 // Decoding: packets of the chosen audio stream go to the decoder; frames are converted by
 // libswresample to interleaved float with the stream's first channel layout and rate (a layout
@@ -11,15 +9,9 @@
 #include "platform/bass/addons.h"
 #include "platform/bass/bass.h"
 #include "platform/bass/ffmpeg_library.h"
-
-extern "C" {
-#include <libavutil/opt.h>
-}
-
-#include <sys/stat.h>
+#include "platform/bass/file_input.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -27,15 +19,8 @@ namespace morvex::bass {
 
 namespace {
 
-// Demuxers of single-file audio formats.
-constexpr const char* kFormatWhitelist =
-    "mp3,ogg,wav,w64,flac,aiff,au,caf,aac,ac3,eac3,mov,matroska,webm,asf,ape,wv,tta,mpc,mpc8,"
-    "dts,truehd,amr,voc,xwma,wsaud,gsm,mp2,mpeg";
 constexpr int kMaxErrorsInARow = 500;
 
-struct FormatCloser {
-    void operator()(AVFormatContext* c) const { Ff().avformat_close_input(&c); }
-};
 struct CodecFreer {
     void operator()(AVCodecContext* c) const { Ff().avcodec_free_context(&c); }
 };
@@ -48,29 +33,6 @@ struct PacketFreer {
 struct FrameFreer {
     void operator()(AVFrame* f) const { Ff().av_frame_free(&f); }
 };
-
-using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
-
-// Opens `path` with only the "file" protocol and our demuxers, and reads its stream info.
-int OpenInput(const std::string& path, FormatPtr& format)
-{
-    AVFormatContext* raw = Ff().avformat_alloc_context();
-    if (!raw)
-        return BASS_ERROR_MEM;
-    raw->format_whitelist = Ff().av_strdup(kFormatWhitelist);
-    raw->protocol_whitelist = Ff().av_strdup("file");
-    AVDictionary* options = nullptr;
-    Ff().av_dict_set(&options, "protocol_whitelist", "file", 0);
-    std::string url = "file:" + path;
-    int rc = Ff().avformat_open_input(&raw, url.c_str(), nullptr, &options);
-    Ff().av_dict_free(&options);
-    if (rc < 0)
-        return BASS_ERROR_FILEFORM; // avformat_open_input frees the context on failure
-    format.reset(raw);
-    if (Ff().avformat_find_stream_info(raw, nullptr) < 0)
-        return BASS_ERROR_FILEFORM;
-    return BASS_OK;
-}
 
 uint32_t CTypeOf(const AVFormatContext* fmt, const AVCodecParameters* par)
 {
@@ -96,19 +58,11 @@ public:
     int open(const std::string& path, bool prescan)
     {
         m_path = path;
-        // FFmpeg's own "cannot open" and "unknown format" look alike; tell them apart first.
-        struct stat st {};
-        if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-            return BASS_ERROR_FILEOPEN;
-        if (FILE* f = std::fopen(path.c_str(), "rb"))
-            std::fclose(f);
-        else
-            return BASS_ERROR_FILEOPEN;
-
-        int rc = OpenInput(path, m_format);
-        if (rc != BASS_OK)
+        int rc = BASS_OK;
+        m_input = FileInput::Open(path, rc);
+        if (!m_input)
             return rc;
-        AVFormatContext* raw = m_format.get();
+        AVFormatContext* raw = m_input->format();
         const AVCodec* codec = nullptr;
         m_stream = Ff().av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
         if (m_stream < 0)
@@ -180,11 +134,13 @@ public:
 
     bool seek(uint64_t frame, int& error) override
     {
-        AVStream* stream = m_format->streams[m_stream];
+        AVFormatContext* format = m_input->format();
+        AVStream* stream = format->streams[m_stream];
         int64_t start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
         int64_t ts = start + Ff().av_rescale_q(int64_t(frame), AVRational{1, int(m_info.rate)}, stream->time_base);
-        if (Ff().av_seek_frame(m_format.get(), m_stream, ts, AVSEEK_FLAG_BACKWARD) < 0 &&
-            Ff().avformat_seek_file(m_format.get(), m_stream, INT64_MIN, ts, INT64_MAX, 0) < 0) {
+        m_input->StartAfresh();
+        if (Ff().av_seek_frame(format, m_stream, ts, AVSEEK_FLAG_BACKWARD) < 0 &&
+            Ff().avformat_seek_file(format, m_stream, INT64_MIN, ts, INT64_MAX, 0) < 0) {
             error = BASS_ERROR_POSITION;
             return false;
         }
@@ -206,20 +162,21 @@ private:
     // stream would play other samples than one opened without the scan.
     int64_t scanLength()
     {
-        FormatPtr scan;
-        if (OpenInput(m_path, scan) != BASS_OK || m_stream >= int(scan->nb_streams))
+        int error = BASS_OK;
+        const std::unique_ptr<FileInput> scan = FileInput::Open(m_path, error);
+        if (!scan || m_stream >= int(scan->format()->nb_streams))
             return -1;
-        AVStream* stream = scan->streams[m_stream];
-        for (unsigned i = 0; i < scan->nb_streams; ++i)
+        AVStream* stream = scan->format()->streams[m_stream];
+        for (unsigned i = 0; i < scan->format()->nb_streams; ++i)
             if (int(i) != m_stream)
-                scan->streams[i]->discard = AVDISCARD_ALL;
+                scan->format()->streams[i]->discard = AVDISCARD_ALL;
         std::unique_ptr<AVPacket, PacketFreer> packet(Ff().av_packet_alloc());
         if (!packet)
             return -1;
         int64_t total = 0;
         int errors = 0;
         for (;;) {
-            int rc = Ff().av_read_frame(scan.get(), packet.get());
+            int rc = scan->ReadPacket(packet.get());
             if (rc == AVERROR_EOF)
                 break;
             if (rc < 0) {
@@ -262,7 +219,7 @@ private:
                 return false;
             }
             // The decoder wants input.
-            rc = Ff().av_read_frame(m_format.get(), m_packet.get());
+            rc = m_input->ReadPacket(m_packet.get());
             if (rc == AVERROR_EOF || (rc < 0 && ++m_errors > kMaxErrorsInARow)) {
                 m_draining = true;
                 Ff().avcodec_send_packet(m_codec.get(), nullptr);
@@ -317,7 +274,7 @@ private:
         if (m_seekTarget >= 0) {
             int64_t pts = f->best_effort_timestamp;
             if (pts != AV_NOPTS_VALUE) {
-                AVStream* stream = m_format->streams[m_stream];
+                AVStream* stream = m_input->format()->streams[m_stream];
                 int64_t start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
                 int64_t at = Ff().av_rescale_q(pts - start, stream->time_base, AVRational{1, int(m_info.rate)});
                 if (at + int64_t(m_pendingFrames) <= m_seekTarget)
@@ -332,7 +289,7 @@ private:
 
     std::string m_path;
     SourceFormat m_info;
-    FormatPtr m_format;
+    std::unique_ptr<FileInput> m_input;
     std::unique_ptr<AVCodecContext, CodecFreer> m_codec;
     std::unique_ptr<SwrContext, SwrFreer> m_swr;
     std::unique_ptr<AVPacket, PacketFreer> m_packet;

@@ -3,6 +3,7 @@
 
 #include "platform/bass/bass.h"
 #include "platform/bass/ffmpeg_library.h"
+#include "platform/bass/ffmpeg_nested_open.h"
 
 extern "C" {
 #include <libavutil/opt.h>
@@ -31,10 +32,6 @@ int ReadPacket(void* opaque, uint8_t* buffer, int size)
         return static_cast<int>(n);
     return n == 0 ? AVERROR_EOF : AVERROR_EXIT;
 }
-
-// Demuxers must not open anything of their own (playlists, references to other files).
-int RefuseNestedOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) { return AVERROR(EPERM); }
-
 
 struct DictionaryDeleter {
     void operator()(AVDictionary* d) const { Ff().av_dict_free(&d); }

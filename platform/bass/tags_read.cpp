@@ -4,16 +4,40 @@
 #include "platform/bass/bass.h"
 #include "platform/bass/channel.h"
 #include "platform/bass/errors.h"
+#include "platform/bass/file_read_bounds.h"
 
 #include <taglib/fileref.h>
+#include <taglib/tfilestream.h>
 #include <taglib/tpropertymap.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 namespace morvex::bass {
 
 namespace {
+
+// The file as TagLib reads it: after kMaxFileTagBytes it gives no more bytes, as at the end
+// of the file. TagLib would otherwise walk a damaged MPEG file to its end looking for the
+// first frame, and take in an ID3v2 tag whole at the size its header claims.
+class BoundedTagStream : public TagLib::FileStream {
+public:
+    explicit BoundedTagStream(TagLib::FileName name) : TagLib::FileStream(name, true) {}
+
+    TagLib::ByteVector readBlock(unsigned long length) override
+    {
+        const unsigned long allowed = std::min<unsigned long>(length, m_left);
+        if (allowed == 0)
+            return {};
+        TagLib::ByteVector bytes = TagLib::FileStream::readBlock(allowed);
+        m_left -= std::min<unsigned long>(bytes.size(), m_left);
+        return bytes;
+    }
+
+private:
+    unsigned long m_left = kMaxFileTagBytes;
+};
 
 struct Field {
     const char* code;
@@ -86,9 +110,12 @@ const char* TAGS_Read(uint32_t handle, const char* fmt)
         channel->info(info);
         TagLib::PropertyMap properties;
         if (info.filename) {
-            TagLib::FileRef file(info.filename, false);
-            if (!file.isNull() && file.file())
-                properties = file.file()->properties();
+            BoundedTagStream stream(info.filename);
+            if (stream.isOpen()) {
+                TagLib::FileRef file(&stream, false);
+                if (!file.isNull() && file.file())
+                    properties = file.file()->properties();
+            }
         }
         result = Expand(fmt, properties);
         SetError(BASS_OK);

@@ -1,14 +1,17 @@
 // The reader and writer of the line-per-entry list files: line ends of every kind, bytes that
-// are not UTF-8, damaged files (a NUL byte, a line beyond the bound), files longer than their
-// list, and a save that leaves a file holding the same lines untouched.
+// are not UTF-8, damaged files (a NUL byte, a line beyond the bound, more bytes than the list's
+// lines can take up), files longer than their list, and a save that leaves a file holding the
+// same lines untouched.
 #include "core/text_list_file.h"
 
+#include "tests/support/peak_memory.h"
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/test_files.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace morvex::test {
@@ -84,6 +87,10 @@ TEST_F(TextListFileTest, DamagedMissingAndLongFiles)
         {"line beyond the bound", "a\n" + atTheBound + "b\nc\n", Status::Damaged, 0},
         {"line at the bound", "a\r" + atTheBound + "\r\nc", Status::Read, 3},
         {"more lines than asked for", "1\n2\n3\n4\n", Status::Read, 4},
+        // Two lines at the bound, ended by CR LF, are the most that two lines take up; a file
+        // larger than that is damaged even with short lines only, and is not read.
+        {"as large as its lines can be", atTheBound + "\r\n" + atTheBound + "\r\n", Status::Read, 2},
+        {"larger than its lines can be", QByteArray("1\n").repeated(kMaxListLineBytes + 3), Status::Damaged, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -96,6 +103,21 @@ TEST_F(TextListFileTest, DamagedMissingAndLongFiles)
     EXPECT_EQ(ReadListFile(folder.file("none"), 2).status, Status::Missing);
     ASSERT_TRUE(QDir().mkpath(folder.file("folder")));
     EXPECT_EQ(ReadListFile(folder.file("folder"), 2).status, Status::Missing);
+}
+
+TEST_F(TextListFileTest, AHugeFileIsKeptAsDamagedWithoutBeingRead)
+{
+    // Two gigabytes of nothing (a sparse file costs no disk).
+    {
+        QFile huge(file());
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(qint64(2) << 30));
+    }
+    ExpectPeakGrowthBelow(64, [&] {
+        EXPECT_FALSE(LoadListFile(file(), 99, {"List is damaged", "List is too long"}).has_value());
+        EXPECT_EQ(ui->messageTexts(), QStringList({"List is damaged\nThe damaged file was kept as " + file() + ".damaged"}));
+        EXPECT_EQ(QFileInfo(file() + ".damaged").size(), qint64(2) << 30);
+    });
 }
 
 TEST_F(TextListFileTest, TheListKeepsAFileItCannotHoldWholeAndSaysWhere)

@@ -185,6 +185,49 @@ TEST_F(ControlSocketServerTest, DropsAMalformedConnectionAndServesTheOthers)
     EXPECT_EQ(server->ConnectionCount(), 0);
 }
 
+TEST_F(ControlSocketServerTest, ATimeOutDrivenByHandEndsAnUnfinishedRequestOnlyWhenTold)
+{
+    // As the fuzz harness drives it: client and server on this thread.
+    server.reset();
+    server = std::make_unique<ControlSocketServer>([this](int32_t m, int32_t w, int32_t l) {
+        calls.push_back({m, w, l});
+        return m;
+    });
+    server->DriveTimeOutByHand();
+    ASSERT_TRUE(server->Listen(path));
+    const auto serveUntil = [](const std::function<bool()>& done) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return done();
+    };
+    ControlClientConnection client;
+    ASSERT_TRUE(client.Connect(path.toStdString()));
+    const uchar request[] = {0xED, 0x17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}; // 6125, 0, 0
+
+    // Part of a request, then longer than the player's time for the rest: still served.
+    ASSERT_TRUE(client.SendBytes(request, 5));
+    ASSERT_TRUE(serveUntil([&] { return server->UnfinishedRequestCount() == 1; }));
+    QElapsedTimer idle;
+    idle.start();
+    serveUntil([&] { return idle.elapsed() > ControlSocketServer::HalfRequestTimeoutMs + 500; });
+    EXPECT_EQ(server->ConnectionCount(), 1);
+    ASSERT_TRUE(client.SendBytes(request + 5, sizeof request - 5));
+    ASSERT_TRUE(serveUntil([&] { return calls.size() == 1; }));
+    EXPECT_EQ(client.ReadAnswer(), 6125);
+    EXPECT_EQ(server->UnfinishedRequestCount(), 0);
+
+    // Part of the next one, ended when the time is said to be out.
+    ASSERT_TRUE(client.SendBytes(request, 5));
+    ASSERT_TRUE(serveUntil([&] { return server->UnfinishedRequestCount() == 1; }));
+    server->ExpireUnfinishedRequests();
+    EXPECT_EQ(server->ConnectionCount(), 0);
+    EXPECT_EQ(server->UnfinishedRequestCount(), 0);
+    EXPECT_TRUE(client.ClosedByPlayer(10000));
+    EXPECT_EQ(calls.size(), 1u);
+}
+
 TEST_F(ControlSocketServerTest, NeverHandlesARequestInsideAnotherOrInsideAModalLoop)
 {
     // The first request runs an event loop of its own (as a dialog it opens would); a second

@@ -1,0 +1,122 @@
+// A local file as FFmpeg's input; see file_input.h.
+#include "platform/bass/file_input.h"
+
+#include "platform/bass/bass.h"
+#include "platform/bass/ffmpeg_library.h"
+#include "platform/bass/ffmpeg_nested_open.h"
+#include "platform/bass/file_read_bounds.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace morvex::bass {
+
+namespace {
+
+// Demuxers of single-file audio formats.
+constexpr const char* kFormatWhitelist =
+    "mp3,ogg,wav,w64,flac,aiff,au,caf,aac,ac3,eac3,mov,matroska,webm,asf,ape,wv,tta,mpc,mpc8,"
+    "dts,truehd,amr,voc,xwma,wsaud,gsm,mp2,mpeg";
+constexpr int kIoBufferBytes = 32 * 1024;
+
+} // namespace
+
+std::unique_ptr<FileInput> FileInput::Open(const std::string& path, int& error)
+{
+    std::unique_ptr<FileInput> input(new FileInput());
+    // Not blocking: a named pipe under an audio file's name must not hang the opening.
+    input->m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st {};
+    if (input->m_fd < 0 || ::fstat(input->m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = BASS_ERROR_FILEOPEN;
+        return nullptr;
+    }
+    auto* buffer = static_cast<uint8_t*>(Ff().av_malloc(kIoBufferBytes));
+    if (buffer)
+        input->m_io = Ff().avio_alloc_context(buffer, kIoBufferBytes, 0, input.get(), &Read, nullptr, &Seek);
+    if (!input->m_io) {
+        Ff().av_free(buffer);
+        error = BASS_ERROR_MEM;
+        return nullptr;
+    }
+    AVFormatContext* raw = Ff().avformat_alloc_context();
+    if (!raw) {
+        error = BASS_ERROR_MEM;
+        return nullptr;
+    }
+    raw->format_whitelist = Ff().av_strdup(kFormatWhitelist);
+    raw->pb = input->m_io;
+    raw->flags |= AVFMT_FLAG_CUSTOM_IO;
+    raw->io_open = &RefuseNestedOpen;
+    // The name only lends its extension to the format probe: nothing is opened by it.
+    const std::string url = "file:" + path;
+    input->m_limit = kMaxFileTagBytes;
+    if (Ff().avformat_open_input(&raw, url.c_str(), nullptr, nullptr) < 0) {
+        error = BASS_ERROR_FILEFORM; // avformat_open_input frees the context on failure
+        return nullptr;
+    }
+    input->m_format = raw;
+    input->m_limit = kMaxBytesWithoutPacket;
+    input->m_taken = 0;
+    if (Ff().avformat_find_stream_info(raw, nullptr) < 0) {
+        error = BASS_ERROR_FILEFORM;
+        return nullptr;
+    }
+    input->m_taken = 0;
+    error = BASS_OK;
+    return input;
+}
+
+FileInput::~FileInput()
+{
+    // With our own I/O, closing the demuxer leaves the I/O context to us.
+    Ff().avformat_close_input(&m_format);
+    if (m_io) {
+        Ff().av_freep(&m_io->buffer);
+        Ff().avio_context_free(&m_io);
+    }
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+int FileInput::ReadPacket(AVPacket* packet)
+{
+    const int rc = Ff().av_read_frame(m_format, packet);
+    if (rc >= 0)
+        m_taken = 0;
+    return rc;
+}
+
+int FileInput::Read(void* opaque, uint8_t* buffer, int size)
+{
+    auto* self = static_cast<FileInput*>(opaque);
+    const int64_t left = self->m_limit - self->m_taken;
+    if (left <= 0)
+        return AVERROR_EOF; // all it may take in gave nothing it could use: the file ends here
+    ssize_t n;
+    do
+        n = ::read(self->m_fd, buffer, size_t(std::min<int64_t>(size, left)));
+    while (n < 0 && errno == EINTR);
+    if (n < 0)
+        return AVERROR(errno);
+    if (n == 0)
+        return AVERROR_EOF;
+    self->m_taken += n;
+    return int(n);
+}
+
+int64_t FileInput::Seek(void* opaque, int64_t offset, int whence)
+{
+    auto* self = static_cast<FileInput*>(opaque);
+    if (whence & AVSEEK_SIZE) {
+        struct stat st {};
+        return ::fstat(self->m_fd, &st) == 0 ? int64_t(st.st_size) : AVERROR(errno);
+    }
+    const off_t at = ::lseek(self->m_fd, off_t(offset), whence & ~AVSEEK_FORCE);
+    return at < 0 ? AVERROR(errno) : int64_t(at);
+}
+
+} // namespace morvex::bass
