@@ -28,6 +28,7 @@
 #include "core/settings_store.h"
 #include "core/startup_trace.h"
 #include "cddb/freedb_interface_form.h"
+#include "engine/audio_api_defaults.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/bass_engine.h"
 #include "engine/bass_engine_scan.h"
