@@ -60,7 +60,6 @@
 #include "windows/equalizer_presets_form.h"
 #include "windows/external_control_dispatcher.h"
 #include "windows/full_screen_controls_form.h"
-#include "windows/player_to_front.h"
 #include "windows/program_folders.h"
 #include "windows/splash_screen_form.h"
 #include "windows/system_info_form.h"
@@ -173,13 +172,6 @@ void StartProgram(const QStringList& arguments)
     windows.CreateForm(RecordDialogForm);
     windows.CreateForm(FreeDBInterfaceForm);
     windows.CreateForm(velmoraplayerapi);
-    // A second start hands its files over as this start's own command line gives them.
-    velmoraplayerapi->FilesHandedOver = [](const QStringList& Files) {
-        if (Files.isEmpty())
-            BringPlayerToFront();
-        else
-            ForwardCommandLineFiles(Files);
-    };
     windows.CreateForm(PlaylistFindDialogForm);
     windows.CreateForm(FindDialogForm1);
     windows.CreateForm(OpenURLDialogForm);

@@ -1,6 +1,7 @@
 // What the main window's first show, close query, menu and timer ask of windows that are built
 // elsewhere: the preferences dialog's pages (freedb server list, encoder list, recording inputs,
-// the page a menu entry opens, the CPU label) and the now-playing record. The preferences
+// the page a menu entry opens, the CPU label) and the now-playing record; and what the external
+// control asks of the program when a second start hands its files over. The preferences
 // dialog's own functions stand in as defaults (they do nothing while there is no dialog); the
 // others are filled at program start (program/hooks.cpp) or by the window that answers while it
 // lives, and until then an unset hook is skipped, so the main window does not change when they are.
@@ -9,6 +10,7 @@
 #include "prefs/preferences_pages.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <utility>
 
@@ -33,6 +35,9 @@ struct WindowsHookSet {
     // (filled while sharing is on, emptied once when asked).
     std::function<void(const QString& Text)> ShowCPUText = ShowPreferencesCPUText;
     std::function<void()> UpdateNowPlayingRecord;
+    // External control: the files a second start hands over through the socket (none: come to
+    // the front).
+    std::function<void(const QStringList& Files)> FilesHandedOver;
 };
 
 inline WindowsHookSet WindowsHooks;
