@@ -7,6 +7,7 @@
 #include "benchmarks/support/recording_reporter.h"
 #include "benchmarks/support/decode_timing.h"
 #include "core/program_paths.h"
+#include "engine/audio_api_defaults.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/bass_engine.h"
 #include "engine/bass_engine_file_tags.h"

@@ -5,6 +5,7 @@
 #include "benchmarks/support/recording_reporter.h"
 #include "core/program_paths.h"
 #include "core/ui_service.h"
+#include "engine/audio_api_defaults.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/bass_engine.h"
 #include "engine/encoder_list.h"

@@ -1,5 +1,6 @@
 // Media-type detection runs for every file added to the playlist (a folder of thousands of
 // files at once), against a table of built-in, add-on and input plug-in rows.
+#include "engine/audio_api_defaults.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/media_type.h"
 #include "engine/supported_file_types.h"

@@ -1,6 +1,7 @@
 // Adding a folder of 10,000 files to the playlist (rows shown at once, tags not yet read), and
 // reading their tags in the background: the longest single stretch the interface thread spends
 // handling results is reported as max_stall_ms.
+#include "engine/audio_api_defaults.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/bass_engine.h"
 #include "engine/bass_engine_file_tags.h"

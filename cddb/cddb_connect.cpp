@@ -3,7 +3,7 @@
 
 #include "cddb/cddb_charset.h"
 #include "cddb/cddb_hooks.h"
-#include "cddb/local_cddb.h"
+#include "cddb/local_cddb_store.h"
 #include "cddb/xmcd_text.h"
 #include "core/pascal_string.h"
 #include "core/ui_service.h"
@@ -233,7 +233,7 @@ bool StoreSubmittedEntry(const TCDDBConnect& Client, TCDDBEntry& Entry, const QS
                   + QStringLiteral(" CD database entry follows (until terminating `.')"));
     lines << QStringLiteral(".");
     ParseXmcdEntry(Entry, lines, Entry.DiscID);
-    return WriteLocalCDDBEntry(Client, Entry);
+    return WriteLocalCDDBEntryIn(Client.LocalCDDBPath, Entry);
 }
 
 } // namespace

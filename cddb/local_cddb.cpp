@@ -4,8 +4,8 @@
 #include "cddb/cddb_categories.h"
 #include "cddb/cddb_charset.h"
 #include "cddb/cddb_connect.h"
+#include "cddb/local_cddb_store.h"
 #include "cddb/xmcd_text.h"
-#include "core/atomic_file.h"
 #include "core/pascal_string.h"
 
 #include <QDir>
@@ -16,13 +16,7 @@ namespace morvex {
 
 namespace {
 
-QString DatabaseFolder(const TCDDBConnect& client)
-{
-    QString path = client.LocalCDDBPath;
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    return path;
-}
+QString DatabaseFolder(const TCDDBConnect& client) { return LocalCDDBFolder(client.LocalCDDBPath); }
 
 // The file holding the disc: its category and path.
 bool FindLocalCDDBFile(const TCDDBConnect& client, const QString& discId, QString& category, QString& path)
@@ -95,17 +89,7 @@ bool ReadLocalCDDBEntry(TCDDBConnect& Client, TCDDBEntry& Entry, bool ClearFirst
 
 bool WriteLocalCDDBEntry(const TCDDBConnect& Client, const TCDDBEntry& Entry)
 {
-    const QString category = CDDBCategoryName(Entry.Category);
-    const QStringList& raw = Entry.RawLines;
-    if (category.isEmpty() || !IsCDDBDiscID(Entry.DiscID) || raw.size() < 2 || raw.last() != QLatin1String("."))
-        return false;
-    const QString folder = DatabaseFolder(Client) + category;
-    if (!QDir().mkpath(folder))
-        return false;
-    QString text;
-    for (qsizetype i = 1; i + 1 < raw.size(); ++i)
-        text += raw[i] + QLatin1Char('\n');
-    return WriteFileAtomically(folder + QLatin1Char('/') + Entry.DiscID, text.toUtf8());
+    return WriteLocalCDDBEntryIn(Client.LocalCDDBPath, Entry);
 }
 
 void ReadXmcdFile(const QString& FileName, QString& QueryString)

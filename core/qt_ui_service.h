@@ -1,7 +1,7 @@
 // The user-interface service of the running program, on Qt's standard dialogs.
 #pragma once
 
-#include "core/ui_service.h"
+#include "core/ui_service_interface.h"
 
 namespace morvex {
 

@@ -263,10 +263,10 @@ using AudioAPISpectrum = std::array<float, 512>;
 using AudioAPIStereoWaveform = std::array<BASSAPI_DSPPROC_StereoSamples, 256>;
 
 // MORVEX_AUDIOVIDEO_API_VARIABLES is the one list of the interface variables: it declares each
-// one (MORVEX_AUDIOVIDEO_API_<name>) with its initial value, and SetAudioAPIDefaults puts every
-// one back to that value. X(storage, type, name, initial...): the storage is `inline`, or
-// `inline thread_local` for the analysis data, which is one set per calling thread (see the top of
-// this file). An empty initial value means zero or empty.
+// one (MORVEX_AUDIOVIDEO_API_<name>) with its initial value, and SetAudioAPIDefaults
+// (audio_api_defaults.h) puts every one back to that value. X(storage, type, name, initial...):
+// the storage is `inline`, or `inline thread_local` for the analysis data, which is one set per
+// calling thread (see the top of this file). An empty initial value means zero or empty.
 #define MORVEX_AUDIOVIDEO_API_VARIABLES(X)                                                                  \
     /* Inputs set by the play routine and the controls. */                                                 \
     X(inline, QString, CurrentFileName)                                                                    \
@@ -351,11 +351,6 @@ using AudioAPIStereoWaveform = std::array<BASSAPI_DSPPROC_StereoSamples, 256>;
     storage type MORVEX_AUDIOVIDEO_API_##name{__VA_ARGS__};
 MORVEX_AUDIOVIDEO_API_VARIABLES(MORVEX_AUDIOVIDEO_API_DECLARE_VARIABLE)
 #undef MORVEX_AUDIOVIDEO_API_DECLARE_VARIABLE
-
-// The interface's initial values: every variable of the table above back to its initial value
-// (the analysis data of the calling thread), no engine registered or selected, an empty
-// file-type table and every slot at its default. Runs first at program start.
-void SetAudioAPIDefaults();
 
 // Hours := total div 3600, Minutes := the rest div 60, Seconds := what is left.
 void SecondsToHMS(int32_t& Hours, int32_t& Minutes, int32_t& Seconds, int64_t TotalSeconds);

@@ -1,4 +1,4 @@
-// The CD-database search dialog; see library_find_dialog_form.h.
+// The media library's search dialog; see library_find_dialog_form.h.
 #include "library/library_find_dialog_form.h"
 
 #include "core/string_grid.h"

@@ -70,7 +70,7 @@ PlayRowRules RowRules()
     PlayRowRules rules;
     rules.Shuffle = Options_ShuffleButtonState.Value;
     rules.Repeat = Options_RepeatButtonState.Value;
-    rules.Random = PlaylistHooks.Random;
+    rules.Random = PlayRowRandom;
     return rules;
 }
 

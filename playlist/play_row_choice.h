@@ -4,6 +4,7 @@
 
 #include "engine/audio_engine_interface.h"
 
+#include <QRandomGenerator>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -16,6 +17,12 @@ struct PlayRowRules {
     // A number from 0 to Bound - 1 (Bound >= 1).
     std::function<int32_t(int32_t Bound)> Random;
 };
+
+// The play routine's random row draws: a number from 0 to Bound - 1 (Bound >= 1) from Qt's
+// generator. No hook (nothing above the playlist fills it): tests put a scripted stand-in in
+// its place and DrawRandomRow back.
+inline int32_t DrawRandomRow(int32_t Bound) { return int32_t(QRandomGenerator::global()->bounded(Bound)); }
+inline std::function<int32_t(int32_t Bound)> PlayRowRandom = DrawRandomRow;
 
 struct PlayRowChoice {
     int32_t Row = -1;              // -1: no row

@@ -10,7 +10,6 @@
 #include "engine/audio_engine_interface.h"
 #include "playlist/playlist_item.h"
 
-#include <QRandomGenerator>
 #include <cstdint>
 #include <functional>
 
@@ -46,11 +45,6 @@ struct PlaylistHookSet {
     // The playlist window: Row of the playlist becomes the row its keys and file menu work on,
     // scrolled into view.
     std::function<void(int Row)> ShowItemIndex;
-
-    // Random row draws: a number from 0 to Bound - 1 (Bound >= 1); tests script their own.
-    std::function<int32_t(int32_t Bound)> Random = [](int32_t Bound) {
-        return int32_t(QRandomGenerator::global()->bounded(Bound));
-    };
 };
 
 inline PlaylistHookSet PlaylistHooks;

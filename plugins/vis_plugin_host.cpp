@@ -76,7 +76,7 @@ void StartVisPlugin(const QString& FileName)
     const bool settingsOpened = VisPluginResult;
     CreateVisBitmap();
     SetVisPixelBuffer(VisBitmap.width(), VisBitmap.height(), VisBitmap.width());
-    VisRenderThread = std::make_unique<TSONIQUE_VIS_PLUGIN_Thread>(settingsOpened);
+    VisRenderThread = std::make_unique<TSONIQUE_VIS_PLUGIN_Thread>(settingsOpened, ShowVisFrame);
     if (!VisRenderThread->Launch()) {
         VisRenderThread.reset();
         FreeVisBitmap();
@@ -157,11 +157,6 @@ void FreeVisBitmap()
     }
     VisBitmap = QImage();
     VisPixelBuffer = VisPixelBufferRecord();
-}
-
-void ClearVisPixelBuffer()
-{
-    std::fill(VisPixelBuffer.Pixels.begin(), VisPixelBuffer.Pixels.end(), 0u);
 }
 
 bool ShowVisFrame()

@@ -10,7 +10,7 @@
 #include "plugins/vis_render_thread.h"
 
 #include "engine/audio_engine_interface.h"
-#include "plugins/vis_plugin_host.h"
+#include "plugins/vis_plugin_state.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -37,7 +37,11 @@ constexpr size_t kLargestComparedPicture = 512 * 512;
 
 } // namespace
 
-TSONIQUE_VIS_PLUGIN_Thread::TSONIQUE_VIS_PLUGIN_Thread(bool SettingsOpened) : m_settingsOpened(SettingsOpened) {}
+TSONIQUE_VIS_PLUGIN_Thread::TSONIQUE_VIS_PLUGIN_Thread(bool SettingsOpened, std::function<bool()> ShowFrame)
+    : m_settingsOpened(SettingsOpened)
+{
+    m_handOver->ShowFrame = std::move(ShowFrame);
+}
 
 TSONIQUE_VIS_PLUGIN_Thread::~TSONIQUE_VIS_PLUGIN_Thread()
 {
@@ -273,7 +277,7 @@ void TSONIQUE_VIS_PLUGIN_Thread::ShowPendingFrame(const std::shared_ptr<HandOver
         if (!State->FramePending)
             return;
         try {
-            State->PictureRecreated = ShowVisFrame();
+            State->PictureRecreated = State->ShowFrame();
         } catch (...) {
             // A frame that cannot be shown is skipped; the render thread goes on.
         }

@@ -12,6 +12,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <pthread.h>
@@ -22,7 +23,9 @@ namespace morvex {
 class TSONIQUE_VIS_PLUGIN_Thread {
 public:
     // SettingsOpened: the plug-in was initialised; otherwise the thread ends at once.
-    explicit TSONIQUE_VIS_PLUGIN_Thread(bool SettingsOpened);
+    // ShowFrame: the main thread's part of a frame (the host's ShowVisFrame), true when it made
+    // a new, blank bitmap.
+    TSONIQUE_VIS_PLUGIN_Thread(bool SettingsOpened, std::function<bool()> ShowFrame);
     ~TSONIQUE_VIS_PLUGIN_Thread();
     TSONIQUE_VIS_PLUGIN_Thread(const TSONIQUE_VIS_PLUGIN_Thread&) = delete;
     TSONIQUE_VIS_PLUGIN_Thread& operator=(const TSONIQUE_VIS_PLUGIN_Thread&) = delete;
@@ -47,6 +50,7 @@ private:
         bool WakeRequested = false;
         // The main thread made a new, blank bitmap while showing the frame.
         bool PictureRecreated = false;
+        std::function<bool()> ShowFrame;
     };
 
     static void* ThreadEntry(void* Self);

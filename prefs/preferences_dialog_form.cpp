@@ -9,7 +9,7 @@
 #include "prefs/link_label.h"
 #include "prefs/preferences_page_factories.h"
 #include "prefs/preferences_page_widget.h"
-#include "prefs/preferences_pages.h"
+#include "prefs/preferences_page_tree.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -130,7 +130,7 @@ TPreferencesDialogForm::TPreferencesDialogForm(QWidget* parent) : QDialog(parent
     // What other windows ask of the dialog reaches whichever dialog the program has.
     PluginsHooks.ShowDSPPluginPreferencesPage = [] {
         if (PreferencesDialogForm && !PreferencesDialogForm->isVisible())
-            ShowPreferencesDialogAtPage(ppDSPPlugins);
+            PreferencesDialogForm->ShowAtPage(ppDSPPlugins);
     };
 }
 
@@ -158,6 +158,15 @@ void TPreferencesDialogForm::SetAllPreferencesDialogOptions()
 {
     // A page that fails to fill is reported and leaves the others filled.
     ForEachOwnPage(*Notebook1, [](PreferencesPageWidget& page) { RunGuarded([&page] { page.FillPage(); }); });
+}
+
+void TPreferencesDialogForm::ShowAtPage(int Page)
+{
+    show();
+    raise();
+    activateWindow();
+    Notebook1->setCurrentIndex(Page);
+    ShowPreferencesPage(Page);
 }
 
 void TPreferencesDialogForm::ShowPreferencesPage(int Page)

@@ -27,6 +27,9 @@ public:
     void FormHide();
     // Refills every page from the settings, folders and plug-in tables, in page order.
     void SetAllPreferencesDialogOptions();
+    // Shows the dialog (modeless, brought to the front; a hidden dialog refills its pages), sets
+    // its notebook to the page and selects the page's tree node.
+    void ShowAtPage(int Page);
     // Selects the tree node of the page (the last one showing it); the notebook stays.
     void ShowPreferencesPage(int Page);
     // A node was pressed, or a key released in the tree: the caption takes its text and the

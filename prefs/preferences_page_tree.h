@@ -46,6 +46,15 @@ constexpr int PreferencesPageToTreeIndex(int Page)
     return -1;
 }
 
+// Page numbers of the dialog's notebook that callers open.
+enum PreferencesPage : int {
+    ppAbout = 0,
+    ppVisualPlugins = 6,
+    ppDSPPlugins = 7,
+    ppEncoders = 11,
+    ppHelp = 15,
+};
+
 // The notebook's number of pages.
 inline constexpr int PreferencesPageCount = 16;
 

@@ -9,13 +9,8 @@ namespace morvex {
 
 void ShowPreferencesDialogAtPage(int Page)
 {
-    if (!PreferencesDialogForm)
-        return;
-    PreferencesDialogForm->show();
-    PreferencesDialogForm->raise();
-    PreferencesDialogForm->activateWindow();
-    PreferencesDialogForm->Notebook1->setCurrentIndex(Page);
-    PreferencesDialogForm->ShowPreferencesPage(Page);
+    if (PreferencesDialogForm)
+        PreferencesDialogForm->ShowAtPage(Page);
 }
 
 void ResetPreferencesPage()

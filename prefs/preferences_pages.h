@@ -3,18 +3,11 @@
 // the main window's menu and timer ask of the dialog the program has.
 #pragma once
 
+#include "prefs/preferences_page_tree.h"
+
 class QString;
 
 namespace morvex {
-
-// Page numbers of the dialog's notebook that callers open.
-enum PreferencesPage : int {
-    ppAbout = 0,
-    ppVisualPlugins = 6,
-    ppDSPPlugins = 7,
-    ppEncoders = 11,
-    ppHelp = 15,
-};
 
 // Shows the dialog (modeless, brought to the front; a hidden dialog refills its pages), sets its
 // notebook to the page and selects the page's tree node.

@@ -14,11 +14,13 @@
 #include "prefs/prefs_hooks.h"
 #include "prefs/recording_settings.h"
 #include "prefs/recording_settings_form.h"
+#include "program/program_body.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_slider_values.h"
 #include "windows/click_procedures.h"
 #include "windows/equalizer_controls.h"
+#include "windows/player_to_front.h"
 #include "windows/song_title_windows.h"
 #include "windows/system_info_form.h"
 #include "windows/visuals_screen_form.h"
@@ -107,11 +109,23 @@ void FillRecordingHooks()
     };
 }
 
+// A second start hands its files over as this start's own command line gives them.
+void FillSecondStartHook()
+{
+    WindowsHooks.FilesHandedOver = [](const QStringList& Files) {
+        if (Files.isEmpty())
+            BringPlayerToFront();
+        else
+            ForwardCommandLineFiles(Files);
+    };
+}
+
 } // namespace
 
 void InstallHooks()
 {
     FillRecordingHooks();
+    FillSecondStartHook();
     FillPlaylistHooks();
     FillPrefsHooks();
     InstallCDDBDialogs();

@@ -28,6 +28,7 @@
 #include "core/settings_store.h"
 #include "core/startup_trace.h"
 #include "cddb/freedb_interface_form.h"
+#include "engine/audio_api_defaults.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/bass_engine.h"
 #include "engine/bass_engine_scan.h"
@@ -59,7 +60,6 @@
 #include "windows/equalizer_presets_form.h"
 #include "windows/external_control_dispatcher.h"
 #include "windows/full_screen_controls_form.h"
-#include "windows/player_to_front.h"
 #include "windows/program_folders.h"
 #include "windows/splash_screen_form.h"
 #include "windows/system_info_form.h"
@@ -172,13 +172,6 @@ void StartProgram(const QStringList& arguments)
     windows.CreateForm(RecordDialogForm);
     windows.CreateForm(FreeDBInterfaceForm);
     windows.CreateForm(velmoraplayerapi);
-    // A second start hands its files over as this start's own command line gives them.
-    velmoraplayerapi->FilesHandedOver = [](const QStringList& Files) {
-        if (Files.isEmpty())
-            BringPlayerToFront();
-        else
-            ForwardCommandLineFiles(Files);
-    };
     windows.CreateForm(PlaylistFindDialogForm);
     windows.CreateForm(FindDialogForm1);
     windows.CreateForm(OpenURLDialogForm);

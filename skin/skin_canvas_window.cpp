@@ -3,28 +3,29 @@
 
 #include "platform/x_shared_memory_surface.h"
 #include "skin/skin_control_table.h"
+#include "skin/skin_form_surface.h"
 #include "skin/skin_geometry.h"
 #include "skin/skin_loader.h"
-#include "skin/skin_unit_template_form.h"
 
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
+#include <utility>
 
 namespace morvex {
 
-void PaintSkinBox(TSkinUnitTemplateForm& Form, const QRect& Box, const QColor& Background, QPainter& Painter)
+void PaintSkinBox(const SkinFormPaint& PaintForm, const QRect& Box, const QColor& Background, QPainter& Painter)
 {
     Painter.fillRect(Box, Background);
     if (!SkinLoaded)
         return;
     // The painters draw only the controls that reach into the clipped box.
-    Form.FormPaint(Painter);
+    PaintForm(Painter);
 }
 
-SkinCanvasWindow::SkinCanvasWindow(TSkinUnitTemplateForm& Form, int ControlId)
-    : QWidget(&Form), m_form(Form), m_controlId(ControlId)
+SkinCanvasWindow::SkinCanvasWindow(SkinFormSurface& Form, int ControlId, SkinFormPaint PaintForm)
+    : QWidget(&Form), m_form(Form), m_paintForm(std::move(PaintForm)), m_controlId(ControlId)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -74,7 +75,7 @@ bool SkinCanvasWindow::RenderChanged()
         return !m_shownValid;
     // No save and restore around it: every control's painter puts back what it changes (a
     // window's paint takes one painter through all of them, too).
-    PaintSkinBox(m_form, box, BackgroundColour(), next.painter);
+    PaintSkinBox(m_paintForm, box, BackgroundColour(), next.painter);
     return !m_shownValid || next.image != m_pictures[1 - m_next].image;
 }
 

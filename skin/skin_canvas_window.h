@@ -18,21 +18,25 @@
 #include <QRegion>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace morvex {
 
-class TSkinUnitTemplateForm;
+class SkinFormSurface;
 class XSharedMemorySurface;
 
-// The pixels Form paints in Box (window coordinates), through Painter: a painter on a picture
-// of Box's size that draws window coordinates there, clipped to Box. Where no control paints,
-// Background shows (the window's background colour, as on the window).
-void PaintSkinBox(TSkinUnitTemplateForm& Form, const QRect& Box, const QColor& Background, QPainter& Painter);
+// How the skinned window paints its controls (its FormPaint), through the painter given.
+using SkinFormPaint = std::function<void(QPainter& Canvas)>;
+
+// The pixels PaintForm paints in Box (window coordinates), through Painter: a painter on a
+// picture of Box's size that draws window coordinates there, clipped to Box. Where no control
+// paints, Background shows (the window's background colour, as on the window).
+void PaintSkinBox(const SkinFormPaint& PaintForm, const QRect& Box, const QColor& Background, QPainter& Painter);
 
 class SkinCanvasWindow : public QWidget {
 public:
-    SkinCanvasWindow(TSkinUnitTemplateForm& Form, int ControlId);
+    SkinCanvasWindow(SkinFormSurface& Form, int ControlId, SkinFormPaint PaintForm);
     ~SkinCanvasWindow() override;
 
     int ControlId() const { return m_controlId; }
@@ -67,7 +71,8 @@ private:
     // The window's background colour: its palette's window colour in its present colour group.
     QColor BackgroundColour();
 
-    TSkinUnitTemplateForm& m_form;
+    SkinFormSurface& m_form;
+    SkinFormPaint m_paintForm;
     int m_controlId;
     std::unique_ptr<XSharedMemorySurface> m_surface;
     // What the box shows and the picture a change is painted into, for the box at m_paintedBox;

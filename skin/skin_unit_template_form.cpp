@@ -183,7 +183,8 @@ SkinCanvasWindow& TSkinUnitTemplateForm::CanvasWindowFor(int ControlId)
 {
     if (SkinCanvasWindow* box = CanvasWindow(ControlId))
         return *box;
-    return *m_canvases.emplace_back(std::make_unique<SkinCanvasWindow>(*this, ControlId));
+    return *m_canvases.emplace_back(std::make_unique<SkinCanvasWindow>(
+        *this, ControlId, [this](QPainter& Canvas) { FormPaint(Canvas); }));
 }
 
 SkinCanvasWindow* TSkinUnitTemplateForm::CanvasWindow(int ControlId) const

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "skin/skin_unit_template_form.h"
+#include "windows/deck_first_show.h"
 
 #include <QString>
 #include <QStringList>
@@ -75,8 +76,6 @@ private:
 };
 
 inline TDeckForm* DeckForm = nullptr;
-// True from program start until the first show has run the start-up tail.
-inline bool DeckFirstShowPending = false;
 
 // Adds dropped names to the playlist: folders become their supported files (sub-folders too
 // when Options_PlaylistAddSubDirectories is on), a compressed skin is loaded as the skin.

@@ -10,6 +10,7 @@
 #include "prefs/preferences_page_tree.h"
 #include "skin/skin_control_defaults.h"
 #include "skin/skin_window_operations.h"
+#include "windows/preferences_calls.h"
 #include "windows/windows_hooks.h"
 #include "windows/version_check.h"
 
@@ -65,7 +66,7 @@ void TDeckForm::CreatePopUpMenus()
     CreatePopupMenuItem(menu, QStringLiteral("Check for Updates"), [] { CheckForUpdatesClick(); });
     CreatePopupMenuItem(menu, QStringLiteral("-"), nullptr);
     CreatePopupMenuItem(menu, QStringLiteral("Exit"), [this] { Exit1Click(); });
-    CallHook(WindowsHooks.ResetPreferencesPage);
+    CallHook(PreferencesCalls.ResetPreferencesPage);
 }
 
 void TDeckForm::MyShow(const QAction& Sender)
@@ -79,7 +80,7 @@ void TDeckForm::MyShow(const QAction& Sender)
     for (size_t i = nodes.size(); i-- > 0;) {
         if (caption == QString::fromUtf8(nodes[i].Text)) {
             if (nodes[i].Page >= 0)
-                CallHook(WindowsHooks.OpenPreferencesAtPage, nodes[i].Page);
+                CallHook(PreferencesCalls.OpenPreferencesAtPage, nodes[i].Page);
             return;
         }
     }

@@ -20,6 +20,7 @@
 #include "skin/text_window_effects.h"
 #include "skin/control_look_watch.h"
 #include "windows/windows_hooks.h"
+#include "windows/preferences_calls.h"
 #include "windows/deck_stream_texts.h"
 #include "windows/deck_time_display.h"
 #include "skin/form_timers.h"
@@ -88,7 +89,7 @@ void ShowRates()
 void ShowCpuUsage()
 {
     MORVEX_AUDIOVIDEO_API_GetCPUUsage();
-    CallHook(WindowsHooks.ShowCPUText, FormatCpuUsage(MORVEX_AUDIOVIDEO_API_CPUUsage));
+    CallHook(PreferencesCalls.ShowCPUText, FormatCpuUsage(MORVEX_AUDIOVIDEO_API_CPUUsage));
 }
 
 void ScrollTexts()

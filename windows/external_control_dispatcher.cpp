@@ -36,10 +36,7 @@ void Tvelmoraplayerapi::FormCreate()
     const QString path = ControlSocketPath();
     auto server = std::make_unique<ControlSocketServer>(
         [this](int32_t Message, int32_t WParam, int32_t LParam) { return HandleRequest(Message, WParam, LParam); },
-        [this](const QStringList& Files) {
-            if (FilesHandedOver)
-                FilesHandedOver(Files);
-        });
+        [](const QStringList& Files) { CallHook(WindowsHooks.FilesHandedOver, Files); });
     if (!PrepareControlSocketFolder(path)) {
         qWarning("External control is not available: %s cannot be served.", qPrintable(path));
         return;

@@ -30,9 +30,6 @@ public:
     // without one). It may wait for another player to give up the socket (IsListening).
     const ControlSocketServer* Server() const { return m_server.get(); }
 
-    // The program's answer to a second start: its files (none: come to the front).
-    std::function<void(const QStringList& Files)> FilesHandedOver;
-
 private:
     void FormCreate();
     void FormDestroy();

@@ -5,7 +5,7 @@
 // toolkit shortcut takes it) and is acted on at its key press, which the filter then consumes.
 #include "windows/keyboard_shortcut_filter.h"
 
-#include "windows/deck_form.h"
+#include "windows/deck_first_show.h"
 #include "windows/keyboard_shortcuts.h"
 
 #include <QCoreApplication>

@@ -60,7 +60,7 @@ public:
     // DSP callbacks and effects of this channel (BASS_ChannelSetDSP / SetFX).
     DspChain& dsp() { return m_dsp; }
     // Runs the chain on `frames` frames of float samples in this channel's layout.
-    void runDsp(float* samples, size_t frames) { m_dsp.process(*this, samples, frames); }
+    void runDsp(float* samples, size_t frames) { m_dsp.process(m_handle, m_channels, m_rate, isFloat(), samples, frames); }
 
     // Syncs (BASS_ChannelSetSync): raiseSync runs the procedures of one type.
     HSYNC addSync(uint32_t type, SYNCPROC* proc, void* user);

@@ -3,7 +3,6 @@
 // to leave before anything it referred to is freed.
 #include "platform/bass/dsp_chain.h"
 
-#include "platform/bass/channel.h"
 #include "platform/bass/config.h"
 #include "platform/bass/handle_table.h"
 #include "platform/bass/sample_format.h"
@@ -144,7 +143,7 @@ Effect* DspChain::findEffect(uint32_t handle)
     return nullptr;
 }
 
-void DspChain::process(Channel& channel, float* samples, size_t frames)
+void DspChain::process(HCHANNEL channel, uint32_t channels, uint32_t rate, bool isFloat, float* samples, size_t frames)
 {
     int live;
     for (;;) {
@@ -156,14 +155,14 @@ void DspChain::process(Channel& channel, float* samples, size_t frames)
     }
     ++t_processing;
     const Table& table = m_tables[live];
-    const uint32_t chans = channel.channels();
-    const bool floatData = config::FloatDsp() || channel.isFloat();
+    const uint32_t chans = channels;
+    const bool floatData = config::FloatDsp() || isFloat;
     for (size_t i = 0; i < table.count; ++i) {
         const Entry& e = table.entries[i];
         if (e.effect) {
-            e.effect->process(samples, frames, chans, channel.rate());
+            e.effect->process(samples, frames, chans, rate);
         } else if (floatData) {
-            e.proc(e.handle, channel.handle(), samples,
+            e.proc(e.handle, channel, samples,
                    static_cast<uint32_t>(frames * chans * sizeof(float)), e.user);
         } else {
             // 16-bit channel without float DSP: the callback sees the channel's own format.
@@ -173,7 +172,7 @@ void DspChain::process(Channel& channel, float* samples, size_t frames)
             for (size_t done = 0; done < total; done += step) {
                 size_t n = std::min(step, total - done);
                 StoreSamples(samples + done, n, scratch, false);
-                e.proc(e.handle, channel.handle(), scratch, static_cast<uint32_t>(n * 2), e.user);
+                e.proc(e.handle, channel, scratch, static_cast<uint32_t>(n * 2), e.user);
                 LoadSamples(scratch, n, samples + done, false);
             }
         }

@@ -21,8 +21,6 @@
 
 namespace morvex::bass {
 
-class Channel;
-
 // A built-in effect (BASS_ChannelSetFX). process() runs on the mixing thread; parameter calls
 // come from other threads and must be safe against it.
 class Effect {
@@ -56,10 +54,11 @@ public:
     Effect* findEffect(uint32_t handle);
     bool empty() const;
 
-    // Runs the chain on `frames` interleaved float frames of `channel`. DSP callbacks get the
-    // float samples when BASS_CONFIG_FLOATDSP is set or the channel is a float channel, else
-    // 16-bit samples converted there and back.
-    void process(Channel& channel, float* samples, size_t frames);
+    // Runs the chain on `frames` interleaved float frames of the channel `channel` (its
+    // `channels` and `rate`). DSP callbacks get the float samples when BASS_CONFIG_FLOATDSP is
+    // set or the channel is a float channel (`isFloat`), else 16-bit samples converted there and
+    // back.
+    void process(HCHANNEL channel, uint32_t channels, uint32_t rate, bool isFloat, float* samples, size_t frames);
 
 private:
     struct Entry {

@@ -8,6 +8,7 @@
 // the device again before its call returns. The keeper marks the rest before it looks for playing channels, and a channel is
 // marked playing before it looks for the rest, so one of the two always sees the other.
 #include "platform/bass/null_device_clock.h"
+#include "platform/bass/output.h"
 #include "platform/bass/output_state.h"
 
 namespace morvex::bass {

@@ -2,7 +2,6 @@
 // output_rest.cpp (letting the device rest while no channel plays). Not for other users.
 #pragma once
 
-#include "platform/bass/output.h"
 #include "platform/bass/pulse_output.h"
 
 #include <SDL.h>
@@ -17,6 +16,9 @@
 #include <thread>
 
 namespace morvex::bass {
+
+// The mixer's slots hold played channels by their mixing face (output.h).
+class MixSource;
 
 constexpr size_t kSlots = 64;
 constexpr uint32_t kMaxCycle = 2048;    // frames mixed in one go

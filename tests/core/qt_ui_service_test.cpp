@@ -2,6 +2,7 @@
 #include "core/program_identity.h"
 #include "core/program_title.h"
 #include "core/qt_ui_service.h"
+#include "core/ui_service.h"
 
 #include <QApplication>
 #include <QDialog>

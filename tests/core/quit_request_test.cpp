@@ -1,6 +1,7 @@
 // A quit asked for while a start-up box waits (the quit signal's path): the real message box
 // closes, later boxes do not wait, and the program's quit runs once, after the start-up.
 #include "core/qt_ui_service.h"
+#include "core/ui_service.h"
 #include "core/quit_request.h"
 #include "core/quit_signals.h"
 

@@ -1,5 +1,6 @@
 // The engine interface itself: registry and selection, slot defaults, media-type detection,
 // archive paths, dialog filters and the time split.
+#include "engine/audio_api_defaults.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/engine_registry.h"
 #include "engine/file_type_filters.h"

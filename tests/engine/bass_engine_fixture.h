@@ -3,6 +3,7 @@
 // default output is made to fail, which also exercises the fall-back to silent output).
 #pragma once
 
+#include "engine/audio_api_defaults.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/bass_engine.h"
 #include "engine/engine_registry.h"

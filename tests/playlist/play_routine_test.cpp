@@ -6,6 +6,7 @@
 #include "core/program_globals.h"
 #include "core/settings_store.h"
 #include "engine/supported_file_types.h"
+#include "playlist/play_row_choice.h"
 #include "playlist/playlist_hooks.h"
 #include "playlist/playlist_state.h"
 #include "skin/skin_control_accessors.h"
@@ -34,12 +35,13 @@ protected:
         SetDefaultSettings();
         Options_PlaylistHaltOnDefectiveFile.Value = false;
         PlaylistHooks = {};
-        PlaylistHooks.Random = [this](int32_t bound) { return draws.empty() ? 0 : TakeDraw() % bound; };
+        PlayRowRandom = [this](int32_t bound) { return draws.empty() ? 0 : TakeDraw() % bound; };
         CurrentSong = {};
     }
     void TearDown() override
     {
         PlaylistHooks = {};
+        PlayRowRandom = DrawRandomRow;
         SetDefaultSettings();
     }
 

@@ -5,6 +5,7 @@
 #include "tests/prefs/prefs_test_support.h"
 
 #include "core/settings_records.h"
+#include "engine/audio_api_defaults.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/encoder_list.h"
 #include "tests/support/recording_ui_service.h"

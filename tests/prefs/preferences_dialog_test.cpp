@@ -26,6 +26,7 @@
 #include "windows/deck_form.h"
 #include "windows/equalizer_form.h"
 #include "windows/windows_hooks.h"
+#include "windows/preferences_calls.h"
 #include "windows/keyboard_shortcuts.h"
 
 #include <QAction>
@@ -154,10 +155,10 @@ TEST(PreferencesDialog, OtherCallersOpenTheirPagesAndGroupNodesKeepThePage)
 
     // The menu built at the first show put the notebook back at its first page.
     PreferencesDialogForm->Notebook1->setCurrentIndex(5);
-    WindowsHooks.ResetPreferencesPage();
+    PreferencesCalls.ResetPreferencesPage();
     EXPECT_EQ(ShownPage(), 0);
     // The main window's timer writes the CPU load into the audio library page.
-    WindowsHooks.ShowCPUText("1.25000");
+    PreferencesCalls.ShowCPUText("1.25000");
     auto* audio = dynamic_cast<AudioLibraryPage*>(PreferencesDialogForm->Page(10));
     ASSERT_NE(audio, nullptr);
     EXPECT_EQ(audio->Label34->text(), "1.25000");

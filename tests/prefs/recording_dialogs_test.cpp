@@ -5,6 +5,7 @@
 #include "prefs/recording_settings_form.h"
 
 #include "core/settings_records.h"
+#include "engine/audio_api_defaults.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/bass_engine_recording.h"
 #include "engine/encoder_list.h"

@@ -17,6 +17,7 @@
 #include "tests/support/zip_writer.h"
 #include "windows/deck_form.h"
 #include "windows/external_control_dispatcher.h"
+#include "windows/windows_hooks.h"
 
 #include <QDir>
 #include <QTimer>
@@ -133,7 +134,7 @@ TEST(CommandLineFiles, CDRowsOfAListAreNamedAsWhenHandedToTheRunningPlayer)
     QTimer::singleShot(0, DeckForm, [&] {
         fromTheCommandLine = NamedRows(PlayListBox());
         PlayListBox().clear();
-        velmoraplayerapi->FilesHandedOver({list});
+        WindowsHooks.FilesHandedOver({list});
         handedOver = NamedRows(PlayListBox());
         DeckForm->close();
     });

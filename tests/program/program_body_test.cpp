@@ -18,6 +18,7 @@
 #include "windows/splash_screen_form.h"
 #include "core/byte_strings.h"
 #include "core/qt_ui_service.h"
+#include "core/ui_service.h"
 #include "playlist/playlist_state.h"
 
 #include <QDir>

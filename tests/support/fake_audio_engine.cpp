@@ -1,6 +1,7 @@
 // The fake audio engine; see fake_audio_engine.h.
 #include "tests/support/fake_audio_engine.h"
 
+#include "engine/audio_api_defaults.h"
 #include "engine/engine_registry.h"
 
 #include <algorithm>

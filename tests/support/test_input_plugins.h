@@ -1,9 +1,9 @@
-// The test input plug-ins built by tests/input_plugins (testzip: archives ".zip"/".vxs";
-// testzipskin: compressed skins ".zip"; testppm: pictures ".ppm"; testlist: playlists ".tpl";
-// testcareless: archives ".carchive"; teststream: stream formats only), or the plug-ins that
-// ship with the player (playlists, archives), put into the program folder's "inputplugins" and
-// loaded into the player's InputPluginTable, in the order named, while the object lives. A test
-// that uses it has its temporary program folder already.
+// The test input plug-ins built by tests/input_plugin_fixtures (testzip: archives
+// ".zip"/".vxs"; testzipskin: compressed skins ".zip"; testppm: pictures ".ppm"; testlist:
+// playlists ".tpl"; testcareless: archives ".carchive"; teststream: stream formats only), or the
+// plug-ins that ship with the player (playlists, archives), put into the program folder's
+// "inputplugins" and loaded into the player's InputPluginTable, in the order named, while the
+// object lives. A test that uses it has its temporary program folder already.
 #pragma once
 
 #include "plugins/input_plugin_host.h"

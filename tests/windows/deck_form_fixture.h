@@ -14,6 +14,7 @@
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
 #include "windows/deck_form.h"
+#include "windows/preferences_calls.h"
 #include "windows/windows_hooks.h"
 
 #include <QAction>
@@ -48,6 +49,7 @@ protected:
             c.OnClick = nullptr;
         SkinLoaded = false;
         WindowsHooks = {};
+        PreferencesCalls = {};
         SetDefaultSettings();
     }
 

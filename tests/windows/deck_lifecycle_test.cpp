@@ -76,7 +76,7 @@ TEST_F(DeckLifecycle, FirstShowRunsTheOtherWindowsStepsInOrderOnce)
     QStringList steps;
     WindowsHooks.LoadfreedbServersFromFile = [&] { steps << "freedb servers"; };
     WindowsHooks.LoadEncodersFromFile = [&] { steps << "encoders"; };
-    WindowsHooks.ResetPreferencesPage = [&] { steps << "menu built"; };
+    PreferencesCalls.ResetPreferencesPage = [&] { steps << "menu built"; };
     WindowsHooks.FillRecordingInputs = [&] { steps << "recording inputs"; };
     SkinLoaded = false;
     DeckFirstShowPending = true;

@@ -13,7 +13,7 @@ using morvex::test::MenuCaptions;
 TEST_F(DeckFormTest, RightClickMenuReadsAsThePageTreeWithThePlayersEntries)
 {
     int resets = 0;
-    WindowsHooks.ResetPreferencesPage = [&] { ++resets; };
+    PreferencesCalls.ResetPreferencesPage = [&] { ++resets; };
     // Built twice (a second first show must not double it).
     DeckForm->CreatePopUpMenus();
     DeckForm->CreatePopUpMenus();
@@ -30,7 +30,7 @@ TEST_F(DeckFormTest, RightClickMenuReadsAsThePageTreeWithThePlayersEntries)
 TEST_F(DeckFormTest, PageEntriesOpenTheirPreferencesPage)
 {
     std::vector<int> pages;
-    WindowsHooks.OpenPreferencesAtPage = [&](int page) { pages.push_back(page); };
+    PreferencesCalls.OpenPreferencesAtPage = [&](int page) { pages.push_back(page); };
     DeckForm->CreatePopUpMenus();
     for (const char* caption : {"About", "What's New", "Skins", "DSP Plugins", "freedb Options", "Extensions", "Help"}) {
         QAction* entry = FindEntry(*DeckForm->PopupMenu1, caption);

@@ -20,6 +20,7 @@
 #include "skin/skin_window_operations.h"
 #include "tests/support/fake_audio_engine.h"
 #include "tests/support/temp_program_folder.h"
+#include "windows/preferences_calls.h"
 #include "windows/windows_hooks.h"
 #include "windows/deck_time_display.h"
 
@@ -59,6 +60,7 @@ protected:
     {
         SkinRepaintHooks() = {};
         WindowsHooks = {};
+        PreferencesCalls = {};
         PlaylistHooks = {};
         PlayListBox().clear();
         CurrentSongRowId = 0;
@@ -235,7 +237,7 @@ TEST_F(DeckTimerTest, CpuText)
 
     // Each tick hands the engine's figure to whoever shows it.
     QStringList shown;
-    WindowsHooks.ShowCPUText = [&](const QString& text) { shown << text; };
+    PreferencesCalls.ShowCPUText = [&](const QString& text) { shown << text; };
     MORVEX_AUDIOVIDEO_API_CPUUsage = 1.5;
     MORVEX_TimerTimer();
     MORVEX_AUDIOVIDEO_API_CPUUsage = std::nan("");

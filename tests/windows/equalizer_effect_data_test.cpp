@@ -3,6 +3,7 @@
 // the level words, the effects a canvas offers, and the engine glue writing the effect record.
 #include "windows/equalizer_effect_data.h"
 
+#include "engine/audio_api_defaults.h"
 #include "engine/equalizer_filter.h"
 #include "skin/skin_parameters.h"
 

@@ -3,6 +3,7 @@
 // The engine's slots hand on the levels and spectrum the test puts in; the repaints are counted
 // at the skin's repaint hook.
 #include "core/settings_records.h"
+#include "engine/audio_api_defaults.h"
 #include "engine/audio_engine_interface.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_defaults.h"

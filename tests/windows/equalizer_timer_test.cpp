@@ -3,6 +3,7 @@
 // (window shown or hidden, a canvas click, playback started through the play routine) and stops
 // after two ticks once the player no longer plays, so a hidden or stopped equalizer costs nothing.
 #include "core/settings_records.h"
+#include "engine/audio_api_defaults.h"
 #include "engine/audio_engine_interface.h"
 #include "playlist/playlist_hooks.h"
 #include "skin/skin_control_accessors.h"

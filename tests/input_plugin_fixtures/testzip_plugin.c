@@ -10,7 +10,7 @@
  * folder; members that are links, have absolute names or contain a ".." component are
  * refused, and an existing link at the target path is never followed.
  */
-#include "tests/input_plugins/memory_stream.h"
+#include "tests/input_plugin_fixtures/memory_stream.h"
 
 #include <archive.h>
 #include <archive_entry.h>

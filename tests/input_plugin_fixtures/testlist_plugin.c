@@ -4,7 +4,7 @@
  * the records the player put into the stream, one a line. ".tplr" files read the same way but
  * cannot be saved (Save answers vxinput_NotSupported).
  */
-#include "tests/input_plugins/memory_stream.h"
+#include "tests/input_plugin_fixtures/memory_stream.h"
 
 #include <stdio.h>
 #include <strings.h>

@@ -4,7 +4,7 @@
  * one "name=content" line per member. Open lists the names as they stand; Save writes the
  * member named (or, for "*", every member) to folder + "/" + name, whatever the name holds.
  */
-#include "tests/input_plugins/memory_stream.h"
+#include "tests/input_plugin_fixtures/memory_stream.h"
 
 #include <stdio.h>
 
