@@ -1,18 +1,20 @@
 // Zip files for tests on libarchive; see zip_writer.h.
 #include "tests/support/zip_writer.h"
 
-#include <QFile>
+#include "core/byte_strings.h"
+
 #include <archive.h>
 #include <archive_entry.h>
 #include <memory>
 
 namespace morvex::test {
 
-bool WriteZip(const QString& path, const std::vector<ZipMember>& members)
+bool WriteZip(const QString& path, const std::vector<ZipMember>& members, ZipNames names)
 {
     std::unique_ptr<archive, decltype(&archive_write_free)> zip(archive_write_new(), archive_write_free);
     if (!zip || archive_write_set_format_zip(zip.get()) != ARCHIVE_OK
-        || archive_write_open_filename(zip.get(), QFile::encodeName(path).constData()) != ARCHIVE_OK)
+        || (names == ZipNames::Latin1 && archive_write_set_options(zip.get(), "zip:hdrcharset=ISO-8859-1") != ARCHIVE_OK)
+        || archive_write_open_filename(zip.get(), LocalFileName(path).constData()) != ARCHIVE_OK)
         return false;
     for (const ZipMember& m : members) {
         std::unique_ptr<archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(), archive_entry_free);
