@@ -16,12 +16,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace morvex;
 using namespace morvex::test;
 
 namespace {
+
+// The highest resident set size of this process so far.
+long PeakKiB()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 constexpr ArchiveKind kEveryKind[] = {ArchiveKind::Zip,     ArchiveKind::SevenZip, ArchiveKind::Tar,
                                       ArchiveKind::TarGzip, ArchiveKind::TarBzip2, ArchiveKind::TarXz};
@@ -207,4 +218,24 @@ TEST_F(ArchivesPlugin, ALinkBeforeAFileOfTheSameNameLeavesTheFileToUnpack)
         QDir(target).removeRecursively();
         QDir().mkpath(target);
     }
+}
+
+TEST_F(ArchivesPlugin, AHugeMemberGoesToDiskWithoutPassingThroughMemory)
+{
+    // 128 MiB of zeros pack into a small archive, as a packed bomb's member does.
+    constexpr qint64 kMember = qint64(128) << 20;
+    const QString archive = outside.filePath("zeros.zip");
+    ASSERT_TRUE(WriteZip(archive, {ZipZeros("zeros.mp3", kMember)}));
+    ASSERT_LT(LocalFileSize(archive), kMember / 64);
+    // Measured in a child process of its own, whose peak nothing else in the tests has raised.
+    EXPECT_EXIT(
+        {
+            const long before = PeakKiB();
+            const bool written = ExtractFromArchive(archive, "zeros.mp3", target)
+                && LocalFileSize(target + "/zeros.mp3") == kMember;
+            const long grown = PeakKiB() - before;
+            std::fprintf(stderr, "written: %d, peak grew by %ld KiB\n", int(written), grown);
+            std::_Exit(written && grown < 16 * 1024 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

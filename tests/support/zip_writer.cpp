@@ -5,6 +5,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <algorithm>
 #include <memory>
 
 namespace morvex::test {
@@ -29,13 +30,19 @@ bool WriteZip(const QString& path, const std::vector<ZipMember>& members, ZipNam
         } else {
             archive_entry_set_filetype(entry.get(), AE_IFREG);
             archive_entry_set_perm(entry.get(), 0644);
-            archive_entry_set_size(entry.get(), m.content.size());
+            archive_entry_set_size(entry.get(), m.content.size() + m.zeros);
         }
         if (archive_write_header(zip.get(), entry.get()) != ARCHIVE_OK)
             return false;
         if (!m.directory && m.symlinkTarget.isEmpty() && !m.content.isEmpty()
             && archive_write_data(zip.get(), m.content.constData(), m.content.size()) != m.content.size())
             return false;
+        if (m.zeros > 0) {
+            const QByteArray block(1 << 20, '\0');
+            for (qint64 left = m.zeros; left > 0; left -= block.size())
+                if (archive_write_data(zip.get(), block.constData(), size_t(std::min<qint64>(left, block.size()))) < 0)
+                    return false;
+        }
     }
     return archive_write_close(zip.get()) == ARCHIVE_OK;
 }
