@@ -4,7 +4,9 @@
 // folder (or for anything inside it) cannot redirect the deletion elsewhere.
 #include "core/file_deletion.h"
 
-#include <QFile>
+#include "core/byte_strings.h"
+
+#include <QStringList>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -48,7 +50,7 @@ void DeleteFolderFiles(const QString& Folder)
 {
     if (Folder.isEmpty())
         return;
-    const int fd = open(QFile::encodeName(Folder).constData(), kFolderFlags);
+    const int fd = open(LocalFileName(Folder).constData(), kFolderFlags);
     if (fd >= 0)
         DeleteFilesOfOpenFolder(fd);
 }
@@ -57,11 +59,11 @@ void DeleteFolderFilesBelow(const QString& Base, const QString& Relative)
 {
     if (Base.isEmpty())
         return;
-    int fd = open(QFile::encodeName(Base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = open(LocalFileName(Base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (const QString& part : Relative.split(u'/', Qt::SkipEmptyParts)) {
         if (fd < 0)
             return;
-        const int next = part == QStringLiteral("..") ? -1 : openat(fd, QFile::encodeName(part).constData(), kFolderFlags);
+        const int next = part == QStringLiteral("..") ? -1 : openat(fd, LocalFileName(part).constData(), kFolderFlags);
         close(fd);
         fd = next;
     }
@@ -71,7 +73,7 @@ void DeleteFolderFilesBelow(const QString& Base, const QString& Relative)
 
 bool DeleteFileIfExists(const QString& FileName)
 {
-    const QByteArray name = QFile::encodeName(FileName);
+    const QByteArray name = LocalFileName(FileName);
     struct stat st;
     if (FileName.isEmpty() || lstat(name.constData(), &st) != 0)
         return true;

@@ -26,6 +26,7 @@
 #include "core/program_paths.h"
 #include "core/program_title.h"
 #include "core/settings_records.h"
+#include "core/ui_service.h"
 #include "engine/media_type.h"
 #include "playlist/playlist_hooks.h"
 #include "playlist/play_row_choice.h"
@@ -64,6 +65,9 @@ bool OpenWithRequestsCounted()
 }
 // The member file this routine unpacked for the item playing, removed when it is left.
 QString g_unpackedMember;
+// Why the member of the row being opened did not come out of its archive; empty when it did,
+// or when there is no reason to give.
+QString g_unpackFailure;
 
 PlayRowRules RowRules()
 {
@@ -98,9 +102,12 @@ void LeavePreviousItem()
 // its row's path, which then fails to open.
 QString FileToOpen(const QString& path)
 {
+    g_unpackFailure.clear();
     if (GetMediaFileType(path) != MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES)
         return path;
-    const QString unpacked = UnpackArchiveMember(path, UnpackedMembersFolder());
+    MemberExtraction result = MemberExtraction::Failed;
+    const QString unpacked = UnpackArchiveMember(path, UnpackedMembersFolder(), &result);
+    g_unpackFailure = MemberExtractionFailureText(result);
     if (unpacked.isEmpty())
         return path;
     g_unpackedMember = unpacked;
@@ -123,6 +130,28 @@ void PrepareRow(PlaylistModel& list, int32_t row)
     SetProgramTitle(ProgramTitleText);
     if (Options_PlaylistAdvancedMode.Value)
         ApplySongSliderValues(CurrentSong);
+}
+
+// A member that did not come out of its archive fails to open as a missing file does; when
+// errors are shown, the box gives the reason in place of the engine's "can't open the file".
+bool OpenRow(QString path)
+{
+    if (g_unpackFailure.isEmpty())
+        return OpenWithRequestsCounted();
+    const bool show = MORVEX_AUDIOVIDEO_API_ShowEngineErrors;
+    MORVEX_AUDIOVIDEO_API_ShowEngineErrors = false;
+    OpenWithRequestsCounted();
+    MORVEX_AUDIOVIDEO_API_ShowEngineErrors = show;
+    if (show) {
+        MessageRequest request;
+        request.caption = QStringLiteral("Error");
+        request.text = QStringLiteral("Can't unpack ") + path + QStringLiteral("\r\n(Error Message: ") +
+                       g_unpackFailure + u')';
+        request.icon = MessageIcon::Error;
+        request.owner = MORVEX_AUDIOVIDEO_API_MainWindowHandle;
+        Ui().message(request);
+    }
+    return false;
 }
 
 // Video items hand the effect canvas over: only an engine that reports video items gets here.
@@ -218,7 +247,7 @@ void TellPlaybackStarted()
 
 } // namespace
 
-QString UnpackArchiveMember(const QString& Path, const QString& Folder)
+QString UnpackArchiveMember(const QString& Path, const QString& Folder, MemberExtraction* Result)
 {
     QString archive, member, extension;
     SplitCompressedFilePath(Path, archive, member, extension);
@@ -226,7 +255,11 @@ QString UnpackArchiveMember(const QString& Path, const QString& Folder)
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return QString();
     QDir().mkpath(Folder);
-    ExtractFromArchive(archive, member, Folder); // a failure shows when the file is opened
+    DeleteFileIfExists(Folder + name);
+    // A failure shows when the file is opened.
+    const MemberExtraction result = ExtractMemberFromArchive(archive, member, Folder);
+    if (Result)
+        *Result = result;
     return Folder + name;
 }
 
@@ -285,7 +318,7 @@ void PlaySong(PlaylistModel& List, MORVEX_AUDIOVIDEO_API_PlayingOption Option)
     for (;;) {
         PrepareRow(List, row);
         SwitchEffectsOff();
-        const bool opened = OpenWithRequestsCounted();
+        const bool opened = OpenRow(List.item(row).FullPathAndFilename);
         if (request != g_newestRequest)
             return; // a newer request has taken over
         // An item that opened nothing (an unknown or unreadable kind) counts as failed too.

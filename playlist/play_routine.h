@@ -6,6 +6,7 @@
 #include "engine/audio_engine_interface.h"
 #include "playlist/playlist_item.h"
 #include "playlist/playlist_model.h"
+#include "plugins/archive_helpers.h"
 
 #include <QString>
 
@@ -29,8 +30,9 @@ QString SongProgramTitle(const TPlayListBoxItem& Song);
 
 // Unpacks the member a compressed-file path names into Folder (ending with a delimiter) by its
 // file name, and gives that file's path; empty, and nothing unpacked, for a member name that is
-// no plain file name.
-QString UnpackArchiveMember(const QString& Path, const QString& Folder);
+// no plain file name. A file of that name lying there before is removed first, so a member that
+// does not come out leaves no file in its place. Result, when given, receives how it ended.
+QString UnpackArchiveMember(const QString& Path, const QString& Folder, MemberExtraction* Result = nullptr);
 
 // Where members of compressed files are unpacked: the program folder's "tempunzipped" folder.
 QString UnpackedMembersFolder();

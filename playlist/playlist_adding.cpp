@@ -1,6 +1,7 @@
 // Adding files, folders, addresses, archives, playlists and CD tracks; see playlist_adding.h.
 #include "playlist/playlist_adding.h"
 
+#include "core/byte_strings.h"
 #include "core/folder_listing.h"
 #include "core/internet_address.h"
 #include "core/program_paths.h"
@@ -72,7 +73,8 @@ PlaylistStringList CollectCandidates(const QStringList& names)
                 continue;
             }
             QStringList members;
-            ReadListViaInputPlugin(name, members);
+            if (!ReadListViaInputPlugin(name, members) && LocalFileSize(name) >= 0)
+                ShowMessage(QStringLiteral("The archive ") + name + QStringLiteral(" is damaged or encrypted."));
             for (const QString& entry : members)
                 if (GetMediaFileType(entry) != kUnsupported)
                     AddItemToStringList(candidates, NewPlaylistItem(name + u'/' + entry));

@@ -2,6 +2,7 @@
 #include "playlist/playlist_tag_reader.h"
 
 #include "core/byte_strings.h"
+#include "core/file_deletion.h"
 #include "core/folder_listing.h"
 #include "core/internet_address.h"
 #include "core/program_paths.h"
@@ -81,7 +82,7 @@ QString FileToRead(const QString& path, bool& unpacked)
 // Removes an unpacked copy and its own folder.
 void RemoveUnpacked(const QString& file)
 {
-    QFile::remove(file);
+    DeleteFileIfExists(file); // by its bytes: a member's name need not be UTF-8
     QDir().rmdir(QFileInfo(file).absolutePath());
 }
 

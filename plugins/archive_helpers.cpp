@@ -75,9 +75,14 @@ bool ReadListViaInputPlugin(const QString& FileName, QStringList& List)
 
 bool ExtractFromArchive(const QString& Archive, const QString& Member, const QString& TargetFolder)
 {
+    return ExtractMemberFromArchive(Archive, Member, TargetFolder) == MemberExtraction::Extracted;
+}
+
+MemberExtraction ExtractMemberFromArchive(const QString& Archive, const QString& Member, const QString& TargetFolder)
+{
     const Record* plugin = PluginOfKind(Archive, vxinput_KindArchive);
     if (!plugin)
-        return false;
+        return MemberExtraction::Failed;
     QString path = Archive;
     if (!path.endsWith(u'/'))
         path += u'/';
@@ -85,9 +90,23 @@ bool ExtractFromArchive(const QString& Archive, const QString& Member, const QSt
     if (member.endsWith(u'/'))
         member.chop(1);
     if (!IsSafeMemberName(member) || !IsInsideUnpackFolder(TargetFolder))
-        return false;
+        return MemberExtraction::Failed;
     InputPluginSession session(plugin);
-    return session.save(path + member, TargetFolder) == 0;
+    switch (session.save(path + member, TargetFolder)) {
+    case 0: return MemberExtraction::Extracted;
+    case vxinput_MemberTooLarge: return MemberExtraction::TooLarge;
+    case vxinput_MemberNoRoom: return MemberExtraction::NoRoom;
+    default: return MemberExtraction::Failed;
+    }
+}
+
+QString MemberExtractionFailureText(MemberExtraction Result)
+{
+    switch (Result) {
+    case MemberExtraction::TooLarge: return QStringLiteral("the member is too large to unpack");
+    case MemberExtraction::NoRoom: return QStringLiteral("not enough free disk space to unpack the member");
+    default: return {};
+    }
 }
 
 bool ExtractAllFromArchive(const QString& Archive, const QString& TargetFolder)

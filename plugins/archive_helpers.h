@@ -20,6 +20,12 @@ bool ReadListViaInputPlugin(const QString& FileName, QStringList& List);
 // TargetFolder outside the program's "tempunzipped" folder, are refused before the plug-in is
 // asked.
 bool ExtractFromArchive(const QString& Archive, const QString& Member, const QString& TargetFolder);
+// How ExtractFromArchive ended, with the reason an archive plug-in gives for a member that it
+// did not write because it is too large for it or for the target folder's free space.
+enum class MemberExtraction { Extracted, Failed, TooLarge, NoRoom };
+MemberExtraction ExtractMemberFromArchive(const QString& Archive, const QString& Member, const QString& TargetFolder);
+// Why a member did not come out, in words for the user; empty where there is no reason to give.
+QString MemberExtractionFailureText(MemberExtraction Result);
 // Every member: the plug-in lists the archive, and each listed name that passes the same check
 // is extracted on its own (names that do not are left out). True when the archive was listed
 // and every such member extracted.

@@ -4,6 +4,8 @@
 // so that no exception of a plug-in ever crosses back into the player.
 #pragma once
 
+#include "core/byte_strings.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -54,10 +56,12 @@ void GuardedPluginCall(F&& call) noexcept
     }
 }
 
-// A text for a plug-in, in the file system's encoding. An empty text stays a pointer to "".
+// A text for a plug-in: a file name as the bytes it stands for (byte_strings.h), so a name that
+// is not UTF-8 reaches the plug-in, and through it the file system, as it came. An empty text
+// stays a pointer to "".
 inline QByteArray PluginText(const QString& text)
 {
-    return QFile::encodeName(text);
+    return LocalFileName(text);
 }
 
 // The host's record of one loaded plug-in.

@@ -6,11 +6,13 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace morvex::inputplugins {
@@ -65,41 +67,69 @@ bool IsListable(struct archive_entry* entry, const char* name)
         && !archive_entry_symlink(entry) && IsSafeMemberName(name);
 }
 
-bool CopyData(struct archive* a, int fd)
+// The bytes the folder's file system has left for an unprivileged writer; 0 when it cannot tell.
+int64_t FreeBytes(const std::string& folder)
+{
+    struct statvfs fs;
+    if (::statvfs(folder.c_str(), &fs) != 0)
+        return 0;
+    const unsigned long long bytes = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
+    return int64_t(std::min<unsigned long long>(bytes, INT64_MAX));
+}
+
+// A full file system (or quota) is the bound's own reason, whatever the free space said before.
+Extraction WriteFailure()
+{
+    return errno == ENOSPC || errno == EDQUOT ? Extraction::NoRoom : Extraction::Failed;
+}
+
+// Copies the current member's data to fd, one block at a time, up to the bound.
+Extraction CopyData(struct archive* a, int fd, const UnpackBound& bound)
 {
     char buffer[kBlockBytes];
+    int64_t total = 0;
     for (;;) {
         const la_ssize_t got = archive_read_data(a, buffer, sizeof buffer);
         if (got == 0)
-            return true;
+            return Extraction::Written;
         if (got < 0)
-            return false;
+            return Extraction::Failed;
+        total += got;
+        if (total > bound.bytes)
+            return bound.reason;
         for (la_ssize_t done = 0; done < got;) {
             const ssize_t written = ::write(fd, buffer + done, size_t(got - done));
             if (written < 0 && errno == EINTR)
                 continue;
             if (written <= 0)
-                return false;
+                return written < 0 ? WriteFailure() : Extraction::Failed;
             done += written;
         }
     }
 }
 
-// Writes the current member's data as folder/base.
-bool WriteMember(struct archive* a, const std::string& folder, const std::string& base)
+// Writes the current member's data as folder/base. A member whose archive gives it a size past
+// the bound is refused before anything is written; one that only turns out to be larger is
+// stopped at the bound.
+Extraction WriteMember(struct archive* a, struct archive_entry* entry, const std::string& folder,
+                       const std::string& base, int64_t cap)
 {
+    const UnpackBound bound = MemberBound(FreeBytes(folder), cap);
+    if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > bound.bytes)
+        return bound.reason;
     std::string temporary = folder + "/.vxinput-XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return false;
-    bool ok = ::fchmod(fd, 0644) == 0 && CopyData(a, fd);
-    ok = ::close(fd) == 0 && ok;
+        return WriteFailure();
+    Extraction result = ::fchmod(fd, 0644) == 0 ? CopyData(a, fd, bound) : Extraction::Failed;
+    if (::close(fd) != 0 && result == Extraction::Written)
+        result = WriteFailure();
     const std::string target = folder + "/" + base;
-    if (!ok || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (result != Extraction::Written || ::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
-        return false;
+        return result == Extraction::Written ? Extraction::Failed : result;
     }
-    return true;
+    return Extraction::Written;
 }
 
 // Calls visit(entry, name) for the members in archive order while it answers true; the
@@ -136,26 +166,35 @@ bool ListArchiveMembers(const std::string& archive, std::vector<ArchiveMember>& 
     }) == ARCHIVE_EOF;
 }
 
-bool ExtractArchiveMembers(const std::string& archive, const std::string& member, const std::string& folder)
+UnpackBound MemberBound(int64_t freeBytes, int64_t cap)
+{
+    const int64_t room = std::max<int64_t>(freeBytes - kFreeSpaceMargin, 0);
+    return room < cap ? UnpackBound{room, Extraction::NoRoom} : UnpackBound{cap, Extraction::TooLarge};
+}
+
+Extraction ExtractArchiveMembers(const std::string& archive, const std::string& member, const std::string& folder,
+                                 int64_t cap)
 {
     const bool all = member == "*";
     if (!IsFolder(folder) || (!all && !IsSafeMemberName(member)))
-        return false;
+        return Extraction::Failed;
     ArchiveReader a = OpenArchive(archive);
     if (!a)
-        return false;
-    bool found = false, written = true;
+        return Extraction::Failed;
+    bool found = false;
+    Extraction result = Extraction::Written;
     const int status = WalkMembers(a.get(), [&](struct archive_entry* entry, const char* name) {
-        if (!name || (!all && member != name))
+        // Only what the listing shows is written: a link, folder or device passes by, also one
+        // that carries the name of a file member after it.
+        if (!name || (!all && member != name) || !IsListable(entry, name))
             return true;
         found = true;
-        // One member asked for must be a file that may be written; "*" passes over the others.
-        if (!IsListable(entry, name))
-            return written = all;
-        written = WriteMember(a.get(), folder, std::string(MemberBaseName(name)));
-        return written && all;
+        result = WriteMember(a.get(), entry, folder, std::string(MemberBaseName(name)), cap);
+        return result == Extraction::Written && all;
     });
-    return written && (all ? status == ARCHIVE_EOF : found);
+    if (result != Extraction::Written)
+        return result;
+    return (all ? status == ARCHIVE_EOF : found) ? Extraction::Written : Extraction::Failed;
 }
 
 bool SplitMemberPath(const std::string& path, std::string& archive, std::string& member)

@@ -7,7 +7,9 @@
 // folders and devices never are. A member is written under its base name into a temporary
 // file of the target folder and renamed into place once complete, so a link or a file that
 // lies at the target name is replaced, never written through, and a failed member leaves
-// nothing behind.
+// nothing behind. A member never unpacks past a bound (MemberBound), so an archive that packs
+// a huge member into a few bytes cannot fill the disk: its data goes to disk in blocks, never
+// whole into memory, and stops at the bound.
 #pragma once
 
 #include <cstdint>
@@ -25,10 +27,32 @@ struct ArchiveMember {
 // cannot be read to its end.
 bool ListArchiveMembers(const std::string& archive, std::vector<ArchiveMember>& members);
 
-// Extracts the member of that name (the first one, when names repeat), or for "*" every
-// listable member, into folder. True when the member was found and written, or for "*" when
-// the archive was read to its end and every member written.
-bool ExtractArchiveMembers(const std::string& archive, const std::string& member, const std::string& folder);
+// How an extraction ended; the last two say why a member was not written.
+enum class Extraction { Written, Failed, TooLarge, NoRoom };
+
+// The most that one member may unpack to: its bytes, and the reason given when a member needs
+// more.
+struct UnpackBound {
+    int64_t bytes = 0;
+    Extraction reason = Extraction::TooLarge;
+};
+
+// No song or skin part comes near it.
+constexpr int64_t kMaxMemberBytes = int64_t(4) << 30;
+// Free space that unpacking always leaves in the target's file system, for everything else.
+constexpr int64_t kFreeSpaceMargin = int64_t(128) << 20;
+
+// The bound of a member within `cap` bytes in a folder whose file system has freeBytes left for
+// it: cap (TooLarge), or the free space less kFreeSpaceMargin when that is smaller (NoRoom).
+UnpackBound MemberBound(int64_t freeBytes, int64_t cap = kMaxMemberBytes);
+
+// Extracts the member of that name (the first listable one, when names repeat: a link or a
+// folder of that name before it is passed over), or for "*" every listable member, into
+// folder; each member within its bound, taken from the folder's free space when it begins.
+// Written when the member was found and written, or for "*" when the archive was read to its
+// end and every member written; TooLarge or NoRoom when a member would pass its bound.
+Extraction ExtractArchiveMembers(const std::string& archive, const std::string& member, const std::string& folder,
+                                 int64_t cap = kMaxMemberBytes);
 
 // The archive and the member of "archive/member": the archive is the shortest leading part
 // that is an existing regular file. False when there is none.

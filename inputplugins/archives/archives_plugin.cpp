@@ -2,7 +2,8 @@
 //
 // Open(archive) puts one record per listable member into the record stream in Data; Save
 // (archive + "/" + member, folder) extracts that member, or with "*" every one, into folder.
-// Nothing that fails inside leaves a procedure: it is answered with 1.
+// Nothing that fails inside leaves a procedure: it is answered with 1, or for a member past its
+// bound with the header's reason for it.
 #include "inputplugins/archives/archives_plugin.h"
 
 #include "inputplugins/archives/archive_reader.h"
@@ -38,11 +39,18 @@ int32_t Open(const char* fileName)
 
 int32_t Save(const char* fileName, const char* folder)
 {
-    return Answer([&] {
+    Extraction result = Extraction::Failed;
+    const int32_t answer = Answer([&] {
         std::string archive, member;
-        return fileName && folder && SplitMemberPath(fileName, archive, member)
-            && ExtractArchiveMembers(archive, member, folder);
+        if (fileName && folder && SplitMemberPath(fileName, archive, member))
+            result = ExtractArchiveMembers(archive, member, folder);
+        return result == Extraction::Written;
     });
+    switch (result) {
+    case Extraction::TooLarge: return vxinput_MemberTooLarge;
+    case Extraction::NoRoom: return vxinput_MemberNoRoom;
+    default: return answer;
+    }
 }
 
 const Tvxinput_plugin_Format_Record kFormats[] = {

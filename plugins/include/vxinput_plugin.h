@@ -17,7 +17,9 @@
  * The player never frees what Data points to; EndSession is the plug-in's signal that it may.
  *
  * Native x86-64 form: fields keep the order below, pointers and procedures are native size,
- * texts are zero-terminated UTF-8 byte strings, procedures use the C calling convention.
+ * texts are zero-terminated byte strings, procedures use the C calling convention. Texts are
+ * UTF-8, but for file names, which are the bytes the file system has (a name written in another
+ * encoding is not UTF-8): the player passes them on, and takes them back, unchanged.
  * This header is self-contained: plug-in authors need nothing else of the player.
  */
 #ifndef VXINPUT_PLUGIN_H
@@ -52,6 +54,11 @@ enum {
    player had to skip or that faulted. */
 #define vxinput_NotSupported 0xFFFF
 
+/* Results of an archive plug-in's Save that tell the player why a member was not extracted;
+   any other result but 0 is a failure the player gives no reason for. */
+#define vxinput_MemberTooLarge 2 /* larger than the plug-in unpacks */
+#define vxinput_MemberNoRoom 3   /* more than the target folder's free space allows */
+
 /* Origins of Tvxinput_stream.Seek. */
 enum {
     vxinput_SeekFromBeginning = 0,
@@ -61,7 +68,8 @@ enum {
 
 /*
  * Playlist item record, as it lies in a stream (little-endian, no padding). A string is a
- * 32-bit signed byte length followed by exactly that many UTF-8 bytes, no terminator.
+ * 32-bit signed byte length followed by exactly that many bytes, no terminator: UTF-8, or for
+ * a file name its bytes as they are.
  *   six strings:  FullPathAndFilename, ArtistName, TitleName, AlbumName, Genre, Year
  *   85 bytes:     int32 CDIndex, StartPos, EndPos, PlaybackLength (seconds);
  *                 int64 FileSize; int32 FileDate, Pitch, Tempo, SampleRate, PreAmp;
@@ -133,7 +141,9 @@ typedef struct Tvxinput_plugin_structure {
     Tvxinput_plugin_INFO *Info;
     Tvxinput_StartSessionProc StartSession; /* result not examined */
     Tvxinput_OpenProc Open;                 /* 0 = success, Data then holds the result */
-    Tvxinput_SaveProc Save;                 /* 0 = success, vxinput_NotSupported = cannot */
+    Tvxinput_SaveProc Save;                 /* 0 = success, vxinput_NotSupported = cannot;
+                                               an archive's also vxinput_MemberTooLarge or
+                                               vxinput_MemberNoRoom */
     Tvxinput_EndSessionProc EndSession;
 } Tvxinput_plugin_structure;
 

@@ -8,7 +8,9 @@
  * Extraction is deliberately strict, as any extractor the player relies on must be: only
  * regular-file members are written, each under its base name directly inside the target
  * folder; members that are links, have absolute names or contain a ".." component are
- * refused, and an existing link at the target path is never followed.
+ * refused, and an existing link at the target path is never followed. A member larger than
+ * VXTEST_MEMBER_BOUND is refused as too large, so tests see what the player makes of a member
+ * past a plug-in's bound without writing one of gigabytes.
  */
 #include "tests/input_plugin_fixtures/memory_stream.h"
 
@@ -29,6 +31,8 @@
 #define VXTEST_SKIN_ARCHIVE (VXTEST_KIND == 4)
 
 #define EXPORT __attribute__((visibility("default")))
+
+#define VXTEST_MEMBER_BOUND (1 << 20)
 
 static char *g_openedArchive; /* kind 4: the archive given to Open */
 
@@ -144,6 +148,10 @@ static int32_t ExtractMembers(const char *archivePath, const char *member, const
             if (!all)
                 break;
             continue;
+        }
+        if (archive_entry_size(entry) > VXTEST_MEMBER_BOUND) {
+            result = vxinput_MemberTooLarge;
+            break;
         }
         if (!WriteMember(a, folder, name)) {
             result = 1;

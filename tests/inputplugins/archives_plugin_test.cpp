@@ -1,6 +1,8 @@
 // The shipped archive plug-in, loaded by the player's input plug-in host from the program
 // folder's "inputplugins": archives of each format that the tests write, listed and unpacked
 // through the player's archive helpers, with the hostile members an archive may hold.
+#include "core/byte_strings.h"
+#include "core/file_deletion.h"
 #include "plugins/archive_helpers.h"
 #include "plugins/input_plugin_host.h"
 #include "skin/skin_loader.h"
@@ -8,17 +10,29 @@
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_input_plugins.h"
+#include "tests/support/zip_writer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace morvex;
 using namespace morvex::test;
 
 namespace {
+
+// The highest resident set size of this process so far.
+long PeakKiB()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 constexpr ArchiveKind kEveryKind[] = {ArchiveKind::Zip,     ArchiveKind::SevenZip, ArchiveKind::Tar,
                                       ArchiveKind::TarGzip, ArchiveKind::TarBzip2, ArchiveKind::TarXz};
@@ -169,4 +183,59 @@ TEST_F(ArchivesPlugin, CompressedSkinsUnpackForTheSkinLoader)
     EXPECT_EQ(Entries(folder), (QStringList{"main.bmp", "morvexskin.ini"}));
     EXPECT_EQ(ReadAll(folder + "/morvexskin.ini"), "[Skin]\n");
     EXPECT_FALSE(QFile::exists(program.file("evil.ini")));
+}
+
+TEST_F(ArchivesPlugin, NamesThatAreNotUtf8ReachThePluginAsTheirBytes)
+{
+    // An archive named in Latin-1, holding a member stored in Latin-1 without the UTF-8 flag.
+    const QString archive = outside.filePath(StringFromBytes("\xE9t\xE9.zip"));
+    ASSERT_TRUE(WriteZip(archive, {ZipFile(QStringLiteral("caf\u00E9.mp3"), "one")}, ZipNames::Latin1));
+    ASSERT_GT(LocalFileSize(archive), 0);
+
+    QStringList members;
+    ASSERT_TRUE(ReadListViaInputPlugin(archive, members));
+    ASSERT_EQ(members.size(), 1);
+    EXPECT_EQ(BytesFromString(members[0]), "caf\xE9.mp3");
+    EXPECT_TRUE(ExtractFromArchive(archive, members[0], target));
+    EXPECT_EQ(ReadAll(target + u'/' + members[0]), "one");
+    // The toolkit's removal of the temporary folders would not find these names.
+    DeleteFileIfExists(target + u'/' + members[0]);
+    DeleteFileIfExists(archive);
+}
+
+TEST_F(ArchivesPlugin, ALinkBeforeAFileOfTheSameNameLeavesTheFileToUnpack)
+{
+    for (const ArchiveKind kind : kEveryKind) {
+        SCOPED_TRACE(ArchiveExtension(kind));
+        const QString archive = outside.filePath(QStringLiteral("twice") + ArchiveExtension(kind));
+        ASSERT_TRUE(WriteArchive(archive, kind, {ArchiveLink("a.mp3", "/etc/passwd"), ArchiveFile("a.mp3", "real")}));
+        QStringList members;
+        ASSERT_TRUE(ReadListViaInputPlugin(archive, members));
+        EXPECT_EQ(members, QStringList{"a.mp3"});
+        EXPECT_TRUE(ExtractFromArchive(archive, "a.mp3", target));
+        EXPECT_FALSE(QFileInfo(target + "/a.mp3").isSymLink());
+        EXPECT_EQ(ReadAll(target + "/a.mp3"), "real");
+        QDir(target).removeRecursively();
+        QDir().mkpath(target);
+    }
+}
+
+TEST_F(ArchivesPlugin, AHugeMemberGoesToDiskWithoutPassingThroughMemory)
+{
+    // 128 MiB of zeros pack into a small archive, as a packed bomb's member does.
+    constexpr qint64 kMember = qint64(128) << 20;
+    const QString archive = outside.filePath("zeros.zip");
+    ASSERT_TRUE(WriteZip(archive, {ZipZeros("zeros.mp3", kMember)}));
+    ASSERT_LT(LocalFileSize(archive), kMember / 64);
+    // Measured in a child process of its own, whose peak nothing else in the tests has raised.
+    EXPECT_EXIT(
+        {
+            const long before = PeakKiB();
+            const bool written = ExtractFromArchive(archive, "zeros.mp3", target)
+                && LocalFileSize(target + "/zeros.mp3") == kMember;
+            const long grown = PeakKiB() - before;
+            std::fprintf(stderr, "written: %d, peak grew by %ld KiB\n", int(written), grown);
+            std::_Exit(written && grown < 16 * 1024 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

@@ -8,6 +8,7 @@
 #include "tests/support/test_files.h"
 #include "tests/support/test_input_plugins.h"
 #include "core/byte_strings.h"
+#include "core/file_deletion.h"
 #include "plugins/input_plugin_host.h"
 #include "windows/playlist_file_dialogs.h"
 
@@ -156,13 +157,16 @@ TEST_F(PlaylistsPlugin, ListEncodings)
         {"latin.pls", "File1=\xC9t\xE9.mp3\n", "\xC3\x89t\xC3\xA9.mp3"},
         // M3U8 is UTF-8 by definition: bytes that are not keep their values (a file so named).
         {"bytes.m3u8", "caf\xE9.mp3\n", "caf\xE9.mp3"},
+        // The list's own name in Latin-1.
+        {"\xE9t\xE9.m3u", "a.mp3\n", "a.mp3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const QString path = Write(QStringLiteral("lists/") + c.file, c.text);
+        const QString path = Write(QStringLiteral("lists/") + StringFromBytes(c.file), c.text);
         ASSERT_EQ(LoadPlaylistAny(list, path, true), 1);
         ASSERT_EQ(list.count(), 1);
         EXPECT_EQ(BytesFromString(list.text(0)), BytesFromString(folder) + c.entry);
+        DeleteFileIfExists(path); // the toolkit's removal of the folder would not find a name that is not UTF-8
     }
 }
 

@@ -12,7 +12,9 @@
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_defaults.h"
 #include "tests/support/fake_audio_engine.h"
+#include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
+#include "tests/support/test_files.h"
 #include "tests/support/test_input_plugins.h"
 #include "tests/support/zip_writer.h"
 
@@ -412,6 +414,40 @@ TEST_F(PlayRoutineArchives, MemberIsUnpackedByItsNameAndOnlyThatFileRemoved)
     EXPECT_FALSE(QFile::exists(unpacked));
     PlaySong(list, kForward);
     EXPECT_TRUE(QFile::exists(usersFile)); // left, but never unpacked by the player
+}
+
+TEST_F(PlayRoutineArchives, AMemberPastThePluginsBoundFailsWithTheReason)
+{
+    // The test plug-in refuses members over 1 MiB as too large.
+    const QString archive = folder.file("music.zip");
+    ASSERT_TRUE(WriteZip(archive, {ZipFile("big.mp3", QByteArray(2 << 20, '\0'))}));
+    const QString unpacked = folder.file("tempunzipped/big.mp3");
+    AddRows({archive + "/big.mp3", "c.mp3"});
+    Fails(unpacked); // as a missing file does
+    for (const bool halt : {true, false}) {
+        SCOPED_TRACE(halt);
+        UiRecorder ui;
+        engine.calls.clear();
+        Options_PlaylistHaltOnDefectiveFile.Value = halt;
+        // A copy left from before is not what plays.
+        QDir().mkpath(folder.file("tempunzipped"));
+        WriteAll(unpacked, "stale");
+
+        list.setCurrentIndex(-1);
+        PlaySong(list, kPlay);
+        EXPECT_FALSE(QFile::exists(unpacked));
+        if (halt) {
+            EXPECT_EQ(Opened(), QStringList{unpacked});
+            EXPECT_EQ(ui->messageTexts(), QStringList{"Can't unpack " + archive +
+                                                      "/big.mp3\r\n(Error Message: the member is too large to unpack)"});
+            EXPECT_TRUE(engine.errorsShown.isEmpty()); // one box, with the reason
+            EXPECT_EQ(engine.count("Play"), 0);
+        } else {
+            // Skipped as any file that cannot be opened is.
+            EXPECT_EQ(Opened(), (QStringList{unpacked, "c.mp3"}));
+            EXPECT_TRUE(ui->messageTexts().isEmpty());
+        }
+    }
 }
 
 TEST_F(PlayRoutineArchives, MemberThatIsNoFileNameIsNotUnpacked)

@@ -95,6 +95,25 @@ TEST_F(PlaylistAddingTest, ArchivesExpandToTheirPlayableMembersAndRowsGetDisplay
     EXPECT_EQ(list.text(5), zip + "/two.ogg");
 }
 
+TEST_F(PlaylistAddingTest, ArchivesThatCannotBeListedAreReported)
+{
+    TestInputPlugins plugins({"testzip"});
+    ASSERT_TRUE(plugins.loaded());
+    const QString whole = folder.file("whole.zip");
+    ASSERT_TRUE(WriteZip(whole, {ZipFile("a.mp3", QByteArray(4096, 'a')), ZipFile("b.mp3", QByteArray(4096, 'b'))}));
+    const QString cut = folder.file("cut.zip");
+    WriteAll(cut, ReadAll(whole).left(100));
+    const QString text = folder.file("text.zip");
+    WriteAll(text, "not an archive");
+
+    ProccessAddedFiles(list, {cut, text, folder.file("missing.zip"), whole}, true);
+
+    EXPECT_EQ(RowTexts(list), (QStringList{whole + "/a.mp3", whole + "/b.mp3"}));
+    // A missing archive is no damaged one: it goes as silently as any missing file.
+    EXPECT_EQ(ui->messageTexts(), (QStringList{"The archive " + cut + " is damaged or encrypted.",
+                                               "The archive " + text + " is damaged or encrypted."}));
+}
+
 TEST_F(PlaylistAddingTest, PlaylistsAndAddressesAreLoadedInPlace)
 {
     FakePlaylistPlugin plugin(".M3U");
