@@ -142,9 +142,13 @@ QWidget* TPreferencesDialogForm::Page(int Index) const
 void TPreferencesDialogForm::FormShow()
 {
     // Centred on the desktop at every opening: left unplaced, a later opening would go where
-    // dialogs in general go, over whichever window was active.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // dialogs in general go, over whichever window was active. The dialog's own area is what is
+    // centred: a move places the frame, which the desktop knows only once the dialog was shown,
+    // so without the frame's offset later openings came lower than the first.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QPoint frameOffset = geometry().topLeft() - frameGeometry().topLeft();
+        move(screen->availableGeometry().center() - rect().center() - frameOffset);
+    }
     TreeView1->expandAll();
     SetAllPreferencesDialogOptions();
 }

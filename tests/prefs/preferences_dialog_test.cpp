@@ -185,7 +185,9 @@ TEST(PreferencesDialog, OpensInTheMiddleOfTheDesktopEveryTime)
 {
     RunningProgram program;
     ShowPreferencesDialogAtPage(0);
-    const QPoint first = PreferencesDialogForm->pos();
+    // The dialog's own area is compared: a desktop frame, known only once the dialog was shown,
+    // must not shift the later openings.
+    const QRect first = PreferencesDialogForm->geometry();
     const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE((PreferencesDialogForm->geometry().center() - middle).manhattanLength(), 1);
     PreferencesDialogForm->close();
@@ -196,7 +198,7 @@ TEST(PreferencesDialog, OpensInTheMiddleOfTheDesktopEveryTime)
         QApplication::setActiveWindow(active);
         ASSERT_EQ(QApplication::activeWindow(), active);
         ShowPreferencesDialogAtPage(9);
-        EXPECT_EQ(PreferencesDialogForm->pos(), first);
+        EXPECT_EQ(PreferencesDialogForm->geometry(), first);
         PreferencesDialogForm->close();
     }
 }

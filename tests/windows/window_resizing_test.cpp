@@ -22,15 +22,21 @@ void Send(QWidget& window, QEvent::Type type, QPoint point, Qt::MouseButton butt
     QApplication::sendEvent(&window, &event);
 }
 
-// Presses the corner zone, drags it by Delta in moves of at most 5 pixels, and releases.
+// Presses the corner zone, drags it by Delta in moves of at most 5 pixels, and releases. The
+// events between the moves are handled, as a desktop's event loop does: the window paints at
+// its new size, which lays the frame's controls (scroll bar, bottom bar) out where the way back
+// passes over them.
 void DragCorner(QWidget& window, QPoint delta)
 {
     const QPoint start(window.width() - 8, window.height() - 8);
     Send(window, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
     const int moves = std::max(std::abs(delta.x()), std::abs(delta.y())) / 5;
-    for (int i = 1; i <= moves; ++i)
+    for (int i = 1; i <= moves; ++i) {
         Send(window, QEvent::MouseMove, start + delta * i / moves, Qt::NoButton, Qt::LeftButton);
+        QApplication::processEvents();
+    }
     Send(window, QEvent::MouseButtonRelease, start + delta, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
 }
 
 TEST(WindowResizing, PlaylistAndLibraryGrowAndShrinkByTheirCorner)
