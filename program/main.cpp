@@ -21,10 +21,14 @@ namespace {
 int RunPlayer(int argc, char** argv)
 {
     // Beside this file, or where the build put it when this file was linked elsewhere. Never
-    // closed: the player's own exit handlers run from its code at the process's end.
+    // closed: the player's own exit handlers run from its code at the process's end. Its calls
+    // into the toolkit and the system are bound at their first call, as a linked program's
+    // are: binding them all at once (RTLD_NOW) cost every start a third of its time before the
+    // program body. The library is linked with every symbol defined, so none can be missing.
+    constexpr int mode = RTLD_LAZY | RTLD_GLOBAL;
     const std::string beside = morvex::ExecutableFolder() + MORVEX_PLAYER_LIBRARY_NAME;
-    void* player = ::access(beside.c_str(), F_OK) == 0 ? ::dlopen(beside.c_str(), RTLD_NOW | RTLD_GLOBAL)
-                                                       : ::dlopen(MORVEX_PLAYER_LIBRARY_BUILT, RTLD_NOW | RTLD_GLOBAL);
+    void* player = ::access(beside.c_str(), F_OK) == 0 ? ::dlopen(beside.c_str(), mode)
+                                                       : ::dlopen(MORVEX_PLAYER_LIBRARY_BUILT, mode);
     if (!player) {
         std::fprintf(stderr, "Cannot load the player: %s\n", ::dlerror());
         return 127;
