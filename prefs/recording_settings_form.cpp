@@ -58,10 +58,15 @@ QLabel* NoteLabel(QWidget* parent, const char* name, const QString& text, QRect 
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    label->ensurePolished();   // the bold font is the style sheet's
-    bounds.setWidth(std::max(bounds.width(), label->sizeHint().width()));
     label->setGeometry(bounds);
     return label;
+}
+
+// Widens a note to its text in the bold font of its style sheet.
+void FitNote(QLabel& label)
+{
+    label.ensurePolished();
+    label.resize(std::max(label.width(), label.sizeHint().width()), label.height());
 }
 
 } // namespace
@@ -104,11 +109,6 @@ TRecordingDialogForm::TRecordingDialogForm(QWidget* parent) : QDialog(parent)
                        {8, 195, 365, 14});
     for (QPushButton* button : {Button1, Button2, ChangeOutputDirButton})
         button->setAutoDefault(false);
-    // Wide enough for the notes in the font in use.
-    int right = 0;
-    for (const QLabel* label : findChildren<QLabel*>())
-        right = std::max(right, label->geometry().right());
-    setFixedSize(std::max(379, right + 9), 218);
 
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, LabeledEdit1);
@@ -201,8 +201,25 @@ void TRecordingDialogForm::FormShow()
     }
 }
 
+void TRecordingDialogForm::FitNotes()
+{
+    FitNote(*Label8);
+    FitNote(*Label1);
+    int right = 0;
+    for (const QLabel* label : findChildren<QLabel*>())
+        right = std::max(right, label->geometry().right());
+    setFixedSize(std::max(379, right + 9), 218);
+}
+
 void TRecordingDialogForm::showEvent(QShowEvent* event)
 {
+    // Measuring the bold notes loads a font face of its own: that waits for the first showing
+    // rather than adding to the program's start, where the window is made hidden. Before the
+    // dialog's own handling, which centres the window at its size.
+    if (!m_notesFitted) {
+        FitNotes();
+        m_notesFitted = true;
+    }
     QDialog::showEvent(event);
     FormShow();
 }

@@ -46,6 +46,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void reject() override;
+
+private:
+    // Widens the notes and the window to the notes' texts.
+    void FitNotes();
+    bool m_notesFitted = false;
 };
 
 inline TRecordingDialogForm* RecordingDialogForm = nullptr;
