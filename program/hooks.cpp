@@ -14,7 +14,7 @@
 #include "prefs/prefs_hooks.h"
 #include "prefs/recording_settings.h"
 #include "prefs/recording_settings_form.h"
-#include "program/program_body.h"
+#include "program/command_line_files.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_slider_values.h"

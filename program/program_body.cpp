@@ -14,6 +14,7 @@
 //  14. event loop (first show, running, close query); 15. drag-full-windows restored
 #include "program/program_body.h"
 #include "program/hooks.h"
+#include "program/command_line_files.h"
 
 #include "core/application.h"
 #include "core/byte_strings.h"
@@ -115,24 +116,6 @@ QStringList CommandLineArguments(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments << FileNameFromLocal(argv[i]);
     return arguments;
-}
-
-void ForwardCommandLineFiles(const QStringList& arguments)
-{
-    // Lists and archives are read through input plug-ins, which the engine loads only at the
-    // main window's first show, after this: until then they are loaded for as long as the
-    // files take, or a list would become a row of its own and an archive nothing.
-    const bool loadPlugins = !arguments.isEmpty() && InputPluginTable.Count == 0;
-    if (loadPlugins && EngineInputPlugins().loadAll)
-        EngineInputPlugins().loadAll(ListInputPluginFiles());
-    try {
-        for (const QString& argument : arguments)
-            OpenCommandLineFile(argument);
-    } catch (...) {
-        // The remaining arguments are dropped without a message.
-    }
-    if (loadPlugins && EngineInputPlugins().unloadAll)
-        EngineInputPlugins().unloadAll();
 }
 
 void StartProgram(const QStringList& arguments)

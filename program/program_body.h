@@ -28,8 +28,5 @@ void FinishProgram();
 // The arguments after the program's name as the system gave them: a file name is bytes, and
 // one that is not UTF-8 keeps them (byte_strings.h), so it still names its file.
 QStringList CommandLineArguments(int argc, char** argv);
-// Each argument goes to the playlist in order; a fault ends the loop silently. While the
-// engine has not loaded the input plug-ins yet, they are loaded for the time this takes.
-void ForwardCommandLineFiles(const QStringList& arguments);
 
 } // namespace morvex

@@ -7,6 +7,7 @@
 #include "engine/supported_file_types.h"
 #include "playlist/playlist_state.h"
 #include "plugins/input_plugin_host.h"
+#include "program/command_line_files.h"
 #include "program/program_body.h"
 #include "tests/platform/bass/cd_image_fixture.h"
 #include "tests/playlist/playlist_fixtures.h"

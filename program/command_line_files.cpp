@@ -1,0 +1,28 @@
+#include "program/command_line_files.h"
+
+#include "engine/bass_engine_scan.h"
+#include "engine/engine_input_plugins.h"
+#include "plugins/input_plugin_host.h"
+#include "windows/command_line_file.h"
+
+namespace morvex {
+
+void ForwardCommandLineFiles(const QStringList& arguments)
+{
+    // Lists and archives are read through input plug-ins, which the engine loads only at the
+    // main window's first show, after this: until then they are loaded for as long as the
+    // files take, or a list would become a row of its own and an archive nothing.
+    const bool loadPlugins = !arguments.isEmpty() && InputPluginTable.Count == 0;
+    if (loadPlugins && EngineInputPlugins().loadAll)
+        EngineInputPlugins().loadAll(ListInputPluginFiles());
+    try {
+        for (const QString& argument : arguments)
+            OpenCommandLineFile(argument);
+    } catch (...) {
+        // The remaining arguments are dropped without a message.
+    }
+    if (loadPlugins && EngineInputPlugins().unloadAll)
+        EngineInputPlugins().unloadAll();
+}
+
+} // namespace morvex
