@@ -21,15 +21,18 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace morvex {
 
 namespace {
 
 // The picture above the tree: the player's colours, drawn once.
+constexpr QSize TreePictureSize(180, 64);
+
 QPixmap TreePicture()
 {
-    QPixmap picture(180, 64);
+    QPixmap picture(TreePictureSize);
     QPainter painter(&picture);
     QLinearGradient gradient(0, 0, 0, picture.height());
     gradient.setColorAt(0, QColor(0x3a, 0x3a, 0x3a));
@@ -67,8 +70,8 @@ TPreferencesDialogForm::TPreferencesDialogForm(QWidget* parent) : QDialog(parent
     setModal(false);
     resize(800, 560);
 
-    Image3 = new QLabel(this);
-    Image3->setPixmap(TreePicture());
+    Image3 = new QLabel(this); // its picture comes with the pages
+    Image3->setFixedSize(TreePictureSize);
     TreeView1 = new QTreeWidget(this);
     TreeView1->setHeaderHidden(true);
     TreeView1->setRootIsDecorated(true);
@@ -93,12 +96,10 @@ TPreferencesDialogForm::TPreferencesDialogForm(QWidget* parent) : QDialog(parent
     captionFont.setPointSizeF(captionFont.pointSizeF() * 1.3);
     Label1->setFont(captionFont);
     Label1->setTextFormat(Qt::PlainText);
+    // Empty stand-ins until the pages are built, so that the notebook's indices hold from now.
     Notebook1 = new QStackedWidget(this);
-    for (int i = 0; i < PreferencesPageCount; ++i) {
-        QWidget* page = PreferencesPageFactories()[size_t(i)](Notebook1);
-        page->setObjectName(QStringLiteral("Page") + QString::number(i));
-        Notebook1->addWidget(page);
-    }
+    for (int i = 0; i < PreferencesPageCount; ++i)
+        Notebook1->addWidget(new QWidget(Notebook1));
 
     Panel2 = new QWidget(this);
     auto* links = new QHBoxLayout(Panel2);
@@ -134,9 +135,37 @@ TPreferencesDialogForm::TPreferencesDialogForm(QWidget* parent) : QDialog(parent
     };
 }
 
-QWidget* TPreferencesDialogForm::Page(int Index) const
+void TPreferencesDialogForm::BuildPages()
 {
+    if (m_pagesBuilt)
+        return;
+    m_pagesBuilt = true;
+    Image3->setPixmap(TreePicture());
+    const int current = Notebook1->currentIndex();
+    for (int i = 0; i < PreferencesPageCount; ++i) {
+        QWidget* page = PreferencesPageFactories()[size_t(i)](Notebook1);
+        page->setObjectName(QStringLiteral("Page") + QString::number(i));
+        const std::unique_ptr<QWidget> standIn(Notebook1->widget(i));
+        Notebook1->insertWidget(i, page);
+        Notebook1->removeWidget(standIn.get());
+    }
+    Notebook1->setCurrentIndex(current);
+    if (!m_cpuText.isNull())
+        ShowCPUText(m_cpuText);
+}
+
+QWidget* TPreferencesDialogForm::Page(int Index)
+{
+    BuildPages();
     return Notebook1->widget(Index);
+}
+
+void TPreferencesDialogForm::setVisible(bool visible)
+{
+    // Built before the dialog is laid out and shown, not from its show event.
+    if (visible)
+        BuildPages();
+    QDialog::setVisible(visible);
 }
 
 void TPreferencesDialogForm::FormShow()
@@ -194,7 +223,11 @@ void TPreferencesDialogForm::ChooseTreeNode(int Index)
 
 void TPreferencesDialogForm::ShowCPUText(const QString& Text)
 {
-    if (auto* page = dynamic_cast<AudioLibraryPage*>(Page(10)))
+    if (!m_pagesBuilt) {
+        m_cpuText = Text;
+        return;
+    }
+    if (auto* page = dynamic_cast<AudioLibraryPage*>(Notebook1->widget(10)))
         page->Label34->setText(Text);
 }
 

@@ -2,7 +2,9 @@
 // of sixteen pages on the right (built from the page table, preferences_page_factories.h), a
 // picture above the tree and two contact links at the bottom. It has no OK or Cancel: every
 // control stores its setting when it changes. Every show refills every page.
-// Created at start and owned by the program until it ends; modeless.
+// Created at start and owned by the program until it ends; modeless. The pages themselves are
+// built when the dialog is first shown or a page is first asked for: with their hundreds of
+// controls they were a tenth of every start, for a dialog most starts never open.
 #pragma once
 
 #include <QDialog>
@@ -35,10 +37,14 @@ public:
     // A node was pressed, or a key released in the tree: the caption takes its text and the
     // notebook its page (a group node has none and leaves it).
     void ChooseTreeNode(int Index);
-    // The main window's timer: the audio library page's CPU label.
+    // The main window's timer: the audio library page's CPU label (kept for the page while it
+    // is not built yet).
     void ShowCPUText(const QString& Text);
 
-    QWidget* Page(int Index) const;
+    // The page at the index; builds the pages when they are not built yet.
+    QWidget* Page(int Index);
+    bool PagesBuilt() const { return m_pagesBuilt; }
+    void setVisible(bool visible) override;
 
     QLabel* Image3 = nullptr; // the picture above the tree
     QTreeWidget* TreeView1 = nullptr; // the tree of topics
@@ -57,6 +63,12 @@ protected:
 
 private:
     int NodeIndex(const QTreeWidgetItem* Item) const;
+    // Puts the pages in place of the notebook's empty stand-ins, keeping its current index, and
+    // draws the picture above the tree (its text is two fonts to load).
+    void BuildPages();
+
+    bool m_pagesBuilt = false;
+    QString m_cpuText;
 };
 
 inline TPreferencesDialogForm* PreferencesDialogForm = nullptr;

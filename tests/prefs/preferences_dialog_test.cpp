@@ -164,6 +164,31 @@ TEST(PreferencesDialog, OtherCallersOpenTheirPagesAndGroupNodesKeepThePage)
     EXPECT_EQ(audio->Label34->text(), "1.25000");
 }
 
+TEST(PreferencesDialog, PagesAreBuiltAtTheFirstShowingAndKeepWhatCameBefore)
+{
+    RunningProgram program;
+    // A started program has the dialog and its notebook, but not yet its pages.
+    ASSERT_FALSE(PreferencesDialogForm->PagesBuilt());
+    ASSERT_EQ(PreferencesDialogForm->Notebook1->count(), PreferencesPageCount);
+    // What reached the notebook before is still there once the pages are.
+    PreferencesDialogForm->Notebook1->setCurrentIndex(5);
+    PreferencesCalls.ShowCPUText("2.50000");
+    PreferencesDialogForm->show();
+    ASSERT_TRUE(PreferencesDialogForm->PagesBuilt());
+    ASSERT_EQ(PreferencesDialogForm->Notebook1->count(), PreferencesPageCount);
+    EXPECT_EQ(ShownPage(), 5);
+    for (int page = 0; page < PreferencesPageCount; ++page)
+        EXPECT_EQ(PreferencesDialogForm->Notebook1->widget(page)->objectName(), QStringLiteral("Page%1").arg(page));
+    EXPECT_TRUE(PreferencesDialogForm->Notebook1->widget(5)->isVisible());
+    auto* audio = dynamic_cast<AudioLibraryPage*>(PreferencesDialogForm->Page(10));
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(audio->Label34->text(), "2.50000");
+    // The pages were filled at that first showing: the skins page lists the built-in skin.
+    auto* skins = dynamic_cast<SkinsPage*>(PreferencesDialogForm->Page(4));
+    ASSERT_NE(skins, nullptr);
+    EXPECT_GT(skins->ListBox2->count(), 0);
+}
+
 TEST(PreferencesDialog, WhatsNewComesFromItsFileAsPlainText)
 {
     RunningProgram program;
