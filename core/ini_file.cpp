@@ -11,9 +11,12 @@ namespace morvex {
 
 namespace {
 
+// Keys and section names match without regard to case. The toolkit folds case one UTF-16 unit
+// at a time, so names of different lengths never match: the length check spares the fold for
+// nearly every line a lookup passes (a skin's description is read key by key at every start).
 bool sameName(const QString& a, const QString& b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 QString withoutLineBreaks(QString value)
