@@ -219,10 +219,14 @@ QByteArray BmpFileBytes(const QImage& picture)
     PutLittleEndian(bytes, 26, 1, 2);
     PutLittleEndian(bytes, 28, 24, 2);
     PutLittleEndian(bytes, 34, uint32_t(rowBytes * height), 4);
+    // The 32-bit formats hold the colours as they are: their rows are read directly, where a
+    // picture drawn at the first start (the default artwork) paid a call per pixel.
+    const bool direct = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32;
     for (int y = 0; y < height; ++y) {
         char* row = bytes.data() + headerBytes + (height - 1 - y) * rowBytes;
+        const auto* line = direct ? reinterpret_cast<const QRgb*>(picture.constScanLine(y)) : nullptr;
         for (int x = 0; x < width; ++x) {
-            const QRgb pixel = picture.pixel(x, y);
+            const QRgb pixel = line ? line[x] : picture.pixel(x, y);
             row[3 * x] = char(qBlue(pixel));
             row[3 * x + 1] = char(qGreen(pixel));
             row[3 * x + 2] = char(qRed(pixel));

@@ -228,21 +228,26 @@ TEST(BmpFiles, FilesOnDiskReadAsTheirBytes)
 TEST(BmpFiles, WrittenPictureReadsBackPixelForPixel)
 {
     // Odd widths need row padding; an uneven picture shows the bottom-up row order and the
-    // blue-green-red byte order.
-    for (const QSize size : {QSize(1, 1), QSize(3, 2), QSize(5, 4)}) {
-        QImage picture(size, QImage::Format_RGB32);
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x)
-                picture.setPixel(x, y, qRgb(40 * x + 1, 50 * y + 2, 3 + x + y));
-        const QByteArray bytes = BmpFileBytes(picture);
-        EXPECT_EQ(bytes.size(), 54 + ((size.width() * 3 + 3) & ~3) * size.height());
-        const QImage read = ReadBmpPicture(bytes);
-        ASSERT_EQ(read.size(), size);
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x)
-                EXPECT_EQ(read.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
-        ExpectSamePicture(read, ToolkitRead(bytes));
-    }
+    // blue-green-red byte order. The 32-bit formats are written from their rows, the others
+    // pixel by pixel: each writes the colours the picture gives, without their alpha.
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
+                                        QImage::Format_RGB888})
+        for (const QSize size : {QSize(1, 1), QSize(3, 2), QSize(5, 4)}) {
+            SCOPED_TRACE(int(format));
+            QImage source(size, QImage::Format_ARGB32);
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    source.setPixel(x, y, qRgba(40 * x + 1, 50 * y + 2, 3 + x + y, 255 - 60 * x));
+            const QImage picture = source.convertToFormat(format);
+            const QByteArray bytes = BmpFileBytes(picture);
+            EXPECT_EQ(bytes.size(), 54 + ((size.width() * 3 + 3) & ~3) * size.height());
+            const QImage read = ReadBmpPicture(bytes);
+            ASSERT_EQ(read.size(), size);
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    EXPECT_EQ(read.pixel(x, y), picture.pixel(x, y) | 0xFF000000u) << x << "," << y;
+            ExpectSamePicture(read, ToolkitRead(bytes));
+        }
 }
 
 TEST(BmpFiles, OtherBytesAndMissingFilesGiveNoPicture)
