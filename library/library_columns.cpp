@@ -3,6 +3,9 @@
 
 #include "core/pascal_string.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace morvex {
 
 QString DefaultLibraryColumnOrder()
@@ -90,7 +93,7 @@ bool BuildLibraryColumnOrder(StringGridModel& Grid, const QString& Order)
     Grid.setCols(2);
     Grid.setCell(0, 0, LibraryColumns[idLib_Index].ColumnTitle);
     Grid.setCell(1, 0, QString());
-    int built = 1;
+    std::vector<int> columns;
     QString rest = Order;
     for (int element = 0; element < kLibraryColumnCount; ++element) {
         // The text before the first comma; with no comma left there is no element.
@@ -101,12 +104,14 @@ bool BuildLibraryColumnOrder(StringGridModel& Grid, const QString& Order)
         pascal::Delete(rest, 1, comma);
         rest = pascal::TrimLeft(rest);
         int32_t n = 0;
-        if (!pascal::TryStrToInt(text, n) || n < 1 || n >= kLibraryColumnCount)
-            continue;
-        Grid.setCols(std::max(Grid.cols(), built + 1));
-        Grid.setCell(built, 0, LibraryColumns[size_t(n)].ColumnTitle);
-        ++built;
+        if (pascal::TryStrToInt(text, n) && n >= 1 && n < kLibraryColumnCount)
+            columns.push_back(n);
     }
+    // The grid grows once: every column added tells the library's views to lay out again.
+    const int built = 1 + int(columns.size());
+    Grid.setCols(std::max(Grid.cols(), built));
+    for (size_t i = 0; i < columns.size(); ++i)
+        Grid.setCell(int(i) + 1, 0, LibraryColumns[size_t(columns[i])].ColumnTitle);
     return built == kLibraryColumnCount;
 }
 

@@ -132,6 +132,14 @@ TEST_F(LibraryModelTest, ColumnOrderStrings)
     EXPECT_EQ(Options_Lib_ColumnsOrderString.Value, DefaultLibraryColumnOrder());
     EXPECT_EQ(grid.cols(), 16);
     EXPECT_EQ(LibraryColumnOrder(grid), DefaultLibraryColumnOrder());
+
+    // The columns come in one insertion (each one makes the views lay out again).
+    StringGridModel fresh;
+    int insertions = 0;
+    QObject::connect(&fresh, &QAbstractItemModel::columnsInserted, [&insertions] { ++insertions; });
+    ASSERT_TRUE(BuildLibraryColumnOrder(fresh, DefaultLibraryColumnOrder()));
+    EXPECT_EQ(fresh.cols(), 16);
+    EXPECT_EQ(insertions, 2); // the Index column's pair, then the rest at once
 }
 
 TEST_F(LibraryModelTest, WidthsComeFromTheirSettingsAndHiddenColumnsKeepTheirLastWidth)
