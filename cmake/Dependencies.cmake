@@ -5,7 +5,6 @@
 #   PkgConfig::KISSFFT PkgConfig::TAGLIB PkgConfig::CURL PkgConfig::ARCHIVE
 #   PkgConfig::PULSE                   libpulse, the sound server's client library
 #   PkgConfig::XCBSHM                  libxcb with its MIT-SHM extension (shared-memory pictures)
-#   PkgConfig::FONTCONFIG              the system's font configuration (read ahead at start)
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
@@ -21,7 +20,6 @@ pkg_check_modules(TAGLIB REQUIRED IMPORTED_TARGET taglib)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(ARCHIVE REQUIRED IMPORTED_TARGET libarchive)
 pkg_check_modules(XCBSHM REQUIRED IMPORTED_TARGET xcb xcb-shm)
-pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)

@@ -4,8 +4,7 @@
 // reach the playlist, and the audio engine is loaded only at the main window's first show.
 //
 //   1. module start (skin resources, playlist state, input plug-in host, engine interface
-//      defaults, engine registration); from here until the splash, the font configuration is
-//      read on a thread of its own
+//      defaults, engine registration)
 //   2. program globals; 3. the application object, and at once the quit signals' handlers
 //      (until the windows exist a signal ends the program at once; from then on a quit asked
 //      for while the start-up runs waits until it is done)
@@ -48,7 +47,6 @@
 #include "playlist/playlist_file.h"
 #include "playlist/playlist_state.h"
 #include "playlist/playlist_find_dialog_form.h"
-#include "platform/font_configuration_warmup.h"
 #include "plugins/input_plugin_host.h"
 #include "plugins/input_plugin_installation.h"
 #include "prefs/preferences_dialog_form.h"
@@ -216,8 +214,6 @@ int MainProgramBody(int argc, char** argv)
 {
     ReadStartupTraceSetting();
     TraceStartupStep("program body");
-    // Read while the modules start, the display is connected and the first windows are made.
-    const FontConfigurationWarmUp fontConfiguration;
     InitialiseProgramModules();
     TraceStartupStep("modules initialised");
     FirstSkinLoadPending = true;
