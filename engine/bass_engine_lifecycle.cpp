@@ -205,6 +205,7 @@ bool BASSAPI_InitAudio()
     StartOutput();
     LoadAddOns();
     LoadInputPlugins();
+    ReleaseScannedLibraries();
     ListRecordingInputsIntoInterface();
     BASS_Start();
     TestFloatSupport();

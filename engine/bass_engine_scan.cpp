@@ -4,7 +4,10 @@
 //   3. the tracker module rows, appended whatever came before;
 //   4. the player's own playlist format;
 //   5. each stream, playlist or archive input plug-in's formats not in the table yet.
-// A fault ends the scan with the rows made so far.
+// A fault ends the scan with the rows made so far. Every library the scan loaded stays mapped
+// until the engine's start has loaded its own (ReleaseScannedLibraries): the engine loads the
+// same files a moment later, and a second mapping and relocation of each cost the start more
+// than reading their formats did.
 #include "engine/bass_engine.h"
 #include "engine/bass_engine_scan.h"
 #include "engine/engine_input_plugins.h"
@@ -12,14 +15,31 @@
 
 #include "core/program_paths.h"
 #include "platform/bass/bass.h"
+#include "platform/system_library.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <dlfcn.h>
+#include <vector>
+
 namespace morvex {
 
 namespace {
+
+std::vector<SystemLibrary>& ScannedLibraries()
+{
+    static std::vector<SystemLibrary> libraries;
+    return libraries;
+}
+
+// One more hold on a library the scan has loaded (none when it is not loaded).
+void HoldLoadedLibrary(const QString& path)
+{
+    if (void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD))
+        ScannedLibraries().emplace_back(handle);
+}
 
 QStringList ListFiles(const QString& folder, const QString& pattern)
 {
@@ -42,6 +62,7 @@ void AddAddOnRows(const QString& fileName)
     }
     if (plugin == 0)
         return;
+    HoldLoadedLibrary(ProgramFolder() + fileName);
     const BASS_PLUGININFO* info = BASS_PluginGetInfo(plugin);
     if (info != nullptr) {
         const QString version = VersionNumberText(info->version);
@@ -62,6 +83,10 @@ void AddAddOnRows(const QString& fileName)
 
 void AddInputPluginRows(const QString& path)
 {
+    // Loaded here as the input plug-in host loads it, so that the host's loading and closing
+    // while it reads the formats leave it mapped for the engine.
+    if (void* handle = OpenLibraryFile(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL))
+        ScannedLibraries().emplace_back(handle);
     InputPluginScanInfo info;
     const auto& readFormats = EngineInputPlugins().readFormats;
     if (!readFormats || !readFormats(path, info))
@@ -84,6 +109,11 @@ void AddInputPluginRows(const QString& path)
 }
 
 } // namespace
+
+void ReleaseScannedLibraries()
+{
+    ScannedLibraries().clear();
+}
 
 QStringList ListAddOnFiles()
 {

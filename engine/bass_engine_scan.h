@@ -12,4 +12,8 @@ QStringList ListAddOnFiles();
 // Full paths of the input plug-ins: "inputplugins/libvxinput_*.so" beside the program.
 QStringList ListInputPluginFiles();
 
+// Lets go of the add-ons and input plug-ins the scan kept loaded for the engine's start (which
+// runs it once it has loaded its own); a library nothing else holds is unloaded.
+void ReleaseScannedLibraries();
+
 } // namespace morvex

@@ -2,6 +2,7 @@
 // engine.
 #include "tests/engine/bass_engine_fixture.h"
 
+#include "engine/bass_engine_scan.h"
 #include "engine/bass_engine_state.h"
 #include "engine/supported_file_types.h"
 #include "plugins/input_plugin_host.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QWidget>
 #include <algorithm>
+#include <dlfcn.h>
 
 namespace morvex::test {
 namespace {
@@ -148,6 +150,40 @@ TEST_F(BassEngineTest, InputPluginRowsFollowThePlaylistRowAndThePluginsStayLoade
     EXPECT_GE(FindInputPluginByExtension(".PPM"), 0);
     MORVEX_AUDIOVIDEO_API_FreeAudioAPI();
     EXPECT_EQ(InputPluginTable.Count, 0);
+    ASSERT_TRUE(Load()); // the fixture releases the engine once more
+}
+
+TEST_F(BassEngineTest, TheScansLibrariesStayLoadedUntilTheEngineHasLoadedItsOwn)
+{
+    const QString addOn = folder.file("libbass_testtone.so");
+    const QString plugin = folder.file("inputplugins/libvxinput_testlist.so");
+    ASSERT_TRUE(QFile::copy(MORVEX_TEST_TONE_ADDON, addOn));
+    ASSERT_TRUE(InstallPluginFile(TestInputPluginPath("testlist"), plugin));
+    const auto loaded = [](const QString& path) {
+        void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_NOLOAD);
+        if (handle)
+            dlclose(handle);
+        return handle != nullptr;
+    };
+
+    // Kept by the scan alone, and let go with nothing else holding them.
+    MORVEX_AUDIOVIDEO_API_ScanPlugins();
+    EXPECT_EQ(InputPluginTable.Count, 0);
+    EXPECT_TRUE(loaded(addOn));
+    EXPECT_TRUE(loaded(plugin));
+    ReleaseScannedLibraries();
+    EXPECT_FALSE(loaded(addOn));
+    EXPECT_FALSE(loaded(plugin));
+
+    // The engine's start takes them over and lets the scan's hold go: its release unloads them.
+    MORVEX_AUDIOVIDEO_API_ScanPlugins();
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(InputPluginTable.Count, 1);
+    EXPECT_TRUE(loaded(addOn));
+    EXPECT_TRUE(loaded(plugin));
+    MORVEX_AUDIOVIDEO_API_FreeAudioAPI();
+    EXPECT_FALSE(loaded(addOn));
+    EXPECT_FALSE(loaded(plugin));
     ASSERT_TRUE(Load()); // the fixture releases the engine once more
 }
 
