@@ -70,7 +70,19 @@ TTAGDialogForm::TTAGDialogForm(QWidget* parent) : QDialog(parent)
     PrepareProgramWindow(*this, QStringLiteral("TAGDialogForm"));
     setWindowTitle(QStringLiteral("Tag Editor"));
     setAcceptDrops(true);
+}
 
+void TTAGDialogForm::setVisible(bool visible)
+{
+    if (visible)
+        BuildControls();
+    QDialog::setVisible(visible);
+}
+
+void TTAGDialogForm::BuildControls()
+{
+    if (PageControl1)
+        return;
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
 
@@ -191,6 +203,7 @@ void TTAGDialogForm::ClearPages()
 
 void TTAGDialogForm::FormShow()
 {
+    BuildControls();
     FilenameLabeledEdit->setText(TagDisplayName);
     ClearPages();
     TMORVEX_AUDIOVIDEO_API_AudioFileTags tags;

@@ -36,8 +36,11 @@ public:
     QString ArtworkArtist;
     QString ArtworkAlbum;
 
-    // Fills the pages and the artwork from the fields; the caller runs it before showing.
+    // Fills the pages and the artwork from the fields; the caller runs it before showing. The
+    // controls are made then (or at the first show): until the dialog is first used it has none,
+    // which spared every start their making.
     void FormShow();
+    void setVisible(bool visible) override;
     void UpdatePlaylistButtonClick();
     void CloseButtonClick();
     void OpenfilelocationSpeedButtonClick();
@@ -87,6 +90,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void BuildControls();
     void ClearPages();
 };
 

@@ -90,6 +90,10 @@ TEST_F(FileInformation, TagDialogPagesAndUpdatePlaylist)
         list.append(item);
     }
 
+    // The dialog has its controls from its first use on, not from its making.
+    EXPECT_EQ(tagDialog->PageControl1, nullptr);
+    EXPECT_TRUE(tagDialog->findChildren<QLineEdit*>().isEmpty());
+
     // The MP3's file tags; "Close" leaves the row as it was.
     QStringList texts;
     Show(0, [&](TTAGDialogForm& dialog) {
