@@ -1,7 +1,9 @@
 // The shared-memory surface; see x_shared_memory_surface.h.
 //
 // One segment of the picture's size, made with memfd_create and handed to the server over the
-// surface's own connection. Behind every put goes a small request with a reply (GetInputFocus):
+// surfaces' connection (one for all the surfaces that exist at a time: a connection of its own
+// for each cost every start a connection set-up and four round trips per canvas while the
+// windows were first painted). Behind every put goes a small request with a reply (GetInputFocus):
 // the server answers it only after it has drawn the put, and nobody waits on that connection,
 // so the answer wakes no thread; libxcb keeps it until asked. Only when the next picture is to
 // be written before that answer came (a server far behind) does the writer wait for it, so that
@@ -57,13 +59,17 @@ bool SharesByDescriptor(xcb_connection_t* c)
 }
 
 // Whether the window's pixels are laid out as those of an RGB32 picture: depth 24 in 32 bits,
-// least significant byte first, blue, green and red in the bytes 0, 1 and 2.
-bool HoldsRgb32(xcb_connection_t* c, xcb_window_t window)
+// least significant byte first, blue, green and red in the bytes 0, 1 and 2. Size takes the
+// window's size. Both questions go out before either answer is awaited: one round trip.
+bool HoldsRgb32(xcb_connection_t* c, xcb_window_t window, QSize& size)
 {
-    const auto geometry = Take(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
-    const auto attributes = Take(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+    const xcb_get_geometry_cookie_t geometryAsked = xcb_get_geometry(c, window);
+    const xcb_get_window_attributes_cookie_t attributesAsked = xcb_get_window_attributes(c, window);
+    const auto geometry = Take(xcb_get_geometry_reply(c, geometryAsked, nullptr));
+    const auto attributes = Take(xcb_get_window_attributes_reply(c, attributesAsked, nullptr));
     if (!geometry || !attributes || geometry->depth != 24)
         return false;
+    size = QSize(geometry->width, geometry->height);
     const xcb_setup_t* setup = xcb_get_setup(c);
     if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
         return false;
@@ -82,10 +88,35 @@ bool HoldsRgb32(xcb_connection_t* c, xcb_window_t window)
     return false;
 }
 
+// The connection of the surfaces, open while any of them exists. libxcb lets every thread use
+// it; each surface waits only for the answers to its own requests.
+struct SurfaceConnection {
+    xcb_connection_t* c = nullptr;
+    ~SurfaceConnection() { xcb_disconnect(c); }
+};
+
+// The open connection, or a new one; null when none can be made or the server shares no
+// memory by file descriptor.
+std::shared_ptr<SurfaceConnection> SharedSurfaceConnection()
+{
+    static std::mutex mutex;
+    static std::weak_ptr<SurfaceConnection> open;
+    std::lock_guard lock(mutex);
+    if (std::shared_ptr<SurfaceConnection> connection = open.lock())
+        return connection;
+    auto connection = std::make_shared<SurfaceConnection>();
+    connection->c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection->c) || !SharesByDescriptor(connection->c))
+        return nullptr;
+    open = connection;
+    return connection;
+}
+
 } // namespace
 
 struct XSharedMemorySurface::Private {
-    xcb_connection_t* c = nullptr; // the surface's own
+    std::shared_ptr<SurfaceConnection> connection;
+    xcb_connection_t* c = nullptr; // the connection's
     xcb_window_t window = 0;
     xcb_gcontext_t gc = 0; // black foreground, no exposure events
     xcb_shm_seg_t segment = 0;
@@ -103,10 +134,16 @@ struct XSharedMemorySurface::Private {
 
     ~Private()
     {
-        // The server drops the segment and the graphics context with the connection.
-        if (pixels)
-            munmap(pixels, bytes);
-        xcb_disconnect(c);
+        // The connection may serve other surfaces on: the segment and the graphics context go
+        // by request (the server drops them with the connection when it is the last).
+        if (!c)
+            return;
+        if (putPending)
+            xcb_discard_reply(c, answerAfterPut);
+        Release();
+        if (gc)
+            xcb_free_gc(c, gc);
+        xcb_flush(c);
     }
 
     // A segment for a picture of Size; false when none can be made.
@@ -237,18 +274,21 @@ std::unique_ptr<XSharedMemorySurface> XSharedMemorySurface::Create(uint32_t Wind
     // A round trip on the toolkit's connection: the server has made the window before the
     // surface's connection asks about it.
     std::free(xcb_get_input_focus_reply(toolkit, xcb_get_input_focus(toolkit), nullptr));
-    auto state = std::make_unique<Private>();
-    state->c = xcb_connect(nullptr, nullptr);
-    xcb_connection_t* c = state->c;
-    if (xcb_connection_has_error(c) || !SharesByDescriptor(c) || !HoldsRgb32(c, Window))
+    std::shared_ptr<SurfaceConnection> connection = SharedSurfaceConnection();
+    if (!connection)
         return nullptr;
+    xcb_connection_t* c = connection->c;
+    QSize windowSize;
+    if (!HoldsRgb32(c, Window, windowSize))
+        return nullptr;
+    auto state = std::make_unique<Private>();
+    state->connection = std::move(connection);
+    state->c = c;
     state->window = Window;
+    state->windowSize = windowSize;
     state->gc = xcb_generate_id(c);
     const uint32_t values[] = {0, 0}; // black foreground, no graphics exposures
     xcb_create_gc(c, state->gc, Window, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, values);
-    const auto geometry = Take(xcb_get_geometry_reply(c, xcb_get_geometry(c, Window), nullptr));
-    if (geometry)
-        state->windowSize = QSize(geometry->width, geometry->height);
     return std::unique_ptr<XSharedMemorySurface>(new XSharedMemorySurface(std::move(state)));
 }
 

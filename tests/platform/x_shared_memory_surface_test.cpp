@@ -291,6 +291,42 @@ TEST_F(XSharedMemorySurfaceOnX, APictureIsPutWholeWhereTheWindowMayShowAnotherOn
     }
 }
 
+TEST_F(XSharedMemorySurfaceOnX, SurfacesOfTwoWindowsGoOnWhenTheOtherGoes)
+{
+    // A second window's surface beside the first: each shows its own picture, and either one
+    // goes on showing pictures after the other has gone (they share the server connection).
+    QWidget second;
+    second.setAttribute(Qt::WA_NativeWindow);
+    second.setWindowFlag(Qt::FramelessWindowHint);
+    second.setGeometry(100, 0, 32, 24);
+    second.show();
+    test::PumpEvents(200);
+    auto other = XSharedMemorySurface::Create(static_cast<uint32_t>(second.winId()));
+    ASSERT_NE(other, nullptr);
+    const QImage mine = Pattern(64, 48, 3);
+    const QImage theirs = Pattern(32, 24, 40);
+    EXPECT_TRUE(surface->Put(mine, QRect(0, 0, 64, 48), window.size()));
+    EXPECT_TRUE(other->Put(theirs, QRect(0, 0, 32, 24), second.size()));
+    test::PumpEvents(50);
+    EXPECT_TRUE(ShowsPicture(WindowPixels(window), mine));
+    EXPECT_TRUE(ShowsPicture(WindowPixels(second), theirs));
+
+    surface.reset();
+    const QImage next = Pattern(32, 24, 77);
+    EXPECT_TRUE(other->Put(next, QRect(0, 0, 32, 24), second.size()));
+    test::PumpEvents(50);
+    EXPECT_TRUE(ShowsPicture(WindowPixels(second), next));
+
+    // A new surface after the other's: the first window again.
+    surface = XSharedMemorySurface::Create(static_cast<uint32_t>(window.winId()));
+    ASSERT_NE(surface, nullptr);
+    other.reset();
+    const QImage again = Pattern(64, 48, 120);
+    EXPECT_TRUE(surface->Put(again, QRect(0, 0, 64, 48), window.size()));
+    test::PumpEvents(50);
+    EXPECT_TRUE(ShowsPicture(WindowPixels(window), again));
+}
+
 TEST(XSharedMemorySurface, NoneWithoutX)
 {
     if (OnX())
@@ -302,5 +338,5 @@ TEST(XSharedMemorySurface, OnAPrivateXServer)
 {
     if (OnX())
         GTEST_SKIP() << "already on X";
-    EXPECT_TRUE(test::PassOnAPrivateXServer(QStringLiteral("XSharedMemorySurfaceOnX.*"), 6));
+    EXPECT_TRUE(test::PassOnAPrivateXServer(QStringLiteral("XSharedMemorySurfaceOnX.*"), 7));
 }
