@@ -1,6 +1,8 @@
 // Ownership of the program's windows; see program_windows.h.
 #include "core/program_windows.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace morvex {
@@ -29,6 +31,22 @@ std::vector<QWidget*> ProgramWindowOwner::Windows() const
     for (const auto& e : m_windows)
         result.push_back(e.window.get());
     return result;
+}
+
+ProgramWindowOwner::~ProgramWindowOwner()
+{
+    // The program's end destroyed its windows already, while the application object still
+    // existed. Windows are still here when the process ends from inside the event loop: the
+    // toolkit calls exit() when the display connection breaks (the display server ended), and
+    // its own objects are partly gone by the time this runs, so destroying a window then
+    // crashed the program. They are left to the process's end instead.
+    if (QCoreApplication::instance()) {
+        for (Entry& entry : m_windows)
+            static_cast<void>(entry.window.release());
+        m_windows.clear();
+        return;
+    }
+    DestroyAll();
 }
 
 ProgramWindowOwner& ProgramWindows()

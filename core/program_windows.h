@@ -18,7 +18,8 @@ public:
     ProgramWindowOwner() = default;
     ProgramWindowOwner(const ProgramWindowOwner&) = delete;
     ProgramWindowOwner& operator=(const ProgramWindowOwner&) = delete;
-    ~ProgramWindowOwner() { DestroyAll(); }
+    // Destroys the windows still owned; see program_windows.cpp for the one case it leaves them.
+    ~ProgramWindowOwner();
 
     // Creates a window of class T into its global. Creating a window does not show it.
     template <class T>
