@@ -31,12 +31,16 @@ target_include_directories(morvex_deps INTERFACE ${PROJECT_SOURCE_DIR})
 target_link_libraries(morvex_deps INTERFACE Qt6::Widgets Qt6::Network Threads::Threads)
 target_compile_definitions(morvex_deps INTERFACE QT_NO_KEYWORDS)
 
-# FFmpeg's and libcurl's headers without their libraries: the program loads the libraries when
-# it first decodes or transfers (platform/bass/ffmpeg_library.h, platform/curl_library.h), so
-# their dozens of dependencies stay out of the start.
+# FFmpeg's, libopenmpt's and libcurl's headers without their libraries: the program loads the
+# libraries when it first decodes, opens a tracker module or transfers
+# (platform/bass/ffmpeg_library.h, platform/bass/openmpt_library.h, platform/curl_library.h), so
+# they and their dependencies stay out of the start.
 add_library(morvex_ffmpeg_headers INTERFACE)
 target_include_directories(morvex_ffmpeg_headers INTERFACE ${FFMPEG_INCLUDE_DIRS})
 target_compile_options(morvex_ffmpeg_headers INTERFACE ${FFMPEG_CFLAGS_OTHER})
+add_library(morvex_openmpt_headers INTERFACE)
+target_include_directories(morvex_openmpt_headers INTERFACE ${OPENMPT_INCLUDE_DIRS})
+target_compile_options(morvex_openmpt_headers INTERFACE ${OPENMPT_CFLAGS_OTHER})
 add_library(morvex_curl_headers INTERFACE)
 target_include_directories(morvex_curl_headers INTERFACE ${CURL_INCLUDE_DIRS})
 target_compile_options(morvex_curl_headers INTERFACE ${CURL_CFLAGS_OTHER})

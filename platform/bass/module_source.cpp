@@ -8,9 +8,8 @@
 #include "platform/bass/channel_source.h"
 #include "platform/bass/duration_frames.h"
 #include "platform/bass/errors.h"
+#include "platform/bass/openmpt_library.h"
 #include "platform/bass/output.h"
-
-#include <libopenmpt/libopenmpt.h>
 
 #include <algorithm>
 #include <atomic>
@@ -28,14 +27,14 @@ namespace {
 constexpr std::streamoff kMaxModuleBytes = 256 << 20;
 
 struct ModuleDestroyer {
-    void operator()(openmpt_module* m) const { openmpt_module_destroy(m); }
+    void operator()(openmpt_module* m) const { Mpt().openmpt_module_destroy(m); }
 };
 
 // A text from libopenmpt, released with its own free.
 std::string TakeString(const char* text)
 {
     std::string result = text ? text : "";
-    openmpt_free_string(text);
+    Mpt().openmpt_free_string(text);
     return result;
 }
 
@@ -64,28 +63,28 @@ public:
         openmpt_module* m = m_module.get();
         m_format.rate = rate;
         m_format.channels = 2;
-        m_format.ctype = CTypeOf(TakeString(openmpt_module_get_metadata(m, "type")),
-                                 TakeString(openmpt_module_get_metadata(m, "container")));
-        openmpt_module_set_repeat_count(m, 0);
-        openmpt_module_ctl_set_text(m, "play.at_end", "stop");
-        openmpt_module_set_render_param(m, OPENMPT_MODULE_RENDER_INTERPOLATIONFILTER_LENGTH,
+        m_format.ctype = CTypeOf(TakeString(Mpt().openmpt_module_get_metadata(m, "type")),
+                                 TakeString(Mpt().openmpt_module_get_metadata(m, "container")));
+        Mpt().openmpt_module_set_repeat_count(m, 0);
+        Mpt().openmpt_module_ctl_set_text(m, "play.at_end", "stop");
+        Mpt().openmpt_module_set_render_param(m, OPENMPT_MODULE_RENDER_INTERPOLATIONFILTER_LENGTH,
                                         (flags & BASS_MUSIC_NONINTER) ? 1 : 0);
         int ramping = 0; // no ramping unless asked for
         if (flags & BASS_MUSIC_RAMP)
             ramping = -1; // libopenmpt's default ramping
         if (flags & BASS_MUSIC_RAMPS)
             ramping = 10; // the strongest
-        openmpt_module_set_render_param(m, OPENMPT_MODULE_RENDER_VOLUMERAMPING_STRENGTH, ramping);
-        m_length = DurationToFrames(openmpt_module_get_duration_seconds(m), rate);
+        Mpt().openmpt_module_set_render_param(m, OPENMPT_MODULE_RENDER_VOLUMERAMPING_STRENGTH, ramping);
+        m_length = DurationToFrames(Mpt().openmpt_module_get_duration_seconds(m), rate);
 
-        m_name = TakeString(openmpt_module_get_metadata(m, "title"));
+        m_name = TakeString(Mpt().openmpt_module_get_metadata(m, "title"));
         // The song message only: libopenmpt's "message" falls back to the instrument and
         // sample names when a module has none, and those have tags of their own.
-        m_message = TakeString(openmpt_module_get_metadata(m, "message_raw"));
-        for (int i = 0; i < openmpt_module_get_num_instruments(m); ++i)
-            m_instruments.push_back(TakeString(openmpt_module_get_instrument_name(m, i)));
-        for (int i = 0; i < openmpt_module_get_num_samples(m); ++i)
-            m_samples.push_back(TakeString(openmpt_module_get_sample_name(m, i)));
+        m_message = TakeString(Mpt().openmpt_module_get_metadata(m, "message_raw"));
+        for (int i = 0; i < Mpt().openmpt_module_get_num_instruments(m); ++i)
+            m_instruments.push_back(TakeString(Mpt().openmpt_module_get_instrument_name(m, i)));
+        for (int i = 0; i < Mpt().openmpt_module_get_num_samples(m); ++i)
+            m_samples.push_back(TakeString(Mpt().openmpt_module_get_sample_name(m, i)));
     }
 
     SourceFormat format() const override { return m_format; }
@@ -99,7 +98,7 @@ public:
         applySeparation();
         if (m_ended)
             return 0;
-        size_t n = openmpt_module_read_interleaved_float_stereo(m_module.get(), int32_t(m_format.rate), frames, out);
+        size_t n = Mpt().openmpt_module_read_interleaved_float_stereo(m_module.get(), int32_t(m_format.rate), frames, out);
         if (n == 0)
             m_ended = true;
         m_position += int64_t(n);
@@ -110,7 +109,7 @@ public:
     {
         // libopenmpt moves to a row start, which may lie either side of the frame asked for;
         // the position is where playing resumes.
-        double at = openmpt_module_set_position_seconds(m_module.get(), double(frame) / m_format.rate);
+        double at = Mpt().openmpt_module_set_position_seconds(m_module.get(), double(frame) / m_format.rate);
         m_position = std::isfinite(at) ? int64_t(std::nearbyint(std::max(0.0, at) * m_format.rate)) : int64_t(frame);
         m_ended = false;
         return true;
@@ -155,7 +154,7 @@ private:
     {
         float wanted = m_separation.load();
         if (wanted != m_applied) {
-            openmpt_module_set_render_param(m_module.get(), OPENMPT_MODULE_RENDER_STEREOSEPARATION_PERCENT,
+            Mpt().openmpt_module_set_render_param(m_module.get(), OPENMPT_MODULE_RENDER_STEREOSEPARATION_PERCENT,
                                             int32_t(std::nearbyint(wanted * 2)));
             m_applied = wanted;
         }
@@ -202,13 +201,16 @@ HMUSIC BASS_MusicLoad(bool mem, const void* file, uint64_t offset, uint32_t leng
     in.seekg(0);
     if (!in.read(data.data(), size))
         return FailWith<HMUSIC>(BASS_ERROR_FILEOPEN, 0);
+    // Without the library no module opens: the file is one the player cannot read.
+    if (!LoadOpenmpt())
+        return FailWith<HMUSIC>(BASS_ERROR_FILEFORM, 0);
     int error = 0;
-    std::unique_ptr<openmpt_module, ModuleDestroyer> module(openmpt_module_create_from_memory2(
-        data.data(), data.size(), openmpt_log_func_silent, nullptr, openmpt_error_func_ignore, nullptr, &error,
+    std::unique_ptr<openmpt_module, ModuleDestroyer> module(Mpt().openmpt_module_create_from_memory2(
+        data.data(), data.size(), Mpt().openmpt_log_func_silent, nullptr, Mpt().openmpt_error_func_ignore, nullptr, &error,
         nullptr, nullptr));
     if (!module)
         return FailWith<HMUSIC>(BASS_ERROR_FILEFORM, 0);
-    if (openmpt_module_get_num_orders(module.get()) <= 0)
+    if (Mpt().openmpt_module_get_num_orders(module.get()) <= 0)
         return FailWith<HMUSIC>(BASS_ERROR_EMPTY, 0);
     auto source = std::make_unique<ModuleSource>(std::move(module), freq, flags, path);
     return CreateSourceStream(std::move(source), flags);

@@ -40,9 +40,9 @@ bool CatchesTerm(qint64 pid)
 // default playlist is handed over through a pipe, so the test knows when the start is past its
 // windows (a signal before them would end the program at once, as it should): its bytes are
 // written once the program opened the pipe.
-// `whileRunning` runs once the start is past its windows, before the end.
+// `whileRunning` runs once the start is past its windows, before the end, with the process id.
 void RunOnce(const QString& program, const QString& playlistFile, const QStringList& arguments,
-             const std::function<void()>& whileRunning = {})
+             const std::function<void(qint64 pid)>& whileRunning = {})
 {
     const QByteArray playlist = ReadAll(playlistFile);
     const QByteArray pipePath = playlistFile.toLocal8Bit();
@@ -69,7 +69,7 @@ void RunOnce(const QString& program, const QString& playlistFile, const QStringL
     ASSERT_TRUE(CatchesTerm(process.processId())) << "the program has no handler";
     QThread::msleep(500); // a few ticks of the window timers with the song loaded
     if (whileRunning)
-        whileRunning();
+        whileRunning(process.processId());
     ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
     const bool finished = process.waitForFinished(30000);
     if (!finished)
@@ -147,7 +147,7 @@ TEST(CommandLineStart, TheSongOnTheCommandLinePlays)
         GTEST_SKIP() << "no MP3 encoder";
 
     int position = -1;
-    RunOnce(program, folder.file("morvex4.VXL"), {song}, [&] {
+    RunOnce(program, folder.file("morvex4.VXL"), {song}, [&](qint64) {
         // Messages act once the main window's first show is done: the volume set then reads back.
         QElapsedTimer waited;
         waited.start();
@@ -159,4 +159,27 @@ TEST(CommandLineStart, TheSongOnTheCommandLinePlays)
             QThread::msleep(100);
     });
     EXPECT_GT(position, 0) << "the song did not play";
+}
+
+
+// Libraries a start does without: FFmpeg comes with the first decoded file, libopenmpt with the
+// first tracker module (or with FFmpeg, which brings it too), libarchive with the first archive.
+// A start that shows its windows and plays nothing maps none of them.
+TEST(CommandLineStart, AStartThatPlaysNothingMapsNoDecoderOrArchiveLibrary)
+{
+    test::TempProgramFolder folder;
+    const QString program = folder.file("morvex4");
+    PrepareProgram(folder, program);
+    QByteArray mapped;
+    RunOnce(program, folder.file("morvex4.VXL"), {}, [&](qint64 pid) {
+        // Messages are answered once the main window's first show, the engine's start, is done.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 60000 && Control(program, {"6137"}) < 0)
+            QThread::msleep(100);
+        mapped = ReadAll(QStringLiteral("/proc/%1/maps").arg(pid));
+    });
+    ASSERT_TRUE(mapped.contains("libmorvex4player")) << "the maps of the player were not read";
+    for (const char* library : {"libavformat", "libavcodec", "libopenmpt", "libarchive"})
+        EXPECT_FALSE(mapped.contains(library)) << library;
 }
