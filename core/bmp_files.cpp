@@ -32,12 +32,8 @@ constexpr int32_t MaxDirectSide = 32767;
 // Bigger pictures (and files) go to the toolkit's reader, whose allocation limit decides on them.
 constexpr qint64 MaxDirectBytes = qint64(64) << 20;
 
-uint32_t Le16(const uchar* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
-
-uint32_t Le32(const uchar* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
+uint32_t Le16(const uchar* p) { return qFromLittleEndian<quint16>(p); }
+uint32_t Le32(const uchar* p) { return qFromLittleEndian<quint32>(p); }
 
 // The fourth byte of a 32-bit pixel is no alpha without a bit-field header: the reader makes the
 // pixel opaque.

@@ -3,8 +3,8 @@
 // One segment of the picture's size, made with memfd_create and handed to the server over the
 // surfaces' connection (one for all the surfaces that exist at a time: a connection of its own
 // for each cost every start a connection set-up and four round trips per canvas while the
-// windows were first painted). Behind every put goes a small request with a reply (GetInputFocus):
-// the server answers it only after it has drawn the put, and nobody waits on that connection,
+// windows were first painted). Behind every put goes a small request with a reply
+// (GetInputFocus): the server answers it only after it has drawn the put, and nobody waits on that connection,
 // so the answer wakes no thread; libxcb keeps it until asked. Only when the next picture is to
 // be written before that answer came (a server far behind) does the writer wait for it, so that
 // it never writes pixels the server is still reading. Parts of the window beyond the picture

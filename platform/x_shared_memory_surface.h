@@ -7,9 +7,10 @@
 //
 // The surfaces talk to the server over a connection of their own (one for all that exist at a
 // time), so that neither their requests nor the server's answers pass through the toolkit's
-// (whose event thread would wake for each answer), and so that another thread may show pictures: the visuals' render thread hands over
-// each picture it drew (Present), or draws a large one straight into the segment (Draw), while
-// the main thread repaints exposed parts (Repaint).
+// (whose event thread would wake for each answer), and so that another thread may show
+// pictures: the visuals' render thread hands over each picture it drew (Present), or draws a
+// large one straight into the segment (Draw), while the main thread repaints exposed parts
+// (Repaint).
 // Every member may be called from any thread.
 #pragma once
 

@@ -68,7 +68,7 @@ public:
         Mpt().openmpt_module_set_repeat_count(m, 0);
         Mpt().openmpt_module_ctl_set_text(m, "play.at_end", "stop");
         Mpt().openmpt_module_set_render_param(m, OPENMPT_MODULE_RENDER_INTERPOLATIONFILTER_LENGTH,
-                                        (flags & BASS_MUSIC_NONINTER) ? 1 : 0);
+                                              (flags & BASS_MUSIC_NONINTER) ? 1 : 0);
         int ramping = 0; // no ramping unless asked for
         if (flags & BASS_MUSIC_RAMP)
             ramping = -1; // libopenmpt's default ramping
@@ -98,7 +98,8 @@ public:
         applySeparation();
         if (m_ended)
             return 0;
-        size_t n = Mpt().openmpt_module_read_interleaved_float_stereo(m_module.get(), int32_t(m_format.rate), frames, out);
+        size_t n = Mpt().openmpt_module_read_interleaved_float_stereo(m_module.get(), int32_t(m_format.rate),
+                                                                      frames, out);
         if (n == 0)
             m_ended = true;
         m_position += int64_t(n);
@@ -155,7 +156,7 @@ private:
         float wanted = m_separation.load();
         if (wanted != m_applied) {
             Mpt().openmpt_module_set_render_param(m_module.get(), OPENMPT_MODULE_RENDER_STEREOSEPARATION_PERCENT,
-                                            int32_t(std::nearbyint(wanted * 2)));
+                                                  int32_t(std::nearbyint(wanted * 2)));
             m_applied = wanted;
         }
     }
@@ -206,8 +207,8 @@ HMUSIC BASS_MusicLoad(bool mem, const void* file, uint64_t offset, uint32_t leng
         return FailWith<HMUSIC>(BASS_ERROR_FILEFORM, 0);
     int error = 0;
     std::unique_ptr<openmpt_module, ModuleDestroyer> module(Mpt().openmpt_module_create_from_memory2(
-        data.data(), data.size(), Mpt().openmpt_log_func_silent, nullptr, Mpt().openmpt_error_func_ignore, nullptr, &error,
-        nullptr, nullptr));
+        data.data(), data.size(), Mpt().openmpt_log_func_silent, nullptr, Mpt().openmpt_error_func_ignore, nullptr,
+        &error, nullptr, nullptr));
     if (!module)
         return FailWith<HMUSIC>(BASS_ERROR_FILEFORM, 0);
     if (Mpt().openmpt_module_get_num_orders(module.get()) <= 0)

@@ -230,8 +230,8 @@ TEST(BmpFiles, WrittenPictureReadsBackPixelForPixel)
     // Odd widths need row padding; an uneven picture shows the bottom-up row order and the
     // blue-green-red byte order. The 32-bit formats are written from their rows, the others
     // pixel by pixel: each writes the colours the picture gives, without their alpha.
-    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
-                                        QImage::Format_RGB888})
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888})
         for (const QSize size : {QSize(1, 1), QSize(3, 2), QSize(5, 4)}) {
             SCOPED_TRACE(int(format));
             QImage source(size, QImage::Format_ARGB32);

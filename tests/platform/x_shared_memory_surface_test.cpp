@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -43,6 +44,20 @@ QImage Pattern(int width, int height, int seed)
                     << "pixel (" << x << ", " << y << ") is " << std::hex << (shown.pixel(x, y) & 0xffffffu)
                     << ", not " << (expected.pixel(x, y) & 0xffffffu);
     return ::testing::AssertionSuccess();
+}
+
+// Whether the window comes to show Expected: its pixels are read until they do, for as long as
+// a slow server may take to draw what was put.
+::testing::AssertionResult ComesToShow(const QWidget& window, const QImage& expected)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        test::PumpEvents(20);
+        ::testing::AssertionResult shown = ShowsPicture(WindowPixels(window), expected);
+        if (shown || waited.elapsed() > 20000)
+            return shown;
+    }
 }
 
 // What a window of Size shows after a put of Picture: the picture, black beyond it.
@@ -300,22 +315,23 @@ TEST_F(XSharedMemorySurfaceOnX, SurfacesOfTwoWindowsGoOnWhenTheOtherGoes)
     second.setWindowFlag(Qt::FramelessWindowHint);
     second.setGeometry(100, 0, 32, 24);
     second.show();
-    test::PumpEvents(200);
+    QElapsedTimer shown;
+    shown.start();
+    while (!(second.windowHandle() && second.windowHandle()->isExposed()) && shown.elapsed() < 20000)
+        test::PumpEvents(20);
     auto other = XSharedMemorySurface::Create(static_cast<uint32_t>(second.winId()));
     ASSERT_NE(other, nullptr);
     const QImage mine = Pattern(64, 48, 3);
     const QImage theirs = Pattern(32, 24, 40);
     EXPECT_TRUE(surface->Put(mine, QRect(0, 0, 64, 48), window.size()));
     EXPECT_TRUE(other->Put(theirs, QRect(0, 0, 32, 24), second.size()));
-    test::PumpEvents(50);
-    EXPECT_TRUE(ShowsPicture(WindowPixels(window), mine));
-    EXPECT_TRUE(ShowsPicture(WindowPixels(second), theirs));
+    EXPECT_TRUE(ComesToShow(window, mine));
+    EXPECT_TRUE(ComesToShow(second, theirs));
 
     surface.reset();
     const QImage next = Pattern(32, 24, 77);
     EXPECT_TRUE(other->Put(next, QRect(0, 0, 32, 24), second.size()));
-    test::PumpEvents(50);
-    EXPECT_TRUE(ShowsPicture(WindowPixels(second), next));
+    EXPECT_TRUE(ComesToShow(second, next));
 
     // A new surface after the other's: the first window again.
     surface = XSharedMemorySurface::Create(static_cast<uint32_t>(window.winId()));
@@ -323,8 +339,7 @@ TEST_F(XSharedMemorySurfaceOnX, SurfacesOfTwoWindowsGoOnWhenTheOtherGoes)
     other.reset();
     const QImage again = Pattern(64, 48, 120);
     EXPECT_TRUE(surface->Put(again, QRect(0, 0, 64, 48), window.size()));
-    test::PumpEvents(50);
-    EXPECT_TRUE(ShowsPicture(WindowPixels(window), again));
+    EXPECT_TRUE(ComesToShow(window, again));
 }
 
 TEST(XSharedMemorySurface, NoneWithoutX)
