@@ -1,7 +1,7 @@
 # Outside libraries, found once for the whole tree. Folders link the targets they need:
 #   Qt6::Widgets Qt6::Network         toolkit
 #   PkgConfig::FFMPEG                  libavformat, libavcodec, libavutil, libswresample
-#   PkgConfig::OPENMPT PkgConfig::SOUNDTOUCH PkgConfig::SDL2 PkgConfig::CDIO
+#   PkgConfig::OPENMPT PkgConfig::SOUNDTOUCH PkgConfig::SDL2 PkgConfig::CDIO (SDL2: tests only)
 #   PkgConfig::KISSFFT PkgConfig::TAGLIB PkgConfig::CURL PkgConfig::ARCHIVE
 #   PkgConfig::PULSE                   libpulse, the sound server's client library
 #   PkgConfig::XCBSHM                  libxcb with its MIT-SHM extension (shared-memory pictures)
@@ -41,6 +41,11 @@ target_compile_options(morvex_ffmpeg_headers INTERFACE ${FFMPEG_CFLAGS_OTHER})
 add_library(morvex_openmpt_headers INTERFACE)
 target_include_directories(morvex_openmpt_headers INTERFACE ${OPENMPT_INCLUDE_DIRS})
 target_compile_options(morvex_openmpt_headers INTERFACE ${OPENMPT_CFLAGS_OTHER})
+# SDL2's headers likewise: the layer loads it when the output or a recording first needs SDL's
+# audio part (platform/bass/sdl_library.h); the output usually goes to the sound server directly.
+add_library(morvex_sdl2_headers INTERFACE)
+target_include_directories(morvex_sdl2_headers INTERFACE ${SDL2_INCLUDE_DIRS})
+target_compile_options(morvex_sdl2_headers INTERFACE ${SDL2_CFLAGS_OTHER})
 add_library(morvex_curl_headers INTERFACE)
 target_include_directories(morvex_curl_headers INTERFACE ${CURL_INCLUDE_DIRS})
 target_compile_options(morvex_curl_headers INTERFACE ${CURL_CFLAGS_OTHER})

@@ -16,10 +16,11 @@
 #include "platform/bass/errors.h"
 #include "platform/bass/null_device_clock.h"
 #include "platform/bass/output_state.h"
+#include "platform/bass/pulse_connection.h"
 #include "platform/bass/pulse_output.h"
 #include "platform/bass/sdl_audio.h"
+#include "platform/bass/sdl_library.h"
 
-#include <SDL.h>
 
 #include <algorithm>
 #include <array>
@@ -115,14 +116,38 @@ void NullThread()
     }
 }
 
+// A stream on the sound server through its own library, running.
+bool OpenOnSoundServer(OutputState& s)
+{
+    const uint32_t period = DeviceFramesForBuffer(config::BufferMs(), s.rate);
+    s.pulse = PulseOutput::Open(s.rate, period, MixFrames);
+    if (!s.pulse)
+        return false;
+    s.deviceFrames = period;
+    s.heardLag = period; // the stream's overall latency
+    return true;
+}
+
+// Starts SDL's audio part for the output and opens the device through it.
 bool OpenSdl(OutputState& s)
 {
     if (!InitSdlAudio())
         return false;
+    s.sdlStarted = true;
     if (OpenDevice(s))
         return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    QuitSdlAudio();
+    s.sdlStarted = false;
     return false;
+}
+
+// The sound server first, without SDL (SoundServerFirst); SDL's drivers when no server answers.
+bool OpenDefaultOutput(OutputState& s)
+{
+    s.sdlStarted = false;
+    if (SoundServerFirst() && OpenOnSoundServer(s))
+        return true;
+    return OpenSdl(s);
 }
 
 bool SetPaused(bool paused)
@@ -140,21 +165,23 @@ bool SetPaused(bool paused)
 
 } // namespace
 
-// Opens the default output (SDL's audio subsystem already started) and lets it run: through
-// the sound server's own library when SDL would go through that server, else, or when that
-// fails, through SDL.
+// Opens the default output again (after a rest, or through SDL's started audio part) and lets
+// it run. An output that went to the sound server directly goes there again, or to SDL's
+// drivers when the server has gone meanwhile. Through SDL: the sound server's own library when
+// SDL would go through that server, else, or when that fails, SDL's device.
 bool OpenDevice(OutputState& s)
 {
-    const uint32_t period = DeviceFramesForBuffer(config::BufferMs(), s.rate);
-    const char* driver = SDL_GetCurrentAudioDriver();
-    if (driver && std::strcmp(driver, "pulseaudio") == 0) {
-        s.pulse = PulseOutput::Open(s.rate, period, MixFrames);
-        if (s.pulse) {
-            s.deviceFrames = period;
-            s.heardLag = period; // the stream's overall latency
+    if (!s.sdlStarted) {
+        if (OpenOnSoundServer(s))
             return true;
-        }
+        if (!InitSdlAudio())
+            return false;
+        s.sdlStarted = true;
     }
+    const uint32_t period = DeviceFramesForBuffer(config::BufferMs(), s.rate);
+    const char* driver = Sdl().SDL_GetCurrentAudioDriver();
+    if (driver && std::strcmp(driver, "pulseaudio") == 0 && OpenOnSoundServer(s))
+        return true;
     SDL_AudioSpec want{};
     want.freq = int(s.rate);
     want.format = AUDIO_F32SYS;
@@ -162,12 +189,12 @@ bool OpenDevice(OutputState& s)
     want.samples = uint16_t(period);
     want.callback = SdlCallback;
     SDL_AudioSpec have{};
-    s.sdlDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    s.sdlDevice = Sdl().SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (s.sdlDevice == 0)
         return false;
     s.deviceFrames = have.samples;
     s.heardLag = have.samples * 2;
-    SDL_PauseAudioDevice(s.sdlDevice, 0);
+    Sdl().SDL_PauseAudioDevice(s.sdlDevice, 0);
     return true;
 }
 
@@ -181,7 +208,7 @@ void CloseDevice(OutputState& s)
 {
     s.pulse.reset();
     if (s.sdlDevice)
-        SDL_CloseAudioDevice(s.sdlDevice);
+        Sdl().SDL_CloseAudioDevice(s.sdlDevice);
     s.sdlDevice = 0;
 }
 
@@ -324,7 +351,7 @@ bool BASS_Init(int device, uint32_t freq, uint32_t flags, void*, const void*)
             s.nullThread = std::thread(NullThread);
         }
     } else {
-        if (!OpenSdl(s))
+        if (!OpenDefaultOutput(s))
             return Fail(BASS_ERROR_DRIVER);
     }
     if (!s.manual)
@@ -342,8 +369,9 @@ bool BASS_Free(void)
     StopKeeper(s);
     std::lock_guard lock(s.apiMutex);
     CloseDevice(s);
-    if (s.device != 0)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (s.sdlStarted)
+        QuitSdlAudio();
+    s.sdlStarted = false;
     s.resting = false;
     if (s.nullThread.joinable()) {
         {
@@ -422,13 +450,14 @@ bool BASS_GetDeviceInfo(uint32_t device, BASS_DEVICEINFO* info)
         return Succeed();
     }
     if (device == 1) {
-        // SDL knows the device names and the driver once its audio part runs; before that
-        // the name is generic.
+        // SDL knows the device names and the driver once its audio part runs; before that,
+        // and on the sound server without SDL, the name is generic.
         static std::string name, driver;
-        const char* current = SDL_GetCurrentAudioDriver();
-        const char* first = current && SDL_GetNumAudioDevices(0) > 0 ? SDL_GetAudioDeviceName(0, 0) : nullptr;
+        const char* current = SdlAudioRuns() ? Sdl().SDL_GetCurrentAudioDriver() : nullptr;
+        const char* first =
+            current && Sdl().SDL_GetNumAudioDevices(0) > 0 ? Sdl().SDL_GetAudioDeviceName(0, 0) : nullptr;
         name = first ? first : "Default";
-        driver = current ? current : "";
+        driver = current ? current : (s.pulse && !s.sdlStarted ? "pulseaudio" : "");
         info->name = name.c_str();
         info->driver = driver.c_str();
         info->flags = BASS_DEVICE_ENABLED | BASS_DEVICE_ISDEFAULT |

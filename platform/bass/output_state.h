@@ -35,6 +35,7 @@ struct OutputState {
     int device = -1;
     uint32_t rate = 44100;
     uint32_t initFlags = 0;
+    bool sdlStarted = false;             // the output started SDL's audio part (sdl_audio.h)
     SDL_AudioDeviceID sdlDevice = 0;
     std::unique_ptr<PulseOutput> pulse; // instead of sdlDevice on the sound server
     uint32_t deviceFrames = 0;           // the device's period

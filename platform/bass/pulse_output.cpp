@@ -4,7 +4,6 @@
 #include <pthread.h>
 
 #include <algorithm>
-#include <cerrno> // program_invocation_short_name
 #include <chrono>
 #include <cstring>
 #include <optional>
@@ -15,25 +14,7 @@ namespace {
 
 constexpr size_t kFrameBytes = 2 * sizeof(float);
 
-// Whether a context or stream in `state` has become ready: yes, never (failed or ended), or
-// not yet.
-template <typename State>
-std::optional<bool> Reached(State state, State ready, bool good)
-{
-    if (state == ready)
-        return true;
-    if (!good)
-        return false;
-    return std::nullopt;
-}
-
 } // namespace
-
-void PulseOutput::ContextFree::operator()(pa_context* context) const
-{
-    pa_context_disconnect(context);
-    pa_context_unref(context);
-}
 
 void PulseOutput::StreamFree::operator()(pa_stream* stream) const
 {
@@ -50,7 +31,7 @@ PulseOutput::PulseOutput(Private, uint32_t rate, uint32_t periodFrames, MixFunct
 std::unique_ptr<PulseOutput> PulseOutput::Open(uint32_t rate, uint32_t periodFrames, MixFunction mix)
 {
     auto output = std::make_unique<PulseOutput>(Private{}, rate, periodFrames, mix);
-    if (!output->connect() || !output->startStream())
+    if (!output->m_connection.Connect() || !output->startStream())
         return nullptr;
     output->m_thread = std::thread([out = output.get()] { out->run(); });
     return output;
@@ -64,34 +45,9 @@ PulseOutput::~PulseOutput()
             m_quit = true;
         }
         m_quitWake.notify_all();
-        pa_mainloop_wakeup(m_loop.get());
+        pa_mainloop_wakeup(m_connection.Loop());
         m_thread.join();
     }
-}
-
-template <typename Ready>
-bool PulseOutput::iterateUntil(Ready ready)
-{
-    for (;;) {
-        if (auto answer = ready())
-            return *answer;
-        if (pa_mainloop_iterate(m_loop.get(), 1, nullptr) < 0)
-            return false;
-    }
-}
-
-bool PulseOutput::connect()
-{
-    m_loop.reset(pa_mainloop_new());
-    if (!m_loop)
-        return false;
-    m_context.reset(pa_context_new(pa_mainloop_get_api(m_loop.get()), program_invocation_short_name));
-    if (!m_context || pa_context_connect(m_context.get(), nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
-        return false;
-    return iterateUntil([&] {
-        const pa_context_state_t state = pa_context_get_state(m_context.get());
-        return Reached(state, PA_CONTEXT_READY, PA_CONTEXT_IS_GOOD(state));
-    });
 }
 
 bool PulseOutput::startStream()
@@ -100,7 +56,7 @@ bool PulseOutput::startStream()
     // The role lets the server treat the stream as music (ducking, per-role volumes).
     const std::unique_ptr<pa_proplist, void (*)(pa_proplist*)> properties(pa_proplist_new(), pa_proplist_free);
     pa_proplist_sets(properties.get(), PA_PROP_MEDIA_ROLE, "music");
-    m_stream.reset(pa_stream_new_with_proplist(m_context.get(), "Playback", &spec, nullptr, properties.get()));
+    m_stream.reset(pa_stream_new_with_proplist(m_connection.Context(), "Playback", &spec, nullptr, properties.get()));
     if (!m_stream)
         return false;
     // With the latency adjusted, tlength is the whole way from the mix to the loudspeaker: the
@@ -115,7 +71,7 @@ bool PulseOutput::startStream()
     pa_stream_set_write_callback(m_stream.get(), OnWrite, this);
     if (pa_stream_connect_playback(m_stream.get(), nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
         return false;
-    return iterateUntil([&] {
+    return m_connection.IterateUntil([&] {
         const pa_stream_state_t state = pa_stream_get_state(m_stream.get());
         return Reached(state, PA_STREAM_READY, PA_STREAM_IS_GOOD(state));
     });
@@ -146,8 +102,8 @@ void PulseOutput::run()
 {
     pthread_setname_np(pthread_self(), "PulseOutput");
     while (!m_quit.load()) {
-        if (pa_mainloop_iterate(m_loop.get(), 1, nullptr) < 0 ||
-            !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context.get())) ||
+        if (pa_mainloop_iterate(m_connection.Loop(), 1, nullptr) < 0 ||
+            !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_connection.Context())) ||
             !PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream.get()))) {
             mixWithoutServer();
             return;

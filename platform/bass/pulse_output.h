@@ -11,8 +11,8 @@
 // SDL does for a lost device), so playing streams still move on and end.
 #pragma once
 
-#include <pulse/mainloop.h>
-#include <pulse/context.h>
+#include "platform/bass/pulse_connection.h"
+
 #include <pulse/stream.h>
 
 #include <atomic>
@@ -44,21 +44,11 @@ public:
     PulseOutput& operator=(const PulseOutput&) = delete;
 
 private:
-    struct LoopFree {
-        void operator()(pa_mainloop* loop) const { pa_mainloop_free(loop); }
-    };
-    struct ContextFree {
-        void operator()(pa_context* context) const;
-    };
     struct StreamFree {
         void operator()(pa_stream* stream) const;
     };
 
-    bool connect();
     bool startStream();
-    // Iterates the loop until `ready` says yes (true) or no (false); blocks meanwhile.
-    template <typename Ready>
-    bool iterateUntil(Ready ready);
     static void OnWrite(pa_stream* stream, size_t bytes, void* self);
     void run();
     void mixWithoutServer();
@@ -69,8 +59,7 @@ private:
     std::vector<float> m_scratch; // the mix once the server is gone
 
     // Declared in the order of creation: freed in the reverse one.
-    std::unique_ptr<pa_mainloop, LoopFree> m_loop;
-    std::unique_ptr<pa_context, ContextFree> m_context;
+    PulseConnection m_connection;
     std::unique_ptr<pa_stream, StreamFree> m_stream;
 
     std::thread m_thread;

@@ -1,15 +1,19 @@
-// SDL2 capture devices and the null capture device.
+// SDL2 capture devices and the null capture device. The inputs are listed through the sound
+// server itself while SDL's audio part does not run (pulse_sources.h), as SDL would list them;
+// a recording opens its input through SDL by that name.
 #include "platform/bass/record_devices.h"
 
+#include "platform/bass/pulse_connection.h"
+#include "platform/bass/pulse_sources.h"
 #include "platform/bass/sdl_audio.h"
-
-#include <SDL2/SDL.h>
+#include "platform/bass/sdl_library.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace morvex::bass::capture {
@@ -95,7 +99,7 @@ public:
         want.callback = &SdlCapture::Callback;
         want.userdata = device.get();
         SDL_AudioSpec have{};
-        device->m_id = SDL_OpenAudioDevice(name, 1, &want, &have, 0);
+        device->m_id = Sdl().SDL_OpenAudioDevice(name, 1, &want, &have, 0);
         if (device->m_id == 0)
             return nullptr;
         return device;
@@ -103,12 +107,12 @@ public:
     ~SdlCapture() override
     {
         if (m_id)
-            SDL_CloseAudioDevice(m_id);
+            Sdl().SDL_CloseAudioDevice(m_id);
     }
     void setRunning(bool running) override
     {
         if (m_id)
-            SDL_PauseAudioDevice(m_id, running ? 0 : 1);
+            Sdl().SDL_PauseAudioDevice(m_id, running ? 0 : 1);
     }
 
 private:
@@ -127,7 +131,40 @@ private:
 
 bool EnsureSdlAudio()
 {
-    return SDL_WasInit(SDL_INIT_AUDIO) != 0 || InitSdlAudio();
+    return SdlAudioRuns() || InitSdlAudio();
+}
+
+// The inputs as last listed (InputNames): the numbers a recording is asked for are theirs.
+std::mutex g_listedMutex;
+std::vector<std::string> g_listed;
+
+std::vector<std::string> Listed(std::vector<std::string> names)
+{
+    std::lock_guard lock(g_listedMutex);
+    g_listed = names;
+    return names;
+}
+
+// SDL's name for input `input` as listed: the listed name when SDL has a capture device of that
+// name, else SDL's device of that number; nothing when there is none. SDL runs.
+std::optional<std::string> SdlInputName(int input)
+{
+    std::string wanted;
+    {
+        std::lock_guard lock(g_listedMutex);
+        if (input < static_cast<int>(g_listed.size()))
+            wanted = g_listed[static_cast<size_t>(input)];
+    }
+    const int count = Sdl().SDL_GetNumAudioDevices(1);
+    for (int i = 0; i < count && !wanted.empty(); ++i) {
+        const char* name = Sdl().SDL_GetAudioDeviceName(i, 1);
+        if (name && wanted == name)
+            return wanted;
+    }
+    const char* name = Sdl().SDL_GetAudioDeviceName(input, 1);
+    if (!name)
+        return std::nullopt;
+    return std::string(name);
 }
 
 // Where a prepared device delivers: nowhere until a recording takes it.
@@ -172,10 +209,10 @@ std::unique_ptr<CaptureDevice> OpenDevice(int input, uint32_t rate, uint32_t cha
         return nullptr;
     std::string name;
     if (input >= 0) {
-        const char* n = SDL_GetAudioDeviceName(input, 1);
-        if (!n)
+        std::optional<std::string> found = SdlInputName(input);
+        if (!found)
             return nullptr;
-        name = n;
+        name = std::move(*found);
     }
     return SdlCapture::Open(input >= 0 ? name.c_str() : nullptr, rate, channels, std::move(sink));
 }
@@ -213,15 +250,19 @@ std::vector<std::string> InputNames()
 {
     if (g_useNull)
         return {"Null capture (test tone)"};
+    if (!SdlAudioRuns() && SoundServerFirst()) {
+        if (std::optional<std::vector<std::string>> names = SoundServerSourceNames())
+            return Listed(std::move(*names));
+    }
     std::vector<std::string> names;
     if (!EnsureSdlAudio())
-        return names;
-    const int count = SDL_GetNumAudioDevices(1);
+        return Listed(std::move(names));
+    const int count = Sdl().SDL_GetNumAudioDevices(1);
     for (int i = 0; i < count; ++i) {
-        const char* name = SDL_GetAudioDeviceName(i, 1);
+        const char* name = Sdl().SDL_GetAudioDeviceName(i, 1);
         names.emplace_back(name ? name : "");
     }
-    return names;
+    return Listed(std::move(names));
 }
 
 std::unique_ptr<CaptureDevice> Open(int input, uint32_t rate, uint32_t channels, CaptureSink sink)

@@ -5,7 +5,12 @@
 
 namespace morvex::bass {
 
-// Starts SDL's audio subsystem (one more reference when already started); false on failure.
+// Loads SDL when needed and starts its audio subsystem (one more reference when already
+// started); false on failure.
 bool InitSdlAudio();
+// Whether SDL's audio subsystem runs (false while SDL is not even loaded).
+bool SdlAudioRuns();
+// Drops one reference to the audio subsystem (nothing when SDL was never loaded).
+void QuitSdlAudio();
 
 } // namespace morvex::bass

@@ -2,12 +2,15 @@
 // reaches the sink at its level; the sink is left much of the period as its latency (what keeps
 // the server's wake-ups few) and what is heard lags the mix by the period; the stream leaves
 // the server while the output rests and comes back to play; streams still move on and end
-// when the server goes away.
+// when the server goes away. The output goes there without SDL unless SDL_AUDIODRIVER names
+// another driver, and the inputs are listed through the server as SDL lists them.
 #include "audio_fixtures.h"
 #include "platform/bass/bass.h"
 #include "platform/bass/null_device_clock.h"
 #include "platform/bass/output.h"
+#include "platform/bass/pulse_connection.h"
 #include "platform/bass/record_devices.h"
+#include "platform/bass/sdl_audio.h"
 #include "sound_server.h"
 #include "tests/support/temp_program_folder.h"
 
@@ -73,6 +76,21 @@ bool KeepPeak(HRECORD, const void* buffer, uint32_t length, void* user)
     return true;
 }
 
+TEST(SoundServerChoice, TheServerComesFirstUnlessSdlIsToldAnotherDriver)
+{
+    const QByteArray previous = qgetenv("SDL_AUDIODRIVER");
+    const struct {
+        const char* driver; // nullptr: unset
+        bool first;
+    } cases[] = {{nullptr, true}, {"", true},       {"pulseaudio", true}, {"PulseAudio", true},
+                 {"dummy", false}, {"alsa", false}, {"pipewire", false},  {"pulse", false}};
+    for (const auto& c : cases) {
+        c.driver ? qputenv("SDL_AUDIODRIVER", c.driver) : qunsetenv("SDL_AUDIODRIVER");
+        EXPECT_EQ(SoundServerFirst(), c.first) << (c.driver ? c.driver : "(unset)");
+    }
+    previous.isNull() ? qunsetenv("SDL_AUDIODRIVER") : qputenv("SDL_AUDIODRIVER", previous);
+}
+
 class SoundServerOutput : public ::testing::Test {
 protected:
     void SetUp() override
@@ -112,6 +130,28 @@ TEST_F(SoundServerOutput, PlaysTheToneAtItsLevel)
     ASSERT_TRUE(BASS_ChannelStop(recording));
     BASS_RecordFree();
     EXPECT_NEAR(peak.load(), 0.5, 0.05);
+}
+
+// The output went to the server without starting SDL, and the inputs listed through the server
+// are the ones SDL lists once it runs, by name and in order: a recording opens its input
+// through SDL by that name.
+TEST_F(SoundServerOutput, GoesThereWithoutSdlAndListsTheInputsAsSdlDoes)
+{
+    EXPECT_FALSE(SdlAudioRuns());
+    BASS_DEVICEINFO info{};
+    ASSERT_TRUE(BASS_GetDeviceInfo(1, &info));
+    EXPECT_STREQ(info.driver, "pulseaudio");
+    const std::vector<std::string> listed = capture::InputNames();
+    EXPECT_FALSE(SdlAudioRuns());
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "Monitor of TestOutput"), listed.end());
+
+    ASSERT_TRUE(InitSdlAudio());
+    EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "pulseaudio");
+    std::vector<std::string> bySdl;
+    for (int i = 0; i < SDL_GetNumAudioDevices(1); ++i)
+        bySdl.emplace_back(SDL_GetAudioDeviceName(i, 1));
+    QuitSdlAudio();
+    EXPECT_EQ(listed, bySdl);
 }
 
 TEST_F(SoundServerOutput, TheSinkKeepsMuchOfThePeriodAsItsLatency)
