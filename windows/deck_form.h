@@ -59,9 +59,11 @@ public:
     void CDDatabase1Click();
     void Exit1Click();
 
-    // The tray icon, shown only while the window is minimized to the tray, and its menu.
+    // The tray icon, shown only while the window is minimized to the tray (made at its first
+    // showing: none before), and its menu.
     std::unique_ptr<QSystemTrayIcon> TrayIcon1;
     std::unique_ptr<QMenu> TrayControlsPopupMenu;
+    bool TrayIconShown() const;
     void ApplicationEvents1Minimize();
     void ApplicationEvents1Restore();
     void TrayIcon1DblClick();
@@ -73,6 +75,7 @@ public:
 
 private:
     void CreateTrayIcon();
+    QSystemTrayIcon& TrayIcon();
 };
 
 inline TDeckForm* DeckForm = nullptr;

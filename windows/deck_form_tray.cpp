@@ -7,6 +7,9 @@
 // On a desktop without a tray the window minimizes as without the option. Tests read the
 // icon's and the window's state, and say through the user-interface service whether there is
 // a tray.
+//
+// The icon object is made when it is first shown: making it asks the desktop's session bus
+// for a tray, and where no bus runs the start would wait until the bus's launch has failed.
 #include "windows/deck_form.h"
 
 #include "core/settings_records.h"
@@ -55,14 +58,25 @@ void TDeckForm::CreateTrayIcon()
     CreatePopupMenuItem(menu, QStringLiteral("Next File"), [this] { NextFile1Click(); });
     CreatePopupMenuItem(menu, QStringLiteral("-"), nullptr);
     CreatePopupMenuItem(menu, QStringLiteral("Exit"), [this] { Exit1Click(); });
+}
 
-    TrayIcon1 = std::make_unique<QSystemTrayIcon>(TrayPicture());
-    TrayIcon1->setContextMenu(TrayControlsPopupMenu.get());
-    QObject::connect(TrayIcon1.get(), &QSystemTrayIcon::activated, this,
-                     [this](QSystemTrayIcon::ActivationReason reason) {
-                         if (reason == QSystemTrayIcon::DoubleClick)
-                             TrayIcon1DblClick();
-                     });
+QSystemTrayIcon& TDeckForm::TrayIcon()
+{
+    if (!TrayIcon1) {
+        TrayIcon1 = std::make_unique<QSystemTrayIcon>(TrayPicture());
+        TrayIcon1->setContextMenu(TrayControlsPopupMenu.get());
+        QObject::connect(TrayIcon1.get(), &QSystemTrayIcon::activated, this,
+                         [this](QSystemTrayIcon::ActivationReason reason) {
+                             if (reason == QSystemTrayIcon::DoubleClick)
+                                 TrayIcon1DblClick();
+                         });
+    }
+    return *TrayIcon1;
+}
+
+bool TDeckForm::TrayIconShown() const
+{
+    return TrayIcon1 && TrayIcon1->isVisible();
 }
 
 // The toolkit tells the window of its own minimizing and restoring; these are the program's
@@ -84,7 +98,7 @@ void TDeckForm::ApplicationEvents1Minimize()
     if (!Options_MinimizeToTrayState.Value || !Ui().systemTrayAvailable())
         return;
     hide();
-    TrayIcon1->show();
+    TrayIcon().show();
 }
 
 void TDeckForm::ApplicationEvents1Restore()
@@ -97,7 +111,8 @@ void TDeckForm::ApplicationEvents1Restore()
     show();
     raise();
     activateWindow();
-    TrayIcon1->hide();
+    if (TrayIcon1)
+        TrayIcon1->hide();
 }
 
 void TDeckForm::TrayIcon1DblClick() { ApplicationEvents1Restore(); }

@@ -25,20 +25,23 @@ TEST_F(DeckFormTest, TrayMenuEntriesRunTheirButtonsClickProcedures)
 
 TEST_F(DeckFormTest, MinimizingGoesToTheTrayOnlyWithTheOption)
 {
-    for (bool toTray : {true, false}) {
+    // No icon is made before one is shown (making one asks the desktop's session bus).
+    EXPECT_EQ(DeckForm->TrayIcon1, nullptr);
+    for (bool toTray : {false, true}) {
         SCOPED_TRACE(toTray ? "to tray" : "ordinary");
         Options_MinimizeToTrayState.Value = toTray;
         DeckForm->show();
         // The toolkit's own minimizing, as the window manager's button gives it.
         DeckForm->setWindowState(Qt::WindowMinimized);
         EXPECT_EQ(DeckForm->isVisible(), !toTray);
-        EXPECT_EQ(DeckForm->TrayIcon1->isVisible(), toTray);
+        EXPECT_EQ(DeckForm->TrayIconShown(), toTray);
 
         // Double click on the icon (or its "Show" entry) brings the window back as it was.
         FindEntry(*DeckForm->TrayControlsPopupMenu, "Show Velmora Audio Player")->trigger();
         EXPECT_TRUE(DeckForm->isVisible());
         EXPECT_EQ(DeckForm->isMinimized(), !toTray);
-        EXPECT_FALSE(DeckForm->TrayIcon1->isVisible());
+        EXPECT_FALSE(DeckForm->TrayIconShown());
+        EXPECT_EQ(DeckForm->TrayIcon1 != nullptr, toTray); // the ordinary case came first
 
         DeckForm->setWindowState(Qt::WindowNoState);
         DeckForm->hide();
@@ -55,5 +58,5 @@ TEST_F(DeckFormTest, RestoringAWindowMinimizedToTheTrayShowsItOnce)
     DeckForm->TrayIcon1DblClick();
     EXPECT_TRUE(DeckForm->isVisible());
     EXPECT_FALSE(DeckForm->isMinimized());
-    EXPECT_FALSE(DeckForm->TrayIcon1->isVisible());
+    EXPECT_FALSE(DeckForm->TrayIconShown());
 }

@@ -49,7 +49,7 @@ TEST(ProgramMinimizing, HidesTheShownWindowsAndBringsBackTheSameSetInPlace)
         EXPECT_EQ(DeckForm->isVisible(), !c.toTray);
         if (!c.toTray)
             EXPECT_TRUE(DeckForm->isMinimized());
-        EXPECT_EQ(DeckForm->TrayIcon1->isVisible(), c.toTray);
+        EXPECT_EQ(DeckForm->TrayIconShown(), c.toTray);
 
         if (c.toTray) {
             DeckForm->TrayIcon1DblClick();
@@ -57,7 +57,7 @@ TEST(ProgramMinimizing, HidesTheShownWindowsAndBringsBackTheSameSetInPlace)
             DeckForm->setWindowState(Qt::WindowNoState); // the window manager's restore
         }
         EXPECT_TRUE(DeckForm->isVisible());
-        EXPECT_FALSE(DeckForm->TrayIcon1->isVisible());
+        EXPECT_FALSE(DeckForm->TrayIconShown());
         EXPECT_TRUE(windows.Playlist->isVisible());
         EXPECT_EQ(windows.Playlist->pos(), QPoint(310, 420));
         EXPECT_TRUE(windows.Equalizer->isVisible());
