@@ -1,11 +1,11 @@
 # Outside libraries, found once for the whole tree. Folders link the targets they need:
-#   Qt6::Widgets Qt6::Network         toolkit
+#   Qt6::Widgets                      toolkit
 #   PkgConfig::FFMPEG                  libavformat, libavcodec, libavutil, libswresample
 #   PkgConfig::OPENMPT PkgConfig::SOUNDTOUCH PkgConfig::SDL2 PkgConfig::CDIO (SDL2: tests only)
 #   PkgConfig::KISSFFT PkgConfig::TAGLIB PkgConfig::CURL PkgConfig::ARCHIVE
 #   PkgConfig::PULSE                   libpulse, the sound server's client library
 #   PkgConfig::XCBSHM                  libxcb with its MIT-SHM extension (shared-memory pictures)
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 
@@ -28,7 +28,7 @@ set(CMAKE_AUTORCC ON)
 # project root ("core/ini_file.h").
 add_library(morvex_deps INTERFACE)
 target_include_directories(morvex_deps INTERFACE ${PROJECT_SOURCE_DIR})
-target_link_libraries(morvex_deps INTERFACE Qt6::Widgets Qt6::Network Threads::Threads)
+target_link_libraries(morvex_deps INTERFACE Qt6::Widgets Threads::Threads)
 target_compile_definitions(morvex_deps INTERFACE QT_NO_KEYWORDS)
 
 # FFmpeg's, libopenmpt's and libcurl's headers without their libraries: the program loads the

@@ -2,29 +2,30 @@
 #include "plugins/control_socket_server.h"
 
 #include "plugins/control_protocol.h"
+#include "plugins/local_stream_listener.h"
+#include "plugins/local_stream_socket.h"
+#include "plugins/unique_fd.h"
 
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QObject>
 #include <QThread>
 #include <QTimer>
 
 #include <optional>
 #include <string_view>
 
-#include <poll.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace morvex {
 
 namespace {
 
-// Answers a client has not read yet; past this it is not reading them and is dropped.
-constexpr qint64 UnreadAnswersLimit = 64 * 1024;
+// Answers the socket has not taken yet because the client has not read the ones before them;
+// past this it is not reading them and is dropped.
+constexpr qsizetype UnreadAnswersLimit = 64 * 1024;
 // Bytes of requests taken from the socket at a time; a client sending faster waits.
-constexpr qint64 ReadBufferLimit = 64 * ControlRequestSize;
+constexpr qsizetype ReadBufferLimit = 64 * ControlRequestSize;
 // How often a request held back by a modal dialog's event loop is looked at again.
 constexpr int RetryIntervalMs = 50;
 
@@ -32,12 +33,12 @@ struct Header {
     int32_t message, wParam, lParam;
 };
 
-// The next request's 12 bytes, left in the socket; nothing while they have not all come.
-std::optional<Header> PeekHeader(QLocalSocket& socket)
+// The next request's 12 bytes, left where they were received; nothing until they have all come.
+std::optional<Header> PeekHeader(const LocalStreamSocket& socket)
 {
-    unsigned char bytes[ControlRequestSize];
-    if (socket.peek(reinterpret_cast<char*>(bytes), ControlRequestSize) != ControlRequestSize)
+    if (socket.Received().size() < ControlRequestSize)
         return std::nullopt;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(socket.Received().constData());
     return Header{GetLittleEndian32(bytes), GetLittleEndian32(bytes + 4), GetLittleEndian32(bytes + 8)};
 }
 
@@ -56,10 +57,9 @@ bool PeerIsCurrentUser(int SocketDescriptor)
 // hand-over while they come.
 class ControlSocketServer::Connection : public QObject {
 public:
-    Connection(QLocalSocket* socket, QObject* parent) : QObject(parent), socket(socket)
+    Connection(UniqueFd fd, ControlSocketServer& server, QObject* parent)
+        : QObject(parent), socket(std::move(fd), ReadBufferLimit, [this, &server] { server.Arrived(this); })
     {
-        socket->setParent(this);
-        socket->setReadBufferSize(ReadBufferLimit);
         halfRequest.setSingleShot(true);
         halfRequest.setInterval(HalfRequestTimeoutMs);
     }
@@ -67,20 +67,19 @@ public:
     // The time runs while what has come ends in part of a request.
     void WatchHalfRequest()
     {
-        unfinished = handOverBytes >= 0 || socket->bytesAvailable() % ControlRequestSize != 0;
+        unfinished = handOverBytes >= 0 || socket.Received().size() % ControlRequestSize != 0;
         if (!unfinished)
             halfRequest.stop();
         else if (clocked && !halfRequest.isActive())
             halfRequest.start();
     }
 
-    QLocalSocket* socket;
+    LocalStreamSocket socket; // ended once the client closed its end
     QTimer halfRequest;
     bool clocked = true;     // the timer ends an unfinished request (else only the server's owner)
     bool unfinished = false; // what has come ends in part of a request
     bool queued = false;
     bool dropped = false;
-    bool ended = false;     // the client closed its end
     bool inHandler = false; // one of its messages is being handled: its answer comes first
     int32_t handOverBytes = -1; // the names of a hand-over being read: their size and number
     int32_t handOverCount = 0;
@@ -88,8 +87,8 @@ public:
 };
 
 ControlSocketServer::ControlSocketServer(Handler handler, HandOverHandler handOver)
-    : m_handler(std::move(handler)), m_handOver(std::move(handOver)), m_retry(std::make_unique<QTimer>()),
-      m_takeOver(std::make_unique<QTimer>()), m_alive(std::make_shared<bool>(true))
+    : m_handler(std::move(handler)), m_handOver(std::move(handOver)), m_connectionOwner(std::make_unique<QObject>()),
+      m_retry(std::make_unique<QTimer>()), m_takeOver(std::make_unique<QTimer>()), m_alive(std::make_shared<bool>(true))
 {
     m_retry->setSingleShot(true);
     m_retry->setInterval(RetryIntervalMs);
@@ -100,29 +99,19 @@ ControlSocketServer::ControlSocketServer(Handler handler, HandOverHandler handOv
 ControlSocketServer::~ControlSocketServer()
 {
     *m_alive = false;
-    if (m_server)
-        m_server->close(); // removes the socket file
+    m_listener.reset(); // removes the socket file
 }
 
 bool ControlSocketServer::Listen(const QString& SocketPath)
 {
-    if (QFile::exists(SocketPath)) {
-        QLocalSocket probe;
-        probe.connectToServer(SocketPath);
-        if (probe.waitForConnected(500)) {
-            probe.abort();
-            return false; // another player serves here
-        }
-        QLocalServer::removeServer(SocketPath);
-    }
-    auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(SocketPath))
+    const QByteArray path = QFile::encodeName(SocketPath);
+    if (LocalStreamPathAnswers(path))
+        return false; // another player serves here
+    ::unlink(path.constData()); // what a player that ended left, if anything
+    auto listener = std::make_unique<LocalStreamListener>([this](UniqueFd socket) { Accept(std::move(socket)); });
+    if (!listener->Listen(path))
         return false;
-    // The toolkit leaves the socket 0700; read and write for the user is all a socket needs.
-    ::chmod(QFile::encodeName(SocketPath).constData(), 0600);
-    QObject::connect(server.get(), &QLocalServer::newConnection, [this] { Accept(); });
-    m_server = std::move(server);
+    m_listener = std::move(listener);
     m_takeOver->stop();
     return true;
 }
@@ -137,15 +126,14 @@ bool ControlSocketServer::Serve(const QString& SocketPath)
     return false;
 }
 
-bool ControlSocketServer::IsListening() const { return m_server && m_server->isListening(); }
+bool ControlSocketServer::IsListening() const { return m_listener && m_listener->IsListening(); }
 
 std::vector<ControlSocketServer::Connection*> ControlSocketServer::OpenConnections() const
 {
     std::vector<Connection*> open;
-    if (m_server)
-        for (QObject* child : m_server->children())
-            if (auto* connection = dynamic_cast<Connection*>(child); connection && !connection->dropped)
-                open.push_back(connection);
+    for (QObject* child : m_connectionOwner->children())
+        if (auto* connection = dynamic_cast<Connection*>(child); connection && !connection->dropped)
+            open.push_back(connection);
     return open;
 }
 
@@ -164,30 +152,17 @@ void ControlSocketServer::ExpireUnfinishedRequests()
             Drop(connection);
 }
 
-void ControlSocketServer::Accept()
+void ControlSocketServer::Accept(UniqueFd Socket)
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        if (!PeerIsCurrentUser(int(socket->socketDescriptor()))) {
-            ++m_refused;
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        auto* connection = new Connection(socket, m_server.get()); // owned by the server
-        connection->clocked = !m_timeOutByHand;
-        ++m_connections;
-        QObject::connect(socket, &QLocalSocket::readyRead, connection, [this, connection] { Arrived(connection); });
-        QObject::connect(socket, &QLocalSocket::disconnected, connection, [this, connection] {
-            connection->ended = true;
-            Schedule(connection);
-        });
-        QObject::connect(&connection->halfRequest, &QTimer::timeout, connection, [this, connection] {
-            Drop(connection);
-        });
-        // Bytes that came with the connection.
-        if (socket->bytesAvailable() > 0)
-            Arrived(connection);
+    if (!PeerIsCurrentUser(Socket.Get())) {
+        ++m_refused;
+        return; // closed as it goes
     }
+    // Owned by m_connectionOwner; its bytes, and its end, come through Arrived.
+    auto* connection = new Connection(std::move(Socket), *this, m_connectionOwner.get());
+    connection->clocked = !m_timeOutByHand;
+    ++m_connections;
+    QObject::connect(&connection->halfRequest, &QTimer::timeout, connection, [this, connection] { Drop(connection); });
 }
 
 void ControlSocketServer::Arrived(Connection* connection)
@@ -257,12 +232,10 @@ void ControlSocketServer::DeliverHandOvers()
 }
 
 // A client that closed its end no longer waits for anything; one that only stopped sending does.
+// Its end is seen even while the bytes before it wait unread.
 bool ControlSocketServer::ClientGone(Connection* connection) const
 {
-    if (connection->ended || connection->socket->state() != QLocalSocket::ConnectedState)
-        return true;
-    pollfd peer {int(connection->socket->socketDescriptor()), 0, 0};
-    return ::poll(&peer, 1, 0) > 0 && (peer.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    return connection->socket.HasEnded() || connection->socket.PeerClosed();
 }
 
 // Handles the first whole request of the connection and queues it again when another waits,
@@ -270,13 +243,13 @@ bool ControlSocketServer::ClientGone(Connection* connection) const
 void ControlSocketServer::HandleOne(Connection* connection)
 {
     const QPointer<Connection> guard(connection);
-    QLocalSocket* socket = connection->socket;
+    LocalStreamSocket& socket = connection->socket;
     TakeHandOvers(connection);
     if (!guard || connection->dropped)
         return;
-    const std::optional<Header> header = connection->handOverBytes < 0 ? PeekHeader(*socket) : std::nullopt;
+    const std::optional<Header> header = connection->handOverBytes < 0 ? PeekHeader(socket) : std::nullopt;
     if (!header) {
-        if (connection->ended || socket->state() != QLocalSocket::ConnectedState)
+        if (socket.HasEnded())
             Drop(connection); // ended in the middle of a request, or with nothing left
         else
             connection->WatchHalfRequest();
@@ -288,7 +261,7 @@ void ControlSocketServer::HandleOne(Connection* connection)
         Drop(connection); // garbage, or a request nobody waits for any more
         return;
     }
-    socket->skip(ControlRequestSize);
+    socket.Skip(ControlRequestSize);
     connection->WatchHalfRequest();
     const std::shared_ptr<bool> alive = m_alive;
     const Handler handler = m_handler; // the handler may end the server, and with it m_handler
@@ -307,7 +280,7 @@ void ControlSocketServer::HandleOne(Connection* connection)
     TakeHandOvers(connection);
     if (!guard || connection->dropped)
         return;
-    if (!connection->queued && (socket->bytesAvailable() >= ControlRequestSize || connection->ended)) {
+    if (!connection->queued && (socket.Received().size() >= ControlRequestSize || socket.HasEnded())) {
         connection->queued = true;
         m_queue.emplace_back(connection);
     }
@@ -317,10 +290,10 @@ void ControlSocketServer::HandleOne(Connection* connection)
 // on, so a dialog open in the player or a message being handled does not hold them up.
 void ControlSocketServer::TakeHandOvers(Connection* connection)
 {
-    QLocalSocket* socket = connection->socket;
+    LocalStreamSocket& socket = connection->socket;
     while (!connection->dropped && !connection->inHandler) {
         if (connection->handOverBytes < 0) {
-            const std::optional<Header> header = PeekHeader(*socket);
+            const std::optional<Header> header = PeekHeader(socket);
             if (!header)
                 return;
             const ControlRequestKind kind = ClassifyControlRequest(header->message, header->wParam, header->lParam);
@@ -330,12 +303,12 @@ void ControlSocketServer::TakeHandOvers(Connection* connection)
             }
             if (kind != ControlRequestKind::HandOver)
                 return; // a message: its turn comes in the queue
-            socket->skip(ControlRequestSize);
+            socket.Skip(ControlRequestSize);
             connection->handOverBytes = header->wParam;
             connection->handOverCount = header->lParam;
             connection->handOverNames.clear();
         }
-        connection->handOverNames += socket->read(connection->handOverBytes - connection->handOverNames.size());
+        connection->handOverNames += socket.Take(connection->handOverBytes - connection->handOverNames.size());
         if (connection->handOverNames.size() < connection->handOverBytes) {
             connection->WatchHalfRequest();
             return; // the rest is on its way
@@ -360,16 +333,17 @@ void ControlSocketServer::TakeHandOvers(Connection* connection)
     }
 }
 
+// False when the connection was dropped for answers it does not read. One whose client has
+// gone is not answered; its next turn drops it.
 bool ControlSocketServer::Answer(Connection* connection, int32_t Result)
 {
-    QLocalSocket* socket = connection->socket;
-    if (socket->state() != QLocalSocket::ConnectedState)
+    LocalStreamSocket& socket = connection->socket;
+    if (socket.HasEnded())
         return true;
     unsigned char answer[ControlAnswerSize];
     PutLittleEndian32(Result, answer);
-    socket->write(reinterpret_cast<const char*>(answer), ControlAnswerSize);
-    socket->flush();
-    if (socket->bytesToWrite() > UnreadAnswersLimit) {
+    socket.Write(reinterpret_cast<const char*>(answer), ControlAnswerSize);
+    if (socket.Unsent() > UnreadAnswersLimit) {
         Drop(connection);
         return false;
     }
@@ -383,9 +357,8 @@ void ControlSocketServer::Drop(Connection* connection)
     connection->dropped = true; // a queued turn of it is skipped
     --m_connections;
     connection->halfRequest.stop();
-    QObject::disconnect(connection->socket, nullptr, connection, nullptr);
-    connection->socket->abort();
-    connection->deleteLater();
+    connection->socket.Close(); // unsent answers go with it
+    connection->deleteLater();  // it may be in its own socket's call
 }
 
 } // namespace morvex

@@ -1,5 +1,6 @@
 // The player's end of the external-control socket (the bytes are control_protocol.h's): a local
-// stream socket served on the thread that creates it (the GUI thread in the program).
+// stream socket served on the thread that creates it (the GUI thread in the program), which it
+// never makes wait: answers a client is slow to read are kept and sent as it reads them.
 //
 // Only the user who runs the player is served (the peer's uid is checked on every connection).
 // The hundred messages are handled one at a time: one that arrives while another is being
@@ -21,10 +22,12 @@
 #include <memory>
 #include <vector>
 
-class QLocalServer;
 class QTimer;
 
 namespace morvex {
+
+class LocalStreamListener;
+class UniqueFd;
 
 class ControlSocketServer {
 public:
@@ -66,7 +69,7 @@ public:
 private:
     class Connection;
     std::vector<Connection*> OpenConnections() const;
-    void Accept();
+    void Accept(UniqueFd Socket);
     void Arrived(Connection* connection);
     void Schedule(Connection* connection);
     void Drain();
@@ -79,7 +82,8 @@ private:
 
     Handler m_handler;
     HandOverHandler m_handOver;
-    std::unique_ptr<QLocalServer> m_server;
+    std::unique_ptr<LocalStreamListener> m_listener;
+    std::unique_ptr<QObject> m_connectionOwner; // parent of every Connection
     std::unique_ptr<QTimer> m_retry;
     std::unique_ptr<QTimer> m_takeOver;
     std::deque<QPointer<Connection>> m_queue;

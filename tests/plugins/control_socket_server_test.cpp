@@ -299,26 +299,38 @@ TEST_F(ControlSocketServerTest, NeverHandlesARequestInsideAnotherOrInsideAModalL
 
 TEST_F(ControlSocketServerTest, LeavesALivePlayersSocketAloneAndReplacesAStaleOne)
 {
-    ControlSocketServer second([](int32_t, int32_t, int32_t) { return 0; });
-    EXPECT_FALSE(second.Listen(path)) << "another player serves there";
+    auto second = std::make_unique<ControlSocketServer>([](int32_t, int32_t, int32_t) { return 0; });
+    EXPECT_FALSE(second->Listen(path)) << "another player serves there";
     server.reset();
     EXPECT_FALSE(QFile::exists(path)) << "an ending server removes its socket";
 
     // A socket file left by a player that crashed: bound, never listened on, closed.
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
     const QByteArray name = QFile::encodeName(path);
     std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ::close(fd);
+    const auto bindHere = [&] {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        return ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? fd : (::close(fd), -1);
+    };
+    const int crashed = bindHere();
+    ASSERT_GE(crashed, 0);
+    ::close(crashed);
     ASSERT_TRUE(QFile::exists(path));
-    EXPECT_TRUE(second.Listen(path));
+    EXPECT_TRUE(second->Listen(path));
     const auto answer = WhileServing([this] {
         ControlClientConnection c;
         return c.Connect(path.toStdString()) ? c.Request(6137, 0, 0) : std::nullopt;
     });
     EXPECT_EQ(answer, 0);
+
+    // Another socket file took its place meanwhile: not the ending server's to remove.
+    ASSERT_EQ(::unlink(name.constData()), 0);
+    const int other = bindHere();
+    ASSERT_GE(other, 0);
+    second.reset();
+    EXPECT_TRUE(QFile::exists(path));
+    ::close(other);
 }
 
 TEST_F(ControlSocketServerTest, RunsARequestOnlyWhileItsClientStillWaits)
@@ -401,6 +413,53 @@ TEST_F(ControlSocketServerTest, ClosesTheConnectionAtARequestThatIsNoMessage)
         EXPECT_EQ(calls.size(), size_t(c.answered) + 1) << "the garbage reached no handler";
         EXPECT_TRUE(handedOver.empty());
     }
+}
+
+TEST_F(ControlSocketServerTest, KeepsAnswersForAClientThatReadsLateAndDropsOneThatNeverReads)
+{
+    const auto requests = [](int first, int count) {
+        std::string bytes;
+        for (int i = first; i < first + count; ++i) {
+            unsigned char request[ControlRequestSize];
+            PutLittleEndian32(6121 + i % 100, request);
+            PutLittleEndian32(i, request + 4);
+            PutLittleEndian32(0, request + 8);
+            bytes.append(reinterpret_cast<const char*>(request), sizeof request);
+        }
+        return bytes;
+    };
+    struct Outcome {
+        bool lateAnswersInOrder = false;
+        bool neverReaderClosed = false;
+        std::optional<int32_t> other;
+    };
+    const Outcome outcome = WhileServing([&] {
+        Outcome o;
+        ControlClientConnection late, never, other;
+        const std::string at = path.toStdString();
+        if (!late.Connect(at) || !never.Connect(at) || !other.Connect(at))
+            return o;
+        // More answers than the socket holds, fewer than the player keeps for a client.
+        constexpr int lateCount = 8000;
+        const std::string all = requests(0, lateCount);
+        if (!late.SendBytes(all.data(), all.size()))
+            return o;
+        // Requests until the player gives up on the answers piling up (bounded, should it not).
+        for (int sent = 0; sent < 1000000 && never.SendBytes(requests(sent, 500).data(), 500 * ControlRequestSize);)
+            sent += 500;
+        o.neverReaderClosed = never.ClosedByPlayer(10000);
+        o.lateAnswersInOrder = true;
+        late.LimitWait(30000); // only ends a run that would hang
+        for (int i = 0; i < lateCount && o.lateAnswersInOrder; ++i)
+            o.lateAnswersInOrder = late.ReadAnswer() == 6121 + i % 100 + i;
+        o.other = other.Request(6137, 0, 1);
+        return o;
+    });
+    EXPECT_TRUE(outcome.lateAnswersInOrder);
+    EXPECT_TRUE(outcome.neverReaderClosed);
+    EXPECT_EQ(outcome.other, 6138) << "the others are still served";
+    WhileServing([] { QThread::msleep(50); return 0; });
+    EXPECT_EQ(server->ConnectionCount(), 0);
 }
 
 TEST_F(ControlSocketServerTest, TakesAHandOverAtOnceEvenInADialogAndGivesItToThePlayerAfterwards)

@@ -163,9 +163,10 @@ TEST(CommandLineStart, TheSongOnTheCommandLinePlays)
 
 
 // Libraries a start does without: FFmpeg comes with the first decoded file, libopenmpt with the
-// first tracker module (or with FFmpeg, which brings it too), libarchive with the first archive.
+// first tracker module (or with FFmpeg, which brings it too), libarchive with the first archive;
+// the toolkit's network module is never needed (the control socket is served on plain sockets).
 // A start that shows its windows and plays nothing maps none of them.
-TEST(CommandLineStart, AStartThatPlaysNothingMapsNoDecoderOrArchiveLibrary)
+TEST(CommandLineStart, AStartThatPlaysNothingMapsNoDecoderArchiveOrToolkitNetworkLibrary)
 {
     test::TempProgramFolder folder;
     const QString program = folder.file("morvex4");
@@ -180,6 +181,6 @@ TEST(CommandLineStart, AStartThatPlaysNothingMapsNoDecoderOrArchiveLibrary)
         mapped = ReadAll(QStringLiteral("/proc/%1/maps").arg(pid));
     });
     ASSERT_TRUE(mapped.contains("libmorvex4player")) << "the maps of the player were not read";
-    for (const char* library : {"libavformat", "libavcodec", "libopenmpt", "libarchive"})
+    for (const char* library : {"libavformat", "libavcodec", "libopenmpt", "libarchive", "libQt6Network"})
         EXPECT_FALSE(mapped.contains(library)) << library;
 }

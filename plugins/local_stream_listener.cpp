@@ -1,0 +1,129 @@
+// The listening end of a local stream socket; see local_stream_listener.h.
+#include "plugins/local_stream_listener.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
+namespace morvex {
+
+namespace {
+
+// The length of the queue of connections not yet taken.
+constexpr int Backlog = 50;
+// How long taking connections rests when the process is out of descriptors or memory: the
+// listener stays readable meanwhile, and taking at once again would only spin.
+constexpr int PauseMs = 100;
+
+std::optional<sockaddr_un> AddressOf(const QByteArray& Path)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (Path.isEmpty() || size_t(Path.size()) >= sizeof address.sun_path || Path.contains('\0'))
+        return std::nullopt;
+    std::memcpy(address.sun_path, Path.constData(), size_t(Path.size()));
+    return address;
+}
+
+UniqueFd StreamSocket() { return UniqueFd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)); }
+
+} // namespace
+
+LocalStreamListener::LocalStreamListener(AcceptHandler Accepted)
+    : m_accepted(std::move(Accepted)), m_pause(std::make_unique<QTimer>()), m_alive(std::make_shared<bool>(true))
+{
+    m_pause->setSingleShot(true);
+    m_pause->setInterval(PauseMs);
+    QObject::connect(m_pause.get(), &QTimer::timeout, [this] {
+        if (m_incoming)
+            m_incoming->setEnabled(true);
+    });
+}
+
+LocalStreamListener::~LocalStreamListener()
+{
+    *m_alive = false;
+    Stop();
+}
+
+bool LocalStreamListener::Listen(const QByteArray& Path)
+{
+    Stop();
+    const std::optional<sockaddr_un> address = AddressOf(Path);
+    UniqueFd fd = StreamSocket();
+    if (!address || !fd.IsValid())
+        return false;
+    if (::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
+        return false; // something is there
+    // Read and write for the user is all a socket needs; its folder keeps everyone else out
+    // until then.
+    struct stat made {};
+    if (::chmod(Path.constData(), 0600) != 0 || ::lstat(Path.constData(), &made) != 0
+        || ::listen(fd.Get(), Backlog) != 0) {
+        ::unlink(Path.constData());
+        return false;
+    }
+    m_fd = std::move(fd);
+    m_path = Path;
+    m_device = made.st_dev;
+    m_inode = made.st_ino;
+    m_incoming = std::make_unique<QSocketNotifier>(m_fd.Get(), QSocketNotifier::Read);
+    QObject::connect(m_incoming.get(), &QSocketNotifier::activated, m_incoming.get(), [this] { Accept(); });
+    return true;
+}
+
+void LocalStreamListener::Accept()
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    while (m_fd.IsValid()) {
+        UniqueFd connection(::accept4(m_fd.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+        if (!connection.IsValid()) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                m_incoming->setEnabled(false);
+                m_pause->start();
+            }
+            return;
+        }
+        m_accepted(std::move(connection));
+        if (!*alive)
+            return; // the owner ended the listener
+    }
+}
+
+void LocalStreamListener::Stop()
+{
+    if (!m_fd.IsValid())
+        return;
+    m_pause->stop();
+    m_incoming.reset();
+    // Another socket file in its place (a player that replaced one it found dead) is left alone.
+    struct stat now {};
+    if (::lstat(m_path.constData(), &now) == 0 && now.st_dev == m_device && now.st_ino == m_inode)
+        ::unlink(m_path.constData());
+    m_fd.Reset();
+}
+
+bool LocalStreamPathAnswers(const QByteArray& Path)
+{
+    const std::optional<sockaddr_un> address = AddressOf(Path);
+    const UniqueFd probe = StreamSocket();
+    if (!address || !probe.IsValid())
+        return false;
+    int result;
+    do
+        result = ::connect(probe.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address);
+    while (result != 0 && errno == EINTR);
+    // A listener whose queue is full refuses a non-blocking connect with EAGAIN: it is there.
+    return result == 0 || errno == EAGAIN;
+}
+
+} // namespace morvex
