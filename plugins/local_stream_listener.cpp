@@ -22,13 +22,13 @@ constexpr int Backlog = 50;
 // listener stays readable meanwhile, and taking at once again would only spin.
 constexpr int PauseMs = 100;
 
-std::optional<sockaddr_un> AddressOf(const QByteArray& Path)
+std::optional<sockaddr_un> AddressOf(const QByteArray& path)
 {
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
-    if (Path.isEmpty() || size_t(Path.size()) >= sizeof address.sun_path || Path.contains('\0'))
+    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path || path.contains('\0'))
         return std::nullopt;
-    std::memcpy(address.sun_path, Path.constData(), size_t(Path.size()));
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
     return address;
 }
 
@@ -36,8 +36,8 @@ UniqueFd StreamSocket() { return UniqueFd(::socket(AF_UNIX, SOCK_STREAM | SOCK_N
 
 } // namespace
 
-LocalStreamListener::LocalStreamListener(AcceptHandler Accepted)
-    : m_accepted(std::move(Accepted)), m_pause(std::make_unique<QTimer>()), m_alive(std::make_shared<bool>(true))
+LocalStreamListener::LocalStreamListener(AcceptHandler accepted)
+    : m_accepted(std::move(accepted)), m_pause(std::make_unique<QTimer>()), m_alive(std::make_shared<bool>(true))
 {
     m_pause->setSingleShot(true);
     m_pause->setInterval(PauseMs);
@@ -53,10 +53,10 @@ LocalStreamListener::~LocalStreamListener()
     Stop();
 }
 
-bool LocalStreamListener::Listen(const QByteArray& Path)
+bool LocalStreamListener::Listen(const QByteArray& path)
 {
     Stop();
-    const std::optional<sockaddr_un> address = AddressOf(Path);
+    const std::optional<sockaddr_un> address = AddressOf(path);
     UniqueFd fd = StreamSocket();
     if (!address || !fd.IsValid())
         return false;
@@ -65,13 +65,13 @@ bool LocalStreamListener::Listen(const QByteArray& Path)
     // Read and write for the user is all a socket needs; its folder keeps everyone else out
     // until then.
     struct stat made {};
-    if (::chmod(Path.constData(), 0600) != 0 || ::lstat(Path.constData(), &made) != 0
+    if (::chmod(path.constData(), 0600) != 0 || ::lstat(path.constData(), &made) != 0
         || ::listen(fd.Get(), Backlog) != 0) {
-        ::unlink(Path.constData());
+        ::unlink(path.constData());
         return false;
     }
     m_fd = std::move(fd);
-    m_path = Path;
+    m_path = path;
     m_device = made.st_dev;
     m_inode = made.st_ino;
     m_incoming = std::make_unique<QSocketNotifier>(m_fd.Get(), QSocketNotifier::Read);
@@ -112,9 +112,9 @@ void LocalStreamListener::Stop()
     m_fd.Reset();
 }
 
-bool LocalStreamPathAnswers(const QByteArray& Path)
+bool LocalStreamPathAnswers(const QByteArray& path)
 {
-    const std::optional<sockaddr_un> address = AddressOf(Path);
+    const std::optional<sockaddr_un> address = AddressOf(path);
     const UniqueFd probe = StreamSocket();
     if (!address || !probe.IsValid())
         return false;

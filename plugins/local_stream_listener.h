@@ -20,15 +20,15 @@ namespace morvex {
 class LocalStreamListener {
 public:
     // A connection taken: connected, non-blocking and closed on exec.
-    using AcceptHandler = std::function<void(UniqueFd Connection)>;
+    using AcceptHandler = std::function<void(UniqueFd connection)>;
 
-    explicit LocalStreamListener(AcceptHandler Accepted);
+    explicit LocalStreamListener(AcceptHandler accepted);
     ~LocalStreamListener();
     LocalStreamListener(const LocalStreamListener&) = delete;
     LocalStreamListener& operator=(const LocalStreamListener&) = delete;
 
-    // Serves at Path, where nothing may be yet. False when it cannot (then nothing is made).
-    bool Listen(const QByteArray& Path);
+    // Serves at path, where nothing may be yet. False when it cannot (then nothing is made).
+    bool Listen(const QByteArray& path);
     bool IsListening() const { return m_fd.IsValid(); }
 
 private:
@@ -45,9 +45,9 @@ private:
     std::shared_ptr<bool> m_alive;
 };
 
-// True when something at Path takes connections, or would once its full queue has room;
+// True when something at path takes connections, or would once its full queue has room;
 // false for nothing there, a socket file nobody listens on any more, or something else.
 // Asks without blocking and leaves nothing behind.
-bool LocalStreamPathAnswers(const QByteArray& Path);
+bool LocalStreamPathAnswers(const QByteArray& path);
 
 } // namespace morvex

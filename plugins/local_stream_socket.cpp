@@ -11,8 +11,8 @@
 
 namespace morvex {
 
-LocalStreamSocket::LocalStreamSocket(UniqueFd Fd, qsizetype ReadLimit, std::function<void()> Changed)
-    : m_fd(std::move(Fd)), m_readLimit(std::max<qsizetype>(ReadLimit, 1)), m_changed(std::move(Changed)),
+LocalStreamSocket::LocalStreamSocket(UniqueFd fd, qsizetype readLimit, std::function<void()> changed)
+    : m_fd(std::move(fd)), m_readLimit(std::max<qsizetype>(readLimit, 1)), m_changed(std::move(changed)),
       m_readable(std::make_unique<QSocketNotifier>(m_fd.Get(), QSocketNotifier::Read)),
       m_writable(std::make_unique<QSocketNotifier>(m_fd.Get(), QSocketNotifier::Write))
 {
@@ -31,28 +31,28 @@ bool LocalStreamSocket::PeerClosed() const
     return ::poll(&peer, 1, 0) > 0 && (peer.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
-QByteArray LocalStreamSocket::Take(qsizetype Count)
+QByteArray LocalStreamSocket::Take(qsizetype count)
 {
-    const qsizetype taken = std::clamp<qsizetype>(Count, 0, m_received.size());
+    const qsizetype taken = std::clamp<qsizetype>(count, 0, m_received.size());
     QByteArray front = m_received.left(taken);
     m_received.remove(0, taken);
     UpdateReading();
     return front;
 }
 
-void LocalStreamSocket::Skip(qsizetype Count)
+void LocalStreamSocket::Skip(qsizetype count)
 {
-    m_received.remove(0, std::clamp<qsizetype>(Count, 0, m_received.size()));
+    m_received.remove(0, std::clamp<qsizetype>(count, 0, m_received.size()));
     UpdateReading();
 }
 
-void LocalStreamSocket::Write(const char* Bytes, qsizetype Size)
+void LocalStreamSocket::Write(const char* bytes, qsizetype size)
 {
-    if (m_ended || Size <= 0)
+    if (m_ended || size <= 0)
         return;
-    m_unsent.append(Bytes, Size);
+    m_unsent.append(bytes, size);
     if (!Flush())
-        End(); // the caller learns it from HasEnded; Changed is for the event loop only
+        End(); // the caller learns it from HasEnded; changed is for the event loop only
 }
 
 void LocalStreamSocket::Close() { End(); }

@@ -18,10 +18,11 @@ namespace morvex {
 
 class LocalStreamSocket {
 public:
-    // Fd is connected and non-blocking. Changed is called from the event loop when bytes have
-    // arrived or the connection has ended (the peer closed its end, or it failed); the socket
-    // does nothing after the call, so Changed may close it or end its owner.
-    LocalStreamSocket(UniqueFd Fd, qsizetype ReadLimit, std::function<void()> Changed);
+    // The descriptor is connected and non-blocking. `changed` is called from the event loop
+    // when bytes have arrived or the connection has ended (the peer closed its end, or it
+    // failed); the socket does nothing after the call, so `changed` may close it or end its
+    // owner.
+    LocalStreamSocket(UniqueFd fd, qsizetype readLimit, std::function<void()> changed);
     ~LocalStreamSocket();
     LocalStreamSocket(const LocalStreamSocket&) = delete;
     LocalStreamSocket& operator=(const LocalStreamSocket&) = delete;
@@ -34,12 +35,12 @@ public:
     bool PeerClosed() const;
 
     const QByteArray& Received() const { return m_received; }
-    // Removes and returns up to Count bytes from the front of what was received.
-    QByteArray Take(qsizetype Count);
-    void Skip(qsizetype Count);
+    // Removes and returns up to count bytes from the front of what was received.
+    QByteArray Take(qsizetype count);
+    void Skip(qsizetype count);
 
     // Sends at once as much as the socket takes and keeps the rest for later.
-    void Write(const char* Bytes, qsizetype Size);
+    void Write(const char* bytes, qsizetype size);
     // Bytes written but not yet taken by the socket.
     qsizetype Unsent() const { return m_unsent.size(); }
 

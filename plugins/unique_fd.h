@@ -9,7 +9,7 @@ namespace morvex {
 class UniqueFd {
 public:
     UniqueFd() = default;
-    explicit UniqueFd(int Fd) : m_fd(Fd) {}
+    explicit UniqueFd(int fd) : m_fd(fd) {}
     ~UniqueFd() { Reset(); }
     UniqueFd(UniqueFd&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
     UniqueFd& operator=(UniqueFd&& other) noexcept
