@@ -3,6 +3,7 @@
 #   PkgConfig::FFMPEG                  libavformat, libavcodec, libavutil, libswresample
 #   PkgConfig::OPENMPT PkgConfig::SOUNDTOUCH PkgConfig::SDL2 PkgConfig::CDIO (SDL2: tests only)
 #   PkgConfig::KISSFFT PkgConfig::TAGLIB PkgConfig::CURL PkgConfig::ARCHIVE
+#                                      (SoundTouch, TagLib: the player's own modules and tests)
 #   PkgConfig::PULSE                   libpulse, the sound server's client library
 #   PkgConfig::XCBSHM                  libxcb with its MIT-SHM extension (shared-memory pictures)
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
@@ -49,3 +50,8 @@ target_compile_options(morvex_sdl2_headers INTERFACE ${SDL2_CFLAGS_OTHER})
 add_library(morvex_curl_headers INTERFACE)
 target_include_directories(morvex_curl_headers INTERFACE ${CURL_INCLUDE_DIRS})
 target_compile_options(morvex_curl_headers INTERFACE ${CURL_CFLAGS_OTHER})
+# libcdio's headers likewise: the layer loads libcdio, libcdio_cdda and libcdio_paranoia when it
+# first lists the CD drives or opens a disc image (platform/bass/cdio_library.h).
+add_library(morvex_cdio_headers INTERFACE)
+target_include_directories(morvex_cdio_headers INTERFACE ${CDIO_INCLUDE_DIRS})
+target_compile_options(morvex_cdio_headers INTERFACE ${CDIO_CFLAGS_OTHER})

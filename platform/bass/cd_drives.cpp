@@ -1,11 +1,8 @@
-// CD drive list, disc access through libcdio and the drives' analog playback commands.
+// CD drive list, disc access through libcdio and the drives' analog playback commands. Without
+// libcdio (cdio_library.h) the list stays empty, as on a machine without a CD drive.
 #include "platform/bass/cd_drives.h"
 
 #include "platform/bass/bass.h"
-
-#include <cdio/audio.h>
-#include <cdio/device.h>
-#include <cdio/mmc.h>
 
 #include <mutex>
 
@@ -32,17 +29,17 @@ public:
         if (!t.audio || frame >= static_cast<uint32_t>(t.sectors))
             return false;
         msf_t start, end;
-        cdio_lsn_to_msf(t.lsn + static_cast<int32_t>(frame), &start);
-        cdio_lsn_to_msf(t.lsn + t.sectors - 1, &end);
-        return cdio_audio_play_msf(m_cdio.get(), &start, &end) == DRIVER_OP_SUCCESS;
+        Cdio().cdio_lsn_to_msf(t.lsn + static_cast<int32_t>(frame), &start);
+        Cdio().cdio_lsn_to_msf(t.lsn + t.sectors - 1, &end);
+        return Cdio().cdio_audio_play_msf(m_cdio.get(), &start, &end) == DRIVER_OP_SUCCESS;
     }
 
-    bool stop() override { return ensureOpen() && cdio_audio_stop(m_cdio.get()) == DRIVER_OP_SUCCESS; }
+    bool stop() override { return ensureOpen() && Cdio().cdio_audio_stop(m_cdio.get()) == DRIVER_OP_SUCCESS; }
 
     uint32_t status() override
     {
         cdio_subchannel_t sub{};
-        if (!ensureOpen() || cdio_audio_read_subchannel(m_cdio.get(), &sub) != DRIVER_OP_SUCCESS)
+        if (!ensureOpen() || Cdio().cdio_audio_read_subchannel(m_cdio.get(), &sub) != DRIVER_OP_SUCCESS)
             return 0;
         if (sub.audio_status == CDIO_MMC_READ_SUB_ST_PLAY)
             return 1;
@@ -54,12 +51,12 @@ public:
     bool position(const CdToc& toc, uint32_t& packed) override
     {
         cdio_subchannel_t sub{};
-        if (!ensureOpen() || cdio_audio_read_subchannel(m_cdio.get(), &sub) != DRIVER_OP_SUCCESS)
+        if (!ensureOpen() || Cdio().cdio_audio_read_subchannel(m_cdio.get(), &sub) != DRIVER_OP_SUCCESS)
             return false;
-        const int track = sub.track - cdio_get_first_track_num(m_cdio.get());
+        const int track = sub.track - Cdio().cdio_get_first_track_num(m_cdio.get());
         if (track < 0 || track >= static_cast<int>(toc.tracks.size()))
             return false;
-        const lba_t rel = cdio_msf_to_lba(&sub.rel_addr) - CDIO_PREGAP_SECTORS;
+        const lba_t rel = Cdio().cdio_msf_to_lba(&sub.rel_addr) - CDIO_PREGAP_SECTORS;
         packed = static_cast<uint32_t>(track) << 16 | (static_cast<uint32_t>(rel < 0 ? 0 : rel) & 0xFFFF);
         return true;
     }
@@ -68,7 +65,7 @@ private:
     bool ensureOpen()
     {
         if (!m_cdio)
-            m_cdio.reset(cdio_open(m_path.c_str(), DRIVER_DEVICE));
+            m_cdio.reset(Cdio().cdio_open(m_path.c_str(), DRIVER_DEVICE));
         return m_cdio != nullptr;
     }
 
@@ -95,12 +92,14 @@ void ScanLocked()
     if (g_scanned)
         return;
     g_scanned = true;
-    char** devices = cdio_get_devices(DRIVER_DEVICE);
+    if (!LoadCdio())
+        return;
+    char** devices = Cdio().cdio_get_devices(DRIVER_DEVICE);
     if (!devices)
         return;
     for (char** d = devices; *d; ++d)
         g_drives.push_back({*d, false, nullptr});
-    cdio_free_device_list(devices);
+    Cdio().cdio_free_device_list(devices);
 }
 
 // Called with the lock held: the index of the listed drive or image at `path`, or -1.
@@ -175,7 +174,9 @@ int RegisterImage(const std::string& cuePath)
             return listed;
     }
     // Parse outside the lock; only a readable image joins the list.
-    CdioPtr probe(cdio_open(path.c_str(), DRIVER_BINCUE));
+    if (!LoadCdio())
+        return -1;
+    CdioPtr probe(Cdio().cdio_open(path.c_str(), DRIVER_BINCUE));
     if (!probe)
         return -1;
     std::lock_guard lock(g_mutex);
@@ -208,12 +209,12 @@ CdioPtr Open(int drive, int& error)
         error = BASS_ERROR_DEVICE;
         return nullptr;
     }
-    CdioPtr cdio(cdio_open(path.c_str(), image ? DRIVER_BINCUE : DRIVER_DEVICE));
+    CdioPtr cdio(Cdio().cdio_open(path.c_str(), image ? DRIVER_BINCUE : DRIVER_DEVICE));
     if (!cdio) {
         error = BASS_ERROR_NOCD;
         return nullptr;
     }
-    const track_t count = cdio_get_num_tracks(cdio.get());
+    const track_t count = Cdio().cdio_get_num_tracks(cdio.get());
     if (count == CDIO_INVALID_TRACK || count == 0) {
         error = BASS_ERROR_NOCD;
         return nullptr;
@@ -225,22 +226,22 @@ CdioPtr Open(int drive, int& error)
 bool ReadToc(CdIo_t* cdio, CdToc& toc)
 {
     toc = {};
-    const track_t first = cdio_get_first_track_num(cdio);
-    const track_t count = cdio_get_num_tracks(cdio);
+    const track_t first = Cdio().cdio_get_first_track_num(cdio);
+    const track_t count = Cdio().cdio_get_num_tracks(cdio);
     if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK || count == 0)
         return false;
-    const lsn_t leadout = cdio_get_track_lsn(cdio, CDIO_CDROM_LEADOUT_TRACK);
+    const lsn_t leadout = Cdio().cdio_get_track_lsn(cdio, CDIO_CDROM_LEADOUT_TRACK);
     if (leadout == CDIO_INVALID_LSN)
         return false;
     for (track_t i = 0; i < count; ++i) {
         const track_t number = static_cast<track_t>(first + i);
         CdTrack track;
-        track.lsn = cdio_get_track_lsn(cdio, number);
-        const lsn_t next = i + 1 < count ? cdio_get_track_lsn(cdio, static_cast<track_t>(number + 1)) : leadout;
+        track.lsn = Cdio().cdio_get_track_lsn(cdio, number);
+        const lsn_t next = i + 1 < count ? Cdio().cdio_get_track_lsn(cdio, static_cast<track_t>(number + 1)) : leadout;
         if (track.lsn == CDIO_INVALID_LSN || next == CDIO_INVALID_LSN || next < track.lsn)
             return false;
         track.sectors = next - track.lsn;
-        track.audio = cdio_get_track_format(cdio, number) == TRACK_FORMAT_AUDIO;
+        track.audio = Cdio().cdio_get_track_format(cdio, number) == TRACK_FORMAT_AUDIO;
         toc.tracks.push_back(track);
     }
     toc.leadoutLsn = leadout;
@@ -260,11 +261,11 @@ bool Details(int drive, CdDriveDetails& details)
         details.rwflags = 0x1000000;
         return true;
     }
-    CdioPtr cdio(cdio_open(path.c_str(), DRIVER_DEVICE));
+    CdioPtr cdio(Cdio().cdio_open(path.c_str(), DRIVER_DEVICE));
     if (!cdio)
         return true;  // the drive exists; it just tells nothing without a disc
     cdio_hwinfo_t hw{};
-    if (cdio_get_hwinfo(cdio.get(), &hw)) {
+    if (Cdio().cdio_get_hwinfo(cdio.get(), &hw)) {
         details.vendor = hw.psz_vendor;
         details.product = hw.psz_model;
         details.revision = hw.psz_revision;
@@ -272,7 +273,7 @@ bool Details(int drive, CdDriveDetails& details)
     cdio_drive_read_cap_t read = 0;
     cdio_drive_write_cap_t write = 0;
     cdio_drive_misc_cap_t misc = 0;
-    cdio_get_drive_cap(cdio.get(), &read, &write, &misc);
+    Cdio().cdio_get_drive_cap(cdio.get(), &read, &write, &misc);
     if (read == CDIO_DRIVE_CAP_ERROR || read == CDIO_DRIVE_CAP_UNKNOWN)
         read = 0;
     if (misc == CDIO_DRIVE_CAP_ERROR || misc == CDIO_DRIVE_CAP_UNKNOWN)
@@ -296,7 +297,7 @@ bool Details(int drive, CdDriveDetails& details)
         details.rwflags |= 0x400000;
     details.canOpen = (misc & CDIO_DRIVE_CAP_MISC_EJECT) != 0;
     details.canLock = (misc & CDIO_DRIVE_CAP_MISC_LOCK) != 0;
-    details.cdText = cdio_get_cdtext(cdio.get()) != nullptr;
+    details.cdText = Cdio().cdio_get_cdtext(cdio.get()) != nullptr;
     return true;
 }
 

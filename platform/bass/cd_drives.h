@@ -5,7 +5,7 @@
 // a fake.
 #pragma once
 
-#include <cdio/cdio.h>
+#include "platform/bass/cdio_library.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +19,7 @@ inline constexpr int kCdBytesPerSecond = 176400;
 inline constexpr int kCdLeadInFrames = 150;
 
 struct CdioDeleter {
-    void operator()(CdIo_t* cdio) const { cdio_destroy(cdio); }
+    void operator()(CdIo_t* cdio) const { Cdio().cdio_destroy(cdio); }
 };
 using CdioPtr = std::unique_ptr<CdIo_t, CdioDeleter>;
 

@@ -16,14 +16,14 @@ CdTrackReader::CdTrackReader(CdioPtr cdio, const CdTrack& track, bool verified)
 {
     if (!verified)
         return;
-    m_drive.reset(cdio_cddap_identify_cdio(m_cdio.get(), CDDA_MESSAGE_FORGETIT, nullptr));
-    if (!m_drive || cdio_cddap_open(m_drive.get()) != 0) {
+    m_drive.reset(Cdio().cdio_cddap_identify_cdio(m_cdio.get(), CDDA_MESSAGE_FORGETIT, nullptr));
+    if (!m_drive || Cdio().cdio_cddap_open(m_drive.get()) != 0) {
         m_drive.reset();
         return;
     }
-    m_paranoia.reset(cdio_paranoia_init(m_drive.get()));
+    m_paranoia.reset(Cdio().cdio_paranoia_init(m_drive.get()));
     if (m_paranoia)
-        cdio_paranoia_modeset(m_paranoia.get(), PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP);
+        Cdio().cdio_paranoia_modeset(m_paranoia.get(), PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP);
 }
 
 // Fills m_sectors with `count` sectors from `sector` of the track; false when the drive failed.
@@ -31,14 +31,15 @@ bool CdTrackReader::readSectors(int32_t sector, int32_t count)
 {
     const lsn_t lsn = m_track.lsn + sector;
     if (!m_paranoia)
-        return cdio_read_audio_sectors(m_cdio.get(), m_sectors.data(), lsn, static_cast<uint32_t>(count)) ==
-               DRIVER_OP_SUCCESS;
+        return Cdio().cdio_read_audio_sectors(m_cdio.get(), m_sectors.data(), lsn,
+                                              static_cast<uint32_t>(count)) == DRIVER_OP_SUCCESS;
     if (m_paranoiaNext != sector) {
-        cdio_paranoia_seek(m_paranoia.get(), lsn, SEEK_SET);
+        Cdio().cdio_paranoia_seek(m_paranoia.get(), lsn, SEEK_SET);
         m_paranoiaNext = sector;
     }
     for (int32_t i = 0; i < count; ++i) {
-        const int16_t* data = cdio_paranoia_read_limited(m_paranoia.get(), &IgnoreProgress, kParanoiaRetries);
+        const int16_t* data =
+            Cdio().cdio_paranoia_read_limited(m_paranoia.get(), &IgnoreProgress, kParanoiaRetries);
         ++m_paranoiaNext;
         if (!data)
             return false;

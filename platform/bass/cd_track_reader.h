@@ -7,9 +7,6 @@
 
 #include "platform/bass/cd_drives.h"
 
-#include <cdio/paranoia/cdda.h>
-#include <cdio/paranoia/paranoia.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -32,10 +29,10 @@ private:
     bool readSectors(int32_t sector, int32_t count);
 
     struct DriveDeleter {
-        void operator()(cdrom_drive_t* d) const { cdio_cddap_close_no_free_cdio(d); }
+        void operator()(cdrom_drive_t* d) const { Cdio().cdio_cddap_close_no_free_cdio(d); }
     };
     struct ParanoiaDeleter {
-        void operator()(cdrom_paranoia_t* p) const { cdio_paranoia_free(p); }
+        void operator()(cdrom_paranoia_t* p) const { Cdio().cdio_paranoia_free(p); }
     };
     // Destroyed in reverse order: paranoia, its drive, then the disc.
     CdioPtr m_cdio;

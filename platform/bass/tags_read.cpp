@@ -1,43 +1,24 @@
-// TAGS_Read: the tags of a file channel through TagLib's property map, so that a field the
-// file does not have reads as an empty text whatever the tag format (ID3, Vorbis comments,
-// APE, RIFF INFO, MP4 atoms).
+// TAGS_Read: the tags of a file channel through TagLib's property map (read by the tag reader
+// module, tag_reader_library.h), so that a field the file does not have reads as an empty text
+// whatever the tag format (ID3, Vorbis comments, APE, RIFF INFO, MP4 atoms). Without the module
+// every field reads as empty.
 #include "platform/bass/bass.h"
 #include "platform/bass/channel.h"
 #include "platform/bass/errors.h"
-#include "platform/bass/file_read_bounds.h"
+#include "platform/bass/tag_reader_library.h"
 
-#include <taglib/fileref.h>
-#include <taglib/tfilestream.h>
-#include <taglib/tpropertymap.h>
-
-#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace morvex::bass {
 
 namespace {
 
-// The file as TagLib reads it: after kMaxFileTagBytes it gives no more bytes, as at the end
-// of the file. TagLib would otherwise walk a damaged MPEG file to its end looking for the
-// first frame, and take in an ID3v2 tag whole at the size its header claims.
-class BoundedTagStream : public TagLib::FileStream {
-public:
-    explicit BoundedTagStream(TagLib::FileName name) : TagLib::FileStream(name, true) {}
-
-    TagLib::ByteVector readBlock(unsigned long length) override
-    {
-        const unsigned long allowed = std::min<unsigned long>(length, m_left);
-        if (allowed == 0)
-            return {};
-        TagLib::ByteVector bytes = TagLib::FileStream::readBlock(allowed);
-        m_left -= std::min<unsigned long>(bytes.size(), m_left);
-        return bytes;
-    }
-
-private:
-    unsigned long m_left = kMaxFileTagBytes;
+struct TagsFree {
+    void operator()(Morvex4Tags* tags) const { TagReader().morvex4_tags_free(tags); }
 };
+using Tags = std::unique_ptr<Morvex4Tags, TagsFree>;
 
 struct Field {
     const char* code;
@@ -50,12 +31,22 @@ constexpr Field kFields[] = {
     {"COPY", "COPYRIGHT"},   {"SUBT", "SUBTITLE"},    {"AART", "ALBUMARTIST"}, {"DISC", "DISCNUMBER"},
 };
 
-std::string Value(const TagLib::PropertyMap& properties, const char* property)
+// The file's tags; null (no tags) when it has no file name or the module is missing.
+Tags Read(const char* fileName)
 {
-    auto it = properties.find(property);
-    if (it == properties.end() || it->second.isEmpty())
+    if (!fileName || !LoadTagReader())
+        return nullptr;
+    Morvex4Tags* tags = nullptr;
+    // What TagLib throws on a damaged file is thrown again here, for TAGS_Read to take.
+    modules::ThrowOnFailure(TagReader().morvex4_tags_read(fileName, &tags));
+    return Tags(tags);
+}
+
+std::string Value(const Tags& tags, const char* property)
+{
+    if (!tags)
         return {};
-    std::string value = it->second.front().to8Bit(true);
+    std::string value = TagReader().morvex4_tags_value(tags.get(), property);
     // Dates may be full ISO dates; the year field wants the year.
     if (std::strcmp(property, "DATE") == 0 && value.size() > 4 && value[4] == '-')
         value.resize(4);
@@ -63,7 +54,7 @@ std::string Value(const TagLib::PropertyMap& properties, const char* property)
 }
 
 // Replaces each %XXXX code by its field; "%%" gives "%"; other text is kept.
-std::string Expand(const char* fmt, const TagLib::PropertyMap& properties)
+std::string Expand(const char* fmt, const Tags& tags)
 {
     std::string out;
     for (const char* p = fmt; *p; ++p) {
@@ -76,7 +67,7 @@ std::string Expand(const char* fmt, const TagLib::PropertyMap& properties)
             bool matched = false;
             for (const Field& f : kFields)
                 if (std::strncmp(p + 1, f.code, 4) == 0) {
-                    out += Value(properties, f.property);
+                    out += Value(tags, f.property);
                     p += 4;
                     matched = true;
                     break;
@@ -108,16 +99,7 @@ const char* TAGS_Read(uint32_t handle, const char* fmt)
             return result.c_str();
         BASS_CHANNELINFO info{};
         channel->info(info);
-        TagLib::PropertyMap properties;
-        if (info.filename) {
-            BoundedTagStream stream(info.filename);
-            if (stream.isOpen()) {
-                TagLib::FileRef file(&stream, false);
-                if (!file.isNull() && file.file())
-                    properties = file.file()->properties();
-            }
-        }
-        result = Expand(fmt, properties);
+        result = Expand(fmt, Read(info.filename));
         SetError(BASS_OK);
         return result.c_str();
     });

@@ -10,16 +10,18 @@
 //
 // SoundTouch takes at most 192 kHz and throws above that: such sources are refused with a
 // format error, and an exception SoundTouch still throws while reading ends the stream.
+// SoundTouch lives in the tempo module (tempo_library.h); without the module no tempo stream
+// is made, with the same format error.
 #include "platform/bass/bass.h"
 #include "platform/bass/channel_source.h"
 #include "platform/bass/errors.h"
 #include "platform/bass/source_stream.h"
-
-#include <soundtouch/SoundTouch.h>
+#include "platform/bass/tempo_library.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace morvex::bass {
@@ -29,17 +31,51 @@ namespace {
 constexpr size_t kInputChunk = 1024;
 constexpr uint32_t kMaxTempoRate = 192000; // SoundTouch's limit
 
+// One SoundTouch object in the tempo module. What SoundTouch throws inside the module is thrown
+// again here, where the stream's handlers take it as before.
+class SoundTouch {
+public:
+    SoundTouch(uint32_t rate, uint32_t channels)
+    {
+        Morvex4Tempo* tempo = nullptr;
+        modules::ThrowOnFailure(Tempo().morvex4_tempo_create(rate, channels, &tempo));
+        m_tempo.reset(tempo);
+    }
+
+    void setParameters(double tempoChange, double pitchSemiTones, double rate)
+    {
+        modules::ThrowOnFailure(Tempo().morvex4_tempo_set(m_tempo.get(), tempoChange, pitchSemiTones, rate));
+    }
+    void putSamples(const float* samples, uint32_t frames)
+    {
+        modules::ThrowOnFailure(Tempo().morvex4_tempo_put(m_tempo.get(), samples, frames));
+    }
+    uint32_t receiveSamples(float* out, uint32_t frames)
+    {
+        uint32_t received = 0;
+        modules::ThrowOnFailure(Tempo().morvex4_tempo_receive(m_tempo.get(), out, frames, &received));
+        return received;
+    }
+    void flush() { modules::ThrowOnFailure(Tempo().morvex4_tempo_flush(m_tempo.get())); }
+    void clear() { modules::ThrowOnFailure(Tempo().morvex4_tempo_clear(m_tempo.get())); }
+    uint32_t numSamples() const { return Tempo().morvex4_tempo_ready(m_tempo.get()); }
+
+private:
+    struct Destroy {
+        void operator()(Morvex4Tempo* tempo) const { Tempo().morvex4_tempo_destroy(tempo); }
+    };
+    std::unique_ptr<Morvex4Tempo, Destroy> m_tempo;
+};
+
 class TempoSource : public ChannelSource {
 public:
-    explicit TempoSource(std::shared_ptr<SourceStream> source) : m_source(std::move(source))
+    explicit TempoSource(std::shared_ptr<SourceStream> source)
+        : m_source(std::move(source)), m_touch(m_source->rate(), m_source->channels())
     {
         m_format.rate = m_source->rate();
         m_format.channels = m_source->channels();
         m_format.ctype = BASS_CTYPE_STREAM_TEMPO;
         m_freq = float(m_format.rate);
-        m_touch.setSampleRate(m_format.rate);
-        m_touch.setChannels(m_format.channels);
-        m_touch.setSetting(SETTING_USE_QUICKSEEK, 1);
         m_input.resize(kInputChunk * m_format.channels);
         BASS_CHANNELINFO info{};
         m_source->info(info);
@@ -210,9 +246,7 @@ private:
         if (neutral && !m_passThrough)
             leaveSoundTouch();
         m_passThrough = neutral;
-        m_touch.setTempoChange(tempo);
-        m_touch.setPitchSemiTones(pitch);
-        m_touch.setRate(double(freq) / m_format.rate);
+        m_touch.setParameters(tempo, pitch, double(freq) / m_format.rate);
         m_appliedTempo = tempo;
         m_appliedPitch = pitch;
         m_appliedFreq = freq;
@@ -222,7 +256,7 @@ private:
     std::shared_ptr<SourceStream> m_source;
     SourceFormat m_format;
     std::string m_fileName;
-    soundtouch::SoundTouch m_touch;
+    SoundTouch m_touch;
     std::vector<float> m_input;
     std::atomic<float> m_tempo{0}, m_pitch{0}, m_freq{0};
     float m_appliedTempo = 0, m_appliedPitch = 0, m_appliedFreq = -1;
@@ -249,7 +283,7 @@ HSTREAM BASS_FX_TempoCreate(HCHANNEL channel, uint32_t flags)
         auto source = std::dynamic_pointer_cast<SourceStream>(found);
         if (!source || !source->isDecoding())
             return FailWith<HSTREAM>(BASS_ERROR_DECODE, 0);
-        if (source->channels() > 16 || source->rate() > kMaxTempoRate)
+        if (source->channels() > 16 || source->rate() > kMaxTempoRate || !LoadTempo())
             return FailWith<HSTREAM>(BASS_ERROR_FORMAT, 0);
         uint32_t streamFlags = (flags & (uint32_t(BASS_STREAM_DECODE) | uint32_t(BASS_FX_FREESOURCE))) |
                                (source->flags() & BASS_SAMPLE_FLOAT);

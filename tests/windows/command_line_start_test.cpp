@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <functional>
@@ -163,7 +164,9 @@ TEST(CommandLineStart, TheSongOnTheCommandLinePlays)
 
 
 // Libraries a start does without: FFmpeg comes with the first decoded file, libopenmpt with the
-// first tracker module (or with FFmpeg, which brings it too), libarchive with the first archive;
+// first tracker module (or with FFmpeg, which brings it too), libarchive with the first archive,
+// TagLib (through the player's tag reader module) with the first tag read, SoundTouch (through
+// its tempo module) with the first tempo stream, libcdio with the first look at the CD drives;
 // the toolkit's network module is never needed (the control socket is served on plain sockets).
 // A start that shows its windows and plays nothing maps none of them.
 TEST(CommandLineStart, AStartThatPlaysNothingMapsNoDecoderArchiveOrToolkitNetworkLibrary)
@@ -181,6 +184,42 @@ TEST(CommandLineStart, AStartThatPlaysNothingMapsNoDecoderArchiveOrToolkitNetwor
         mapped = ReadAll(QStringLiteral("/proc/%1/maps").arg(pid));
     });
     ASSERT_TRUE(mapped.contains("libmorvex4player")) << "the maps of the player were not read";
-    for (const char* library : {"libavformat", "libavcodec", "libopenmpt", "libarchive", "libQt6Network"})
+    for (const char* library : {"libavformat", "libavcodec", "libopenmpt", "libarchive", "libmorvex4tags",
+                                "libtag.so", "libmorvex4tempo", "libSoundTouch", "libcdio", "libQt6Network"})
         EXPECT_FALSE(mapped.contains(library)) << library;
+}
+
+// The tag reader and tempo modules lie beside the player's library; a player without them
+// reads every file as one without tags and plays without a tempo stream, so a song still plays.
+// Here the library lies beside the program in the test's folder, where the modules are not.
+TEST(CommandLineStart, APlayerWithoutItsModulesStillPlaysASong)
+{
+    test::TempProgramFolder folder;
+    const QString program = folder.file("morvex4");
+    PrepareProgram(folder, program);
+    const QString library = folder.file(QFileInfo(QStringLiteral(MORVEX_PLAYER_LIBRARY)).fileName());
+    if (::link(MORVEX_PLAYER_LIBRARY, library.toLocal8Bit().constData()) != 0) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(MORVEX_PLAYER_LIBRARY), library));
+    }
+    const QString song = folder.file("song.wav");
+    test::WriteWav(song.toStdString(), 44100, 2, 44100 * 60, test::Sine(440, 44100, 0.3));
+
+    int position = -1;
+    QByteArray mapped;
+    RunOnce(program, folder.file("morvex4.VXL"), {song}, [&](qint64 pid) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 60000 && (Control(program, {"6138", "80"}), Control(program, {"6137"})) != 80)
+            QThread::msleep(100);
+        ASSERT_EQ(Control(program, {"6125"}), 0); // the play button
+        waited.restart();
+        while (waited.elapsed() < 40000 && (position = Control(program, {"6143"})) <= 0)
+            QThread::msleep(100);
+        mapped = ReadAll(QStringLiteral("/proc/%1/maps").arg(pid));
+    });
+    EXPECT_GT(position, 0) << "the song did not play";
+    // The player's library is the copy in the test's folder, so the modules were looked for there.
+    EXPECT_TRUE(mapped.contains(library.toUtf8())) << "the player's library was loaded from elsewhere";
+    for (const char* module : {"libmorvex4tags", "libmorvex4tempo"})
+        EXPECT_FALSE(mapped.contains(module)) << module;
 }
