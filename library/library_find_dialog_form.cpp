@@ -32,6 +32,10 @@ TFindDialogForm1::TFindDialogForm1(QWidget* parent)
                    SearchHistorySize, parent)
 {
     MakeFixedDialog(*this, QStringLiteral("FindDialogForm1"), DialogWidth, 174);
+}
+
+void TFindDialogForm1::BuildOwnControls()
+{
     ComboBoxLabel->setGeometry(8, 8, 72, 22);
     ComboBoxWithMemory->setGeometry(82, 6, DialogWidth - 90, 26);
     RadioGroup1->setGeometry(8, 36, DialogWidth - 16, 80);

@@ -27,7 +27,7 @@ public:
     void setGrid(StringGrid* grid) { m_grid = grid; }
     StringGrid* grid() const { return m_grid; }
 
-    QPushButton* OKBtn = nullptr;
+    QPushButton* OKBtn = nullptr; // null until the controls are made (search_dialog.h)
 
     // Also lays the dialog out for the grid's columns.
     void FormShow() override;
@@ -35,6 +35,7 @@ public:
 
 protected:
     void Search(const QString& Text) override;
+    void BuildOwnControls() override;
 
 private:
     StringGrid* m_grid = nullptr;

@@ -37,7 +37,20 @@ TOpenURLDialogForm::TOpenURLDialogForm(QWidget* parent) : QDialog(parent)
     PrepareProgramWindow(*this, QStringLiteral("OpenURLDialogForm"));
     setWindowFlags(Qt::Dialog);
     setWindowTitle(QStringLiteral("Add URL to Playlist"));
+    resize(640, 460);
+}
 
+void TOpenURLDialogForm::setVisible(bool visible)
+{
+    if (visible)
+        BuildControls();
+    QDialog::setVisible(visible);
+}
+
+void TOpenURLDialogForm::BuildControls()
+{
+    if (FavouriteURLsGroupBox)
+        return;
     FavouriteURLsGroupBox = new QGroupBox(QStringLiteral("Favourite URLs:"), this);
     FavouriteURLsStringGrid = new StringGrid(FavouriteURLsGroupBox);
     FavouriteURLsStringGrid->setObjectName(QStringLiteral("FavouriteURLsStringGrid"));
@@ -90,7 +103,6 @@ TOpenURLDialogForm::TOpenURLDialogForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(FavouriteURLsGroupBox, 1);
     layout->addLayout(examples);
     layout->addWidget(ADDURLtoPLGroupBox);
-    resize(640, 460);
 
     URLListPopupMenu = new QMenu(this);
     URLListPopupMenu->setObjectName(QStringLiteral("URLListPopupMenu"));
@@ -128,7 +140,11 @@ void TOpenURLDialogForm::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
 }
 
-void TOpenURLDialogForm::FormShow() { LoadURLFavourites(FavouriteURLsStringGrid->cells()); }
+void TOpenURLDialogForm::FormShow()
+{
+    BuildControls();
+    LoadURLFavourites(FavouriteURLsStringGrid->cells());
+}
 
 void TOpenURLDialogForm::FormHide() { SaveURLFavourites(); }
 
@@ -177,7 +193,8 @@ void TOpenURLDialogForm::FavouriteURLsStringGridMouseDown(Qt::MouseButton Button
 
 bool TOpenURLDialogForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == FavouriteURLsStringGrid->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (FavouriteURLsStringGrid && watched == FavouriteURLsStringGrid->viewport()
+        && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         FavouriteURLsStringGridMouseDown(mouse->button(), mouse->globalPosition().toPoint());
     }
@@ -195,6 +212,7 @@ void AddURLToFavourites(const QString& Address, const QString& Description)
         return;
     if (OpenURLDialogForm->isHidden())
         ShowOpenURLDialog();
+    OpenURLDialogForm->BuildControls();
     StringGridModel& grid = OpenURLDialogForm->FavouriteURLsStringGrid->cells();
     const int row = grid.rows() - 1;
     if (!SetURLFavouriteText(grid, 1, row, Address))

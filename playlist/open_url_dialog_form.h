@@ -1,7 +1,8 @@
 // The Add-URL dialog: adds internet addresses to the playlist, typed in or chosen from the
 // favourite stations (url_favourites.h). The favourites are read from their file each time the
 // dialog is shown and written each time it is hidden. Shown without blocking.
-// Created at start and owned by the program until it ends.
+// Created at start and owned by the program until it ends; its controls, the grid above all, are
+// made at its first showing (or by BuildControls), not at every start.
 #pragma once
 
 #include "core/string_grid.h"
@@ -26,6 +27,11 @@ public:
     // The list addresses go to; the player's playlist unless a test gives another.
     void setPlaylist(PlaylistModel* list) { m_list = list; }
 
+    // Makes the controls when they are not made yet; showing the dialog does it itself.
+    void BuildControls();
+    void setVisible(bool visible) override;
+
+    // All null until the controls are made.
     QGroupBox* FavouriteURLsGroupBox = nullptr;
     StringGrid* FavouriteURLsStringGrid = nullptr;
     QPushButton* AddNewURLButton = nullptr;

@@ -19,6 +19,10 @@ TPlaylistFindDialogForm::TPlaylistFindDialogForm(QWidget* parent)
                    PlaylistSearchHistorySection, SearchHistorySize, parent)
 {
     MakeFixedDialog(*this, QStringLiteral("PlaylistFindDialogForm"), 313, 175);
+}
+
+void TPlaylistFindDialogForm::BuildOwnControls()
+{
     ComboBoxLabel->setGeometry(8, 6, 200, 18);
     ComboBoxWithMemory->setGeometry(8, 26, 297, 26);
 

@@ -17,6 +17,7 @@ public:
     // The list searched; the player's playlist unless a test gives another.
     void setPlaylist(PlaylistModel* list) { m_list = list; }
 
+    // Null until the controls are made (search_dialog.h).
     QGroupBox* RadioGroup2 = nullptr; // where the search starts
     QButtonGroup* RadioGroup2Buttons = nullptr;
     QPushButton* Button1 = nullptr; // "OK"
@@ -25,6 +26,7 @@ public:
 
 protected:
     void Search(const QString& Text) override;
+    void BuildOwnControls() override;
 
 private:
     PlaylistModel* m_list = nullptr;

@@ -52,10 +52,23 @@ void CentreOnDesktop(QWidget& Window)
 
 SearchDialog::SearchDialog(const QString& ObjectName, const QString& LabelText, const QString& Section, int Size,
                            QWidget* parent)
-    : QDialog(parent), HistorySection(Section), HistorySize(Size)
+    : QDialog(parent), HistorySection(Section), HistorySize(Size), m_labelText(LabelText)
 {
     PrepareProgramWindow(*this, ObjectName);
-    ComboBoxLabel = new QLabel(LabelText, this);
+}
+
+void SearchDialog::setVisible(bool visible)
+{
+    if (visible)
+        BuildControls();
+    QDialog::setVisible(visible);
+}
+
+void SearchDialog::BuildControls()
+{
+    if (ComboBoxLabel)
+        return;
+    ComboBoxLabel = new QLabel(m_labelText, this);
     ComboBoxWithMemory = new QComboBox(this);
     ComboBoxWithMemory->setEditable(true);
     // The list is the history, which Find keeps itself.
@@ -67,6 +80,7 @@ SearchDialog::SearchDialog(const QString& ObjectName, const QString& LabelText, 
     connect(ExecuteButton, &QPushButton::clicked, this, [this] { ExecuteButtonClick(); });
     connect(ComboBoxWithMemory->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { ComboBoxWithMemoryKeyPress(EnterKey); });
+    BuildOwnControls();
 }
 
 void SearchDialog::showEvent(QShowEvent* event)
@@ -84,10 +98,15 @@ void SearchDialog::hideEvent(QHideEvent* event)
 
 void SearchDialog::LoadComboBoxRecent()
 {
+    BuildControls();
     SetItemsKeepingText(*ComboBoxWithMemory, LoadSearchHistory(HistorySection, HistorySize));
 }
 
-void SearchDialog::SaveComboBoxRecent() { SaveSearchHistory(HistorySection, Items(*ComboBoxWithMemory)); }
+void SearchDialog::SaveComboBoxRecent()
+{
+    if (ComboBoxWithMemory)
+        SaveSearchHistory(HistorySection, Items(*ComboBoxWithMemory));
+}
 
 void SearchDialog::FormShow() { LoadComboBoxRecent(); }
 
@@ -95,6 +114,7 @@ void SearchDialog::FormHide() { SaveComboBoxRecent(); }
 
 void SearchDialog::ExecuteButtonClick()
 {
+    BuildControls();
     QStringList history = Items(*ComboBoxWithMemory);
     if (RememberSearchText(history, ComboBoxWithMemory->currentText(), HistorySize))
         SetItemsKeepingText(*ComboBoxWithMemory, history);
@@ -103,7 +123,7 @@ void SearchDialog::ExecuteButtonClick()
 
 void SearchDialog::ComboBoxWithMemoryKeyPress(char16_t Key)
 {
-    if (Key == EnterKey)
+    if (Key == EnterKey && ExecuteButton)
         ExecuteButton->click();
 }
 

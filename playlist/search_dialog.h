@@ -1,7 +1,9 @@
 // What the playlist and library search dialogs share: the text box that remembers the last
 // texts (kept in the settings file, read at every show and written at every hide), the "Search
 // for " choices, the Find button that Enter in the text box clicks, and their placing. Also the
-// small helpers the Add-URL dialog uses for its buttons.
+// small helpers the Add-URL dialog uses for its buttons. Both dialogs are made at every start
+// and seldom opened: their controls are made at the first showing (or by BuildControls).
+// Until then every control pointer is null.
 #pragma once
 
 #include <QDialog>
@@ -21,6 +23,11 @@ public:
     SearchDialog(const QString& ObjectName, const QString& LabelText, const QString& Section, int Size,
                  QWidget* parent);
 
+    // Makes the shared controls, then the dialog's own (BuildOwnControls), when they are not
+    // made yet; showing the dialog does it itself.
+    void BuildControls();
+    void setVisible(bool visible) override;
+
     QLabel* ComboBoxLabel = nullptr;
     QComboBox* ComboBoxWithMemory = nullptr;
     QGroupBox* RadioGroup1 = nullptr; // what to search in
@@ -31,7 +38,9 @@ public:
     const QString HistorySection;
     const int HistorySize;
 
+    // Makes the controls first when they are not made yet.
     void LoadComboBoxRecent();
+    // Writes nothing while the controls are not made: there is no history in them to write.
     void SaveComboBoxRecent();
     // Show: the history is read (the dialog is then placed in the middle of the desktop).
     virtual void FormShow();
@@ -44,8 +53,13 @@ public:
 
 protected:
     virtual void Search(const QString& Text) = 0;
+    // The dialog's own controls and the places of the shared ones, made after the shared ones.
+    virtual void BuildOwnControls() = 0;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+
+private:
+    const QString m_labelText;
 };
 
 // A push button that Enter elsewhere in the dialog does not click.

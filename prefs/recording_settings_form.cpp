@@ -79,7 +79,19 @@ TRecordingDialogForm::TRecordingDialogForm(QWidget* parent) : QDialog(parent)
     small.setPixelSize(11);
     setFont(small);
     setFixedSize(379, 218);
+}
 
+void TRecordingDialogForm::setVisible(bool visible)
+{
+    if (visible)
+        BuildControls();
+    QDialog::setVisible(visible);
+}
+
+void TRecordingDialogForm::BuildControls()
+{
+    if (LabeledEdit1)
+        return;
     LabeledEdit1 = LabeledEdit(this, "LabeledEdit1", QStringLiteral("Source:"), {64, 8, 307, 21});
     LabeledEdit2 = LabeledEdit(this, "LabeledEdit2", QStringLiteral("Encoder:"), {64, 35, 307, 21});
     LabeledEdit3 = LabeledEdit(this, "LabeledEdit3", QStringLiteral("Output Dir:"), {64, 64, 259, 21});
@@ -127,6 +139,7 @@ TRecordingDialogForm::TRecordingDialogForm(QWidget* parent) : QDialog(parent)
 void TRecordingDialogForm::UpdateLabeledEditControls(const QString& Source, const QString& Encoder,
                                                      const QString& Dir, const QString& FileName)
 {
+    BuildControls();
     LabeledEdit1->setText(Source);
     LabeledEdit2->setText(Encoder);
     LabeledEdit3->setText(Dir);
@@ -152,6 +165,7 @@ void TRecordingDialogForm::UpdateLabeledEditControlsForRecording()
 
 void TRecordingDialogForm::Button1Click()
 {
+    BuildControls();
     if (BASSAPI_RecordHandle != 0) {
         StopRecording();
         Button1->setText(QStringLiteral("Start Recording"));
@@ -189,7 +203,8 @@ void TRecordingDialogForm::RecOutDirSpeedButtonClick()
 void TRecordingDialogForm::FormCloseQuery()
 {
     StopRecording();
-    Button1->setText(QStringLiteral("Start Recording"));
+    if (Button1)
+        Button1->setText(QStringLiteral("Start Recording"));
 }
 
 void TRecordingDialogForm::FormShow()

@@ -1,7 +1,9 @@
 // The recording set-up window "Recording Settings": shows, read-only, the input, encoder,
 // output folder and file name from the settings, starts and stops a recording through the
 // engine, and leads to the preferences page that changes the set-up. Closing it ends a
-// recording. Created at start and owned by the program until it ends.
+// recording. Created at start and owned by the program until it ends; its controls are made at
+// its first showing (or by BuildControls), not at every start: most starts never open it, and
+// its line edits were a large part of what a start spent on windows it does not show.
 #pragma once
 
 #include <QDialog>
@@ -26,21 +28,26 @@ public:
     // here has its input from its first moment.
     void FormShow();
     void FormCloseQuery();
+    // Makes the controls first when they are not made yet.
     void UpdateLabeledEditControls(const QString& Source, const QString& Encoder, const QString& Dir,
                                    const QString& FileName);
     void UpdateLabeledEditControlsForRecording();
+    // Makes the controls when they are not made yet; showing the dialog does it itself.
+    void BuildControls();
+    void setVisible(bool visible) override;
 
-    QLineEdit* LabeledEdit1; // source input
-    QLineEdit* LabeledEdit2; // encoder
-    QLineEdit* LabeledEdit3; // output folder
-    QLineEdit* LabeledEdit4; // output file name
-    QPushButton* ChangeOutputDirButton;
-    QToolButton* RecOutDirSpeedButton;
-    QPushButton* Button2; // "Settings"
-    QProgressBar* ProgressBar1; // stays empty
-    QPushButton* Button1; // starts and stops the recording
-    QLabel* Label8; // the first note
-    QLabel* Label1; // the second note
+    // All null until the controls are made.
+    QLineEdit* LabeledEdit1 = nullptr; // source input
+    QLineEdit* LabeledEdit2 = nullptr; // encoder
+    QLineEdit* LabeledEdit3 = nullptr; // output folder
+    QLineEdit* LabeledEdit4 = nullptr; // output file name
+    QPushButton* ChangeOutputDirButton = nullptr;
+    QToolButton* RecOutDirSpeedButton = nullptr;
+    QPushButton* Button2 = nullptr; // "Settings"
+    QProgressBar* ProgressBar1 = nullptr; // stays empty
+    QPushButton* Button1 = nullptr; // starts and stops the recording
+    QLabel* Label8 = nullptr; // the first note
+    QLabel* Label1 = nullptr; // the second note
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -47,8 +47,13 @@ protected:
 
 TEST_F(LibraryFindDialogTest, ShowLaysTheDialogOutFromTheGridColumns)
 {
+    // The controls are made at the first showing, not with the dialog at every start.
+    EXPECT_TRUE(dialog.findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(dialog.OKBtn, nullptr);
     grid.setCurrentCell(3, 2);
     dialog.show();
+    ASSERT_NE(dialog.OKBtn, nullptr);
+    EXPECT_EQ(dialog.width(), 258);
     EXPECT_EQ(dialog.windowTitle(), "FindDialogForm1");
     EXPECT_EQ(dialog.height(), 4 * 20 + 100);
     EXPECT_EQ(dialog.RadioGroup1->height(), 4 * 20);

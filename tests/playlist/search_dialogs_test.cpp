@@ -52,9 +52,13 @@ TEST(PlaylistFindDialogTest, EnterFindsAndTheHistoryComesBackAfterTheDialogIsSho
         TPlaylistFindDialogForm dialog;
         dialog.setPlaylist(&list);
         EXPECT_EQ(dialog.windowTitle(), "PlaylistFindDialogForm");
+        EXPECT_EQ(dialog.size(), QSize(313, 175));
+        // The controls are made at the first showing, not with the dialog at every start.
+        EXPECT_TRUE(dialog.findChildren<QWidget*>().isEmpty());
+        dialog.show();
+        ASSERT_NE(dialog.RadioGroup2Buttons, nullptr);
         EXPECT_EQ(dialog.RadioGroup1Buttons->checkedId(), 0);
         EXPECT_EQ(dialog.RadioGroup2Buttons->checkedId(), 0);
-        dialog.show();
         TypeAndPressEnter(*dialog.ComboBoxWithMemory, "beat");
         EXPECT_TRUE(list.isSelected(2));
         dialog.RadioGroup2Buttons->button(1)->click();
@@ -77,7 +81,10 @@ TEST(PlaylistFindDialogTest, EnterFindsAndTheHistoryComesBackAfterTheDialogIsSho
     EXPECT_EQ(ini.readString("PLSearchHistory", "H0", ""), "x10");
     EXPECT_EQ(ini.readString("PLSearchHistory", "H9", ""), "x1");
 
+    // A dialog hidden before its controls are made leaves the history alone.
     TPlaylistFindDialogForm again;
+    again.FormHide();
+    EXPECT_EQ(IniFile(SettingsFileName()).readString("PLSearchHistory", "H0", ""), "x10");
     again.show();
     EXPECT_EQ(again.ComboBoxWithMemory->count(), 10);
     EXPECT_EQ(again.ComboBoxWithMemory->itemText(0), "x10");
@@ -106,13 +113,18 @@ protected:
 
 TEST_F(OpenURLDialogTest, ABareHostTypedWithEnterIsRefusedAndTheDialogHides)
 {
+    // The grid and the rest are made at the first showing, not with the dialog at every start.
     EXPECT_EQ(dialog.windowTitle(), "Add URL to Playlist");
+    EXPECT_TRUE(dialog.findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(dialog.FavouriteURLsStringGrid, nullptr);
+
+    dialog.show();
+    ASSERT_NE(dialog.FavouriteURLsStringGrid, nullptr);
     const StringGridModel& grid = dialog.FavouriteURLsStringGrid->cells();
     EXPECT_EQ(grid.cell(0, 0), "Index");
     EXPECT_EQ(grid.cell(1, 0), "URL of Internet Station");
     EXPECT_EQ(grid.cell(2, 0), "Description");
-
-    dialog.show();
+    EXPECT_EQ(dialog.size(), QSize(640, 460));
     EXPECT_EQ(ui->messageTexts(), QStringList{"File with URL Favourites (morvex4urlfavourites.ini) is damaged"});
     TypeAndPressEnter(*dialog.ADDNewURLtoPLLabeledEdit, "radio.example.org");
     EXPECT_EQ(ui->messageTexts().last(), "radio.example.org is not a valid URL");

@@ -128,9 +128,36 @@ TEST_F(RecordingDialogTest, StartStopAndCloseFollowTheRecordingHandle)
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_RecordingState, MORVEX_AUDIOVIDEO_API_rsRecordingStopped);
 }
 
+// The window is made at every start but seldom opened: its controls wait for its first use, and
+// fields written before then are what the first showing shows when the set-up gives none.
+TEST_F(RecordingDialogTest, ControlsAreMadeAtTheFirstUseAndKeepWhatWasWritten)
+{
+    TRecordingDialogForm fresh;
+    EXPECT_TRUE(fresh.findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(fresh.Button1, nullptr);
+    EXPECT_EQ(fresh.windowTitle(), "Recording Settings");
+    EXPECT_EQ(fresh.size(), QSize(379, 218));
+    fresh.show();
+    ASSERT_NE(fresh.Button1, nullptr);
+    EXPECT_EQ(fresh.Button1->text(), "Start Recording");
+    EXPECT_EQ(fresh.LabeledEdit2->text(), "WAV Writer");
+    EXPECT_GE(fresh.findChildren<QLabel*>().size(), 6);
+
+    TRecordingDialogForm written;
+    written.UpdateLabeledEditControls("in", "enc", "/dir", "file.wav");
+    Options_LastUsedEncoder.Value = 99; // no such encoder: the showing keeps the fields
+    written.show();
+    EXPECT_EQ(written.LabeledEdit1->text(), "in");
+    EXPECT_EQ(written.LabeledEdit2->text(), "enc");
+    EXPECT_EQ(written.LabeledEdit3->text(), "/dir");
+    EXPECT_EQ(written.LabeledEdit4->text(), "file.wav");
+    EXPECT_EQ(written.findChildren<QLineEdit*>().size(), 4); // made once
+}
+
 TEST_F(RecordingDialogTest, FolderButtonsAndTheTrailingDelimiter)
 {
     TRecordingDialogForm dialog;
+    dialog.BuildControls();
     Options_RecordingOutputDir.Value = "/rec/";
     dialog.Button1->click();
     EXPECT_EQ(BASSAPI_Encoder.OutputFileBase, "/rec/recordedfile");
