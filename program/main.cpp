@@ -2,11 +2,13 @@
 // this start is to become the player. `morvex4 --control ...` talks to the running player and
 // ends; a start while a player of the same user runs hands it the command line's files and
 // ends; only otherwise is the player's library (beside this file) loaded and run, in this
-// same process, so the program's folder and name stay this file's.
+// same process, so the program's folder and name stay this file's (after the environment has
+// been told when no session bus can be had: session_bus_absence.h).
 #include "plugins/control_client.h"
 #include "plugins/control_socket_place.h"
 #include "plugins/second_start.h"
 #include "program/player_entry.h"
+#include "program/session_bus_absence.h"
 
 #include <climits>
 #include <cstdio>
@@ -68,5 +70,6 @@ int main(int argc, char** argv)
             break;
         }
     }
+    NoteUnreachableSessionBus();
     return RunPlayer(argc, argv);
 }
