@@ -32,26 +32,20 @@ target_include_directories(morvex_deps INTERFACE ${PROJECT_SOURCE_DIR})
 target_link_libraries(morvex_deps INTERFACE Qt6::Widgets Threads::Threads)
 target_compile_definitions(morvex_deps INTERFACE QT_NO_KEYWORDS)
 
-# FFmpeg's, libopenmpt's and libcurl's headers without their libraries: the program loads the
-# libraries when it first decodes, opens a tracker module or transfers
-# (platform/bass/ffmpeg_library.h, platform/bass/openmpt_library.h, platform/curl_library.h), so
-# they and their dependencies stay out of the start.
-add_library(morvex_ffmpeg_headers INTERFACE)
-target_include_directories(morvex_ffmpeg_headers INTERFACE ${FFMPEG_INCLUDE_DIRS})
-target_compile_options(morvex_ffmpeg_headers INTERFACE ${FFMPEG_CFLAGS_OTHER})
-add_library(morvex_openmpt_headers INTERFACE)
-target_include_directories(morvex_openmpt_headers INTERFACE ${OPENMPT_INCLUDE_DIRS})
-target_compile_options(morvex_openmpt_headers INTERFACE ${OPENMPT_CFLAGS_OTHER})
-# SDL2's headers likewise: the layer loads it when the output or a recording first needs SDL's
-# audio part (platform/bass/sdl_library.h); the output usually goes to the sound server directly.
-add_library(morvex_sdl2_headers INTERFACE)
-target_include_directories(morvex_sdl2_headers INTERFACE ${SDL2_INCLUDE_DIRS})
-target_compile_options(morvex_sdl2_headers INTERFACE ${SDL2_CFLAGS_OTHER})
-add_library(morvex_curl_headers INTERFACE)
-target_include_directories(morvex_curl_headers INTERFACE ${CURL_INCLUDE_DIRS})
-target_compile_options(morvex_curl_headers INTERFACE ${CURL_CFLAGS_OTHER})
-# libcdio's headers likewise: the layer loads libcdio, libcdio_cdda and libcdio_paranoia when it
-# first lists the CD drives or opens a disc image (platform/bass/cdio_library.h).
-add_library(morvex_cdio_headers INTERFACE)
-target_include_directories(morvex_cdio_headers INTERFACE ${CDIO_INCLUDE_DIRS})
-target_compile_options(morvex_cdio_headers INTERFACE ${CDIO_CFLAGS_OTHER})
+# Headers of libraries the program loads on first use instead of linking them, so that they and
+# their dependencies stay out of the start: FFmpeg with the first decoded file, libopenmpt with
+# the first tracker module, libcurl with the first transfer, SDL2 when the output or a recording
+# first needs SDL's audio part (the output usually goes to the sound server directly), libcdio,
+# libcdio_cdda and libcdio_paranoia with the first look at the CD drives or a disc image (their
+# function tables: platform/bass/ffmpeg_library.h, openmpt_library.h, sdl_library.h,
+# cdio_library.h, platform/curl_library.h). morvex_<name>_headers from pkg-config's PREFIX.
+function(morvex_headers_only name prefix)
+    add_library(morvex_${name}_headers INTERFACE)
+    target_include_directories(morvex_${name}_headers INTERFACE ${${prefix}_INCLUDE_DIRS})
+    target_compile_options(morvex_${name}_headers INTERFACE ${${prefix}_CFLAGS_OTHER})
+endfunction()
+morvex_headers_only(ffmpeg FFMPEG)
+morvex_headers_only(openmpt OPENMPT)
+morvex_headers_only(sdl2 SDL2)
+morvex_headers_only(curl CURL)
+morvex_headers_only(cdio CDIO)

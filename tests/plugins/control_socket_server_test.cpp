@@ -48,6 +48,14 @@ struct Call {
 
 class ControlSocketServerTest : public testing::Test {
 protected:
+    // Serves until the connections that ended are gone (bounded: only ends a run that would hang).
+    void ServeUntilNoConnectionIsOpen()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (server->ConnectionCount() > 0 && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
     void SetUp() override
     {
         path = folder.file(QStringLiteral("runtime/control"));
@@ -181,7 +189,7 @@ TEST_F(ControlSocketServerTest, DropsAMalformedConnectionAndServesTheOthers)
         EXPECT_EQ(result.second, 6138) << "the other client is still served";
         EXPECT_EQ(calls.size(), size_t(c.wholeRequests) + 1) << "nothing handled for the broken tail";
     }
-    WhileServing([] { QThread::msleep(50); return 0; });
+    ServeUntilNoConnectionIsOpen();
     EXPECT_EQ(server->ConnectionCount(), 0);
 }
 
@@ -458,7 +466,7 @@ TEST_F(ControlSocketServerTest, KeepsAnswersForAClientThatReadsLateAndDropsOneTh
     EXPECT_TRUE(outcome.lateAnswersInOrder);
     EXPECT_TRUE(outcome.neverReaderClosed);
     EXPECT_EQ(outcome.other, 6138) << "the others are still served";
-    WhileServing([] { QThread::msleep(50); return 0; });
+    ServeUntilNoConnectionIsOpen();
     EXPECT_EQ(server->ConnectionCount(), 0);
 }
 

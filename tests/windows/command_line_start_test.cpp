@@ -80,12 +80,18 @@ void RunOnce(const QString& program, const QString& playlistFile, const QStringL
     EXPECT_EQ(process.exitCode(), 0);
 }
 
+// A built file in the test's folder: a hard link, or a copy across file systems.
+void LinkOrCopy(const char* built, const QString& place)
+{
+    if (::link(built, place.toLocal8Bit().constData()) != 0) {
+        ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(built), place));
+    }
+}
+
 // The program in a folder of its own, with settings and without the first start's messages.
 void PrepareProgram(const test::TempProgramFolder& folder, const QString& program)
 {
-    if (::link(MORVEX_PROGRAM_BINARY, program.toLocal8Bit().constData()) != 0) {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(MORVEX_PROGRAM_BINARY), program));
-    }
+    LinkOrCopy(MORVEX_PROGRAM_BINARY, program);
     {
         QFile settings(folder.file("morvex4.ini"));
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
@@ -109,6 +115,26 @@ int Control(const QString& program, const QStringList& message)
     bool ok = false;
     const int answer = client.readAllStandardOutput().trimmed().toInt(&ok);
     return ok ? answer : -1;
+}
+
+// Once the running player answers (messages act after the main window's first show: a volume
+// set then reads back), presses its play button and waits for the position to move; the last
+// position read, or -1 when the button was not taken.
+int PlayAndWaitForPosition(const QString& program)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 60000 && (Control(program, {"6138", "80"}), Control(program, {"6137"})) != 80)
+        QThread::msleep(100);
+    const int pressed = Control(program, {"6125"}); // the play button
+    EXPECT_EQ(pressed, 0);
+    if (pressed != 0)
+        return -1;
+    int position = -1;
+    waited.restart();
+    while (waited.elapsed() < 40000 && (position = Control(program, {"6143"})) <= 0)
+        QThread::msleep(100);
+    return position;
 }
 
 } // namespace
@@ -148,17 +174,7 @@ TEST(CommandLineStart, TheSongOnTheCommandLinePlays)
         GTEST_SKIP() << "no MP3 encoder";
 
     int position = -1;
-    RunOnce(program, folder.file("morvex4.VXL"), {song}, [&](qint64) {
-        // Messages act once the main window's first show is done: the volume set then reads back.
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 60000 && (Control(program, {"6138", "80"}), Control(program, {"6137"})) != 80)
-            QThread::msleep(100);
-        ASSERT_EQ(Control(program, {"6125"}), 0); // the play button
-        waited.restart();
-        while (waited.elapsed() < 40000 && (position = Control(program, {"6143"})) <= 0)
-            QThread::msleep(100);
-    });
+    RunOnce(program, folder.file("morvex4.VXL"), {song}, [&](qint64) { position = PlayAndWaitForPosition(program); });
     EXPECT_GT(position, 0) << "the song did not play";
 }
 
@@ -198,23 +214,14 @@ TEST(CommandLineStart, APlayerWithoutItsModulesStillPlaysASong)
     const QString program = folder.file("morvex4");
     PrepareProgram(folder, program);
     const QString library = folder.file(QFileInfo(QStringLiteral(MORVEX_PLAYER_LIBRARY)).fileName());
-    if (::link(MORVEX_PLAYER_LIBRARY, library.toLocal8Bit().constData()) != 0) {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(MORVEX_PLAYER_LIBRARY), library));
-    }
+    LinkOrCopy(MORVEX_PLAYER_LIBRARY, library);
     const QString song = folder.file("song.wav");
     test::WriteWav(song.toStdString(), 44100, 2, 44100 * 60, test::Sine(440, 44100, 0.3));
 
     int position = -1;
     QByteArray mapped;
     RunOnce(program, folder.file("morvex4.VXL"), {song}, [&](qint64 pid) {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 60000 && (Control(program, {"6138", "80"}), Control(program, {"6137"})) != 80)
-            QThread::msleep(100);
-        ASSERT_EQ(Control(program, {"6125"}), 0); // the play button
-        waited.restart();
-        while (waited.elapsed() < 40000 && (position = Control(program, {"6143"})) <= 0)
-            QThread::msleep(100);
+        position = PlayAndWaitForPosition(program);
         mapped = ReadAll(QStringLiteral("/proc/%1/maps").arg(pid));
     });
     EXPECT_GT(position, 0) << "the song did not play";
