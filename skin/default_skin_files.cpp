@@ -1,9 +1,11 @@
 // Access to the embedded files of the built-in skin.
 #include "skin/default_skin_files.h"
 
+#include "skin/decoded_skin_pictures.h"
 #include "skin/skin_pictures.h"
 
 #include <QResource>
+#include <QtEndian>
 #include <algorithm>
 
 // The generated resource bundle (tools/skin_generator) is a static library: naming its
@@ -52,6 +54,26 @@ QByteArray EmbeddedDefaultSkinFile(const QString& name)
     if (resource.compressionAlgorithm() == QResource::NoCompression)
         return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
     return resource.uncompressedData();
+}
+
+QImage DecodedDefaultSkinPicture(const QString& name, const QByteArray& Registered)
+{
+    // The header's dots per metre sit at bytes 38 and 42 of the file.
+    constexpr qsizetype headerBytes = 54;
+    if (Registered.size() < headerBytes || Registered.constData() != EmbeddedDefaultSkinFile(name).constData())
+        return {};
+    for (int i = 0; i < DecodedDefaultSkinPictureCount; ++i) {
+        const DecodedSkinPicture& p = DecodedDefaultSkinPictures[i];
+        if (name != QLatin1String(p.name))
+            continue;
+        QImage picture(reinterpret_cast<const uchar*>(p.pixels), p.width, p.height, qsizetype(p.width) * 4,
+                       QImage::Format_RGB32);
+        const auto* header = reinterpret_cast<const uchar*>(Registered.constData());
+        picture.setDotsPerMeterX(qFromLittleEndian<qint32>(header + 38));
+        picture.setDotsPerMeterY(qFromLittleEndian<qint32>(header + 42));
+        return picture;
+    }
+    return {};
 }
 
 } // namespace morvex

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <vector>
 
@@ -22,5 +23,11 @@ const std::vector<DefaultSkinResource>& DefaultSkinResources();
 
 // The embedded bytes of the named file; empty when the build embedded none by that name.
 QByteArray EmbeddedDefaultSkinFile(const QString& name);
+
+// The named picture as the build decoded it from its embedded file, used where it lies (the
+// picture is read-only: a change makes a copy), with the dots per metre the file gives. Null
+// unless Registered is that embedded file's bytes themselves: a resource replaced at run time
+// is read from its own bytes.
+QImage DecodedDefaultSkinPicture(const QString& name, const QByteArray& Registered);
 
 } // namespace morvex

@@ -6,6 +6,7 @@
 #include "core/pascal_string.h"
 #include "core/program_paths.h"
 #include "skin/builtin_resources.h"
+#include "skin/default_skin_files.h"
 
 #include <QFileInfo>
 
@@ -84,10 +85,15 @@ bool LoadSkinBitmap(QImage& Bitmap, const QString& Folder, const QString& FileNa
             return true;
         }
     }
-    const QByteArray* bytes = FindBuiltInResource(BaseName(FileName));
+    const QString name = BaseName(FileName);
+    const QByteArray* bytes = FindBuiltInResource(name);
     if (!bytes)
         return false;
-    Bitmap = Normalised(ReadBmpPicture(*bytes));
+    // The built-in skin's pictures were decoded when the program was built: used where they lie,
+    // they cost the start no decoding and no fresh memory (fresh pages are dear on a start).
+    Bitmap = DecodedDefaultSkinPicture(name, *bytes);
+    if (Bitmap.isNull())
+        Bitmap = Normalised(ReadBmpPicture(*bytes));
     return !Bitmap.isNull();
 }
 

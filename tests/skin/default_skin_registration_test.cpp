@@ -1,6 +1,8 @@
 // The skin module's start: the built-in skin registered under its resource names, the initial
 // display state, and the built-in skin loading through the real loader: the window sizes and
-// text cells it gives, and its description file read and written back unchanged.
+// text cells it gives, its pictures used where the build decoded them, and its description file
+// read and written back unchanged.
+#include "core/bmp_files.h"
 #include "core/ini_file.h"
 #include "core/settings_records.h"
 #include "core/settings_store.h"
@@ -10,12 +12,15 @@
 #include "skin/player_display_state.h"
 #include "skin/skin_bitmaps.h"
 #include "skin/skin_control_table.h"
+#include "skin/skin_files.h"
+#include "skin/skin_pictures.h"
 #include "skin/skin_description_file.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_parameters.h"
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -114,6 +119,52 @@ TEST_F(DefaultSkinRegistration, BuiltInSkinLoadsWithItsSizesAndCellsAndWritesBac
         }
     EXPECT_EQ(added, QStringList({"MORVEXSkin_Sliders_TransparentColor", "MORVEXSkin_PlaylistBoxBKColor",
                                   "MORVEXSkin_FontSmallTransparentColor", "MORVEXSkin_NumbersFontTransparentColor"}));
+}
+
+TEST_F(DefaultSkinRegistration, BuiltInPicturesAreTheDecodedFilesUsedWhereTheyLie)
+{
+    RegisterDefaultSkinResources();
+    int pictures = 0;
+    for (const SkinPictureInfo& info : SkinPictures) {
+        if (info.sliderMask)
+            continue;
+        ++pictures;
+        const QString file = QLatin1String(info.baseName) + QStringLiteral(".bmp");
+        QImage loaded;
+        ASSERT_TRUE(LoadSkinBitmap(loaded, QString(), file, false)) << info.baseName;
+        // The same picture, and the same dots per metre, as reading the embedded file gives.
+        const QImage read = ReadBmpPicture(*FindBuiltInResource(QLatin1String(info.baseName)));
+        EXPECT_EQ(loaded, read.convertToFormat(QImage::Format_RGB32)) << info.baseName;
+        EXPECT_EQ(loaded.dotsPerMeterX(), read.dotsPerMeterX()) << info.baseName;
+        EXPECT_EQ(loaded.dotsPerMeterY(), read.dotsPerMeterY()) << info.baseName;
+        // No copy was made: the pixels are the program's own read-only data.
+        const QImage decoded = DecodedDefaultSkinPicture(QLatin1String(info.baseName),
+                                                         *FindBuiltInResource(QLatin1String(info.baseName)));
+        EXPECT_EQ(loaded.constBits(), decoded.constBits()) << info.baseName;
+    }
+    EXPECT_EQ(pictures, 31);
+
+    // A changed copy leaves the embedded pixels as they are.
+    QImage loaded;
+    ASSERT_TRUE(LoadSkinBitmap(loaded, QString(), QStringLiteral("Deck_Numbers.bmp"), false));
+    const QRgb before = loaded.pixel(0, 0);
+    loaded.setPixel(0, 0, ~before | 0xFF000000u);
+    QImage again;
+    ASSERT_TRUE(LoadSkinBitmap(again, QString(), QStringLiteral("Deck_Numbers.bmp"), false));
+    EXPECT_EQ(again.pixel(0, 0), before);
+
+    // A resource replaced at run time is read from its own bytes, whatever its name.
+    QImage other(3, 2, QImage::Format_RGB32);
+    other.fill(qRgb(10, 20, 30));
+    QByteArray otherBytes;
+    {
+        QBuffer buffer(&otherBytes);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(other.save(&buffer, "BMP"));
+    }
+    RegisterBuiltInResource(QStringLiteral("Deck_Numbers"), QStringLiteral("BMP"), otherBytes);
+    ASSERT_TRUE(LoadSkinBitmap(loaded, QString(), QStringLiteral("Deck_Numbers.bmp"), false));
+    EXPECT_EQ(loaded, other);
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 //   morvex_skin_generator <skin folder> <preview folder>
 //
 // writes the 31 pictures (24-bit BMP) and the five text files of the built-in skin into the skin
-// folder under their resource names, and one composed picture per window into the preview
-// folder for review. The output depends on nothing but the sources: no fonts, no clock.
+// folder under their resource names, the pictures once more already decoded as a C++ source
+// (default_skin_pixels.cpp), and one composed picture per window into the preview folder for
+// review. The output depends on nothing but the sources: no fonts, no clock.
 #include "tools/skin_generator/artwork.h"
+#include "tools/skin_generator/decoded_pictures_source.h"
 #include "tools/skin_generator/preview.h"
 #include "tools/skin_generator/skin_text_files.h"
 
@@ -45,6 +47,7 @@ int main(int argc, char** argv)
     skinart::PaintAll(art);
 
     bool ok = true;
+    std::vector<std::pair<QString, QImage>> decoded;
     for (const SkinPictureInfo& info : SkinPictures) {
         if (info.sliderMask)
             continue;
@@ -54,7 +57,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             ok = false;
         }
+        decoded.emplace_back(QLatin1String(info.baseName), image);
     }
+    ok &= WriteBytes(skinDir + QStringLiteral("/default_skin_pixels.cpp"), skinart::DecodedPicturesSource(decoded));
     ok &= WriteBytes(skinDir + QStringLiteral("/morvexskin.ini"), skinart::BuiltInSkinIni());
     ok &= WriteBytes(skinDir + QStringLiteral("/Deck_Text.ini"), skinart::DeckTextIni());
     ok &= WriteBytes(skinDir + QStringLiteral("/Playlist_Text.ini"), skinart::PlaylistTextIni());
