@@ -30,10 +30,6 @@ SkinCanvasWindow::SkinCanvasWindow(SkinFormSurface& Form, int ControlId, SkinFor
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        setAttribute(Qt::WA_NativeWindow);
-        setAttribute(Qt::WA_PaintOnScreen);
-    }
     hide();
 }
 
@@ -46,11 +42,22 @@ void SkinCanvasWindow::Place()
     const SkinRect r = ControlWindowRect(LiveSkinLayout(), m_controlId);
     const bool shown = SkinControlTable[m_controlId].Visible && m_form.ControlSet.test(size_t(m_controlId)) &&
                        r.width > 0 && r.height > 0;
+    m_wanted = shown;
     if (shown)
         setGeometry(r.x, r.y, r.width, r.height);
-    setVisible(shown);
+    else
+        hide();
     // What shows there now is the window's business until the box paints.
     m_shownValid = false;
+}
+
+void SkinCanvasWindow::TakeOver()
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && !testAttribute(Qt::WA_NativeWindow)) {
+        setAttribute(Qt::WA_NativeWindow);
+        setAttribute(Qt::WA_PaintOnScreen);
+    }
+    show();
 }
 
 bool SkinCanvasWindow::RenderChanged()
@@ -116,6 +123,12 @@ bool SkinCanvasWindow::Put(const QImage& Picture)
 
 void SkinCanvasWindow::ShowChanges()
 {
+    if (!m_wanted)
+        return;
+    if (isHidden()) {
+        TakeOver();
+        return;
+    }
     if (!isVisible() || !RenderChanged())
         return;
     if (PutsDirectly() && Put(Next().image)) {

@@ -6,6 +6,10 @@
 // into a small picture and, only when its pixels differ from the ones shown, hands it to the X
 // server through shared memory (platform/x_shared_memory_surface.h); nothing else is touched.
 //
+// A box shows at its control's first change, not when a skin places it: until then the skinned
+// window paints the control itself, and a start makes none of these windows (each one cost the
+// start's first show its round trips to the X server).
+//
 // The box takes no input: presses, moves and hints reach the skinned window below, as before.
 // An expose of the box, and a repaint of the skinned window that reaches into it, paint it
 // again. Off X11, or where the server shares no memory, the box is painted through the toolkit
@@ -40,9 +44,12 @@ public:
     ~SkinCanvasWindow() override;
 
     int ControlId() const { return m_controlId; }
-    // Takes the control's box from the loaded skin; shown while the control is visible.
+    // Takes the control's box from the loaded skin; the box is wanted while the control is
+    // visible, and hidden at once when it is not.
     void Place();
-    // Shows the control's present pixels: at once, and only when they changed.
+    bool Wanted() const { return m_wanted; }
+    // Shows the control's present pixels: at once, and only when they changed. The first call
+    // for a wanted box shows the box.
     void ShowChanges();
     // Whether pixels go to the X server directly (false: through the toolkit).
     bool PutsDirectly() const;
@@ -68,6 +75,9 @@ private:
     BoxPicture& Next() { return m_pictures[m_next]; }
     bool Put(const QImage& Picture);
     void PaintThroughToolkit();
+    // The box becomes a window over its control (on X11 a native one that shares memory with the
+    // server), and its first paint shows the present pixels.
+    void TakeOver();
     // The window's background colour: its palette's window colour in its present colour group.
     QColor BackgroundColour();
 
@@ -79,6 +89,7 @@ private:
     // m_shownValid is false while what shows there is not the box's own picture.
     std::array<BoxPicture, 2> m_pictures;
     size_t m_next = 0;
+    bool m_wanted = false;
     bool m_shownValid = false;
     QRect m_paintedBox;
     QRegion m_whole;

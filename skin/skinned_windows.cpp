@@ -191,7 +191,7 @@ void InstallSkinnedWindows(const SkinnedWindowSet& Windows)
     // A changed control repaints only its rectangle on the window that shows it, or its own box.
     SkinRepaintHooks().invalidateControlArea = [](int id) {
         if (TSkinUnitTemplateForm* window = SkinnedWindows()[SkinControlWindow(id)]) {
-            if (SkinCanvasWindow* box = window->CanvasWindow(id); box && !box->isHidden()) {
+            if (SkinCanvasWindow* box = window->CanvasWindow(id); box && box->Wanted()) {
                 box->ShowChanges();
                 return;
             }

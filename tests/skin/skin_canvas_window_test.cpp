@@ -73,10 +73,12 @@ protected:
             VisualEffectData.Spectrum10Bars[i] = int32_t((i * 13 + size_t(Step)) % 101);
     }
 
+    // The control's box placed by the skin and shown by its control's first change.
     SkinCanvasWindow& Box(int Id)
     {
         SkinCanvasWindow& box = form.CanvasWindowFor(Id);
         box.Place();
+        box.ShowChanges();
         Settle();
         return box;
     }
@@ -209,12 +211,19 @@ TEST_F(CanvasBoxes, AControlTheSkinHidesHasNoBoxAndTheWindowPaintsThere)
     bare.update();
     EXPECT_TRUE(ShowsWhatTheWindowPaints(EqualizerForm_EQGraphicsEffectsCanvas));
 
-    // A skin that shows it again.
+    // A skin that shows it again: the window paints there until the control's first change.
     SkinControlTable[EqualizerForm_EQGraphicsEffectsCanvas].Visible = true;
     box.Place();
+    form.update(); // a skin load repaints its windows
+    Settle();
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(counter.paints, 0);
+    bare.update();
+    EXPECT_TRUE(ShowsWhatTheWindowPaints(EqualizerForm_EQGraphicsEffectsCanvas));
+    box.ShowChanges();
     Settle();
     EXPECT_TRUE(box.isVisible());
-    bare.update();
+    EXPECT_EQ(counter.paints, 1);
     EXPECT_TRUE(ShowsWhatTheWindowPaints(EqualizerForm_EQGraphicsEffectsCanvas));
     box.removeEventFilter(&counter);
 }
@@ -245,6 +254,24 @@ protected:
     }
 };
 
+// Placing the boxes (every skin load, the start's too) makes no window on the server: each
+// would cost a round trip. The first change of a box's control makes it.
+TEST_F(CanvasBoxesOnX, MakeTheirWindowAtTheirControlsFirstChange)
+{
+    SkinCanvasWindow& box = form.CanvasWindowFor(EqualizerForm_EQGraphicsEffectsCanvas);
+    box.Place();
+    test::PumpEvents(100);
+    EXPECT_TRUE(box.Wanted());
+    EXPECT_EQ(box.internalWinId(), 0u);
+    EXPECT_FALSE(box.isVisible());
+
+    box.ShowChanges();
+    test::PumpEvents(200);
+    EXPECT_NE(box.internalWinId(), 0u);
+    EXPECT_TRUE(box.PutsDirectly());
+    EXPECT_TRUE(ServerShowsWhatTheWindowPaints(box));
+}
+
 TEST_F(CanvasBoxesOnX, PutTheirPixelsStraightToTheServerAndPaintAgainWhenExposed)
 {
     SkinCanvasWindow& box = Box(EqualizerForm_EQGraphicsEffectsCanvas);
@@ -274,7 +301,7 @@ TEST(SkinCanvasWindow, OnAPrivateXServer)
 {
     if (test::OnX())
         GTEST_SKIP() << "already on X";
-    EXPECT_TRUE(test::PassOnAPrivateXServer(QStringLiteral("CanvasBoxesOnX.*"), 1,
+    EXPECT_TRUE(test::PassOnAPrivateXServer(QStringLiteral("CanvasBoxesOnX.*"), 2,
                                            {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24")}));
 }
 
