@@ -1,6 +1,7 @@
 // The visualisation plug-in host; see vis_plugin_host.h.
 #include "plugins/vis_plugin_host.h"
 
+#include "core/zeroed_memory.h"
 #include "engine/audio_engine_interface.h"
 #include "plugins/vis_render_thread.h"
 
@@ -136,16 +137,15 @@ void SetVisPixelBuffer(int32_t Width, int32_t Height, int32_t Pitch)
     VisPixelBuffer.Width = Width;
     VisPixelBuffer.Height = Height;
     VisPixelBuffer.Pitch = Pitch;
-    VisPixelBuffer.Pixels.assign(Width > 0 ? size_t(Pitch) * size_t(Height) : 0, 0u);
+    // A new block of zeros the plug-in's first frame touches, on the render thread.
+    VisPixelBuffer.Pixels = decltype(VisPixelBuffer.Pixels)(Width > 0 ? size_t(Pitch) * size_t(Height) : 0);
 }
 
 void CreateVisBitmap()
 {
     const int width = std::max(VisBitmapWidth, 0);
     const int height = std::max(VisBitmapHeight, 0);
-    VisBitmap = width > 0 && height > 0 ? QImage(width, height, QImage::Format_RGB32) : QImage();
-    if (!VisBitmap.isNull())
-        VisBitmap.fill(0u);
+    VisBitmap = ZeroedImage(width, height);
 }
 
 void FreeVisBitmap()

@@ -2,6 +2,7 @@
 // touches what, and when, is told in vis_plugin_host.h), apart from the host's functions.
 #pragma once
 
+#include "core/zeroed_memory.h"
 #include "platform/x_shared_memory_surface.h"
 #include "plugins/include/vxvis_plugin.h"
 #include "plugins/vis_data_packing.h"
@@ -19,7 +20,7 @@
 namespace morvex {
 
 struct VisPixelBufferRecord {
-    std::vector<uint32_t> Pixels;
+    std::vector<uint32_t, ZeroedAllocator<uint32_t>> Pixels; // made anew for each size (SetVisPixelBuffer)
     int32_t Width = 0;
     int32_t Height = 0;
     int32_t Pitch = 0; // pixels from one row to the next
