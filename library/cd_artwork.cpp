@@ -118,8 +118,13 @@ bool LoadArtworkPicture(const QString& FileName, const QString& Artist, const QS
     QString found;
     FindArtworkFile(FileName, Artist, Album, found);
     const bool own = !found.isEmpty();
-    if (!own)
+    if (!own) {
         found = DefaultFile;
+        // The program's own default picture is written when it is first shown, not at every
+        // start of a fresh program folder.
+        if (found == DefaultArtworkFileName)
+            EnsureDefaultArtworkFile(found);
+    }
     Picture = QImage();
     if (!found.isEmpty())
         LoadArtworkImage(found, Picture);   // a picture that cannot be read leaves the image empty

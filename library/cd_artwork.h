@@ -13,7 +13,8 @@ class QLabel;
 namespace morvex {
 
 // The picture shown when an entry has no artwork of its own; set at start to
-// "cdartwork/NoArtworkSelected.bmp" beside the program.
+// "cdartwork/NoArtworkSelected.bmp" beside the program, and written there when it is first
+// shown and missing.
 inline QString DefaultArtworkFileName;
 
 // The base name of an entry's artwork file: FileName without its extension when Artist or

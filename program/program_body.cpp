@@ -171,7 +171,6 @@ void StartProgram(const QStringList& arguments)
 
     CreateProgramFolders();
     DefaultArtworkFileName = ProgramFolder() + QStringLiteral("cdartwork/NoArtworkSelected.bmp");
-    EnsureDefaultArtworkFile(DefaultArtworkFileName);
     TraceStartupStep("working folders");
     LoadDefaultPlaylistAtStart();
     TraceStartupStep("default playlist loaded");

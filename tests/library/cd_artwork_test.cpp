@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -83,18 +84,22 @@ TEST_F(CDArtwork, BaseNameAndTheSpellingFound)
 
 TEST_F(CDArtwork, ShownPictureOrTheDefault)
 {
+    // A fresh program folder has no default picture: the first entry without artwork writes it.
     DefaultArtworkFileName = dir.filePath("cdartwork/NoArtworkSelected.bmp");
-    EnsureDefaultArtworkFile(DefaultArtworkFileName);
+    ASSERT_FALSE(QFileInfo::exists(DefaultArtworkFileName));
+    QLabel label;
+    label.setFixedSize(200, 200);
+    EXPECT_FALSE(ShowArtwork(song, "Band", "Live", &label));
+    EXPECT_EQ(label.pixmap().size(), QSize(200, 200));   // the default picture
     QImage image;
     ASSERT_TRUE(image.load(DefaultArtworkFileName));
     const QByteArray first = ReadAll(DefaultArtworkFileName);
     EnsureDefaultArtworkFile(DefaultArtworkFileName);   // an existing file is left alone
     EXPECT_EQ(ReadAll(DefaultArtworkFileName), first);
-
-    QLabel label;
-    label.setFixedSize(200, 200);
+    // Nor is a default picture the user put there in its place.
+    picture(DefaultArtworkFileName, Qt::blue, "BMP");
     EXPECT_FALSE(ShowArtwork(song, "Band", "Live", &label));
-    EXPECT_EQ(label.pixmap().size(), QSize(200, 200));   // the default picture
+    EXPECT_EQ(shown(label), QColor(Qt::blue));
     picture(music + "Band - Live.png", Qt::red);
     EXPECT_TRUE(ShowArtwork(song, "Band", "Live", &label));
     EXPECT_EQ(shown(label), QColor(Qt::red));

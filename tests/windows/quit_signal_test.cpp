@@ -244,10 +244,10 @@ TEST(QuitSignalAtFirstStart, EndsTheProgramWhileTheFirstBoxWaits)
     // The working folders are made right after the windows; the box comes soon after.
     QElapsedTimer waited;
     waited.start();
-    while (!QFileInfo::exists(program.folder.file("cdartwork/NoArtworkSelected.bmp"))
+    while (!QFileInfo::exists(program.folder.file("cdartwork"))
            && program.process.state() == QProcess::Running && waited.elapsed() < 60000)
         QThread::msleep(10);
-    ASSERT_TRUE(QFileInfo::exists(program.folder.file("cdartwork/NoArtworkSelected.bmp")));
+    ASSERT_TRUE(QFileInfo::exists(program.folder.file("cdartwork")));
     QThread::msleep(1500);
     program.signal(SIGTERM);
     ASSERT_NO_FATAL_FAILURE(program.expectEndsNormally());
