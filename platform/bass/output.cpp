@@ -18,6 +18,7 @@
 #include "platform/bass/output_state.h"
 #include "platform/bass/pulse_connection.h"
 #include "platform/bass/pulse_output.h"
+#include "platform/bass/pulse_sources.h"
 #include "platform/bass/sdl_audio.h"
 #include "platform/bass/sdl_library.h"
 
@@ -116,11 +117,12 @@ void NullThread()
     }
 }
 
-// A stream on the sound server through its own library, running.
-bool OpenOnSoundServer(OutputState& s)
+// A stream on the sound server through its own library, running; with ListSources the
+// server's sources too, for the next listing of the inputs (pulse_sources.h).
+bool OpenOnSoundServer(OutputState& s, bool ListSources = false)
 {
     const uint32_t period = DeviceFramesForBuffer(config::BufferMs(), s.rate);
-    s.pulse = PulseOutput::Open(s.rate, period, MixFrames);
+    s.pulse = PulseOutput::Open(s.rate, period, MixFrames, ListSources);
     if (!s.pulse)
         return false;
     s.deviceFrames = period;
@@ -145,7 +147,8 @@ bool OpenSdl(OutputState& s)
 bool OpenDefaultOutput(OutputState& s)
 {
     s.sdlStarted = false;
-    if (SoundServerFirst() && OpenOnSoundServer(s))
+    // The engine's start lists the inputs next: on this connection, not on one more.
+    if (SoundServerFirst() && OpenOnSoundServer(s, true))
         return true;
     return OpenSdl(s);
 }
@@ -369,6 +372,7 @@ bool BASS_Free(void)
     StopKeeper(s);
     std::lock_guard lock(s.apiMutex);
     CloseDevice(s);
+    KeepSourceNamesForNextListing(std::nullopt);
     if (s.sdlStarted)
         QuitSdlAudio();
     s.sdlStarted = false;

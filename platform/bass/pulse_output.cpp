@@ -1,6 +1,8 @@
 // The sound server output; see pulse_output.h.
 #include "platform/bass/pulse_output.h"
 
+#include "platform/bass/pulse_sources.h"
+
 #include <pthread.h>
 
 #include <algorithm>
@@ -28,11 +30,15 @@ PulseOutput::PulseOutput(Private, uint32_t rate, uint32_t periodFrames, MixFunct
 {
 }
 
-std::unique_ptr<PulseOutput> PulseOutput::Open(uint32_t rate, uint32_t periodFrames, MixFunction mix)
+std::unique_ptr<PulseOutput> PulseOutput::Open(uint32_t rate, uint32_t periodFrames, MixFunction mix,
+                                               bool listSources)
 {
     auto output = std::make_unique<PulseOutput>(Private{}, rate, periodFrames, mix);
     if (!output->m_connection.Connect() || !output->startStream())
         return nullptr;
+    // Before the output's thread runs the connection's loop: until then it is this thread's.
+    if (listSources)
+        KeepSourceNamesForNextListing(SoundServerSourceNames(output->m_connection));
     output->m_thread = std::thread([out = output.get()] { out->run(); });
     return output;
 }

@@ -36,7 +36,10 @@ public:
 
     // Connects to the default server and starts a stream of stereo floats at `rate` whose
     // overall latency is `periodFrames`. nullptr when the server cannot be reached or refuses.
-    static std::unique_ptr<PulseOutput> Open(uint32_t rate, uint32_t periodFrames, MixFunction mix);
+    // With `listSources` the server's sources are listed on the same connection first and kept
+    // for the next listing of the recording inputs (pulse_sources.h).
+    static std::unique_ptr<PulseOutput> Open(uint32_t rate, uint32_t periodFrames, MixFunction mix,
+                                             bool listSources = false);
     // Stops the thread (waiting for a mix under way), then the stream and the connection.
     ~PulseOutput();
     PulseOutput(Private, uint32_t rate, uint32_t periodFrames, MixFunction mix);

@@ -6,6 +6,9 @@
 #include <pulse/introspect.h>
 #include <pulse/operation.h>
 
+#include <mutex>
+#include <utility>
+
 namespace morvex::bass {
 
 namespace {
@@ -15,6 +18,9 @@ struct SourceList {
     bool done = false;
     bool failed = false;
 };
+
+std::mutex g_keptMutex;
+std::optional<std::vector<std::string>> g_kept;
 
 void OnSource(pa_context*, const pa_source_info* info, int last, void* user)
 {
@@ -34,6 +40,11 @@ std::optional<std::vector<std::string>> SoundServerSourceNames()
     PulseConnection connection;
     if (!connection.Connect())
         return std::nullopt;
+    return SoundServerSourceNames(connection);
+}
+
+std::optional<std::vector<std::string>> SoundServerSourceNames(PulseConnection& connection)
+{
     SourceList list;
     const std::unique_ptr<pa_operation, void (*)(pa_operation*)> operation(
         pa_context_get_source_info_list(connection.Context(), &OnSource, &list), pa_operation_unref);
@@ -50,6 +61,18 @@ std::optional<std::vector<std::string>> SoundServerSourceNames()
     if (!answered || list.failed)
         return std::nullopt;
     return list.names;
+}
+
+void KeepSourceNamesForNextListing(std::optional<std::vector<std::string>> names)
+{
+    std::lock_guard lock(g_keptMutex);
+    g_kept = std::move(names);
+}
+
+std::optional<std::vector<std::string>> TakeKeptSourceNames()
+{
+    std::lock_guard lock(g_keptMutex);
+    return std::exchange(g_kept, std::nullopt);
 }
 
 } // namespace morvex::bass

@@ -251,7 +251,10 @@ std::vector<std::string> InputNames()
     if (g_useNull)
         return {"Null capture (test tone)"};
     if (!SdlAudioRuns() && SoundServerFirst()) {
-        if (std::optional<std::vector<std::string>> names = SoundServerSourceNames())
+        std::optional<std::vector<std::string>> names = TakeKeptSourceNames();
+        if (!names)
+            names = SoundServerSourceNames();
+        if (names)
             return Listed(std::move(*names));
     }
     std::vector<std::string> names;

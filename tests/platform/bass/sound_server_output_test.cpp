@@ -3,7 +3,8 @@
 // the server's wake-ups few) and what is heard lags the mix by the period; the stream leaves
 // the server while the output rests and comes back to play; streams still move on and end
 // when the server goes away. The output goes there without SDL unless SDL_AUDIODRIVER names
-// another driver, and the inputs are listed through the server as SDL lists them.
+// another driver, and the inputs are listed through the server as SDL lists them (at the start
+// on the output's own connection).
 #include "audio_fixtures.h"
 #include "platform/bass/bass.h"
 #include "platform/bass/null_device_clock.h"
@@ -152,6 +153,25 @@ TEST_F(SoundServerOutput, GoesThereWithoutSdlAndListsTheInputsAsSdlDoes)
         bySdl.emplace_back(SDL_GetAudioDeviceName(i, 1));
     QuitSdlAudio();
     EXPECT_EQ(listed, bySdl);
+}
+
+// The engine's start lists the inputs right after the output opened: that listing takes the
+// sources the output listed on its own connection; the next one asks the server anew.
+TEST_F(SoundServerOutput, TheFirstListingTakesTheSourcesTheOutputListedAsItOpened)
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                          QStringLiteral("sink_name=later"),
+                                          QStringLiteral("sink_properties=device.description=Later")});
+    ASSERT_TRUE(pactl.waitForFinished(5000) && pactl.exitCode() == 0);
+    const auto hasLater = [](const std::vector<std::string>& names) {
+        return std::find(names.begin(), names.end(), "Monitor of Later") != names.end();
+    };
+    const std::vector<std::string> first = capture::InputNames();
+    EXPECT_NE(std::find(first.begin(), first.end(), "Monitor of TestOutput"), first.end());
+    EXPECT_FALSE(hasLater(first));
+    EXPECT_TRUE(hasLater(capture::InputNames()));
+    EXPECT_FALSE(SdlAudioRuns());
 }
 
 TEST_F(SoundServerOutput, TheSinkKeepsMuchOfThePeriodAsItsLatency)
