@@ -56,11 +56,11 @@ QByteArray EmbeddedDefaultSkinFile(const QString& name)
     return resource.uncompressedData();
 }
 
-QImage DecodedDefaultSkinPicture(const QString& name, const QByteArray& Registered)
+QImage DecodedDefaultSkinPicture(const QString& name, const QByteArray& registered)
 {
     // The header's dots per metre sit at bytes 38 and 42 of the file.
     constexpr qsizetype headerBytes = 54;
-    if (Registered.size() < headerBytes || Registered.constData() != EmbeddedDefaultSkinFile(name).constData())
+    if (registered.size() < headerBytes || registered.constData() != EmbeddedDefaultSkinFile(name).constData())
         return {};
     for (int i = 0; i < DecodedDefaultSkinPictureCount; ++i) {
         const DecodedSkinPicture& p = DecodedDefaultSkinPictures[i];
@@ -68,7 +68,7 @@ QImage DecodedDefaultSkinPicture(const QString& name, const QByteArray& Register
             continue;
         QImage picture(reinterpret_cast<const uchar*>(p.pixels), p.width, p.height, qsizetype(p.width) * 4,
                        QImage::Format_RGB32);
-        const auto* header = reinterpret_cast<const uchar*>(Registered.constData());
+        const auto* header = reinterpret_cast<const uchar*>(registered.constData());
         picture.setDotsPerMeterX(qFromLittleEndian<qint32>(header + 38));
         picture.setDotsPerMeterY(qFromLittleEndian<qint32>(header + 42));
         return picture;

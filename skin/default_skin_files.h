@@ -26,8 +26,8 @@ QByteArray EmbeddedDefaultSkinFile(const QString& name);
 
 // The named picture as the build decoded it from its embedded file, used where it lies (the
 // picture is read-only: a change makes a copy), with the dots per metre the file gives. Null
-// unless Registered is that embedded file's bytes themselves: a resource replaced at run time
+// unless registered is that embedded file's bytes themselves: a resource replaced at run time
 // is read from its own bytes.
-QImage DecodedDefaultSkinPicture(const QString& name, const QByteArray& Registered);
+QImage DecodedDefaultSkinPicture(const QString& name, const QByteArray& registered);
 
 } // namespace morvex

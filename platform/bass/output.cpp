@@ -117,12 +117,12 @@ void NullThread()
     }
 }
 
-// A stream on the sound server through its own library, running; with ListSources the
+// A stream on the sound server through its own library, running; with listSources the
 // server's sources too, for the next listing of the inputs (pulse_sources.h).
-bool OpenOnSoundServer(OutputState& s, bool ListSources = false)
+bool OpenOnSoundServer(OutputState& s, bool listSources = false)
 {
     const uint32_t period = DeviceFramesForBuffer(config::BufferMs(), s.rate);
-    s.pulse = PulseOutput::Open(s.rate, period, MixFrames, ListSources);
+    s.pulse = PulseOutput::Open(s.rate, period, MixFrames, listSources);
     if (!s.pulse)
         return false;
     s.deviceFrames = period;
