@@ -266,17 +266,16 @@ TEST_F(CanvasBoxesOnX, MakeTheirWindowAtTheirControlsFirstChange)
     EXPECT_FALSE(box.isVisible());
 
     box.ShowChanges();
-    test::PumpEvents(200);
     EXPECT_NE(box.internalWinId(), 0u);
-    EXPECT_TRUE(box.PutsDirectly());
+    // Its first paint, on the server's expose, sets up the shared memory.
+    EXPECT_TRUE(test::PumpUntil([&] { return box.PutsDirectly(); }));
     EXPECT_TRUE(ServerShowsWhatTheWindowPaints(box));
 }
 
 TEST_F(CanvasBoxesOnX, PutTheirPixelsStraightToTheServerAndPaintAgainWhenExposed)
 {
     SkinCanvasWindow& box = Box(EqualizerForm_EQGraphicsEffectsCanvas);
-    test::PumpEvents(200);
-    ASSERT_TRUE(box.PutsDirectly());
+    ASSERT_TRUE(test::PumpUntil([&] { return box.PutsDirectly(); }));
     EXPECT_TRUE(ServerShowsWhatTheWindowPaints(box));
 
     SetData(31);

@@ -33,6 +33,17 @@ void PumpEvents(int Milliseconds)
     }
 }
 
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
+    return done();
+}
+
 bool ServerSharesMemory()
 {
     xcb_connection_t* c = Connection();

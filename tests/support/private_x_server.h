@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 class QWidget;
 
 namespace morvex::test {
@@ -24,6 +26,9 @@ void PaintWindowWhite(const QWidget& Window);
 
 // Runs the event loop for Milliseconds, so that the server's answers and exposes arrive.
 void PumpEvents(int Milliseconds);
+// Processes the main thread's events until `done` or `timeoutMs` passed; gives `done()`. The
+// limit only ends a hang: a shared, loaded machine may take seconds for a few sanitized frames.
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 60000);
 
 // Whether the X server has the shared-memory extension.
 bool ServerSharesMemory();
