@@ -53,31 +53,41 @@ bool PeerIsCurrentUser(int SocketDescriptor)
     return peer.uid == ::geteuid();
 }
 
-// One client: its socket, the timer that ends an unfinished request, and the file names of a
+// One client: its socket, the timer that ends a wait for it in vain, and the file names of a
 // hand-over while they come.
 class ControlSocketServer::Connection : public QObject {
 public:
+    // What the player waits for from the client.
+    enum class Wait {
+        Nothing, // it has a request of the client's to handle
+        Request, // it has none, and nothing of the next has come
+        Rest,    // part of a request has come
+    };
+
     Connection(UniqueFd fd, ControlSocketServer& server, QObject* parent)
-        : QObject(parent), socket(std::move(fd), ReadBufferLimit, [this, &server] { server.Arrived(this); })
+        : QObject(parent),
+          socket(std::move(fd), ReadBufferLimit, [this, &server] { server.Arrived(this); },
+                 [this, &server] { server.Watch(this, true); })
     {
-        halfRequest.setSingleShot(true);
-        halfRequest.setInterval(HalfRequestTimeoutMs);
+        clock.setSingleShot(true);
+        clock.setInterval(HalfRequestTimeoutMs);
     }
 
-    // The time runs while what has come ends in part of a request.
-    void WatchHalfRequest()
+    Wait Now() const
     {
-        unfinished = handOverBytes >= 0 || socket.Received().size() % ControlRequestSize != 0;
-        if (!unfinished)
-            halfRequest.stop();
-        else if (clocked && !halfRequest.isActive())
-            halfRequest.start();
+        if (handOverBytes >= 0 || socket.Received().size() % ControlRequestSize != 0)
+            return Wait::Rest;
+        return socket.Received().isEmpty() && !queued && !inHandler ? Wait::Request : Wait::Nothing;
     }
+
+    // Silent: the next connection may take its place.
+    bool Silent() const { return wait == Wait::Request && socket.Unsent() == 0; }
 
     LocalStreamSocket socket; // ended once the client closed its end
-    QTimer halfRequest;
-    bool clocked = true;     // the timer ends an unfinished request (else only the server's owner)
-    bool unfinished = false; // what has come ends in part of a request
+    QTimer clock;
+    bool clocked = true; // the timer ends a wait in vain (else only the server's owner)
+    Wait wait = Wait::Nothing;
+    uint64_t waitBegan = 0; // the server's count of waits for a request when this one began
     bool queued = false;
     bool dropped = false;
     bool inHandler = false; // one of its messages is being handled: its answer comes first
@@ -108,7 +118,8 @@ bool ControlSocketServer::Listen(const QString& SocketPath)
     if (LocalStreamPathAnswers(path))
         return false; // another player serves here
     ::unlink(path.constData()); // what a player that ended left, if anything
-    auto listener = std::make_unique<LocalStreamListener>([this](UniqueFd socket) { Accept(std::move(socket)); });
+    auto listener = std::make_unique<LocalStreamListener>([this](UniqueFd socket) { Accept(std::move(socket)); },
+                                                          [this] { return HasRoom(); });
     if (!listener->Listen(path))
         return false;
     m_listener = std::move(listener);
@@ -137,18 +148,37 @@ std::vector<ControlSocketServer::Connection*> ControlSocketServer::OpenConnectio
     return open;
 }
 
+ControlSocketServer::Connection* ControlSocketServer::LongestSilent() const
+{
+    Connection* longest = nullptr;
+    for (Connection* connection : OpenConnections())
+        if (connection->Silent() && (!longest || connection->waitBegan < longest->waitBegan))
+            longest = connection;
+    return longest;
+}
+
+bool ControlSocketServer::HasRoom() const { return m_connections < MaxConnections || LongestSilent(); }
+
 int ControlSocketServer::UnfinishedRequestCount() const
 {
     int count = 0;
     for (const Connection* connection : OpenConnections())
-        count += connection->unfinished ? 1 : 0;
+        count += connection->wait == Connection::Wait::Rest ? 1 : 0;
     return count;
 }
 
-void ControlSocketServer::ExpireUnfinishedRequests()
+int ControlSocketServer::SilentConnectionCount() const
+{
+    int count = 0;
+    for (const Connection* connection : OpenConnections())
+        count += connection->Silent() ? 1 : 0;
+    return count;
+}
+
+void ControlSocketServer::ExpireTimeOuts()
 {
     for (Connection* connection : OpenConnections())
-        if (connection->unfinished)
+        if (connection->wait != Connection::Wait::Nothing)
             Drop(connection);
 }
 
@@ -158,11 +188,45 @@ void ControlSocketServer::Accept(UniqueFd Socket)
         ++m_refused;
         return; // closed as it goes
     }
+    if (m_connections >= MaxConnections) {
+        // The listener asked HasRoom first: a silent connection gives its place.
+        Connection* silent = LongestSilent();
+        if (!silent)
+            return;
+        Drop(silent);
+    }
     // Owned by m_connectionOwner; its bytes, and its end, come through Arrived.
     auto* connection = new Connection(std::move(Socket), *this, m_connectionOwner.get());
     connection->clocked = !m_timeOutByHand;
     ++m_connections;
-    QObject::connect(&connection->halfRequest, &QTimer::timeout, connection, [this, connection] { Drop(connection); });
+    QObject::connect(&connection->clock, &QTimer::timeout, connection, [this, connection] { Drop(connection); });
+    Watch(connection); // its time for a request runs from now
+}
+
+// Starts, keeps or stops the connection's time as what the player waits for from it changes.
+// The time for a request runs on while its rest comes; a request done, or answers going out
+// while the player waits for the next one, start it anew.
+void ControlSocketServer::Watch(Connection* connection, bool answersWent)
+{
+    if (connection->dropped)
+        return;
+    const Connection::Wait before = connection->wait;
+    connection->wait = connection->Now();
+    if (connection->wait == Connection::Wait::Nothing) {
+        connection->clock.stop();
+        return;
+    }
+    const bool begins = before == Connection::Wait::Nothing
+        || (connection->wait == Connection::Wait::Request && (before == Connection::Wait::Rest || answersWent));
+    if (!begins)
+        return;
+    if (connection->wait == Connection::Wait::Request) {
+        connection->waitBegan = ++m_waits;
+        if (m_listener)
+            m_listener->Resume(); // a connection waiting to be taken may have its place now
+    }
+    if (connection->clocked)
+        connection->clock.start();
 }
 
 void ControlSocketServer::Arrived(Connection* connection)
@@ -170,7 +234,7 @@ void ControlSocketServer::Arrived(Connection* connection)
     TakeHandOvers(connection);
     if (connection->dropped)
         return;
-    connection->WatchHalfRequest();
+    Watch(connection);
     Schedule(connection);
 }
 
@@ -252,7 +316,7 @@ void ControlSocketServer::HandleOne(Connection* connection)
         if (socket.HasEnded())
             Drop(connection); // ended in the middle of a request, or with nothing left
         else
-            connection->WatchHalfRequest();
+            Watch(connection);
         return;
     }
     // TakeHandOvers took every hand-over at the head, so what is left is a message or garbage.
@@ -262,11 +326,11 @@ void ControlSocketServer::HandleOne(Connection* connection)
         return;
     }
     socket.Skip(ControlRequestSize);
-    connection->WatchHalfRequest();
+    connection->inHandler = true;
+    Watch(connection); // its time stands while the player handles the request
     const std::shared_ptr<bool> alive = m_alive;
     const Handler handler = m_handler; // the handler may end the server, and with it m_handler
     int32_t result = 0;
-    connection->inHandler = true;
     try {
         result = handler(header->message, header->wParam, header->lParam);
     } catch (...) {
@@ -284,6 +348,7 @@ void ControlSocketServer::HandleOne(Connection* connection)
         connection->queued = true;
         m_queue.emplace_back(connection);
     }
+    Watch(connection);
 }
 
 // Reads the hand-overs at the head of what the client sent, at any time: they only pass files
@@ -310,7 +375,7 @@ void ControlSocketServer::TakeHandOvers(Connection* connection)
         }
         connection->handOverNames += socket.Take(connection->handOverBytes - connection->handOverNames.size());
         if (connection->handOverNames.size() < connection->handOverBytes) {
-            connection->WatchHalfRequest();
+            Watch(connection);
             return; // the rest is on its way
         }
         const auto files = DecodeHandOverFiles(
@@ -328,7 +393,7 @@ void ControlSocketServer::TakeHandOvers(Connection* connection)
         m_handedOver.push_back(std::move(names));
         if (!Answer(connection, connection->handOverCount))
             return;
-        connection->WatchHalfRequest();
+        Watch(connection);
         m_retry->start(); // the player takes them once its own loop runs
     }
 }
@@ -356,9 +421,11 @@ void ControlSocketServer::Drop(Connection* connection)
         return;
     connection->dropped = true; // a queued turn of it is skipped
     --m_connections;
-    connection->halfRequest.stop();
+    connection->clock.stop();
     connection->socket.Close(); // unsent answers go with it
     connection->deleteLater();  // it may be in its own socket's call
+    if (m_listener)
+        m_listener->Resume(); // its place is free for one waiting
 }
 
 } // namespace morvex

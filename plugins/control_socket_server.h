@@ -8,8 +8,17 @@
 // own event loop takes it, and runs only if its client still waits for the answer then (a
 // client that gave up takes its requests with it). A hand-over of files is taken and answered
 // at once, even while a dialog is open, and given to the player when its own loop is back.
-// A connection is closed when it sends a request that is neither, leaves a request unfinished
-// for 2 s, ends in the middle of one, or does not read its answers; the others go on.
+// A connection is closed when it sends a request that is neither, ends in the middle of one,
+// or does not read its answers, and when the player has waited for it 2 s in vain: for a
+// request (from its start or its last answer on, and anew whenever it reads answers kept for it)
+// or for the rest of one. The others go on.
+//
+// Every connection costs the player a descriptor, which it also needs for its files, its sound
+// server and its toolkit, so it holds only a few at once. At that number, the next connection
+// takes the place of the one that has been silent longest (connected, or answered, with nothing
+// sent since and nothing left to read); when none is, further connections wait in the socket's
+// queue until one ends. A client that leaves connections open without a word therefore neither
+// runs the player out of descriptors nor keeps others out.
 #pragma once
 
 #include <QPointer>
@@ -35,7 +44,11 @@ public:
     // The files a second start handed over (none: it asks the player to come to the front).
     using HandOverHandler = std::function<void(const QStringList& Files)>;
 
+    // How long the player waits for a request, or for the rest of one.
     static constexpr int HalfRequestTimeoutMs = 2000;
+    // Connections held at once. Requests are handled one at a time anyway, so more would only
+    // wait longer; eight let a second start and a few controlling scripts overlap.
+    static constexpr int MaxConnections = 8;
     // How often a player without the socket looks whether the one serving it has ended.
     static constexpr int TakeOverIntervalMs = 1000;
 
@@ -57,19 +70,26 @@ public:
     int ConnectionCount() const { return m_connections; }
     int RefusedCount() const { return m_refused; }
 
-    // For tests and the fuzz harness, before Listen: an unfinished request is ended only by
-    // ExpireUnfinishedRequests, never by the clock, so that how long a busy machine takes
-    // between two pieces of a request changes nothing. The player keeps its 2 s.
+    // For tests and the fuzz harness, before the first connection: a connection is ended for
+    // waiting in vain only by ExpireTimeOuts, never by the clock, so that how long a busy
+    // machine takes between two pieces of a request, or two requests, changes nothing. The
+    // player keeps its 2 s.
     void DriveTimeOutByHand() { m_timeOutByHand = true; }
     // Connections that have sent part of a request and wait for the rest (whose time runs).
     int UnfinishedRequestCount() const;
-    // Ends those connections, as their time-out does.
-    void ExpireUnfinishedRequests();
+    // Connections silent since their start or their last answer: the ones whose place the next
+    // connection takes (their time runs too).
+    int SilentConnectionCount() const;
+    // Ends the connections whose time runs, as their time-out does.
+    void ExpireTimeOuts();
 
 private:
     class Connection;
     std::vector<Connection*> OpenConnections() const;
+    Connection* LongestSilent() const;
+    bool HasRoom() const;
     void Accept(UniqueFd Socket);
+    void Watch(Connection* connection, bool answersWent = false);
     void Arrived(Connection* connection);
     void Schedule(Connection* connection);
     void Drain();
@@ -93,6 +113,7 @@ private:
     bool m_timeOutByHand = false;
     int m_refused = 0;
     int m_connections = 0;
+    uint64_t m_waits = 0; // the waits for a request begun: their order
 };
 
 // True when the process at the other end of the connected local socket runs as the current

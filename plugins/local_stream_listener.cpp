@@ -36,8 +36,8 @@ UniqueFd StreamSocket() { return UniqueFd(::socket(AF_UNIX, SOCK_STREAM | SOCK_N
 
 } // namespace
 
-LocalStreamListener::LocalStreamListener(AcceptHandler accepted)
-    : m_accepted(std::move(accepted)), m_pause(std::make_unique<QTimer>()), m_alive(std::make_shared<bool>(true))
+LocalStreamListener::LocalStreamListener(AcceptHandler accepted, RoomCheck room)
+    : m_accepted(std::move(accepted)), m_room(std::move(room)), m_pause(std::make_unique<QTimer>())
 {
     m_pause->setSingleShot(true);
     m_pause->setInterval(PauseMs);
@@ -47,11 +47,7 @@ LocalStreamListener::LocalStreamListener(AcceptHandler accepted)
     });
 }
 
-LocalStreamListener::~LocalStreamListener()
-{
-    *m_alive = false;
-    Stop();
-}
+LocalStreamListener::~LocalStreamListener() { Stop(); }
 
 bool LocalStreamListener::Listen(const QByteArray& path)
 {
@@ -79,24 +75,39 @@ bool LocalStreamListener::Listen(const QByteArray& path)
     return true;
 }
 
+// One connection per turn of the event loop: what those taken before have sent is read between
+// two, so an owner that makes room by ending a connection that has sent nothing does not end
+// one whose bytes have already come.
 void LocalStreamListener::Accept()
 {
-    const std::shared_ptr<bool> alive = m_alive;
-    while (m_fd.IsValid()) {
+    if (m_room && !m_room()) {
+        m_incoming->setEnabled(false);
+        m_waitingForRoom = true;
+        return;
+    }
+    for (;;) {
         UniqueFd connection(::accept4(m_fd.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-        if (!connection.IsValid()) {
-            if (errno == EINTR || errno == ECONNABORTED)
-                continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK) {
-                m_incoming->setEnabled(false);
-                m_pause->start();
-            }
+        if (connection.IsValid()) {
+            m_accepted(std::move(connection)); // last: the owner may end the listener
             return;
         }
-        m_accepted(std::move(connection));
-        if (!*alive)
-            return; // the owner ended the listener
+        if (errno == EINTR || errno == ECONNABORTED)
+            continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            m_incoming->setEnabled(false);
+            m_pause->start();
+        }
+        return;
     }
+}
+
+void LocalStreamListener::Resume()
+{
+    if (!m_waitingForRoom)
+        return;
+    m_waitingForRoom = false;
+    if (m_incoming && !m_pause->isActive())
+        m_incoming->setEnabled(true);
 }
 
 void LocalStreamListener::Stop()
@@ -104,6 +115,7 @@ void LocalStreamListener::Stop()
     if (!m_fd.IsValid())
         return;
     m_pause->stop();
+    m_waitingForRoom = false;
     m_incoming.reset();
     // Another socket file in its place (a player that replaced one it found dead) is left alone.
     struct stat now {};

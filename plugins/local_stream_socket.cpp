@@ -11,8 +11,10 @@
 
 namespace morvex {
 
-LocalStreamSocket::LocalStreamSocket(UniqueFd fd, qsizetype readLimit, std::function<void()> changed)
+LocalStreamSocket::LocalStreamSocket(UniqueFd fd, qsizetype readLimit, std::function<void()> changed,
+                                     std::function<void()> sent)
     : m_fd(std::move(fd)), m_readLimit(std::max<qsizetype>(readLimit, 1)), m_changed(std::move(changed)),
+      m_sent(std::move(sent)),
       m_readable(std::make_unique<QSocketNotifier>(m_fd.Get(), QSocketNotifier::Read)),
       m_writable(std::make_unique<QSocketNotifier>(m_fd.Get(), QSocketNotifier::Write))
 {
@@ -85,8 +87,11 @@ void LocalStreamSocket::ReadReady()
 
 void LocalStreamSocket::WriteReady()
 {
+    const qsizetype unsent = m_unsent.size();
     if (Flush()) {
         m_writable->setEnabled(!m_unsent.isEmpty());
+        if (m_sent && m_unsent.size() < unsent)
+            m_sent(); // last: it may end this socket
         return;
     }
     End();

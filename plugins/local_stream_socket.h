@@ -21,8 +21,10 @@ public:
     // The descriptor is connected and non-blocking. `changed` is called from the event loop
     // when bytes have arrived or the connection has ended (the peer closed its end, or it
     // failed); the socket does nothing after the call, so `changed` may close it or end its
-    // owner.
-    LocalStreamSocket(UniqueFd fd, qsizetype readLimit, std::function<void()> changed);
+    // owner. `sent`, when given, is called from the event loop when the socket has taken some
+    // of the bytes kept unsent (the peer reads again); it may do the same.
+    LocalStreamSocket(UniqueFd fd, qsizetype readLimit, std::function<void()> changed,
+                      std::function<void()> sent = {});
     ~LocalStreamSocket();
     LocalStreamSocket(const LocalStreamSocket&) = delete;
     LocalStreamSocket& operator=(const LocalStreamSocket&) = delete;
@@ -58,6 +60,7 @@ private:
     UniqueFd m_fd;
     qsizetype m_readLimit;
     std::function<void()> m_changed;
+    std::function<void()> m_sent;
     std::unique_ptr<QSocketNotifier> m_readable;
     std::unique_ptr<QSocketNotifier> m_writable;
     QByteArray m_received;

@@ -8,9 +8,9 @@
 // end must not keep the connection once the client goes or, when the first byte's high bit is
 // set, once its time runs out.
 //
-// The server's time for an unfinished request is driven by the harness, not by the clock: a
-// busy machine may take longer between two pieces than the player's 2 s, and the outcome must
-// not depend on it.
+// The server's time for a request is driven by the harness, not by the clock: a busy machine
+// may take longer between two pieces than the player's 2 s, and the outcome must not depend on
+// it.
 #include "fuzz/fuzz_target.h"
 
 #include "plugins/control_client.h"
@@ -177,7 +177,7 @@ MORVEX_FUZZ_TARGET(control_requests)
         if (expected.unfinished && timesOut) {
             if (!ServeUntil([&] { return server.UnfinishedRequestCount() == 1; }))
                 std::abort();
-            server.ExpireUnfinishedRequests();
+            server.ExpireTimeOuts();
         }
         // The player closes the connection at garbage or at the end of the time, not before.
         if (expected.garbage || (expected.unfinished && timesOut)) {

@@ -4,6 +4,7 @@
 #include "plugins/control_protocol.h"
 #include "plugins/control_socket_path.h"
 #include "plugins/control_socket_server.h"
+#include "plugins/unique_fd.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QCoreApplication>
@@ -15,14 +16,21 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <future>
 #include <optional>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -112,6 +120,29 @@ bool Ready(const std::future<T>& future)
     return future.valid() && future.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
 }
 
+// The highest descriptor number open in this process.
+int HighestOpenDescriptor()
+{
+    int highest = 2;
+    if (DIR* folder = ::opendir("/proc/self/fd")) {
+        while (const dirent* entry = ::readdir(folder))
+            highest = std::max(highest, std::atoi(entry->d_name));
+        ::closedir(folder);
+    }
+    return highest;
+}
+
+// A child process, ended at the end of the scope whatever the test's outcome.
+struct ChildProcess {
+    pid_t pid;
+    ~ChildProcess()
+    {
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+};
+
 mode_t Mode(const QString& path)
 {
     struct stat info {};
@@ -150,7 +181,7 @@ TEST_F(ControlSocketServerTest, AnswersEveryRequestInOrderToEachOfSeveralClients
     ASSERT_EQ(calls.size(), 4u);
 }
 
-TEST_F(ControlSocketServerTest, DropsAMalformedConnectionAndServesTheOthers)
+TEST_F(ControlSocketServerTest, DropsASilentOrMalformedConnectionAndServesTheOthers)
 {
     struct Case {
         const char* name;
@@ -158,15 +189,17 @@ TEST_F(ControlSocketServerTest, DropsAMalformedConnectionAndServesTheOthers)
         int tailBytes;
         bool clientCloses; // the client ends after the tail instead of waiting
     };
-    for (const Case& c : {Case{"half request, then silence", 0, 5, false},
+    for (const Case& c : {Case{"connects and sends nothing", 0, 0, false},
+                          Case{"half request, then silence", 0, 5, false},
                           Case{"ends in the middle of a request", 0, 7, true},
+                          Case{"a whole request, then silence", 1, 0, false},
                           Case{"a whole request, then half of one", 1, 11, false}}) {
         SCOPED_TRACE(c.name);
         calls.clear();
         const auto result = WhileServing([&] {
             ControlClientConnection broken, other;
             std::pair<bool, std::optional<int32_t>> r{false, std::nullopt};
-            if (!broken.Connect(path.toStdString()) || !other.Connect(path.toStdString()))
+            if (!broken.Connect(path.toStdString()))
                 return r;
             for (int i = 0; i < c.wholeRequests; ++i)
                 if (broken.Request(6125, 0, 0) != 6125)
@@ -182,27 +215,21 @@ TEST_F(ControlSocketServerTest, DropsAMalformedConnectionAndServesTheOthers)
                 waited.start();
                 r.first = broken.ClosedByPlayer(5000) && waited.elapsed() >= 1000;
             }
-            r.second = other.Request(6137, 0, 1);
+            r.second = other.Connect(path.toStdString()) ? other.Request(6137, 0, 1) : std::nullopt;
             return r;
         });
         EXPECT_TRUE(result.first);
-        EXPECT_EQ(result.second, 6138) << "the other client is still served";
+        EXPECT_EQ(result.second, 6138) << "another client is still served";
         EXPECT_EQ(calls.size(), size_t(c.wholeRequests) + 1) << "nothing handled for the broken tail";
     }
     ServeUntilNoConnectionIsOpen();
     EXPECT_EQ(server->ConnectionCount(), 0);
 }
 
-TEST_F(ControlSocketServerTest, ATimeOutDrivenByHandEndsAnUnfinishedRequestOnlyWhenTold)
+TEST_F(ControlSocketServerTest, ATimeOutDrivenByHandEndsAWaitInVainOnlyWhenTold)
 {
     // As the fuzz harness drives it: client and server on this thread.
-    server.reset();
-    server = std::make_unique<ControlSocketServer>([this](int32_t m, int32_t w, int32_t l) {
-        calls.push_back({m, w, l});
-        return m;
-    });
     server->DriveTimeOutByHand();
-    ASSERT_TRUE(server->Listen(path));
     const auto serveUntil = [](const std::function<bool()>& done) {
         QElapsedTimer waited;
         waited.start();
@@ -210,30 +237,198 @@ TEST_F(ControlSocketServerTest, ATimeOutDrivenByHandEndsAnUnfinishedRequestOnlyW
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         return done();
     };
-    ControlClientConnection client;
-    ASSERT_TRUE(client.Connect(path.toStdString()));
     const uchar request[] = {0xED, 0x17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}; // 6125, 0, 0
+    {
+        // Silent, then part of a request, each longer than the player's time: still served.
+        ControlClientConnection client;
+        ASSERT_TRUE(client.Connect(path.toStdString()));
+        ASSERT_TRUE(serveUntil([&] { return server->SilentConnectionCount() == 1; }));
+        QElapsedTimer idle;
+        idle.start();
+        serveUntil([&] { return idle.elapsed() > ControlSocketServer::HalfRequestTimeoutMs + 500; });
+        ASSERT_TRUE(client.SendBytes(request, 5));
+        ASSERT_TRUE(serveUntil([&] { return server->UnfinishedRequestCount() == 1; }));
+        EXPECT_EQ(server->SilentConnectionCount(), 0);
+        idle.restart();
+        serveUntil([&] { return idle.elapsed() > ControlSocketServer::HalfRequestTimeoutMs + 500; });
+        EXPECT_EQ(server->ConnectionCount(), 1);
+        ASSERT_TRUE(client.SendBytes(request + 5, sizeof request - 5));
+        ASSERT_TRUE(serveUntil([&] { return calls.size() == 1; }));
+        EXPECT_EQ(client.ReadAnswer(), 6125);
+        EXPECT_EQ(server->UnfinishedRequestCount(), 0);
+        EXPECT_EQ(server->SilentConnectionCount(), 1) << "answered, it waits for the next request";
+    }
+    ServeUntilNoConnectionIsOpen();
 
-    // Part of a request, then longer than the player's time for the rest: still served.
-    ASSERT_TRUE(client.SendBytes(request, 5));
-    ASSERT_TRUE(serveUntil([&] { return server->UnfinishedRequestCount() == 1; }));
-    QElapsedTimer idle;
-    idle.start();
-    serveUntil([&] { return idle.elapsed() > ControlSocketServer::HalfRequestTimeoutMs + 500; });
-    EXPECT_EQ(server->ConnectionCount(), 1);
-    ASSERT_TRUE(client.SendBytes(request + 5, sizeof request - 5));
-    ASSERT_TRUE(serveUntil([&] { return calls.size() == 1; }));
-    EXPECT_EQ(client.ReadAnswer(), 6125);
-    EXPECT_EQ(server->UnfinishedRequestCount(), 0);
+    // Ended when the time is said to be out: one that never sends, one silent since its answer,
+    // one that sent part of a request.
+    struct Case {
+        const char* name;
+        int wholeRequests;
+        int partBytes;
+    };
+    for (const Case& c :
+         {Case{"nothing sent", 0, 0}, Case{"silent after its answer", 1, 0}, Case{"part of a request", 0, 5}}) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        ControlClientConnection client;
+        ASSERT_TRUE(client.Connect(path.toStdString()));
+        for (int i = 0; i < c.wholeRequests; ++i) {
+            ASSERT_TRUE(client.SendBytes(request, sizeof request));
+            ASSERT_TRUE(serveUntil([&] { return calls.size() == size_t(i) + 1; }));
+            EXPECT_EQ(client.ReadAnswer(), 6125);
+        }
+        ASSERT_TRUE(client.SendBytes(request, size_t(c.partBytes)));
+        ASSERT_TRUE(serveUntil([&] {
+            return (c.partBytes ? server->UnfinishedRequestCount() : server->SilentConnectionCount()) == 1;
+        }));
+        server->ExpireTimeOuts();
+        EXPECT_EQ(server->ConnectionCount(), 0);
+        EXPECT_TRUE(client.ClosedByPlayer(10000));
+        EXPECT_EQ(calls.size(), size_t(c.wholeRequests));
+    }
+}
 
-    // Part of the next one, ended when the time is said to be out.
-    ASSERT_TRUE(client.SendBytes(request, 5));
-    ASSERT_TRUE(serveUntil([&] { return server->UnfinishedRequestCount() == 1; }));
-    server->ExpireUnfinishedRequests();
-    EXPECT_EQ(server->ConnectionCount(), 0);
-    EXPECT_EQ(server->UnfinishedRequestCount(), 0);
-    EXPECT_TRUE(client.ClosedByPlayer(10000));
-    EXPECT_EQ(calls.size(), 1u);
+TEST_F(ControlSocketServerTest, TheTimeStandsWhileThePlayerHasARequestOfTheClient)
+{
+    // The first request's handler runs an event loop of its own until another client's request
+    // waits behind it and a third client sits silent; then the time is said to be out.
+    int heldAtTimeOut = -1;
+    Serve([&](int32_t m, int32_t w, int32_t l) {
+        calls.push_back({m, w, l});
+        if (m == 6125) {
+            QElapsedTimer waited;
+            waited.start();
+            while (!(server->ConnectionCount() == 3 && server->SilentConnectionCount() == 1
+                     && server->UnfinishedRequestCount() == 0)
+                   && waited.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            server->ExpireTimeOuts();
+            heldAtTimeOut = server->ConnectionCount();
+        }
+        return m;
+    });
+    server->DriveTimeOutByHand();
+    struct Outcome {
+        std::optional<int32_t> handled, waiting;
+        bool silentClosed = false;
+    };
+    const Outcome outcome = WhileServing([&] {
+        Outcome o;
+        ControlClientConnection silent, handled, waiting;
+        const std::string at = path.toStdString();
+        if (!silent.Connect(at) || !handled.Connect(at) || !handled.SendRequest(6125, 0, 0) || !waiting.Connect(at)
+            || !waiting.SendRequest(6127, 0, 0))
+            return o;
+        handled.LimitWait(30000); // only ends a run that would hang
+        waiting.LimitWait(30000);
+        o.handled = handled.ReadAnswer();
+        o.waiting = waiting.ReadAnswer();
+        o.silentClosed = silent.ClosedByPlayer(10000);
+        return o;
+    });
+    EXPECT_EQ(heldAtTimeOut, 2) << "only the silent connection ended";
+    EXPECT_EQ(outcome.handled, 6125);
+    EXPECT_EQ(outcome.waiting, 6127);
+    EXPECT_TRUE(outcome.silentClosed);
+}
+
+TEST_F(ControlSocketServerTest, HoldsAFewConnectionsAndLetsTheNextOneTakeASilentOnesPlace)
+{
+    server->DriveTimeOutByHand(); // nothing ends by the clock: only a new connection does
+    constexpr int cap = ControlSocketServer::MaxConnections;
+    const std::string at = path.toStdString();
+
+    // Three more silent clients than the player holds: the ones silent longest give way.
+    const std::vector<bool> closed = WhileServing([&] {
+        std::vector<std::unique_ptr<ControlClientConnection>> clients;
+        std::vector<bool> result;
+        for (int i = 0; i < cap + 3; ++i) {
+            clients.push_back(std::make_unique<ControlClientConnection>());
+            if (!clients.back()->Connect(at))
+                return result;
+        }
+        for (int i = 0; i < 3; ++i)
+            if (!clients[size_t(i)]->ClosedByPlayer(10000))
+                return result;
+        for (const auto& client : clients)
+            result.push_back(client->ClosedByPlayer(0));
+        return result;
+    });
+    std::vector<bool> expected(cap + 3, false);
+    std::fill_n(expected.begin(), 3, true);
+    EXPECT_EQ(closed, expected);
+    EXPECT_EQ(server->ConnectionCount(), cap);
+    ServeUntilNoConnectionIsOpen();
+
+    // Every place holds a client whose request the player has: further connections wait in the
+    // socket's queue and are taken once places fall silent. A request whose client gave up
+    // while it waited there never runs.
+    int heldWhileBusy = -1;
+    std::atomic<bool> holding = false, allBusy = false, othersSent = false;
+    Serve([&](int32_t m, int32_t w, int32_t l) {
+        calls.push_back({m, w, l});
+        if (m == 6121) {
+            holding = true;
+            QElapsedTimer waited;
+            waited.start();
+            while (!othersSent && waited.elapsed() < 20000) {
+                allBusy = server->ConnectionCount() == cap && server->SilentConnectionCount() == 0
+                    && server->UnfinishedRequestCount() == 0;
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            }
+            // A connection that has come is taken at the next turn of the loop, if at all.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            heldWhileBusy = server->ConnectionCount();
+        }
+        return m;
+    });
+    server->DriveTimeOutByHand();
+    calls.clear();
+    const auto answers = WhileServing([&] {
+        std::vector<std::optional<int32_t>> got;
+        std::vector<std::unique_ptr<ControlClientConnection>> busy;
+        QElapsedTimer waited;
+        waited.start();
+        for (int i = 0; i < cap; ++i) {
+            busy.push_back(std::make_unique<ControlClientConnection>());
+            busy.back()->LimitWait(30000); // only ends a run that would hang
+            if (!busy.back()->Connect(at) || !busy.back()->SendRequest(6121 + i, 0, 0))
+                return got;
+            while (!holding && waited.elapsed() < 20000)
+                QThread::msleep(1); // the first request is in the handler before the others come
+        }
+        while (!allBusy && waited.elapsed() < 20000)
+            QThread::msleep(1);
+        ControlClientConnection gaveUp, waiting;
+        waiting.LimitWait(30000);
+        const bool sent = gaveUp.Connect(at) && gaveUp.SendRequest(6200, 0, 0) && waiting.Connect(at)
+            && waiting.SendRequest(6137, 0, 0);
+        gaveUp.Close();
+        othersSent = true;
+        if (!sent)
+            return got;
+        for (const auto& client : busy)
+            got.push_back(client->ReadAnswer());
+        got.push_back(waiting.ReadAnswer());
+        return got;
+    });
+    EXPECT_TRUE(allBusy);
+    EXPECT_EQ(heldWhileBusy, cap);
+    std::vector<std::optional<int32_t>> expectedAnswers;
+    std::vector<int32_t> expectedCalls;
+    for (int i = 0; i < cap; ++i) {
+        expectedAnswers.push_back(6121 + i);
+        expectedCalls.push_back(6121 + i);
+    }
+    expectedAnswers.push_back(6137);
+    expectedCalls.push_back(6137);
+    EXPECT_EQ(answers, expectedAnswers);
+    std::vector<int32_t> handled;
+    for (const Call& call : calls)
+        handled.push_back(call.message);
+    EXPECT_EQ(handled, expectedCalls) << "the request given up on never ran";
 }
 
 TEST_F(ControlSocketServerTest, NeverHandlesARequestInsideAnotherOrInsideAModalLoop)
@@ -405,7 +600,7 @@ TEST_F(ControlSocketServerTest, ClosesTheConnectionAtARequestThatIsNoMessage)
         const auto result = WhileServing([&] {
             ControlClientConnection garbage, other;
             std::pair<bool, std::optional<int32_t>> r{false, std::nullopt};
-            if (!garbage.Connect(path.toStdString()) || !other.Connect(path.toStdString()))
+            if (!garbage.Connect(path.toStdString()))
                 return r;
             garbage.SendBytes(c.bytes.data(), c.bytes.size());
             for (int i = 0; i < c.answered; ++i)
@@ -413,11 +608,11 @@ TEST_F(ControlSocketServerTest, ClosesTheConnectionAtARequestThatIsNoMessage)
                     return r;
             // Closed at once, well before an unfinished request would be.
             r.first = garbage.ClosedByPlayer(ControlSocketServer::HalfRequestTimeoutMs / 2);
-            r.second = other.Request(6137, 0, 1);
+            r.second = other.Connect(path.toStdString()) ? other.Request(6137, 0, 1) : std::nullopt;
             return r;
         });
         EXPECT_TRUE(result.first);
-        EXPECT_EQ(result.second, 6138) << "the other client is still served";
+        EXPECT_EQ(result.second, 6138) << "another client is still served";
         EXPECT_EQ(calls.size(), size_t(c.answered) + 1) << "the garbage reached no handler";
         EXPECT_TRUE(handedOver.empty());
     }
@@ -425,6 +620,8 @@ TEST_F(ControlSocketServerTest, ClosesTheConnectionAtARequestThatIsNoMessage)
 
 TEST_F(ControlSocketServerTest, KeepsAnswersForAClientThatReadsLateAndDropsOneThatNeverReads)
 {
+    // However long the flood below takes, the waiting clients are not ended for their silence.
+    server->DriveTimeOutByHand();
     const auto requests = [](int first, int count) {
         std::string bytes;
         for (int i = first; i < first + count; ++i) {
@@ -534,6 +731,80 @@ TEST_F(ControlSocketServerTest, APlayerStartedBesideTheServingOneTakesTheSocketW
     });
     EXPECT_EQ(answer, 2) << "the remaining player answers";
     EXPECT_TRUE(second.IsListening());
+}
+
+TEST(ControlSocketUnderFewDescriptors, AClientLeavingHundredsOfConnectionsOpenNeitherDrainsNorBlocksThePlayer)
+{
+    // The server runs in a child process that may open only a few descriptors beyond those it
+    // has (running out there harms no other test); this process leaves hundreds of connections
+    // open without a word, then sends a real request. The answer is how many descriptors the
+    // child could still open at that moment.
+    constexpr int Spare = 32;  // descriptors the child may open beyond those it has
+    constexpr int Probe = 16;  // of which the request's handler opens this many
+    constexpr int Flood = 200; // silent connections
+    test::TempProgramFolder folder;
+    const QString path = folder.file(QStringLiteral("runtime/control"));
+    ASSERT_TRUE(PrepareControlSocketFolder(path));
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // The numbers free below the highest open one count too: they are taken first.
+        const int highest = HighestOpenDescriptor();
+        int filler;
+        while ((filler = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0 && filler < highest) {
+        }
+        if (filler >= 0)
+            ::close(filler);
+        rlimit few {};
+        if (::getrlimit(RLIMIT_NOFILE, &few) != 0)
+            ::_exit(2);
+        few.rlim_cur = rlim_t(highest + 1 + Spare);
+        if (::setrlimit(RLIMIT_NOFILE, &few) != 0)
+            ::_exit(2);
+        ControlSocketServer server([](int32_t, int32_t, int32_t) {
+            std::vector<UniqueFd> opened;
+            for (int i = 0; i < Probe; ++i) {
+                UniqueFd fd(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+                if (!fd.IsValid())
+                    break;
+                opened.push_back(std::move(fd));
+            }
+            return int32_t(opened.size());
+        });
+        server.DriveTimeOutByHand(); // nothing ends by the clock: only the limit keeps room
+        if (!server.Listen(path))
+            ::_exit(3);
+        QElapsedTimer serving; // until this process ends it; the bound only ends an orphan
+        serving.start();
+        while (serving.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ::_exit(0);
+    }
+    const ChildProcess child{pid};
+    const std::string at = path.toStdString();
+    QElapsedTimer waited; // the bounds only end a run that would hang
+    waited.start();
+    for (ControlClientConnection probe; !probe.Connect(at) && waited.elapsed() < 30000;)
+        QThread::msleep(5);
+
+    std::vector<std::unique_ptr<ControlClientConnection>> flood;
+    waited.restart();
+    while (int(flood.size()) < Flood) {
+        auto silent = std::make_unique<ControlClientConnection>();
+        silent->LimitWait(int(std::max<qint64>(0, 20000 - waited.elapsed())));
+        if (!silent->Connect(at))
+            break; // the server takes no more: its queue is full
+        flood.push_back(std::move(silent));
+    }
+    ControlClientConnection real;
+    real.LimitWait(20000);
+    const std::optional<int32_t> answer = real.Connect(at) ? real.Request(6137, 0, 0) : std::nullopt;
+    EXPECT_EQ(answer, Probe) << "answered, with descriptors to spare";
+    EXPECT_EQ(int(flood.size()), Flood) << "every connection was taken";
+    int stillOpen = 0;
+    for (const auto& silent : flood)
+        stillOpen += silent->ClosedByPlayer(0) ? 0 : 1;
+    EXPECT_LT(stillOpen, ControlSocketServer::MaxConnections) << "the real request holds a place too";
 }
 
 TEST(ControlSocketPeer, TheCurrentUserIsServed)
