@@ -257,13 +257,21 @@ bool TCDDBConnect::SubmitCDDBEntry(TCDDBEntry& Entry)
                       + (SubmitMode == smHttpTest ? QStringLiteral("test") : QStringLiteral("submit")) + kCRLF
                       + QStringLiteral("Charset: ") + CDDBCharsetName(ServerProtocolLevel) + kCRLF
                       + QStringLiteral("X-Cddbd-Note: Sent by ") + HeaderValue(Entry.SubmittedVia) + kCRLF;
-    SendCDDBSubmission(text);
-    if (m_ResponseCode != 200) {
-        // The edit is kept locally as it was before this submission, so the next one raises
-        // the revision from the same number.
+    // Not accepted, refused or its wait cancelled: the edit is kept locally as it was before this
+    // submission, so the next one raises the revision from the same number.
+    auto keepEdit = [&] {
         Entry.Revision = oldRevision;
         Entry.SubmittedVia = oldSubmittedVia;
         m_StoredLocally = StoreSubmittedEntry(*this, Entry, BuildXmcdSubmission(Entry));
+    };
+    try {
+        SendCDDBSubmission(text);
+    } catch (const CDDBCancelled&) {
+        keepEdit();
+        throw;
+    }
+    if (m_ResponseCode != 200) {
+        keepEdit();
         // The user learns why the entry was not taken; the server's words are shown as text.
         QString reply = m_Response.join(QLatin1Char('\n')).trimmed();
         if (reply.isEmpty())

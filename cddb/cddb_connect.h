@@ -85,7 +85,8 @@ public:
     // Raises the revision, builds the xmcd text and submits it; an accepted entry is parsed
     // again from the text sent and stored in the local CD database. A refused one shows the
     // server's reply and is stored all the same, with its revision as it was (the user's edit
-    // is theirs). True when the service accepted it (reply 200).
+    // is theirs); so is one whose wait the user cancelled, before CDDBCancelled goes on. True
+    // when the service accepted it (reply 200).
     bool SubmitCDDBEntry(TCDDBEntry& Entry);
     const QStringList& SendCDDBSubmission(const QString& EntryText);
     // One POST with extra header lines; Result gets the reply body. False when the transfer

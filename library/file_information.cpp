@@ -77,6 +77,7 @@ void ShowCDTrackInfo(const QString& fileName, bool onlineLookup, bool fromLibrar
         } catch (const CDDBError& error) {
             ShowMessage(error.text());
         } catch (const CDDBCancelled&) {
+            // The wait ended by the user: the edit is kept locally as after a refusal.
         }
         // Kept under its new category: the old file goes once the new one is written.
         if (client.StoredLocally() && CDDBCategoryName(CurrentCDDBEntry.Category) != storedCategory)

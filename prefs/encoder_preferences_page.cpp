@@ -109,7 +109,8 @@ EncoderPreferencesPage::EncoderPreferencesPage(QWidget* parent) : QWidget(parent
     // The fields take the page's width; the buttons keep theirs beside them.
     grid->setColumnStretch(1, 1);
 
-    for (QObject* field : {static_cast<QObject*>(EncodersComboBox->lineEdit()), static_cast<QObject*>(EncodersCmdLineLabeledEdit),
+    // The name box's Enter is seen at the combo box itself (entry_list_editing.h).
+    for (QObject* field : {static_cast<QObject*>(EncodersComboBox), static_cast<QObject*>(EncodersCmdLineLabeledEdit),
                            static_cast<QObject*>(EncoderOutputFileExtLabeledEdit),
                            static_cast<QObject*>(EncoderOutputFilenameLabeledEdit),
                            static_cast<QObject*>(CDTracksFormattingLabeledEdit)})
@@ -256,7 +257,7 @@ bool EncoderPreferencesPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (IsEnterKey(event)) {
         const int current = Options_LastUsedEncoder.Value;
-        if (watched == EncodersComboBox->lineEdit()) {
+        if (watched == EncodersComboBox) {
             m_encoders->RenameInUse(current);
             StoreEncoderFromControls(current);
         } else if (watched == EncodersCmdLineLabeledEdit || watched == EncoderOutputFileExtLabeledEdit) {
@@ -267,7 +268,7 @@ bool EncoderPreferencesPage::eventFilter(QObject* watched, QEvent* event)
         } else if (watched == CDTracksFormattingLabeledEdit) {
             Options_CDTracksFormatting.Value = CDTracksFormattingLabeledEdit->text();
         }
-        return watched == EncodersComboBox->lineEdit();
+        return watched == EncodersComboBox;
     }
     if (event->type() == QEvent::FocusOut) {
         // Text left without Enter is dropped.

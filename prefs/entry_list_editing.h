@@ -2,6 +2,10 @@
 // list of fixed size, with New and Remove beside it, whose own line edit renames the entry in use
 // on Enter. The page says how to count, name, add and remove entries and how to show the chosen
 // one in its fields; this keeps the combo box in step with the list.
+//
+// The page watches for that Enter at the combo box, not at its line edit: the combo box holds
+// the keyboard focus itself and hands its keys to the line edit directly, past the line edit's
+// event filters.
 #pragma once
 
 #include <QString>

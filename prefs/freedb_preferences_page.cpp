@@ -71,7 +71,8 @@ FreedbPreferencesPage::FreedbPreferencesPage(QWidget* parent) : QWidget(parent)
     grid->addWidget(why, rows.row++, 0, 1, 3);
     grid->setRowStretch(rows.row, 1);
 
-    for (QWidget* field : {static_cast<QWidget*>(freedbServerAddressComboBox->lineEdit()),
+    // The server box's Enter is seen at the combo box itself (entry_list_editing.h).
+    for (QWidget* field : {static_cast<QWidget*>(freedbServerAddressComboBox),
                            static_cast<QWidget*>(freedbServerPortEdit), static_cast<QWidget*>(freedbServerPathEdit),
                            static_cast<QWidget*>(freedbServerLatitudeEdit),
                            static_cast<QWidget*>(freedbServerLongitudeEdit),
@@ -195,7 +196,7 @@ bool FreedbPreferencesPage::eventFilter(QObject* watched, QEvent* event)
     }
     if (IsEnterKey(event, QEvent::KeyPress)) {
         const int current = Options_freedbLastUsedServer.Value;
-        const bool address = watched == freedbServerAddressComboBox->lineEdit();
+        const bool address = watched == freedbServerAddressComboBox;
         if (address)
             m_servers->RenameInUse(current);
         StoreServerFromControls(current);

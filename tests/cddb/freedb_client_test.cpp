@@ -245,6 +245,38 @@ TEST_F(FreedbClient, RejectedEntryIsKeptLocallyAndACancelledOneStoresNothing)
     EXPECT_FALSE(client.QueryCDDB(entry));
 }
 
+// The wait for a submission ended by the user: the edit is kept locally as a refused one is, with
+// the revision it had, and the query ends with CDDBCancelled, saying nothing.
+TEST_F(FreedbClient, SubmissionWhoseWaitIsCancelledKeepsTheEdit)
+{
+    CDDBHooks.ShowCDEntryEditor = [](TCDDBEntry& shown) {
+        shown.Category = "rock";
+        shown.CDTitle = "Typed Title";
+        return true;
+    };
+    server.takeOver([this](int fd, const LoopbackRequest& request) {
+        if (request.path != "/~cddb/submit.cgi") {
+            LoopbackHttpServer::Reply(fd, {200, "202 No match for disc ID 0d000603.\r\n", "Content-Type: text/plain\r\n"});
+            return;
+        }
+        QMetaObject::invokeMethod(qApp, [] { CancelCDDBRequest(); }, Qt::QueuedConnection);
+        gate.wait();
+    });
+    EXPECT_THROW(client.QueryCDDB(entry), CDDBCancelled);
+    gate.open();
+    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_TRUE(client.StoredLocally());
+    EXPECT_EQ(entry.CDTitle, "Typed Title");
+    EXPECT_EQ(entry.Revision, "");
+    const QByteArray kept = ReadAll(dir.filePath("localcddatabase/rock/0d000603"));
+    EXPECT_TRUE(kept.contains("\nDTITLE=Unknown Artist / Typed Title\n")) << kept.toStdString();
+    TCDDBEntry stored;
+    stored.DiscID = entry.DiscID;
+    ASSERT_TRUE(ReadLocalCDDBEntry(client, stored, false));
+    EXPECT_EQ(stored.Revision, entry.Revision);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
 TEST_F(FreedbClient, UnexpectedRepliesAndFailedReads)
 {
     struct Case {

@@ -408,11 +408,13 @@ TEST_F(DiscLookup, EmptiedTitleKeepsTheTitlesAfterItThroughTwoSubmissions)
 }
 
 // Resubmitting from the file information to a server that never answers shows the search
-// window's wait, and its Cancel ends the wait at once: nothing stored, no message, the window
-// as it was. The click comes once the server holds the request, so the wait is under way.
+// window's wait, and its Cancel ends the wait at once: no message, the window as it was, and the
+// edit kept locally as a refused submission keeps it (its new category, the revision it had), in
+// the stored file and the shared entry alike, so "Edit CD" shows it again. The click comes once
+// the server holds the request, so the wait is under way.
 TEST_F(DiscLookup, ResubmissionToASilentServerShowsTheWaitAndCancelEndsIt)
 {
-    const QByteArray local = storeInMisc("DTITLE=Band / Album\nTTITLE0=One\nTTITLE1=Two\nTTITLE2=Data\nPLAYORDER=\n");
+    storeInMisc("DTITLE=Band / Album\nTTITLE0=One\nTTITLE1=Two\nTTITLE2=Data\nPLAYORDER=\n");
     TFreeDBInterfaceForm& form = *FreeDBInterfaceForm;
     struct Seen {
         bool visible = false, searchEnabled = true;
@@ -434,7 +436,10 @@ TEST_F(DiscLookup, ResubmissionToASilentServerShowsTheWaitAndCancelEndsIt)
         gate.wait();
     });
     ui->modalHandler = [](QDialog& dialog) {
-        dynamic_cast<TCDEntryEditForm&>(dialog).OKButton->click();
+        auto& editor = dynamic_cast<TCDEntryEditForm&>(dialog);
+        editor.ComboBox1->setCurrentText("jazz");
+        editor.CDTitleEdit->setText("Edited Album");
+        editor.OKButton->click();
         return dialog.result();
     };
     ShowFileInfo(list, -1, image.cuePath() + "/Track01.CDA", true, false, QString());
@@ -447,11 +452,32 @@ TEST_F(DiscLookup, ResubmissionToASilentServerShowsTheWaitAndCancelEndsIt)
     EXPECT_EQ(seen->requests, 1u);
     EXPECT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].path, "/~cddb/submit.cgi");
+    EXPECT_NE(server.requests()[0].body.find("# Revision: 3\n"), std::string::npos);
     EXPECT_TRUE(ui->messages.empty()) << ui->messageTexts().join('|').toStdString();
-    EXPECT_EQ(ReadAll(stored("misc")), local);
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(form.SearchfreedbButton->isEnabled());
     EXPECT_EQ(form.Label1->text(), "Ready");
+
+    const QByteArray kept = ReadAll(stored("jazz"));
+    EXPECT_TRUE(kept.contains("DTITLE=Band / Edited Album\n")) << kept.toStdString();
+    EXPECT_TRUE(kept.contains("# Revision: 2\n"));
+    EXPECT_FALSE(QFileInfo::exists(stored("misc")));
+    EXPECT_EQ(CurrentCDDBEntry.CDTitle, "Edited Album");
+    EXPECT_EQ(CurrentCDDBEntry.Revision, "2");
+    EXPECT_EQ(CurrentCDDBEntry.Category, "jazz");
+
+    QString shownAlbum, shownRevision;
+    ui->modalHandler = [&](QDialog& dialog) {
+        auto& editor = dynamic_cast<TCDEntryEditForm&>(dialog);
+        shownAlbum = editor.CDTitleEdit->text();
+        shownRevision = editor.RevisionEdit->text();
+        editor.Button2->click();
+        return dialog.result();
+    };
+    ShowFileInfo(list, -1, image.cuePath() + "/Track01.CDA", true, false, QString());
+    EXPECT_EQ(shownAlbum, "Edited Album");
+    EXPECT_EQ(shownRevision, "2");
+    EXPECT_EQ(server.requests().size(), 1u);
 }
 
 TEST_F(DiscLookup, ASecondLookupWhileOneRunsIsRefused)

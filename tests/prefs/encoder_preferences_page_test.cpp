@@ -1,5 +1,6 @@
-// The "Encoders Options" page as a widget: showing and editing the encoder list, its limits,
-// the recording set-up fields and their Enter-or-discard rule, and the "?" texts.
+// The "Encoders Options" page as a widget: showing and editing the encoder list (also a name
+// typed key by key, across closing and opening the page's dialog), its limits, the recording
+// set-up fields and their Enter-or-discard rule, and the "?" texts.
 #include "prefs/encoder_preferences_page.h"
 
 #include "tests/prefs/prefs_test_support.h"
@@ -59,7 +60,7 @@ protected:
     }
     TempProgramFolder folder;
     UiRecorder ui;
-    QWidget parent;
+    QDialog parent;   // the preferences dialog's part
     std::unique_ptr<EncoderPreferencesPage> page;
 };
 
@@ -85,7 +86,7 @@ TEST_F(EncoderPageTest, EditsAreStoredWithEnterOnly)
     EXPECT_EQ(Encoders.Encoder[4].EncCmdLine, "lame.exe --alt-preset standard - %outputfile%");
     TypeAndPressEnter(page->EncodersCmdLineLabeledEdit, "lame - %outputfile%");
     EXPECT_EQ(Encoders.Encoder[4].EncCmdLine, "lame - %outputfile%");
-    TypeAndPressEnter(page->EncodersComboBox->lineEdit(), "My LAME");
+    TypeAndPressEnter(*page->EncodersComboBox, "My LAME");
     EXPECT_EQ(Encoders.Encoder[4].EncName, "My LAME");
     EXPECT_EQ(page->EncodersComboBox->itemText(4), "My LAME");
     EXPECT_EQ(page->EncodersComboBox->count(), 8);
@@ -102,6 +103,26 @@ TEST_F(EncoderPageTest, EditsAreStoredWithEnterOnly)
     EXPECT_EQ(Options_RecordingSourceInput.Value, 0);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_RecordingInputIndex, 0);
     EXPECT_EQ(g_inputSwitches, 1);
+}
+
+// Typed into the name box as the user types, Enter keeps the name in the list and in the
+// encoder in use; the dialog closed with Escape and opened again shows it. The first name of a
+// new encoder likewise.
+TEST_F(EncoderPageTest, TypedNameIsKeptWithEnterAcrossClosing)
+{
+    ASSERT_TRUE(TypeEnterAndReopen(parent, *page->EncodersComboBox, "Mine"));
+    EXPECT_EQ(Encoders.Count, 8);
+    EXPECT_EQ(Encoders.Encoder[4].EncName, "Mine");
+    EXPECT_EQ(Encoders.Encoder[4].EncCmdLine, "lame.exe --alt-preset standard - %outputfile%");
+    EXPECT_EQ(page->EncodersComboBox->currentText(), "Mine");
+    EXPECT_EQ(page->EncodersComboBox->itemText(4), "Mine");
+
+    page->Button19->click();
+    ASSERT_TRUE(TypeEnterAndReopen(parent, *page->EncodersComboBox, "Opus"));
+    EXPECT_EQ(Encoders.Count, 9);
+    EXPECT_EQ(Encoders.Encoder[8].EncName, "Opus");
+    EXPECT_EQ(page->EncodersComboBox->currentIndex(), 8);
+    EXPECT_EQ(page->EncodersComboBox->itemText(8), "Opus");
 }
 
 TEST_F(EncoderPageTest, NewRemoveAndResetKeepTheirLimits)

@@ -1,4 +1,5 @@
-// The "freedb Options" page as a widget: the server list, its limits, Enter storing a field, the
+// The "freedb Options" page as a widget: the server list, its limits, Enter storing a field (also
+// typed key by key into the server box, across closing and opening the page's dialog), the
 // e-mail rule, and "Get Servers List".
 #include "prefs/freedb_preferences_page.h"
 
@@ -37,7 +38,7 @@ protected:
         Options_UsefreedbSupportState.Value = Options_UsefreedbSupportState.Default;
     }
     UiRecorder ui;
-    QWidget parent;
+    QDialog parent;   // the preferences dialog's part
     std::unique_ptr<FreedbPreferencesPage> page;
 };
 
@@ -52,7 +53,7 @@ TEST_F(FreedbPageTest, ShowsAndEditsTheSelectedServer)
     EXPECT_EQ(freedbServers.Servers[2].Port, "80");
     TypeAndPressEnter(page->freedbServerPortEdit, "8880");
     EXPECT_EQ(freedbServers.Servers[2].Port, "8880");
-    TypeAndPressEnter(page->freedbServerAddressComboBox->lineEdit(), "mine.example.org");
+    TypeAndPressEnter(*page->freedbServerAddressComboBox, "mine.example.org");
     EXPECT_EQ(freedbServers.Servers[2].ServerName, "mine.example.org");
     EXPECT_EQ(page->freedbServerAddressComboBox->itemText(2), "mine.example.org");
     EXPECT_EQ(CurrentServerLines()[2].left(34), "mine.example.org http 8880 /~cddb/");
@@ -60,6 +61,28 @@ TEST_F(FreedbPageTest, ShowsAndEditsTheSelectedServer)
     page->CheckBox2->setChecked(!Options_UsefreedbSupportState.Value);
     page->CheckBox2Click();
     EXPECT_EQ(Options_UsefreedbSupportState.Value, page->CheckBox2->isChecked());
+}
+
+// Enter in the server box keeps the typed address in the list and in the entry in use, which the
+// client's requests go to; so does the first address given to a new server.
+TEST_F(FreedbPageTest, TypedAddressIsKeptWithEnterAcrossClosing)
+{
+    ASSERT_TRUE(TypeEnterAndReopen(parent, *page->freedbServerAddressComboBox, "127.0.0.5"));
+    EXPECT_EQ(freedbServers.Count, 12);
+    EXPECT_EQ(freedbServers.Servers[2].ServerName, "127.0.0.5");
+    ASSERT_NE(CurrentFreedbServer(), nullptr);
+    EXPECT_EQ(CurrentFreedbServer()->ServerName, "127.0.0.5");
+    EXPECT_EQ(page->freedbServerAddressComboBox->currentText(), "127.0.0.5");
+    EXPECT_EQ(page->freedbServerAddressComboBox->itemText(2), "127.0.0.5");
+
+    page->NewServerButton->click();
+    ASSERT_TRUE(TypeEnterAndReopen(parent, *page->freedbServerAddressComboBox, "127.0.0.6"));
+    EXPECT_EQ(freedbServers.Count, 13);
+    EXPECT_EQ(freedbServers.Servers[12].ServerName, "127.0.0.6");
+    EXPECT_EQ(freedbServers.Servers[12].Port, "80");
+    EXPECT_EQ(page->freedbServerAddressComboBox->currentIndex(), 12);
+    EXPECT_EQ(page->freedbServerAddressComboBox->itemText(12), "127.0.0.6");
+    EXPECT_EQ(freedbServers.Servers[2].ServerName, "127.0.0.5");
 }
 
 TEST_F(FreedbPageTest, NewAndRemoveServerKeepTheirLimits)
