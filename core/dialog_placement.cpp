@@ -28,4 +28,14 @@ void PlaceDialogOverOwner(QWidget& Dialog)
     Dialog.move(placed.topLeft());
 }
 
+void CentreOnDesktop(QWidget& Window)
+{
+    const QScreen* screen = Window.screen() ? Window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = Window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    Window.move(frame.topLeft());
+}
+
 } // namespace morvex

@@ -1,4 +1,4 @@
-// The media library's search dialog; see library_find_dialog_form.h.
+// The media library's search dialog TFindDialogForm1; see library_find_dialog_form.h.
 #include "library/library_find_dialog_form.h"
 
 #include "core/string_grid.h"

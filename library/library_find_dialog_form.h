@@ -1,7 +1,9 @@
-// The media library's search dialog: a text with the memory of the last ten and the grid column
-// to look in (one choice per column of the library grid, read again at every show). Find moves
-// the grid's cursor to the next row below it whose cell holds the text. Shown modally by the
-// library window.
+// The media library's search dialog, class TFindDialogForm1 (global FindDialogForm1): a text
+// with the memory of the last ten and the grid column to look in (one choice per column of the
+// library grid, read again at every show). Find moves the grid's cursor to the next row below it
+// whose cell holds the text. Shown modally by the library window.
+// The class keeps the name the program knows this window by, which is also its caption; the
+// file is named for what the dialog does, as that name says nothing of it.
 // Created at start and owned by the program until it ends.
 #pragma once
 

@@ -1,18 +1,17 @@
 // The search dialogs' shared part; see search_dialog.h.
 #include "playlist/search_dialog.h"
 
+#include "core/dialog_placement.h"
 #include "core/program_windows.h"
 #include "playlist/search_history.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace morvex {
 
@@ -36,16 +35,6 @@ void SetItemsKeepingText(QComboBox& ComboBox, const QStringList& Items)
     ComboBox.clear();
     ComboBox.addItems(Items);
     ComboBox.setEditText(text);
-}
-
-void CentreOnDesktop(QWidget& Window)
-{
-    const QScreen* screen = Window.screen() ? Window.screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = Window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    Window.move(frame.topLeft());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The WAV writer's status window; see recording_progress_form.h.
+// The WAV writer's status window TRecordDialogForm; see recording_progress_form.h.
 #include "prefs/recording_progress_form.h"
 
 #include "engine/audio_engine_interface.h"

@@ -1,7 +1,10 @@
-// The status window of the WAV writer, "MORVEX Recording in progress": the format of the open
-// channel and, five times a second, the bytes written and the time they hold. The user cannot
-// close it (a close request only freezes its figures); the program hides it at exit. Created at
-// start and owned by the program until it ends.
+// The status window of the WAV writer, "MORVEX Recording in progress", class TRecordDialogForm:
+// the format of the open channel and, five times a second, the bytes written and the time they
+// hold. The user cannot close it (a close request only freezes its figures); the program hides
+// it at exit. The class keeps the name the program knows this window by; the file is named for
+// what the window shows, as TRecordDialogForm and TRecordingDialogForm (the set-up window,
+// recording_settings_form.h) alone do not tell the two apart.
+// Created at start and owned by the program until it ends.
 #pragma once
 
 #include <QDialog>

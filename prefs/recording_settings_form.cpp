@@ -1,4 +1,4 @@
-// The recording set-up window; see recording_settings_form.h.
+// The recording set-up window TRecordingDialogForm; see recording_settings_form.h.
 #include "prefs/recording_settings_form.h"
 
 #include "prefs/preferences_pages.h"

@@ -1,9 +1,12 @@
-// The recording set-up window "Recording Settings": shows, read-only, the input, encoder,
-// output folder and file name from the settings, starts and stops a recording through the
-// engine, and leads to the preferences page that changes the set-up. Closing it ends a
-// recording. Created at start and owned by the program until it ends; its controls are made at
-// its first showing (or by BuildControls), not at every start: most starts never open it, and
-// its line edits were a large part of what a start spent on windows it does not show.
+// The recording set-up window "Recording Settings", class TRecordingDialogForm: shows,
+// read-only, the input, encoder, output folder and file name from the settings, starts and stops
+// a recording through the engine, and leads to the preferences page that changes the set-up.
+// Closing it ends a recording. The class keeps the name the program knows this window by; the
+// file is named for what the window holds, as TRecordingDialogForm and TRecordDialogForm (the
+// status window, recording_progress_form.h) alone do not tell the two apart.
+// Created at start and owned by the program until it ends; its controls are made at its first
+// showing (or by BuildControls), not at every start: most starts never open it, and its line
+// edits were a large part of what a start spent on windows it does not show.
 #pragma once
 
 #include <QDialog>

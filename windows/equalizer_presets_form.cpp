@@ -1,6 +1,7 @@
 // The equalizer presets dialog; see equalizer_presets_form.h.
 #include "windows/equalizer_presets_form.h"
 
+#include "core/dialog_placement.h"
 #include "core/program_windows.h"
 #include "core/ui_service.h"
 #include "skin/skin_control_accessors.h"
@@ -15,9 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 namespace morvex {
@@ -63,11 +62,10 @@ void ReadEQPresetFromControls(EQPresetsRecord& Preset)
 TEqualizerPresetsForm::TEqualizerPresetsForm(QWidget* parent) : QDialog(parent)
 {
     PrepareProgramWindow(*this, QStringLiteral("EqualizerPresetsForm"));
-    // A single border and no title-bar buttons. A window manager may put its buttons on any title
-    // bar it draws, whatever the window asks for (some draw all three on every one), so the
-    // dialog asks for no decoration at all and draws its border itself (paintEvent). The
-    // caption still names it in window lists.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+    // A single border and a title bar with the caption, to move the dialog by, without title-bar
+    // buttons. A window manager may put its own buttons there all the same; its close button
+    // cancels (reject).
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Equalizer Presets"));
     setModal(false);
 
@@ -261,8 +259,7 @@ void TEqualizerPresetsForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnDesktop(*this);
     FormShow();
 }
 
@@ -271,14 +268,6 @@ void TEqualizerPresetsForm::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
     if (!event->spontaneous())
         FormHide();
-}
-
-void TEqualizerPresetsForm::paintEvent(QPaintEvent* event)
-{
-    QDialog::paintEvent(event);
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 } // namespace morvex

@@ -1,4 +1,5 @@
-// The hidden window that receives the external-control messages; see external_control_dispatcher.h.
+// The hidden window Tvelmoraplayerapi that receives the external-control messages; see
+// external_control_dispatcher.h.
 #include "windows/external_control_dispatcher.h"
 
 #include "core/application.h"

@@ -1,7 +1,11 @@
-// The hidden window that answers the external-control messages 6121..6220. It exists from the
-// program's start to its end and is never shown. Other programs reach it through the local
-// socket it serves (control_socket_server.h, at ControlSocketPath()); the program itself sends
-// it nothing; a second start of the program hands its files over the same socket. It also keeps the now-playing record at the main window's timer steps.
+// The hidden window Tvelmoraplayerapi (global velmoraplayerapi) that answers the
+// external-control messages 6121..6220. It exists from the program's start to its end and is
+// never shown. Other programs reach it through the local socket it serves
+// (control_socket_server.h, at ControlSocketPath()); the program itself sends it nothing; a
+// second start of the program hands its files over the same socket. It also keeps the
+// now-playing record at the main window's timer steps.
+// The class keeps the name the program knows this window by; the file is named for what the
+// window does, as that name says nothing of it.
 #pragma once
 
 #include "plugins/control_socket_server.h"

@@ -1,8 +1,8 @@
 // The presets dialog on the equalizer window's sliders with a fake engine: opening selects the
-// preset matching the equalizer, clicking a row previews it (sliders and engine), Cancel puts
-// both back, Load keeps the preset, Save copies a built-in into a free user slot (or stores
-// nothing when none is free), Clear empties a user slot, and hiding writes the file that the next
-// start reads back.
+// preset matching the equalizer, clicking a row previews it (sliders and engine), Cancel (and
+// the title bar's close or Escape) puts both back, Load keeps the preset, Save copies a built-in
+// into a free user slot (or stores nothing when none is free), Clear empties a user slot, and
+// hiding writes the file that the next start reads back.
 #include "core/atomic_file.h"
 #include "engine/audio_engine_interface.h"
 #include "skin/skin_control_accessors.h"
@@ -15,12 +15,15 @@
 #include "windows/equalizer_presets_form.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace morvex {
 namespace {
@@ -73,7 +76,6 @@ const Eleven kMine{61, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 TEST_F(PresetsDialog, OpensOnTheMatchingPresetAndPreviewThenCancelPutsEverythingBack)
 {
-    EXPECT_EQ(dialog->windowTitle(), "Equalizer Presets");
     EXPECT_EQ(dialog->Label4->text(), "30");
     EXPECT_EQ(dialog->Label5->text(), "11");
     EXPECT_EQ(dialog->Label6->text(), "19");
@@ -100,13 +102,37 @@ TEST_F(PresetsDialog, OpensOnTheMatchingPresetAndPreviewThenCancelPutsEverything
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(Sliders(), kMine);
     EXPECT_EQ(EngineValues(), kMine);
+}
 
-    // Escape acts as Cancel: the equalizer is never left with sliders and engine apart.
-    dialog->show();
-    dialog->EQPresetsListBox->setCurrentRow(6);
-    dialog->reject();
-    EXPECT_EQ(Sliders(), kMine);
-    EXPECT_EQ(EngineValues(), kMine);
+TEST_F(PresetsDialog, HasATitleBarWithItsCaptionWhoseCloseIsCancelLikeEscape)
+{
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dialog->windowTitle(), "Equalizer Presets");
+
+    // The equalizer is never left with sliders and engine apart, and the engine is set once.
+    SetEqualizer(kMine);
+    const std::pair<const char*, std::function<void()>> closings[] = {
+        {"window manager's close", [&] { dialog->close(); }},
+        {"Escape", [&] {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(dialog.get(), &escape);
+         }},
+    };
+    for (const auto& [name, closing] : closings) {
+        SCOPED_TRACE(name);
+        dialog->show();
+        dialog->EQPresetsListBox->setCurrentRow(6); // previews Rock
+        const int setEqualizerCalls = engine.count("SetEqualizer");
+        closing();
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(Sliders(), kMine);
+        EXPECT_EQ(EngineValues(), kMine);
+        EXPECT_EQ(engine.count("SetEqualizer"), setEqualizerCalls + 1);
+    }
 }
 
 TEST_F(PresetsDialog, LoadKeepsThePresetOnSlidersAndEngine)
