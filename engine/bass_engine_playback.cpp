@@ -117,6 +117,8 @@ void BASSAPI_Resume()
 void BASSAPI_Stop()
 {
     MORVEX_AUDIOVIDEO_API_PlayerState = MORVEX_AUDIOVIDEO_API_psStopped;
+    // A station still connecting is given up at once: the user stopped it.
+    CancelInternetStreamOpening();
     switch (MORVEX_AUDIOVIDEO_API_MediaType.load()) {
     case MORVEX_AUDIOVIDEO_API_mtStream:
     case MORVEX_AUDIOVIDEO_API_mtShoutcastStream:

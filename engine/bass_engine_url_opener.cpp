@@ -11,6 +11,7 @@
 #include "engine/bass_engine.h"
 #include "engine/bass_engine_stream_texts.h"
 #include "platform/bass/bass.h"
+#include "platform/bass/net_open.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -23,6 +24,8 @@ struct UrlStreamOpener::Job {
     QString address;
     uint32_t flags = 0;
     std::atomic<bool> cancelled{false};
+    // Ends the library's waits on the network when the job is cancelled.
+    std::stop_source stop;
 
     mutable std::mutex mutex;
     std::condition_variable changed;
@@ -60,7 +63,7 @@ void UrlStreamOpener::run(std::shared_ptr<Job> job)
 
     const QByteArray address = job->address.toUtf8();
     const HSTREAM handle =
-        BASS_StreamCreateURL(address.constData(), 0, job->flags, &URLDownloadProc, nullptr);
+        bass::StreamCreateURL(address.constData(), job->flags, &URLDownloadProc, nullptr, job->stop.get_token());
     if (handle == 0) {
         result.outcome = Result::Outcome::Failed;
         result.errorCode = BASS_ErrorGetCode();
@@ -142,17 +145,23 @@ void UrlStreamOpener::cancel()
 {
     for (auto& running : m_running) {
         Job& job = *running.job;
-        std::lock_guard lock(job.mutex);
-        if (job.cancelled)
-            continue;
-        job.cancelled = true;
-        // A channel that was opened but not yet taken by the engine is freed here.
-        if (job.ended && job.result.outcome == Result::Outcome::Opened && job.result.handle != 0) {
-            BASS_StreamFree(job.result.handle);
-            job.result.handle = 0;
-            job.result.outcome = Result::Outcome::Cancelled;
+        {
+            std::lock_guard lock(job.mutex);
+            if (job.cancelled)
+                continue;
+            job.cancelled = true;
+            // A channel that was opened but not yet taken by the engine is freed here.
+            if (job.ended && job.result.outcome == Result::Outcome::Opened && job.result.handle != 0) {
+                BASS_StreamFree(job.result.handle);
+                job.result.handle = 0;
+                job.result.outcome = Result::Outcome::Cancelled;
+            }
+            job.changed.notify_all();
         }
-        job.changed.notify_all();
+        // The thread's connection ends now, not at the network time-out, so joining it (a
+        // newer opening, the engine's release at the program's close) never waits for a
+        // silent server.
+        job.stop.request_stop();
     }
     m_current.reset();
 }
@@ -198,6 +207,8 @@ void CancelInternetStreamOpening()
     opener.cancel();
     MORVEX_AUDIOVIDEO_API_ShoutcastState = ssShoutcastNotActivated;
     MORVEX_AUDIOVIDEO_API_MediaType = MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE;
+    // Nothing connects any more: as after a failed opening, no connection text is left.
+    MORVEX_AUDIOVIDEO_API_StreamDownloadText.store(QString());
 }
 
 } // namespace morvex

@@ -3,10 +3,10 @@
 //
 // Each opening is a job shared between its thread and the engine. The thread writes only into
 // its job (plus the station texts, which are shared values); the main thread publishes the
-// job's results into the interface once the job has ended. A newer opening, a close or the
-// engine's release cancels a job: its channel is freed as soon as the library hands it over,
-// and nothing of it reaches the interface. Release joins every thread, so nothing outlives the
-// engine.
+// job's results into the interface once the job has ended. A newer opening, a stop, a close or
+// the engine's release cancels a job: the library gives up its waits on the network at once,
+// a channel it still hands over is freed, and nothing of it reaches the interface. Release
+// joins every thread, so nothing outlives the engine.
 #pragma once
 
 #include "engine/audio_engine_interface.h"
@@ -69,7 +69,7 @@ private:
 // The engine's one opener.
 UrlStreamOpener& BassUrlStreamOpener();
 
-// Cancels an internet stream that is still connecting (close, release): its channel never
+// Cancels an internet stream that is still connecting (stop, close, release): its channel never
 // reaches the engine, and nothing is open afterwards.
 void CancelInternetStreamOpening();
 

@@ -17,7 +17,8 @@
 //
 // While an internet stream connects, the engine keeps handling window events, so a newer
 // request may run inside step 5. It leaves this request's item (closing the connecting stream)
-// and plays its own; this request then ends as soon as its opening returns.
+// and plays its own; this request then ends as soon as its opening returns. A Stop or the
+// program's close meanwhile ends this request on its row, stopped, with no other row tried.
 #include "playlist/play_routine.h"
 
 #include "core/file_deletion.h"
@@ -50,6 +51,9 @@ namespace {
 int g_newestRequest = 0;
 // Requests waiting inside an opening.
 int g_requestsOpening = 0;
+// Counts Stop and the program's close; a request that sees it change while its item opened was
+// stopped there.
+int g_stops = 0;
 
 struct OpeningScope {
     OpeningScope() { ++g_requestsOpening; }
@@ -76,6 +80,12 @@ PlayRowRules RowRules()
     rules.Repeat = Options_RepeatButtonState.Value;
     rules.Random = PlayRowRandom;
     return rules;
+}
+
+void ShowRowTitles(int32_t row)
+{
+    if (PlaylistHooks.ShowSongTitles)
+        PlaylistHooks.ShowSongTitles(CurrentSong, row + 1);
 }
 
 void RemoveUnpackedMember()
@@ -124,8 +134,7 @@ void PrepareRow(PlaylistModel& list, int32_t row)
     CurrentSongRowId = &list == &PlayListBox() ? list.rowId(row) : 0;
     MORVEX_AUDIOVIDEO_API_StartPosition = item.PlaybackStartPos;
     MORVEX_AUDIOVIDEO_API_EndPosition = item.PlaybackEndPos;
-    if (PlaylistHooks.ShowSongTitles)
-        PlaylistHooks.ShowSongTitles(CurrentSong, row + 1);
+    ShowRowTitles(row);
     ProgramTitleText = SongProgramTitle(CurrentSong);
     SetProgramTitle(ProgramTitleText);
     if (Options_PlaylistAdvancedMode.Value)
@@ -275,6 +284,11 @@ QString SongProgramTitle(const TPlayListBoxItem& Song)
            QString(5, QLatin1Char(' '));
 }
 
+void EndWaitingPlayRequests()
+{
+    ++g_stops;
+}
+
 void SwitchEffectsOff()
 {
     SwitchEffects(false);
@@ -302,6 +316,7 @@ void PlaySong(PlaylistModel& List, MORVEX_AUDIOVIDEO_API_PlayingOption Option)
     }
 
     const int request = ++g_newestRequest;
+    const int stops = g_stops;
     PlayRowChoice choice = ChoosePlayRow(Option, rowCount, List.currentIndex(), List.firstSelected(), rules);
     bool stopAfterLoading = choice.StopAfterLoading;
     int32_t row = choice.Row;
@@ -321,6 +336,13 @@ void PlaySong(PlaylistModel& List, MORVEX_AUDIOVIDEO_API_PlayingOption Option)
         const bool opened = OpenRow(List.item(row).FullPathAndFilename);
         if (request != g_newestRequest)
             return; // a newer request has taken over
+        if (g_stops != stops) {
+            // Stopped while it opened (a station connecting): the player stays on this row,
+            // stopped, and shows its titles again where the connection text stood.
+            failed = true;
+            ShowRowTitles(row);
+            break;
+        }
         // An item that opened nothing (an unknown or unreadable kind) counts as failed too.
         failed = !opened || MORVEX_AUDIOVIDEO_API_MediaType == MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE;
         // Rows added or removed while a stream connected leave no row numbers to go on with.

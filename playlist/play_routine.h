@@ -20,6 +20,11 @@ namespace morvex {
 // A request arriving while an internet stream still connects supersedes this one.
 void PlaySong(PlaylistModel& List, MORVEX_AUDIOVIDEO_API_PlayingOption Option);
 
+// Stop and the program's close: a request still waiting for its item to open (a station that
+// connects) ends on its row once the opening returns, stopped, without trying another row, and
+// the row's titles replace the connection text.
+void EndWaitingPlayRequests();
+
 // The four effects (equalizer, fade, automatic gain, DSP plug-in), each only when its own
 // setting is on, switched off or on in the engine in that order.
 void SwitchEffectsOff();

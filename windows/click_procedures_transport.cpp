@@ -81,6 +81,8 @@ void StopButtonClick()
     ShowStatus(QStringLiteral("Stopped"));
     SetControlMouseState(DeckForm_PlayPauseStateImage, meMouseNOTClicked);
     EndBlink();
+    // A station still connecting is given up by the engine's Stop; its play request ends too.
+    EndWaitingPlayRequests();
     MORVEX_AUDIOVIDEO_API_Stop();
     PlayerStoppedFlag = true;
 }

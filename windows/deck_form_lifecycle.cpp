@@ -19,6 +19,7 @@
 #include "playlist/playlist_find_dialog_form.h"
 #include "playlist/playlist_editor_form.h"
 #include "playlist/playlist_file.h"
+#include "playlist/play_routine.h"
 #include "playlist/playlist_item_index.h"
 #include "playlist/playlist_state.h"
 #include "plugins/dsp_plugin_activation.h"
@@ -142,6 +143,9 @@ void TDeckForm::FormCloseQuery(bool& CanClose)
     CallHook(WindowsHooks.SaveEncodersToFile);
     if (OpenURLDialogForm && OpenURLDialogForm->isVisible())
         OpenURLDialogForm->hide();
+    // A play request waiting for a station to connect ends with the release (which gives the
+    // connection up) instead of going on to another row of a released engine.
+    EndWaitingPlayRequests();
     // The playlist and the clean-up below must not be lost to a fault of the engine's release:
     // it is reported (the main window owns the box, the program's last one) and closing goes on.
     try {

@@ -115,6 +115,8 @@ std::unique_ptr<NetDecoder> NetDecoder::OpenMms(const std::string& url, int time
     const std::string rest = url.substr(url.find("://") + 3);
     error = BASS_ERROR_NONET;
     for (const char* scheme : {"mmsh://", "mmst://"}) {
+        if (cancel)
+            break; // given up: the second protocol is not tried either
         std::unique_ptr<NetDecoder> d(new NetDecoder());
         d->m_cancel = &cancel;
         d->m_format = Ff().avformat_alloc_context();

@@ -6,10 +6,12 @@
 //   2. open the decoder on the transport's bytes (the demuxer probes the first kilobytes);
 //   3. start the read-ahead thread and wait until the first audio is there;
 //   4. hand the source to the layer, which gives it a handle, its buffer and its syncs.
+// A stop requested by the caller (StreamCreateURL) wakes whichever of the waits 1 to 3 runs.
 #include "platform/bass/net_stream.h"
 
 #include "platform/bass/config.h"
 #include "platform/bass/errors.h"
+#include "platform/bass/net_open.h"
 
 #include <algorithm>
 #include <cctype>
@@ -50,7 +52,7 @@ std::string FormatForContentType(const std::string& contentType)
 } // namespace
 
 std::unique_ptr<NetSource> NetSource::Open(const std::string& url, uint32_t flags, DOWNLOADPROC* proc, void* user,
-                                           int& error)
+                                           int& error, std::stop_token stop)
 {
     const std::string lower = Lower(url);
     const int timeoutMs = static_cast<int>(std::max<uint32_t>(config::NetTimeoutMs(), 1));
@@ -64,64 +66,83 @@ std::unique_ptr<NetSource> NetSource::Open(const std::string& url, uint32_t flag
         callbacks.statusTexts = (flags & BASS_STREAM_STATUS) != 0;
         callbacks.meta = [self](const std::string& text) { self->onMeta(text); };
         source->m_transport = std::make_unique<NetTransport>(url, timeoutMs, std::move(callbacks));
-        error = source->m_transport->waitForHeaders();
-        if (error)
-            return nullptr;
-        const NetHeaders& headers = source->m_transport->headers();
-        std::string contentType;
-        headers.value("content-type", contentType);
-        {
-            std::lock_guard lock(source->m_tagMutex);
-            source->m_icy = headers.isIcy();
-            if (!headers.statusLine().empty())
-                source->m_headerBlock = headers.tagBlock();
-        }
-        NetTransport* transport = source->m_transport.get();
-        source->m_decoder = NetDecoder::OpenBytes(
-            [transport](uint8_t* out, size_t bytes) { return transport->read(out, bytes); },
-            FormatForContentType(contentType), source->m_cancel, error);
-        if (!source->m_decoder) {
-            // A transfer that broke off (time-out, refused reply) explains the failure best.
-            if (const int transportError = source->m_transport->error())
-                error = transportError;
-            return nullptr;
-        }
-    } else if (HasScheme(lower, "mms://") || HasScheme(lower, "mmsh://") || HasScheme(lower, "mmst://")) {
-        source->m_decoder = NetDecoder::OpenMms(url, timeoutMs, source->m_cancel, error);
-        if (!source->m_decoder)
-            return nullptr;
-    } else {
+    } else if (!HasScheme(lower, "mms://") && !HasScheme(lower, "mmsh://") && !HasScheme(lower, "mmst://")) {
         error = BASS_ERROR_FILEOPEN;
         return nullptr;
     }
-
-    if (source->m_decoder->isOgg()) {
-        source->m_ctype = BASS_CTYPE_STREAM_OGG;
-        std::lock_guard lock(source->m_tagMutex);
-        source->m_comments = source->m_decoder->commentBlock();
+    {
+        // Made after the transport, which the stop reaches from the stopping thread; gone
+        // before Open() returns, so a stop later on never touches a stream that plays.
+        const std::stop_callback giveUp(stop, [self] { self->interrupt(); });
+        error = source->start(url, timeoutMs);
     }
-    const size_t frameBytes = source->m_decoder->channels() * sizeof(float);
-    const uint32_t rate = source->m_decoder->rate();
-    // About two seconds ahead, filled in blocks of 1024 frames.
-    source->m_ahead = std::make_unique<ReadAhead>(
-        frameBytes * rate * 2, frameBytes * 1024,
-        [self](uint8_t* out, size_t bytes, const std::atomic<bool>&) { return self->produce(out, bytes); });
-    source->m_ahead->start();
-    source->m_ahead->waitFor(frameBytes * (rate / 10));
-    if (source->m_ahead->drained() && source->m_ahead->failed()) {
-        error = BASS_ERROR_FILEFORM;
+    if (stop.stop_requested())
+        error = BASS_ERROR_NONET;
+    if (error)
         return nullptr;
-    }
-    error = 0;
     return source;
+}
+
+int NetSource::start(const std::string& url, int timeoutMs)
+{
+    int error = 0;
+    if (m_transport) {
+        error = m_transport->waitForHeaders();
+        if (error)
+            return error;
+        const NetHeaders& headers = m_transport->headers();
+        std::string contentType;
+        headers.value("content-type", contentType);
+        {
+            std::lock_guard lock(m_tagMutex);
+            m_icy = headers.isIcy();
+            if (!headers.statusLine().empty())
+                m_headerBlock = headers.tagBlock();
+        }
+        NetTransport* transport = m_transport.get();
+        m_decoder = NetDecoder::OpenBytes(
+            [transport](uint8_t* out, size_t bytes) { return transport->read(out, bytes); },
+            FormatForContentType(contentType), m_cancel, error);
+        if (!m_decoder) {
+            // A transfer that broke off (time-out, refused reply) explains the failure best.
+            if (const int transportError = m_transport->error())
+                error = transportError;
+            return error;
+        }
+    } else {
+        m_decoder = NetDecoder::OpenMms(url, timeoutMs, m_cancel, error);
+        if (!m_decoder)
+            return error;
+    }
+
+    if (m_decoder->isOgg()) {
+        m_ctype = BASS_CTYPE_STREAM_OGG;
+        std::lock_guard lock(m_tagMutex);
+        m_comments = m_decoder->commentBlock();
+    }
+    const size_t frameBytes = m_decoder->channels() * sizeof(float);
+    const uint32_t rate = m_decoder->rate();
+    // About two seconds ahead, filled in blocks of 1024 frames.
+    m_ahead = std::make_unique<ReadAhead>(
+        frameBytes * rate * 2, frameBytes * 1024,
+        [this](uint8_t* out, size_t bytes, const std::atomic<bool>&) { return produce(out, bytes); });
+    m_ahead->start();
+    m_ahead->waitFor(frameBytes * (rate / 10));
+    if (m_ahead->drained() && m_ahead->failed())
+        return BASS_ERROR_FILEFORM;
+    return 0;
+}
+
+void NetSource::interrupt()
+{
+    m_cancel = true;
+    if (m_transport)
+        m_transport->cancel();
 }
 
 NetSource::~NetSource()
 {
-    // Wake every wait on the network first, so the threads end at once.
-    m_cancel = true;
-    if (m_transport)
-        m_transport->cancel();
+    interrupt();
     m_ahead.reset();
     m_decoder.reset();
     m_transport.reset();
@@ -204,16 +225,20 @@ const char* NetSource::tags(uint32_t type)
     }
 }
 
-} // namespace morvex::bass
-
-HSTREAM BASS_StreamCreateURL(const char* url, uint32_t offset, uint32_t flags, DOWNLOADPROC* proc, void* user)
+HSTREAM StreamCreateURL(const char* url, uint32_t flags, DOWNLOADPROC* proc, void* user, std::stop_token stop)
 {
-    using namespace morvex::bass;
     if (!url || !*url)
         return FailWith<HSTREAM>(BASS_ERROR_FILEOPEN, 0);
     int error = 0;
-    auto source = NetSource::Open(url, flags, proc, user, error);
+    auto source = NetSource::Open(url, flags, proc, user, error, std::move(stop));
     if (!source)
         return FailWith<HSTREAM>(error ? error : BASS_ERROR_FILEOPEN, 0);
     return CreateSourceStream(std::move(source), flags);
+}
+
+} // namespace morvex::bass
+
+HSTREAM BASS_StreamCreateURL(const char* url, uint32_t, uint32_t flags, DOWNLOADPROC* proc, void* user)
+{
+    return morvex::bass::StreamCreateURL(url, flags, proc, user, {});
 }

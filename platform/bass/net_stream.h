@@ -12,16 +12,17 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <string>
 
 namespace morvex::bass {
 
 class NetSource final : public ChannelSource {
 public:
-    // Connects and starts decoding; blocks until the first audio is decoded or it failed.
-    // Null with a layer error code on failure.
+    // Connects and starts decoding; blocks until the first audio is decoded, it failed, or a
+    // stop was requested on `stop` (BASS_ERROR_NONET). Null with a layer error code on failure.
     static std::unique_ptr<NetSource> Open(const std::string& url, uint32_t flags, DOWNLOADPROC* proc, void* user,
-                                           int& error);
+                                           int& error, std::stop_token stop = {});
     ~NetSource() override;
 
     SourceFormat format() const override;
@@ -34,6 +35,10 @@ public:
 
 private:
     NetSource() = default;
+    // The waits of Open() after the transport (if any) was made; 0 or the layer error code.
+    int start(const std::string& url, int timeoutMs);
+    // Wakes every wait on the network, so the opening or the stream's threads end at once.
+    void interrupt();
     void onMeta(const std::string& text);
     ptrdiff_t produce(uint8_t* out, size_t bytes);
     // Keeps `text` for as long as the source lives and returns its stable copy.

@@ -94,9 +94,12 @@ void NetTransport::finish(int error)
 int NetTransport::waitForHeaders()
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_headersDone || m_finished; });
+    // cancel() ends the wait itself, without waiting for the transfer to notice it.
+    m_changed.wait(lock, [this] { return m_headersDone || m_finished || m_cancel; });
     if (m_headersDone)
         return 0;
+    if (m_cancel)
+        return BASS_ERROR_NONET;
     return m_error ? m_error : BASS_ERROR_FILEFORM;
 }
 

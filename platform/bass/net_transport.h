@@ -37,8 +37,9 @@ public:
     NetTransport(const NetTransport&) = delete;
     NetTransport& operator=(const NetTransport&) = delete;
 
-    // Blocks until the response headers are in or the transfer failed. Returns 0, or the layer
-    // error code (32 no connection, 40 time-out, 2 refused by the server, 41 unacceptable reply).
+    // Blocks until the response headers are in, the transfer failed or cancel() was called.
+    // Returns 0, or the layer error code (32 no connection or cancelled, 40 time-out, 2 refused
+    // by the server, 41 unacceptable reply).
     int waitForHeaders();
     // Valid after waitForHeaders() returned 0.
     const NetHeaders& headers() const { return m_headers; }

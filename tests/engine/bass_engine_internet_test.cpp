@@ -1,12 +1,14 @@
 // Internet streams through the interface slots: opened on the engine's own thread while the
 // main thread keeps handling events, the failure path with the opening thread's error code,
-// and cancelling an opening.
+// and cancelling an opening (a close, a newer opening, Stop, the engine's release).
 #include "tests/engine/bass_engine_fixture.h"
 
 #include "engine/bass_engine_state.h"
 #include "engine/bass_engine_url_opener.h"
+#include "platform/bass/bass.h"
 #include "tests/platform/bass/audio_fixtures.h"
 #include "tests/support/loopback_http_server.h"
+#include "tests/support/silent_station.h"
 
 #include <QTimer>
 #include <thread>
@@ -173,6 +175,38 @@ TEST_F(BassEngineInternet, SecondOpeningTakesOverFromTheFirst)
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastData_Available);
     EXPECT_NE(BASSAPI_URLStreamHandle, 0u);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastStation.load().StationAddress, second);
+}
+
+TEST_F(BassEngineInternet, StopAndReleaseGiveUpASilentStation)
+{
+    // The station takes the request and never answers. Stop, and the release at the program's
+    // close, end the opening at once and give its connection up: the network time-out is set
+    // far away, so nothing else could. Nothing is shown and nothing stays open or connecting.
+    const struct {
+        const char* name;
+        void (*action)();
+    } cases[] = {
+        {"stop", [] { MORVEX_AUDIOVIDEO_API_Stop(); }},
+        {"release", [] { MORVEX_AUDIOVIDEO_API_FreeAudioAPI(); }}, // last: the engine is gone after it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SilentStation station;
+        ASSERT_TRUE(station.listening());
+        BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 60000);
+        MORVEX_AUDIOVIDEO_API_CurrentFileName = QString::fromStdString(station.address());
+        MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
+        const OnceConnected whenConnected(station, c.action);
+        EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
+        EXPECT_TRUE(station.connected());
+        EXPECT_TRUE(station.waitUntilClientLeft());
+        BassUrlStreamOpener().shutdown(); // the opening thread has ended
+        EXPECT_TRUE(ui->messages.empty());
+        EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
+        EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastNotActivated);
+        EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_StreamDownloadText.load().isEmpty());
+        EXPECT_EQ(BASSAPI_URLStreamHandle, 0u);
+    }
 }
 
 TEST_F(BassEngineInternet, ReleasingTheEngineJoinsTheOpeningThread)

@@ -1,11 +1,14 @@
 // Internet streams against a loopback server: Shoutcast ("ICY 200 OK") and HTTP servers with
 // icy-metaint and changing titles, the download procedure's status texts, the tag blocks, the
-// meta sync, refused and silent servers, and replies the layer refuses.
+// meta sync, refused and silent servers, an opening given up while it waits, and replies the
+// layer refuses.
 #include "audio_fixtures.h"
 #include "icy_meta_block.h"
 #include "tests/support/loopback_http_server.h"
+#include "tests/support/silent_station.h"
 #include "tests/support/temp_program_folder.h"
 #include "platform/bass/bass.h"
+#include "platform/bass/net_open.h"
 #include "platform/bass/net_stream.h"
 
 #include <sys/socket.h>
@@ -16,6 +19,8 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <stop_token>
+#include <thread>
 #include <vector>
 
 namespace morvex::bass {
@@ -310,6 +315,41 @@ TEST_F(NetStreamTest, SilentServerTimesOut)
     int error = 0;
     EXPECT_FALSE(NetSource::Open(server.address(), 0, nullptr, nullptr, error));
     EXPECT_EQ(error, BASS_ERROR_TIMEOUT);
+}
+
+// A stop ends the opening whichever wait it is in, and gives its connection up. The network
+// time-out is far away: only the stop can end these openings.
+TEST_F(NetStreamTest, StopEndsTheOpeningWhereverItWaits)
+{
+    BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 60000);
+    const struct {
+        const char* name;
+        const char* scheme;
+        std::string head;
+    } cases[] = {
+        {"no reply", "http", ""},
+        {"a reply's headers, then no audio", "http", "ICY 200 OK\r\ncontent-type: audio/mpeg\r\n\r\n"},
+        {"mms, no reply", "mms", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::SilentStation station(c.head);
+        ASSERT_TRUE(station.listening());
+        std::stop_source stop;
+        HSTREAM handle = 1;
+        int error = 0;
+        std::thread opening([&] {
+            handle = StreamCreateURL(station.address("/stream", c.scheme).c_str(), 0, nullptr, nullptr,
+                                     stop.get_token());
+            error = BASS_ErrorGetCode();
+        });
+        EXPECT_TRUE(station.waitUntilConnected());
+        stop.request_stop();
+        opening.join();
+        EXPECT_EQ(handle, 0u);
+        EXPECT_EQ(error, BASS_ERROR_NONET);
+        EXPECT_TRUE(station.waitUntilClientLeft());
+    }
 }
 
 TEST_F(NetStreamTest, UnacceptableRepliesAreRefused)
