@@ -37,8 +37,9 @@ target_compile_definitions(morvex_deps INTERFACE QT_NO_KEYWORDS)
 # the first tracker module, libcurl with the first transfer, SDL2 when the output or a recording
 # first needs SDL's audio part (the output usually goes to the sound server directly), libcdio,
 # libcdio_cdda and libcdio_paranoia with the first look at the CD drives or a disc image (their
-# function tables: platform/bass/ffmpeg_library.h, openmpt_library.h, sdl_library.h,
-# cdio_library.h, platform/curl_library.h). morvex_<name>_headers from pkg-config's PREFIX.
+# function tables, on platform/lazy_library.h: platform/bass/ffmpeg_library.h, openmpt_library.h,
+# sdl_library.h, cdio_library.h, platform/curl_library.h). morvex_<name>_headers from
+# pkg-config's PREFIX.
 function(morvex_headers_only name prefix)
     add_library(morvex_${name}_headers INTERFACE)
     target_include_directories(morvex_${name}_headers INTERFACE ${${prefix}_INCLUDE_DIRS})

@@ -1,43 +1,22 @@
 // libcurl loaded on first use; see curl_library.h.
 #include "platform/curl_library.h"
 
-#include "platform/system_library.h"
+#include "platform/lazy_library_loading.h"
 
 namespace morvex::net {
 
-namespace {
-
-struct LoadedCurl {
+void FillTable(LibraryLookup& lookup, CurlFunctions& table)
+{
     // The library's name since 2006.
-    SystemLibrary library = OpenSystemLibrary("libcurl.so.4");
-    CurlFunctions functions;
-    bool complete = true;
-
-    LoadedCurl()
-    {
-#define MORVEX_FIND_CURL(name) FindSystemLibraryFunction(library, #name, functions.name, complete);
-        MORVEX_CURL_FUNCTIONS(MORVEX_FIND_CURL)
-#undef MORVEX_FIND_CURL
-        complete = complete && functions.curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    }
-};
-
-const LoadedCurl& Loaded()
-{
-    static const LoadedCurl loaded;
-    return loaded;
+    lookup.Use(OpenSystemLibrary("libcurl.so.4"));
+    MORVEX_CURL_FUNCTIONS(MORVEX_LOOK_UP)
 }
 
-} // namespace
-
-bool LoadCurl()
+bool StartTable(const CurlFunctions& table)
 {
-    return Loaded().complete;
-}
-
-const CurlFunctions& Curl()
-{
-    return Loaded().functions;
+    return table.curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
 }
 
 } // namespace morvex::net
+
+template class morvex::LazyLibrary<morvex::net::CurlFunctions>;

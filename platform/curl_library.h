@@ -3,6 +3,8 @@
 // never opens an address would load on every start. The transfer calls curl through this table.
 #pragma once
 
+#include "platform/lazy_library.h"
+
 // The table calls curl_easy_setopt through a pointer: its type-checking macro would call the
 // linked function instead.
 #define CURL_DISABLE_TYPECHECK
@@ -17,15 +19,13 @@ namespace morvex::net {
     F(curl_slist_append) F(curl_slist_free_all)
 
 struct CurlFunctions {
-#define MORVEX_CURL_POINTER(name) decltype(&::name) name = nullptr;
-    MORVEX_CURL_FUNCTIONS(MORVEX_CURL_POINTER)
-#undef MORVEX_CURL_POINTER
+    MORVEX_CURL_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)
 };
 
 // Loads libcurl and runs its global initialisation on the first call (from any thread; later
 // calls only look). False when the library or one of its functions is missing.
-bool LoadCurl();
+inline bool LoadCurl() { return LazyLibrary<CurlFunctions>::Load(); }
 // The table; only after LoadCurl returned True.
-const CurlFunctions& Curl();
+inline const CurlFunctions& Curl() { return LazyLibrary<CurlFunctions>::Functions(); }
 
 } // namespace morvex::net

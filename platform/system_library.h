@@ -2,7 +2,8 @@
 // libraries with long dependency chains (FFmpeg, libcurl) cost every start their loading and
 // relocation and keep their pages while the program never uses them. The library stays mapped
 // until the process ends (closing the handle does not unmap it), so code that a thread or an
-// exit handler still runs never disappears.
+// exit handler still runs never disappears. Such a library and its table of functions:
+// lazy_library.h.
 // Also the one opening of a library file that lies beside the program (add-ons, plug-ins),
 // which checks the file before the loader sees it.
 #pragma once
@@ -26,13 +27,8 @@ SystemLibrary OpenSystemLibrary(const char* fileName);
 // owns the handle and closes it with dlclose.
 void* OpenLibraryFile(const char* path, int mode);
 
-// Looks a function of a loaded library up into `function`; when it is missing, `complete`
-// becomes false.
+// Looks a function of a loaded library up (for the tables of lazy_library.h); when it is
+// missing, `complete` becomes false.
 void* FindSystemLibraryFunction(const SystemLibrary& library, const char* name, bool& complete);
-template <typename Function>
-void FindSystemLibraryFunction(const SystemLibrary& library, const char* name, Function& function, bool& complete)
-{
-    function = reinterpret_cast<Function>(FindSystemLibraryFunction(library, name, complete));
-}
 
 } // namespace morvex

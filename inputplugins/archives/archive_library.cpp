@@ -4,7 +4,7 @@
 // library and its compression and crypto libraries into every start. The archive reader calls
 // libarchive by its own names: those below, which forward to the loaded library. A function the
 // reader starts to use must be added here (the plug-in is linked with every symbol defined).
-#include "platform/system_library.h"
+#include "platform/lazy_library_loading.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -22,26 +22,22 @@ namespace {
     F(archive_entry_filetype) F(archive_entry_hardlink) F(archive_entry_symlink)                    \
     F(archive_entry_size_is_set) F(archive_entry_size)
 
-struct LoadedArchiveLibrary {
-    // The library's name since libarchive 3.0.
-    morvex::SystemLibrary library = morvex::OpenSystemLibrary("libarchive.so.13");
-#define MORVEX_ARCHIVE_POINTER(name) decltype(&::name) name = nullptr;
-    MORVEX_ARCHIVE_FUNCTIONS(MORVEX_ARCHIVE_POINTER)
-#undef MORVEX_ARCHIVE_POINTER
-    bool complete = true;
-
-    LoadedArchiveLibrary()
-    {
-#define MORVEX_FIND_ARCHIVE(name) morvex::FindSystemLibraryFunction(library, #name, name, complete);
-        MORVEX_ARCHIVE_FUNCTIONS(MORVEX_FIND_ARCHIVE)
-#undef MORVEX_FIND_ARCHIVE
-    }
+struct ArchiveFunctions {
+    MORVEX_ARCHIVE_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)
 };
 
-const LoadedArchiveLibrary& Archive()
+void FillTable(morvex::LibraryLookup& lookup, ArchiveFunctions& table)
 {
-    static const LoadedArchiveLibrary loaded;
-    return loaded;
+    // The library's name since libarchive 3.0.
+    lookup.Use(morvex::OpenSystemLibrary("libarchive.so.13"));
+    MORVEX_ARCHIVE_FUNCTIONS(MORVEX_LOOK_UP)
+}
+
+using ArchiveLibrary = morvex::LazyLibrary<ArchiveFunctions>;
+
+const ArchiveFunctions& Archive()
+{
+    return ArchiveLibrary::Functions();
 }
 
 } // namespace
@@ -52,7 +48,7 @@ extern "C" {
 // function takes an archive or one of its entries.
 struct archive* archive_read_new(void)
 {
-    return Archive().complete ? Archive().archive_read_new() : nullptr;
+    return ArchiveLibrary::Load() ? Archive().archive_read_new() : nullptr;
 }
 
 int archive_read_free(struct archive* a) { return Archive().archive_read_free(a); }

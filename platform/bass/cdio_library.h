@@ -4,6 +4,8 @@
 // no CD. The CD code calls them through the table below.
 #pragma once
 
+#include "platform/lazy_library.h"
+
 // cdio.h first: the others use its types without including it.
 #include <cdio/cdio.h>
 
@@ -27,18 +29,16 @@ namespace morvex::bass {
     F(cdio_paranoia_free)
 
 struct CdioFunctions {
-#define MORVEX_CDIO_POINTER(name) decltype(&::name) name = nullptr;
-    MORVEX_CDIO_FUNCTIONS(MORVEX_CDIO_POINTER)
-    MORVEX_CDDA_FUNCTIONS(MORVEX_CDIO_POINTER)
-    MORVEX_PARANOIA_FUNCTIONS(MORVEX_CDIO_POINTER)
-#undef MORVEX_CDIO_POINTER
+    MORVEX_CDIO_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)
+    MORVEX_CDDA_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)
+    MORVEX_PARANOIA_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)
 };
 
 // Loads the three libraries on the first call (from any thread; later calls only look). False
 // when one of them or of their functions is missing: then the layer lists no drive and opens
 // no disc image, as on a machine without a CD drive.
-bool LoadCdio();
+inline bool LoadCdio() { return LazyLibrary<CdioFunctions>::Load(); }
 // The table; only after LoadCdio returned true (every open disc comes after it).
-const CdioFunctions& Cdio();
+inline const CdioFunctions& Cdio() { return LazyLibrary<CdioFunctions>::Functions(); }
 
 } // namespace morvex::bass

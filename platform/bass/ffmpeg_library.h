@@ -5,6 +5,8 @@
 // first file, stream or fold-down that needs it.
 #pragma once
 
+#include "platform/lazy_library.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -32,20 +34,18 @@ namespace morvex::bass {
     F(av_find_best_stream) F(av_find_input_format) F(avio_alloc_context) F(avio_context_free)
 
 struct FfmpegFunctions {
-#define MORVEX_FFMPEG_POINTER(name) decltype(&::name) name = nullptr;
-    MORVEX_AVUTIL_FUNCTIONS(MORVEX_FFMPEG_POINTER)
-    MORVEX_SWRESAMPLE_FUNCTIONS(MORVEX_FFMPEG_POINTER)
-    MORVEX_AVCODEC_FUNCTIONS(MORVEX_FFMPEG_POINTER)
-    MORVEX_AVFORMAT_FUNCTIONS(MORVEX_FFMPEG_POINTER)
-#undef MORVEX_FFMPEG_POINTER
+    MORVEX_AVUTIL_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)
+    MORVEX_SWRESAMPLE_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)
+    MORVEX_AVCODEC_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)
+    MORVEX_AVFORMAT_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)
 };
 
 // Loads the libraries on the first call (from any thread; later calls only look). False when
 // one of them or one of the functions is missing: then nothing FFmpeg decodes can be opened.
-bool LoadFfmpeg();
+inline bool LoadFfmpeg() { return LazyLibrary<FfmpegFunctions>::Load(); }
 // Whether the libraries are loaded already (nothing is loaded by asking).
-bool FfmpegLoaded();
+inline bool FfmpegLoaded() { return LazyLibrary<FfmpegFunctions>::Loaded(); }
 // The table; only after LoadFfmpeg returned True (every FFmpeg object comes after it).
-const FfmpegFunctions& Ff();
+inline const FfmpegFunctions& Ff() { return LazyLibrary<FfmpegFunctions>::Functions(); }
 
 } // namespace morvex::bass

@@ -4,6 +4,8 @@
 // module source calls libopenmpt through the table below, filled once on the first module.
 #pragma once
 
+#include "platform/lazy_library.h"
+
 #include <libopenmpt/libopenmpt.h>
 
 namespace morvex::bass {
@@ -19,15 +21,13 @@ namespace morvex::bass {
     F(openmpt_module_set_repeat_count)
 
 struct OpenmptFunctions {
-#define MORVEX_OPENMPT_POINTER(name) decltype(&::name) name = nullptr;
-    MORVEX_OPENMPT_FUNCTIONS(MORVEX_OPENMPT_POINTER)
-#undef MORVEX_OPENMPT_POINTER
+    MORVEX_OPENMPT_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)
 };
 
 // Loads the library on the first call (from any thread; later calls only look). False when it
 // or one of the functions is missing: then no module can be opened.
-bool LoadOpenmpt();
+inline bool LoadOpenmpt() { return LazyLibrary<OpenmptFunctions>::Load(); }
 // The table; only after LoadOpenmpt returned true (every module object comes after it).
-const OpenmptFunctions& Mpt();
+inline const OpenmptFunctions& Mpt() { return LazyLibrary<OpenmptFunctions>::Functions(); }
 
 } // namespace morvex::bass

@@ -5,6 +5,8 @@
 // calls SDL through the table below.
 #pragma once
 
+#include "platform/lazy_library.h"
+
 #include <SDL.h>
 
 namespace morvex::bass {
@@ -15,17 +17,15 @@ namespace morvex::bass {
     F(SDL_OpenAudioDevice) F(SDL_CloseAudioDevice) F(SDL_PauseAudioDevice)
 
 struct SdlFunctions {
-#define MORVEX_SDL_POINTER(name) decltype(&::name) name = nullptr;
-    MORVEX_SDL_FUNCTIONS(MORVEX_SDL_POINTER)
-#undef MORVEX_SDL_POINTER
+    MORVEX_SDL_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)
 };
 
 // Loads the library on the first call (from any thread; later calls only look). False when it
 // or one of the functions is missing: then SDL's audio part cannot be started.
-bool LoadSdl();
+inline bool LoadSdl() { return LazyLibrary<SdlFunctions>::Load(); }
 // Whether an earlier LoadSdl succeeded; never loads.
-bool SdlLoaded();
+inline bool SdlLoaded() { return LazyLibrary<SdlFunctions>::Loaded(); }
 // The table; only after LoadSdl returned true.
-const SdlFunctions& Sdl();
+inline const SdlFunctions& Sdl() { return LazyLibrary<SdlFunctions>::Functions(); }
 
 } // namespace morvex::bass

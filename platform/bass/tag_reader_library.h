@@ -5,21 +5,20 @@
 #pragma once
 
 #include "platform/bass/modules/tag_reader_module.h"
+#include "platform/lazy_library.h"
 
 namespace morvex::bass {
 
 #define MORVEX_TAG_READER_FUNCTIONS(F) F(morvex4_tags_read) F(morvex4_tags_value) F(morvex4_tags_free)
 
 struct TagReaderFunctions {
-#define MORVEX_TAG_READER_POINTER(name) decltype(&::name) name = nullptr;
-    MORVEX_TAG_READER_FUNCTIONS(MORVEX_TAG_READER_POINTER)
-#undef MORVEX_TAG_READER_POINTER
+    MORVEX_TAG_READER_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)
 };
 
 // Loads the module on the first call (from any thread; later calls only look). False when it or
 // one of its functions is missing: then every file reads as one without tags.
-bool LoadTagReader();
+inline bool LoadTagReader() { return LazyLibrary<TagReaderFunctions>::Load(); }
 // The table; only after LoadTagReader returned true.
-const TagReaderFunctions& TagReader();
+inline const TagReaderFunctions& TagReader() { return LazyLibrary<TagReaderFunctions>::Functions(); }
 
 } // namespace morvex::bass

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/bass/modules/tempo_module.h"
+#include "platform/lazy_library.h"
 
 namespace morvex::bass {
 
@@ -14,15 +15,13 @@ namespace morvex::bass {
     F(morvex4_tempo_receive) F(morvex4_tempo_flush) F(morvex4_tempo_clear) F(morvex4_tempo_ready)
 
 struct TempoFunctions {
-#define MORVEX_TEMPO_POINTER(name) decltype(&::name) name = nullptr;
-    MORVEX_TEMPO_FUNCTIONS(MORVEX_TEMPO_POINTER)
-#undef MORVEX_TEMPO_POINTER
+    MORVEX_TEMPO_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)
 };
 
 // Loads the module on the first call (from any thread; later calls only look). False when it or
 // one of its functions is missing: then no tempo stream can be made.
-bool LoadTempo();
+inline bool LoadTempo() { return LazyLibrary<TempoFunctions>::Load(); }
 // The table; only after LoadTempo returned true (every tempo stream comes after it).
-const TempoFunctions& Tempo();
+inline const TempoFunctions& Tempo() { return LazyLibrary<TempoFunctions>::Functions(); }
 
 } // namespace morvex::bass
