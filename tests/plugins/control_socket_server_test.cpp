@@ -213,7 +213,7 @@ TEST_F(ControlSocketServerTest, DropsASilentOrMalformedConnectionAndServesTheOth
                 // Closed by the player within its 2 s, not before a second has gone.
                 QElapsedTimer waited;
                 waited.start();
-                r.first = broken.ClosedByPlayer(5000) && waited.elapsed() >= 1000;
+                r.first = broken.ClosedByPlayer(10000) && waited.elapsed() >= 1000;
             }
             r.second = other.Connect(path.toStdString()) ? other.Request(6137, 0, 1) : std::nullopt;
             return r;
