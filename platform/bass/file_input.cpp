@@ -5,6 +5,7 @@
 #include "platform/bass/ffmpeg_library.h"
 #include "platform/bass/ffmpeg_nested_open.h"
 #include "platform/bass/file_read_bounds.h"
+#include "platform/bass/leading_id3v2.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -34,6 +35,7 @@ std::unique_ptr<FileInput> FileInput::Open(const std::string& path, int& error)
         error = BASS_ERROR_FILEOPEN;
         return nullptr;
     }
+    input->m_streamStart = LeadingId3v2End(input->m_fd, int64_t(st.st_size));
     auto* buffer = static_cast<uint8_t*>(Ff().av_malloc(kIoBufferBytes));
     if (buffer)
         input->m_io = Ff().avio_alloc_context(buffer, kIoBufferBytes, 0, input.get(), &Read, nullptr, &Seek);
@@ -98,25 +100,46 @@ int FileInput::Read(void* opaque, uint8_t* buffer, int size)
         return AVERROR_EOF; // all it may take in gave nothing it could use: the file ends here
     ssize_t n;
     do
-        n = ::read(self->m_fd, buffer, size_t(std::min<int64_t>(size, left)));
+        n = ::pread(self->m_fd, buffer, size_t(std::min<int64_t>(size, left)),
+                    off_t(self->m_streamStart + self->m_position));
     while (n < 0 && errno == EINTR);
     if (n < 0)
         return AVERROR(errno);
     if (n == 0)
         return AVERROR_EOF;
     self->m_taken += n;
+    self->m_position += n;
     return int(n);
 }
 
 int64_t FileInput::Seek(void* opaque, int64_t offset, int whence)
 {
     auto* self = static_cast<FileInput*>(opaque);
-    if (whence & AVSEEK_SIZE) {
-        struct stat st {};
-        return ::fstat(self->m_fd, &st) == 0 ? int64_t(st.st_size) : AVERROR(errno);
+    struct stat st {};
+    if (::fstat(self->m_fd, &st) != 0)
+        return AVERROR(errno);
+    const int64_t size = std::max<int64_t>(int64_t(st.st_size) - self->m_streamStart, 0);
+    if (whence & AVSEEK_SIZE)
+        return size;
+    int64_t from;
+    switch (whence & ~AVSEEK_FORCE) {
+    case SEEK_SET:
+        from = 0;
+        break;
+    case SEEK_CUR:
+        from = self->m_position;
+        break;
+    case SEEK_END:
+        from = size;
+        break;
+    default:
+        return AVERROR(EINVAL);
     }
-    const off_t at = ::lseek(self->m_fd, off_t(offset), whence & ~AVSEEK_FORCE);
-    return at < 0 ? AVERROR(errno) : int64_t(at);
+    int64_t at;
+    if (__builtin_add_overflow(from, offset, &at) || at < 0 || at > INT64_MAX - self->m_streamStart)
+        return AVERROR(EINVAL);
+    self->m_position = at;
+    return at;
 }
 
 } // namespace morvex::bass

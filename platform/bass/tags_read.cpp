@@ -1,7 +1,9 @@
 // TAGS_Read: the tags of a file channel through TagLib's property map (read by the tag reader
 // module, tag_reader_library.h), so that a field the file does not have reads as an empty text
 // whatever the tag format (ID3, Vorbis comments, APE, RIFF INFO, MP4 atoms). Without the module
-// every field reads as empty.
+// every field reads as empty. The file is read once for a channel, however many fields are
+// asked for one by one: TagLib takes in the whole tag each time, a cover picture of tens of
+// megabytes included.
 #include "platform/bass/bass.h"
 #include "platform/bass/channel.h"
 #include "platform/bass/errors.h"
@@ -10,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace morvex::bass {
 
@@ -40,6 +43,24 @@ Tags Read(const char* fileName)
     // What TagLib throws on a damaged file is thrown again here, for TAGS_Read to take.
     modules::ThrowOnFailure(TagReader().morvex4_tags_read(fileName, &tags));
     return Tags(tags);
+}
+
+// The tags of the channel read last on this thread, kept for the fields asked for after the
+// first.
+struct LastRead {
+    uint32_t handle = 0;
+    std::string fileName;
+    Tags tags;
+};
+
+const Tags& TagsOf(uint32_t handle, const char* fileName)
+{
+    thread_local LastRead last;
+    if (handle != last.handle || !fileName || fileName != last.fileName) {
+        Tags tags = Read(fileName);
+        last = LastRead{handle, fileName ? fileName : "", std::move(tags)};
+    }
+    return last.tags;
 }
 
 std::string Value(const Tags& tags, const char* property)
@@ -99,7 +120,7 @@ const char* TAGS_Read(uint32_t handle, const char* fmt)
             return result.c_str();
         BASS_CHANNELINFO info{};
         channel->info(info);
-        result = Expand(fmt, Read(info.filename));
+        result = Expand(fmt, TagsOf(handle, info.filename));
         SetError(BASS_OK);
         return result.c_str();
     });
