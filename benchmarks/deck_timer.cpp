@@ -34,7 +34,7 @@ void Setup()
         SkinLoaded = true;
         SkinControlTable[DeckForm_SongArtistWindow].Hint = SkinWelcomeText();
         SkinControlTable[DeckForm_SongTitleWindow].Hint = SkinWelcomeText();
-        SkinRepaintHooks().invalidateControlArea = [](int) { ++g_repaints; };
+        SkinRepaintCallbacks().invalidateControlArea = [](int) { ++g_repaints; };
         MORVEX_AUDIOVIDEO_API_Length = 7200;
         return true;
     }();

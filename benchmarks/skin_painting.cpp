@@ -152,7 +152,7 @@ void BM_EqualizerTimerTick(benchmark::State& state)
     settings.eqVisualEffect = Options_EQCurrentVisualEffect.Value;
     std::array<int, 8> dirty{};
     size_t dirtyCount = 0;
-    SkinRepaintHooks().invalidateControlArea = [&](int id) {
+    SkinRepaintCallbacks().invalidateControlArea = [&](int id) {
         if (dirtyCount < dirty.size())
             dirty[dirtyCount++] = id;
     };
@@ -173,7 +173,7 @@ void BM_EqualizerTimerTick(benchmark::State& state)
         }
         benchmark::ClobberMemory();
     }
-    SkinRepaintHooks() = {};
+    SkinRepaintCallbacks() = {};
 }
 BENCHMARK(BM_EqualizerTimerTick)
     ->Arg(veMORVEXFFT10BandBarsEffect)

@@ -2,7 +2,7 @@
 #include "cddb/cddb_connect.h"
 
 #include "cddb/cddb_charset.h"
-#include "cddb/cddb_hooks.h"
+#include "cddb/cddb_dialog_callbacks.h"
 #include "cddb/local_cddb_store.h"
 #include "cddb/xmcd_text.h"
 #include "core/pascal_string.h"
@@ -164,14 +164,15 @@ bool TCDDBConnect::QueryCDDB(TCDDBEntry& Entry)
     }
     case 202:
         ClearCDDBEntry(Entry);
-        if (!CDDBHooks.ShowCDEntryEditor || !CDDBHooks.ShowCDEntryEditor(Entry))
+        if (!CDDBDialogCallbacks.ShowCDEntryEditor || !CDDBDialogCallbacks.ShowCDEntryEditor(Entry))
             return false;
         return SubmitCDDBEntry(Entry);   // only an accepted submission names the disc
     case 210:
     case 211: {
         const QStringList matches = MatchLines(m_Response);
         const QStringList reply = m_Response;
-        const int chosen = CDDBHooks.ShowMultipleMatches ? CDDBHooks.ShowMultipleMatches(*this, reply) : -1;
+        const int chosen =
+            CDDBDialogCallbacks.ShowMultipleMatches ? CDDBDialogCallbacks.ShowMultipleMatches(*this, reply) : -1;
         if (chosen < 0 || chosen >= matches.size())
             return false;
         const QString& line = matches[chosen];

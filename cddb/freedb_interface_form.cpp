@@ -3,7 +3,7 @@
 
 #include "cddb/cd_entry_edit_form.h"
 #include "cddb/cddb_connect.h"
-#include "cddb/cddb_hooks.h"
+#include "cddb/cddb_dialog_callbacks.h"
 #include "cddb/cddb_multiple_matches_form.h"
 #include "cddb/current_cd_lookup.h"
 #include "cddb/freedb_http.h"
@@ -226,9 +226,8 @@ bool RunFreedbSubmission(TCDDBConnect& Client, TCDDBEntry& Entry)
 
 void InstallCDDBDialogs()
 {
-    CDDBHooks.ShowCDEntryEditor = ShowCDEntryEditor;
-    CDDBHooks.ShowMultipleMatches = ShowMultipleMatches;
-    OnlineCDLookup = RunFreedbSearch;
+    CDDBDialogCallbacks.ShowCDEntryEditor = ShowCDEntryEditor;
+    CDDBDialogCallbacks.ShowMultipleMatches = ShowMultipleMatches;
 }
 
 } // namespace morvex

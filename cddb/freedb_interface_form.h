@@ -82,7 +82,7 @@ bool RunFreedbSearch(TCDDBConnect& Client, TCDDBEntry& Entry);
 // (TFreeDBInterfaceForm::SubmitWithWait). True when the service accepted it.
 bool RunFreedbSubmission(TCDDBConnect& Client, TCDDBEntry& Entry);
 
-// Puts the editor, the chooser and the online lookup in place (program start).
+// Puts the editor and the chooser in place of the client's questions (program start).
 void InstallCDDBDialogs();
 
 } // namespace morvex

@@ -1,6 +1,8 @@
 // Holding a quit request until the start-up is done; see quit_request.h.
 #include "core/quit_request.h"
 
+#include "core/core_hooks.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
@@ -9,15 +11,14 @@ namespace morvex {
 
 namespace {
 
-std::function<void()> g_quit;
 bool g_startUpRunning = false;
 bool g_quitHeld = false;
 bool g_answerAtOnce = false;
 
 void RunQuit()
 {
-    if (g_quit)
-        g_quit();
+    if (CoreHooks.QuitProgram)
+        CoreHooks.QuitProgram();
     else
         QCoreApplication::quit();
 }
@@ -31,8 +32,6 @@ void DismissOpenDialogs()
 }
 
 } // namespace
-
-void SetProgramQuit(std::function<void()> quit) { g_quit = std::move(quit); }
 
 void BeginStartUp()
 {

@@ -2,15 +2,11 @@
 // window), safe at any moment of the start-up. The start-up is not made to be cut in two: a
 // request that comes while it runs closes the boxes it waits on, lets later ones pass without
 // waiting, and is held until the start-up is done; only then does the program end, through
-// its close query, once.
+// its close query, once. How it ends is the program's hook (core_hooks.h).
 #pragma once
-
-#include <functional>
 
 namespace morvex {
 
-// How the program ends (the program body closes its main window).
-void SetProgramQuit(std::function<void()> quit);
 // The start-up runs from BeginStartUp to EndStartUp; EndStartUp hands a held request to the
 // event loop, which runs it as soon as it turns.
 void BeginStartUp();

@@ -2,9 +2,9 @@
 #include "library/database_form.h"
 
 #include "core/program_windows.h"
+#include "library/file_info_callbacks.h"
 #include "library/library_artwork.h"
 #include "library/library_from_playlist.h"
-#include "library/library_hooks.h"
 #include "library/library_grid_view.h"
 #include "library/library_store.h"
 #include "library/library_window_rules.h"
@@ -177,7 +177,8 @@ void TMORVEX_DatabaseForm::ShowLibraryArtwork(int GridRow)
         return;
     // A picture that cannot be read leaves the panel empty.
     try {
-        const QImage picture = LibraryHooks.LoadArtwork ? LibraryHooks.LoadArtwork(LibraryArtworkSourceOf(item)) : QImage();
+        const QImage picture =
+            FileInfoCallbacks.LoadArtwork ? FileInfoCallbacks.LoadArtwork(LibraryArtworkSourceOf(item)) : QImage();
         AlbumImage->setPixmap(QPixmap::fromImage(picture));
         LastArtworkAlbum = item.AlbumName;
     } catch (...) {

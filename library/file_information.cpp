@@ -16,7 +16,7 @@
 #include "engine/audio_engine_interface.h"
 #include "engine/bass_engine_cd_paths.h"
 #include "library/cd_artwork.h"
-#include "library/library_hooks.h"
+#include "library/file_info_callbacks.h"
 #include "library/tag_dialog_form.h"
 #include "playlist/playlist_cd_lookup.h"
 #include "playlist/playlist_editor_form.h"
@@ -147,10 +147,10 @@ void InstallFileInformation()
         ShowFileInfo(list, row, file, online, fromLibrary, discId);
         return false;
     };
-    LibraryHooks.ShowFileInfo = [](const QString& path, const QString& discId) {
+    FileInfoCallbacks.ShowFileInfo = [](const QString& path, const QString& discId) {
         ShowFileInfo(PlayListBox(), -1, path, true, true, discId);
     };
-    LibraryHooks.LoadArtwork = [](const LibraryArtworkSource& source) {
+    FileInfoCallbacks.LoadArtwork = [](const LibraryArtworkSource& source) {
         QImage picture;
         LoadArtworkPicture(source.FileName, source.Artist, source.Album, DefaultArtworkFileName, picture);
         return picture;

@@ -2,7 +2,7 @@
 #include "library/library_file_info.h"
 
 #include "core/ui_service.h"
-#include "library/library_hooks.h"
+#include "library/file_info_callbacks.h"
 
 namespace morvex {
 
@@ -17,8 +17,8 @@ bool ShowLibraryRowFileInfo(const LibraryModel& Library, int CursorRow)
     }
     // The window's own failures stay inside it: the library goes on as it was.
     try {
-        if (LibraryHooks.ShowFileInfo)
-            LibraryHooks.ShowFileInfo(Library.item(position).FullPathAndFilename, Library.item(position).CDDB_ID);
+        if (FileInfoCallbacks.ShowFileInfo)
+            FileInfoCallbacks.ShowFileInfo(Library.item(position).FullPathAndFilename, Library.item(position).CDDB_ID);
     } catch (...) {
     }
     return true;

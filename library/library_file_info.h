@@ -1,5 +1,5 @@
 // The file information of a library entry: the entry's path and disc id go to the
-// file-information window (library_hooks.h).
+// file-information window (file_info_callbacks.h).
 #pragma once
 
 #include "library/library_model.h"

@@ -34,6 +34,7 @@
 #include "playlist/playlist_item_index.h"
 #include "playlist/playlist_song_values.h"
 #include "playlist/playlist_state.h"
+#include "playlist/skin_control_calls.h"
 #include "plugins/archive_helpers.h"
 #include "plugins/vis_plugin_host.h"
 #include "skin/skin_control_defaults.h"
@@ -166,8 +167,8 @@ bool OpenRow(QString path)
 // Video items hand the effect canvas over: only an engine that reports video items gets here.
 void SwitchVisuals(MORVEX_AUDIOVIDEO_API_MediaFileType previous, MORVEX_AUDIOVIDEO_API_MediaFileType current)
 {
-    const bool onEqualizer = PlaylistHooks.IsControlVisible &&
-                             PlaylistHooks.IsControlVisible(EqualizerForm_EQGraphicsEffectsCanvas);
+    const bool onEqualizer = SkinControlCalls.IsControlVisible &&
+                             SkinControlCalls.IsControlVisible(EqualizerForm_EQGraphicsEffectsCanvas);
     SettingsVariableIntegerRecord& effect = onEqualizer ? Options_EQCurrentVisualEffect : Options_DeckCurrentVisualEffect;
     if (effect.Value == veSONIQUEVisualEffect) {
         if (current == MORVEX_AUDIOVIDEO_API_mtVIDEOStream) {
@@ -189,14 +190,14 @@ void SwitchVisuals(MORVEX_AUDIOVIDEO_API_MediaFileType previous, MORVEX_AUDIOVID
 
 void SetSlider(int32_t control, int32_t value, bool click)
 {
-    if (PlaylistHooks.SetSliderValueAny)
-        PlaylistHooks.SetSliderValueAny(control, value);
+    if (SkinControlCalls.SetSliderValueAny)
+        SkinControlCalls.SetSliderValueAny(control, value);
     if (click && PlaylistHooks.ClickSkinControl)
         PlaylistHooks.ClickSkinControl(control);
 }
 
-// The five sliders' values to the engine, each followed by its set procedure. Without the skin
-// accessors the values the engine holds are handed over again.
+// The five sliders' values to the engine, each followed by its set procedure. With the skin
+// call emptied (skin_control_calls.h) the values the engine holds are handed over again.
 void HandSliderValuesToEngine()
 {
     struct Hand {
@@ -212,8 +213,8 @@ void HandSliderValuesToEngine()
         {EqualizerForm_EQSampleRateImage, MORVEX_AUDIOVIDEO_API_SampleRateValue, MORVEX_AUDIOVIDEO_API_SetSampleRate},
     };
     for (const Hand& hand : hands) {
-        if (PlaylistHooks.GetControlValue)
-            hand.value = PlaylistHooks.GetControlValue(hand.control);
+        if (SkinControlCalls.GetControlValue)
+            hand.value = SkinControlCalls.GetControlValue(hand.control);
         hand.set();
     }
 }

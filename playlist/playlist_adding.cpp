@@ -15,6 +15,7 @@
 #include "playlist/playlist_cd_lookup.h"
 #include "playlist/playlist_operations.h"
 #include "playlist/playlist_string_list.h"
+#include "playlist/playlist_window_callbacks.h"
 #include "plugins/archive_helpers.h"
 #include "skin/skin_files.h"
 
@@ -160,8 +161,8 @@ void NameUnreadCDTracks(PlaylistModel& list, bool onlineLookup)
     } catch (...) {
         // a failing lookup leaves the tracks with their display titles
     }
-    if (PlaylistAddingHooks.RepaintPlaylist)
-        PlaylistAddingHooks.RepaintPlaylist();
+    if (PlaylistWindowCallbacks.RepaintPlaylist)
+        PlaylistWindowCallbacks.RepaintPlaylist();
 }
 
 void GetAllKnownSupportedFilesFromDirectories(const QString& folder, QStringList& list, bool recursive)
@@ -215,8 +216,8 @@ void AddDroppedFiles(PlaylistModel& list, const QStringList& names)
 
 void AddFilesToPlayListWithOpenDialog(PlaylistModel& list)
 {
-    if (PlaylistAddingHooks.ShowBusyCursor)
-        PlaylistAddingHooks.ShowBusyCursor(true);
+    if (PlaylistWindowCallbacks.ShowBusyCursor)
+        PlaylistWindowCallbacks.ShowBusyCursor(true);
     FileDialogRequest request;
     request.caption = QStringLiteral("Add Files To PlayList");
     request.initialDir = Options_SongsDir.Value;
@@ -227,8 +228,8 @@ void AddFilesToPlayListWithOpenDialog(PlaylistModel& list)
         ProccessAddedFiles(list, result->files, true);
         Options_SongsDir.Value = WithoutTrailingDelimiter(QFileInfo(result->files.last()).absolutePath());
     }
-    if (PlaylistAddingHooks.ShowBusyCursor)
-        PlaylistAddingHooks.ShowBusyCursor(false);
+    if (PlaylistWindowCallbacks.ShowBusyCursor)
+        PlaylistWindowCallbacks.ShowBusyCursor(false);
 }
 
 void AddDirToPlayList(PlaylistModel& list)

@@ -10,6 +10,7 @@
 #include "core/text_utils.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/bass_engine_cd_paths.h"
+#include "playlist/online_cd_lookup.h"
 
 namespace morvex {
 

@@ -6,6 +6,7 @@
 #include "playlist/playlist_row_painter.h"
 #include "playlist/playlist_state.h"
 #include "playlist/playlist_text_windows.h"
+#include "playlist/playlist_window_callbacks.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_defaults.h"
 #include "skin/skin_loader.h"
@@ -68,23 +69,24 @@ TPlaylistEditorForm::TPlaylistEditorForm(QWidget* parent)
         InvalidateControlArea(PlayListEditorForm_PLScrollImage);
     };
     PlaceList();
-    // What adding files asks of this window: new rows shown, the busy cursor over the list.
-    PlaylistAddingHooks.RepaintPlaylist = [this] {
+    // What the playlist's code asks of this window: named rows shown, the busy cursor over
+    // the list, the cursor on the item index.
+    PlaylistWindowCallbacks.RepaintPlaylist = [this] {
         m_listView.update();
         update();
     };
-    PlaylistAddingHooks.ShowBusyCursor = [this](bool Busy) {
+    PlaylistWindowCallbacks.ShowBusyCursor = [this](bool Busy) {
         if (Busy)
             m_listView.setCursor(Qt::WaitCursor);
         else
             m_listView.unsetCursor();
     };
+    PlaylistWindowCallbacks.ShowItemIndex = [this](int Row) { m_listView.setItemIndex(Row); };
 }
 
 TPlaylistEditorForm::~TPlaylistEditorForm()
 {
-    PlaylistAddingHooks.RepaintPlaylist = nullptr;
-    PlaylistAddingHooks.ShowBusyCursor = nullptr;
+    PlaylistWindowCallbacks = {};
 }
 
 void TPlaylistEditorForm::FormShow()

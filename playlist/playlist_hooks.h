@@ -1,10 +1,10 @@
-// What the playlist asks of the windows around it. The play routine: the skin controls, the
-// song-title windows, the equalizer, the main window, the visuals screen and the playlist
-// window's cursor. Adding: the skin loading, the playlist's repaint and busy cursor. The program
-// fills them at start (program/hooks.cpp); the equalizer, its timer, the main window's timer and
-// the playlist window fill their own parts while they live. A part left unset is skipped, so the
-// playlist runs without windows (tests, or before the windows exist) and tests watch or script
-// what it asks.
+// What the playlist asks of the windows above it. The play routine: a click on a skin control,
+// the song-title windows, the equalizer, the main window and the visuals screen. Adding: the
+// skin loading. The program fills them at start (program/hooks.cpp); the equalizer, its timer
+// and the main window's timer fill their own parts while they live. A part left unset is
+// skipped, so the playlist runs without windows (tests, or before the windows exist) and tests
+// watch or script what it asks. The playlist window's own parts are callbacks
+// (playlist_window_callbacks.h).
 #pragma once
 
 #include "engine/audio_engine_interface.h"
@@ -16,12 +16,9 @@
 namespace morvex {
 
 struct PlaylistHookSet {
-    // Skin control accessors: a control's value, a slider's value set without its click, a
-    // simulated click (the control's click procedure), and whether a control is visible.
-    std::function<int32_t(int32_t ControlID)> GetControlValue;
-    std::function<void(int32_t ControlID, int32_t Value)> SetSliderValueAny;
+    // A simulated click on a skin control (the control's click procedure, in its window). The
+    // skin's own values are plain calls down: skin_control_calls.h.
     std::function<void(int32_t ControlID)> ClickSkinControl;
-    std::function<bool(int32_t ControlID)> IsControlVisible;
 
     // The artist and title windows (41, 42) from the song with the skin's title templates and
     // the song's number in the list, their scrolling positions back at the start.
@@ -41,10 +38,6 @@ struct PlaylistHookSet {
     std::function<void()> StartSelectedVisPlugin;
     std::function<void()> StopSelectedVisPlugin;
     std::function<bool()> IsVisualsScreenVisible;
-
-    // The playlist window: Row of the playlist becomes the row its keys and file menu work on,
-    // scrolled into view.
-    std::function<void(int Row)> ShowItemIndex;
 };
 
 inline PlaylistHookSet PlaylistHooks;
@@ -53,10 +46,6 @@ inline PlaylistHookSet PlaylistHooks;
 struct PlaylistAddingHookSet {
     // The main window loads the skin named in Options_SkinToBeLoaded.
     std::function<void()> LoadSkin;
-    // The list box and the playlist window repaint, the scroll bar always shown.
-    std::function<void()> RepaintPlaylist;
-    // The list box shows or drops the busy cursor around the Add Files dialog.
-    std::function<void(bool Busy)> ShowBusyCursor;
 };
 inline PlaylistAddingHookSet PlaylistAddingHooks;
 

@@ -1,8 +1,8 @@
 // The list's item index; see playlist_item_index.h.
 #include "playlist/playlist_item_index.h"
 
-#include "playlist/playlist_hooks.h"
 #include "playlist/playlist_state.h"
+#include "playlist/playlist_window_callbacks.h"
 
 namespace morvex {
 
@@ -15,8 +15,8 @@ void MakePlaylistItemIndex(PlaylistModel& List, int Row)
         List.setAllSelected(false);
         List.setSelected(Row, true);
     }
-    if (&List == &PlayListBox() && PlaylistHooks.ShowItemIndex)
-        PlaylistHooks.ShowItemIndex(Row);
+    if (&List == &PlayListBox() && PlaylistWindowCallbacks.ShowItemIndex)
+        PlaylistWindowCallbacks.ShowItemIndex(Row);
 }
 
 } // namespace morvex

@@ -2,23 +2,17 @@
 #include "program/hooks.h"
 
 #include "cddb/freedb_interface_form.h"
-#include "cddb/freedb_server_list.h"
-#include "core/settings_records.h"
+#include "core/core_hooks.h"
 #include "core/ui_service.h"
-#include "engine/encoder_list.h"
 #include "engine/engine_hooks.h"
 #include "library/file_information.h"
-#include "playlist/playlist_editor_form.h"
 #include "playlist/playlist_hooks.h"
 #include "plugins/vis_plugin_host.h"
 #include "prefs/prefs_hooks.h"
-#include "prefs/recording_settings.h"
 #include "prefs/recording_settings_form.h"
 #include "program/command_line_files.h"
-#include "skin/skin_control_accessors.h"
-#include "skin/skin_control_table.h"
-#include "skin/skin_slider_values.h"
 #include "windows/click_procedures.h"
+#include "windows/deck_form.h"
 #include "windows/equalizer_controls.h"
 #include "windows/player_to_front.h"
 #include "windows/song_title_windows.h"
@@ -27,6 +21,7 @@
 #include "windows/visuals_screen_logic.h"
 #include "windows/windows_hooks.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace morvex {
@@ -45,10 +40,7 @@ void FillPlaylistHooks()
 {
     PlaylistHookSet& hooks = PlaylistHooks;
     FillIfEmpty(hooks.ShowSongTitles, ShowSongTitles);
-    FillIfEmpty(hooks.GetControlValue, [](int32_t id) { return GetControlValue(id); });
-    FillIfEmpty(hooks.SetSliderValueAny, [](int32_t id, int32_t value) { SetSliderValueAny(id, value); });
     FillIfEmpty(hooks.ClickSkinControl, [](int32_t id) { ClickControlInItsWindow(id); });
-    FillIfEmpty(hooks.IsControlVisible, [](int32_t id) { return SkinControlTable[size_t(id)].Visible; });
     FillIfEmpty(hooks.HandEqualizerValuesToEngine, [] { ApplyEqualizer(); });
     FillIfEmpty(hooks.IsVisualsScreenVisible, [] { return VisualsScreenForm && VisualsScreenForm->isVisible(); });
     // The plug-in draws on the visuals screen, and only while that screen shows.
@@ -60,10 +52,6 @@ void FillPlaylistHooks()
         if (VisualsScreenForm && VisualsScreenForm->isVisible())
             StopSelectedVisPlugin(*VisualsScreenForm->VisualsScreenDrawingPaintBox);
     });
-    hooks.ShowItemIndex = [](int row) {
-        if (PlaylistEditorForm)
-            PlaylistEditorForm->listView().setItemIndex(row);
-    };
 }
 
 // The main window fills the skin loading itself, while it lives.
@@ -90,16 +78,9 @@ void FillPrefsHooks()
     PrefsHooks.ClickControl = [](int Control) { ClickControlInItsWindow(Control); };
 }
 
-// Recording and its lists behind the main window: the encoder and freedb server list files
-// (first show, close query), the recording input chosen at first show, and the engine's slot
-// that shows the recording settings window.
+// The engine's slot that shows the recording settings window.
 void FillRecordingHooks()
 {
-    WindowsHooks.LoadEncodersFromFile = &LoadEncodersFromFile;
-    WindowsHooks.SaveEncodersToFile = &SaveEncodersToFile;
-    WindowsHooks.LoadfreedbServersFromFile = &LoadfreedbServersFromFile;
-    WindowsHooks.SavefreedbServersToFile = &SavefreedbServersToFile;
-    WindowsHooks.FillRecordingInputs = [] { SelectRecordingInput(Options_RecordingSourceInput.Value); };
     EngineHooks.ShowRecordingDialog = [] {
         if (RecordingDialogForm) {
             RecordingDialogForm->show();
@@ -124,6 +105,13 @@ void FillSecondStartHook()
 
 void InstallHooks()
 {
+    // The program ends as the main window's close button ends it.
+    CoreHooks.QuitProgram = [] {
+        if (DeckForm)
+            DeckForm->close();
+        else
+            QCoreApplication::quit();
+    };
     FillRecordingHooks();
     FillSecondStartHook();
     FillPlaylistHooks();

@@ -1,5 +1,5 @@
 // Fills the hooks by which the lower folders ask the higher ones (the `*_hooks.h` header of each
-// folder) from here, once every window exists. Three sets are filled by the part that owns what
+// folder) from here, once every window exists; the core's way to end the program among them. Three sets are filled by the part that owns what
 // they reach, at start as well: the input plug-ins' (engine_hooks.h's EngineInputPlugins and
 // skin_hooks.h's SkinArchiveUnpacker) by InstallInputPluginHost when the program's modules
 // start, the skin loader's window part by InstallSkinnedWindows with the program's windows, and

@@ -182,12 +182,6 @@ void StartProgram(const QStringList& arguments)
 
 void BeginProgramStartUp()
 {
-    SetProgramQuit([] {
-        if (DeckForm)
-            DeckForm->close();
-        else
-            QCoreApplication::quit();
-    });
     BeginStartUp();
 }
 

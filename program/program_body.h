@@ -17,8 +17,9 @@ void InitialiseProgramModules();
 // folders, default playlist, file-type table and the command-line files (arguments without
 // the program's own name).
 void StartProgram(const QStringList& arguments);
-// Before the start-up: a quit asked for from now on closes the main window, once the start-up
-// (up to the end of the main window's first show) is done.
+// Before the start-up: a quit asked for from now on is held until the start-up (up to the end
+// of the main window's first show) is done; then it closes the main window (the hook
+// InstallHooks fills).
 void BeginProgramStartUp();
 // Shows the main window and runs the event loop until the main window closes.
 int RunProgram();

@@ -27,7 +27,7 @@ void RepaintChangedControls(ControlLookWatch& Watch, const SkinControlIdSet& Wat
     const SkinControlIdSet changed = Watch.TakeChanged(Watched);
     if (changed.none())
         return;
-    if (!SkinRepaintHooks().invalidateControlArea) {
+    if (!SkinRepaintCallbacks().invalidateControlArea) {
         if (Window)
             InvalidateControl(0, Window);
         return;

@@ -35,7 +35,7 @@ private:
 };
 
 // Repaints the rectangles of the controls among `watched` that the watch finds changed; without
-// a control repaint hook (no skinned window layer, as in some tests) `window` as a whole.
+// a control repaint callback (no skinned window layer, as in some tests) `window` as a whole.
 void RepaintChangedControls(ControlLookWatch& Watch, const SkinControlIdSet& Watched, QWidget* Window);
 
 } // namespace morvex

@@ -13,24 +13,24 @@ namespace morvex {
 MORVEXSkinControls_IDs CurrentPanelID = Form_NullControl;
 SkinControlIdSet CurrentPanelControls;
 
-SkinRepaintHooksRecord& SkinRepaintHooks()
+SkinRepaintCallbackSet& SkinRepaintCallbacks()
 {
-    static SkinRepaintHooksRecord hooks;
-    return hooks;
+    static SkinRepaintCallbackSet callbacks;
+    return callbacks;
 }
 
 void InvalidateControl(int, QWidget* Control)
 {
-    if (SkinRepaintHooks().invalidateWindow)
-        SkinRepaintHooks().invalidateWindow(Control);
+    if (SkinRepaintCallbacks().invalidateWindow)
+        SkinRepaintCallbacks().invalidateWindow(Control);
     else if (Control)
         Control->update();
 }
 
 void InvalidateControlArea(int Id)
 {
-    if (SkinRepaintHooks().invalidateControlArea)
-        SkinRepaintHooks().invalidateControlArea(Id);
+    if (SkinRepaintCallbacks().invalidateControlArea)
+        SkinRepaintCallbacks().invalidateControlArea(Id);
 }
 
 void RepaintMovedSliders(std::span<const int> Ids)

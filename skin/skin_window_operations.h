@@ -1,16 +1,12 @@
 // The operations on skinned windows that the rest of the player uses on controls: a simulated
 // left click (sent through the window's own mouse handlers, so it acts exactly like a real one),
-// placing a playlist button panel over its menu button, and asking for repaints.
-//
-// Repaints go through SkinRepaintHooks(), which the skinned window base fills: the accessors and
-// timers say what changed (a window, or one control's rectangle) and the window layer decides how
-// to repaint it. Unset, a window repaint falls back to QWidget::update and a control repaint does
-// nothing.
+// placing a playlist button panel over its menu button, and asking for repaints (through
+// SkinRepaintCallbacks(), skin_repaint_callbacks.h).
 #pragma once
 
 #include "skin/skin_control_sets.h"
+#include "skin/skin_repaint_callbacks.h"
 
-#include <functional>
 #include <span>
 
 class QWidget;
@@ -20,14 +16,6 @@ namespace morvex {
 // The button panel placed last: its id and its item set.
 extern MORVEXSkinControls_IDs CurrentPanelID;
 extern SkinControlIdSet CurrentPanelControls;
-
-struct SkinRepaintHooksRecord {
-    // Repaints the whole window or panel.
-    std::function<void(QWidget* window)> invalidateWindow;
-    // Repaints only the window rectangle of control `id` on the window that shows it.
-    std::function<void(int id)> invalidateControlArea;
-};
-SkinRepaintHooksRecord& SkinRepaintHooks();
 
 // Asks the toolkit to repaint the given window or panel as a whole; Id is not used.
 void InvalidateControl(int Id, QWidget* Control);

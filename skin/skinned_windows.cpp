@@ -189,7 +189,7 @@ void InstallSkinnedWindows(const SkinnedWindowSet& Windows)
         ForEachWindow(SkinnedWindows(), [](TSkinUnitTemplateForm& window, SkinWindowIndex) { window.update(); });
     };
     // A changed control repaints only its rectangle on the window that shows it, or its own box.
-    SkinRepaintHooks().invalidateControlArea = [](int id) {
+    SkinRepaintCallbacks().invalidateControlArea = [](int id) {
         if (TSkinUnitTemplateForm* window = SkinnedWindows()[SkinControlWindow(id)]) {
             if (SkinCanvasWindow* box = window->CanvasWindow(id); box && box->Wanted()) {
                 box->ShowChanges();

@@ -27,8 +27,8 @@ struct SkinnedWindowSet {
 SkinnedWindowSet& SkinnedWindows();
 
 // Names the windows, follows their stacking order (window_stacking.h) and fills the loader's
-// window hooks (layout, settings collection and saving, settings on the windows, repaint) to act
-// on them.
+// window hooks (layout, settings collection and saving, settings on the windows, repaint) and
+// the control repaint callback (skin_repaint_callbacks.h) to act on them.
 void InstallSkinnedWindows(const SkinnedWindowSet& Windows);
 
 // Hides the button panels of every skinned window but Keep (null: all of them).

@@ -28,6 +28,7 @@
 #include "skin/skin_files.h"
 #include "skin/skinned_windows.h"
 #include "windows/audio_engine_start.h"
+#include "windows/preferences_calls.h"
 #include "windows/windows_hooks.h"
 #include "windows/program_minimizing.h"
 #include "skin/form_timers.h"
@@ -90,8 +91,8 @@ void TDeckForm::FormShow()
         PlaylistEditorForm->listView().update();
     }
     TraceStartupStep("playlist repainted");
-    CallHook(WindowsHooks.LoadfreedbServersFromFile);
-    CallHook(WindowsHooks.LoadEncodersFromFile);
+    CallHook(PreferencesCalls.LoadfreedbServersFromFile);
+    CallHook(PreferencesCalls.LoadEncodersFromFile);
     TraceStartupStep("freedb servers and encoders loaded");
     ShutdownDSPPlugin();
     StartDSPPluginAtStartup();
@@ -100,7 +101,7 @@ void TDeckForm::FormShow()
     TraceStartupStep("DSP and general plug-ins started");
     EnableFormTimers();
     CreatePopUpMenus();
-    CallHook(WindowsHooks.FillRecordingInputs);
+    CallHook(PreferencesCalls.FillRecordingInputs);
     if (ReadShowSplashScreenSetting())
         ProgramWindows().DestroyForm(SplashScreenForm);
     // CD rows added before the engine started (the command-line files) are named now, as a
@@ -139,8 +140,8 @@ void TDeckForm::FormCloseQuery(bool& CanClose)
     QCoreApplication::processEvents();
     ShutdownDSPPlugin();
     UnloadAllGenPlugins();
-    CallHook(WindowsHooks.SavefreedbServersToFile);
-    CallHook(WindowsHooks.SaveEncodersToFile);
+    CallHook(PreferencesCalls.SavefreedbServersToFile);
+    CallHook(PreferencesCalls.SaveEncodersToFile);
     if (OpenURLDialogForm && OpenURLDialogForm->isVisible())
         OpenURLDialogForm->hide();
     // A play request waiting for a station to connect ends with the release (which gives the

@@ -21,6 +21,7 @@
 #include "skin/control_look_watch.h"
 #include "windows/windows_hooks.h"
 #include "windows/preferences_calls.h"
+#include "windows/deck_timer_tick.h"
 #include "windows/deck_stream_texts.h"
 #include "windows/deck_time_display.h"
 #include "skin/form_timers.h"
@@ -138,7 +139,7 @@ void MORVEX_TimerTimer()
     ShowStreamTexts();
     ShowCpuUsage();
     ScrollTexts();
-    CallHook(WindowsHooks.UpdateNowPlayingRecord);
+    CallHook(OnDeckTimerTick);
     if (Options_ApplicationTitleScrolling.Value)
         SetProgramTitle(RotateTitleLeft(ProgramTitle()));
     RepaintChangedDeckControls();

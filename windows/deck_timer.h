@@ -8,8 +8,8 @@ class QWidget;
 
 namespace morvex {
 
-// What the timer hands to parts built elsewhere (the CPU label, the now-playing record) goes
-// through WindowsHooks (windows_hooks.h).
+// What the timer hands to parts built elsewhere goes through preferences_calls.h (the CPU
+// label) and deck_timer_tick.h (the now-playing record).
 
 // One tick.
 void MORVEX_TimerTimer();

@@ -7,6 +7,7 @@
 #include "plugins/control_socket_path.h"
 #include "plugins/now_playing_record.h"
 #include "windows/deck_form.h"
+#include "windows/deck_timer_tick.h"
 #include "windows/windows_hooks.h"
 #include "windows/now_playing_sources.h"
 
@@ -30,7 +31,7 @@ Tvelmoraplayerapi::~Tvelmoraplayerapi() { FormDestroy(); }
 void Tvelmoraplayerapi::FormCreate()
 {
     DeactivatePlayerApiShare();
-    WindowsHooks.UpdateNowPlayingRecord = [] { UpdateNowPlayingRecord(&CurrentNowPlayingSources); };
+    OnDeckTimerTick = [] { UpdateNowPlayingRecord(&CurrentNowPlayingSources); };
     // Without its socket the player still runs: external control is simply not offered while
     // another player of the same user serves it (this one takes it over when that one ends),
     // or for good when the folder cannot be made private.
@@ -50,7 +51,7 @@ void Tvelmoraplayerapi::FormCreate()
 void Tvelmoraplayerapi::FormDestroy()
 {
     m_server.reset();
-    WindowsHooks.UpdateNowPlayingRecord = nullptr;
+    OnDeckTimerTick = nullptr;
 }
 
 void Tvelmoraplayerapi::HandleMessage(TLMessage& Message)

@@ -5,7 +5,7 @@
 #include "fuzz/fuzz_target.h"
 
 #include "cddb/cddb_connect.h"
-#include "cddb/cddb_hooks.h"
+#include "cddb/cddb_dialog_callbacks.h"
 #include "cddb/xmcd_text.h"
 #include "tests/support/loopback_http_server.h"
 
@@ -62,9 +62,9 @@ MORVEX_FUZZ_TARGET(freedb_reply)
         Script().replies = replies;
         Script().next = 0;
     }
-    const CDDBHookSet kept = CDDBHooks;
-    CDDBHooks.ShowMultipleMatches = [](TCDDBConnect&, const QStringList&) { return 0; };
-    CDDBHooks.ShowCDEntryEditor = [](TCDDBEntry&) { return true; };
+    const CDDBDialogCallbackSet kept = CDDBDialogCallbacks;
+    CDDBDialogCallbacks.ShowMultipleMatches = [](TCDDBConnect&, const QStringList&) { return 0; };
+    CDDBDialogCallbacks.ShowCDEntryEditor = [](TCDDBEntry&) { return true; };
 
     TCDDBConnect client;
     client.ServerAddress = QStringLiteral("127.0.0.1:%1").arg(Server().port());
@@ -82,6 +82,6 @@ MORVEX_FUZZ_TARGET(freedb_reply)
     }
     client.CDDBSites();
     client.CDDBMotd();
-    CDDBHooks = kept;
+    CDDBDialogCallbacks = kept;
     return 0;
 }

@@ -2,7 +2,7 @@
 // matches, reads, submissions, errors, a silent server, an oversize reply and hostile names,
 // checked by the entry's fields, the exact bytes of the requests and the local files written.
 #include "cddb/cddb_connect.h"
-#include "cddb/cddb_hooks.h"
+#include "cddb/cddb_dialog_callbacks.h"
 #include "cddb/current_cd_lookup.h"
 #include "cddb/freedb_interface_form.h"
 #include "cddb/local_cddb.h"
@@ -65,7 +65,7 @@ protected:
         entry.DiscID = "0d000603";
         entry.QueryString = kQuery;
     }
-    void TearDown() override { CDDBHooks = {}; }
+    void TearDown() override { CDDBDialogCallbacks = {}; }
 
     std::vector<std::string> bodies() const
     {
@@ -127,7 +127,7 @@ TEST_F(FreedbClient, SeveralMatchesGoToTheChooser)
         server.reply("cddb+read", ReadReply("misc", "0d000603"));
         QStringList offered;
         int choice = 1;
-        CDDBHooks.ShowMultipleMatches = [&](TCDDBConnect& owner, const QStringList& lines) {
+        CDDBDialogCallbacks.ShowMultipleMatches = [&](TCDDBConnect& owner, const QStringList& lines) {
             EXPECT_EQ(&owner, &client);
             offered = lines;
             return choice;
@@ -145,7 +145,7 @@ TEST_F(FreedbClient, SeveralMatchesGoToTheChooser)
             choice = cancelled;
             EXPECT_FALSE(client.QueryCDDB(entry));
         }
-        CDDBHooks.ShowMultipleMatches = nullptr;
+        CDDBDialogCallbacks.ShowMultipleMatches = nullptr;
         EXPECT_FALSE(client.QueryCDDB(entry));
         EXPECT_EQ(server.requests().size(), before + 2 + 3);
         EXPECT_EQ(entry.RawLines, kept.RawLines);
@@ -154,7 +154,7 @@ TEST_F(FreedbClient, SeveralMatchesGoToTheChooser)
 
     // A list that never ends is an unexpected reply.
     server.reply("cddb+query", "211 Found inexact matches, list follows\r\nrock 11111111 Someone / Else\r\n");
-    CDDBHooks.ShowMultipleMatches = [](TCDDBConnect&, const QStringList&) { return 0; };
+    CDDBDialogCallbacks.ShowMultipleMatches = [](TCDDBConnect&, const QStringList&) { return 0; };
     EXPECT_THROW(client.QueryCDDB(entry), CDDBError);
 }
 
@@ -166,7 +166,7 @@ TEST_F(FreedbClient, NoMatchIsEnteredAndSubmitted)
     entry.CDYear = "1980";
     client.SubmitMode = smHttpSubmit;
     client.ClientName = "Velmora\r\nX-Evil: yes";   // must not add a header
-    CDDBHooks.ShowCDEntryEditor = [](TCDDBEntry& shown) {
+    CDDBDialogCallbacks.ShowCDEntryEditor = [](TCDDBEntry& shown) {
         EXPECT_EQ(shown.CDTitle, "Unknown Title");
         EXPECT_EQ(shown.TrackTitles, QStringList({"Track 1", "Track 2", "Track 3"}));
         EXPECT_TRUE(shown.ExtendedCDInfo.isEmpty());   // nothing of the previous disc
@@ -215,7 +215,7 @@ TEST_F(FreedbClient, RejectedEntryIsKeptLocallyAndACancelledOneStoresNothing)
     server.reply("cddb+query", "202 No match for disc ID 0d000603.\r\n");
     server.replyToSubmissions("501 Entry rejected: bad category.\r\n");
     bool submit = true;
-    CDDBHooks.ShowCDEntryEditor = [&](TCDDBEntry& shown) {
+    CDDBDialogCallbacks.ShowCDEntryEditor = [&](TCDDBEntry& shown) {
         shown.Category = "rock";
         return submit;
     };
@@ -241,7 +241,7 @@ TEST_F(FreedbClient, RejectedEntryIsKeptLocallyAndACancelledOneStoresNothing)
     EXPECT_EQ(server.requests().size(), before + 1);   // the query only
     EXPECT_TRUE(FilesBelow(dir.path()).filter("0d000603").isEmpty());
 
-    CDDBHooks.ShowCDEntryEditor = nullptr;
+    CDDBDialogCallbacks.ShowCDEntryEditor = nullptr;
     EXPECT_FALSE(client.QueryCDDB(entry));
 }
 
@@ -433,7 +433,7 @@ TEST_F(FreedbClient, HostileNamesNeverLeaveTheDatabase)
     // A hostile disc id from a match line: the entry keeps its own id, the only one stored.
     server.reply("cddb+query", "211 matches\r\nROCK ../../../evil Someone\r\n.\r\n");
     server.reply("cddb+read", ReadReply("ROCK", "../../../evil"));
-    CDDBHooks.ShowMultipleMatches = [](TCDDBConnect&, const QStringList&) { return 0; };
+    CDDBDialogCallbacks.ShowMultipleMatches = [](TCDDBConnect&, const QStringList&) { return 0; };
     ASSERT_TRUE(client.QueryCDDB(entry));
     EXPECT_EQ(server.requests().back().body, "cmd=cddb+read+ROCK+..%2F..%2F..%2Fevil" + kHello.toStdString());
     EXPECT_EQ(entry.Category, "rock");

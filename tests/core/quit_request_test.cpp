@@ -1,5 +1,6 @@
 // A quit asked for while a start-up box waits (the quit signal's path): the real message box
 // closes, later boxes do not wait, and the program's quit runs once, after the start-up.
+#include "core/core_hooks.h"
 #include "core/qt_ui_service.h"
 #include "core/ui_service.h"
 #include "core/quit_request.h"
@@ -21,7 +22,7 @@ TEST(QuitRequest, SignalDuringAStartUpBoxClosesItAndQuitsOnceAfterTheStartUp)
     ScopedUiService ui(std::make_unique<QtUiService>());
     int quits = 0;
     QStringList steps;
-    SetProgramQuit([&] { ++quits; steps << "quit"; });
+    CoreHooks.QuitProgram = [&] { ++quits; steps << "quit"; };
     QuitSignals quitSignals(RequestProgramQuit);
     ASSERT_TRUE(quitSignals.installed());
     BeginStartUp();
@@ -69,7 +70,7 @@ TEST(QuitRequest, SignalDuringAStartUpBoxClosesItAndQuitsOnceAfterTheStartUp)
     RequestProgramQuit();
     EXPECT_EQ(quits, 2);
     EXPECT_TRUE(DialogsAnsweredAtOnce()); // the program is ending
-    SetProgramQuit({});
+    CoreHooks.QuitProgram = nullptr;
     BeginStartUp(); // the next program starts afresh
     EndStartUp();
     EXPECT_FALSE(DialogsAnsweredAtOnce());

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "library/database_form.h"
+#include "library/file_info_callbacks.h"
 #include "library/library_display_items_form.h"
 #include "library/library_file.h"
 #include "library/library_grid_view.h"
-#include "library/library_hooks.h"
 #include "library/library_store.h"
 #include "library/library_to_playlist.h"
 #include "library/library_window_actions.h"

@@ -84,8 +84,8 @@ TEST_F(DatabaseFormTest, FileInfoOfTheCursorRowGoesOutWithItsDiscId)
 {
     showWith({LibraryItem("a", "x", "/m/1.mp3"), LibraryItem("b", "y", "Track02.cda", "0a0b0c0d")});
     std::vector<std::pair<QString, QString>> shown;
-    const LibraryHookSet old = LibraryHooks;
-    LibraryHooks.ShowFileInfo = [&](const QString& path, const QString& disc) { shown.emplace_back(path, disc); };
+    const FileInfoCallbackSet old = FileInfoCallbacks;
+    FileInfoCallbacks.ShowFileInfo = [&](const QString& path, const QString& disc) { shown.emplace_back(path, disc); };
     grid().setCurrentCell(1, 2);
     trigger(*window->PopupMenu1, "View File Info");
     ShowLibraryItemFileInfo();   // the skin's file-information button
@@ -95,7 +95,7 @@ TEST_F(DatabaseFormTest, FileInfoOfTheCursorRowGoesOutWithItsDiscId)
     ShowLibraryItemFileInfo();
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_EQ(ui->messageTexts(), QStringList{"Index Error"});
-    LibraryHooks = old;
+    FileInfoCallbacks = old;
 }
 
 TEST_F(DatabaseFormTest, SliderScrollsTheGridAndTheListButtonOpensItsMenu)
@@ -123,8 +123,8 @@ TEST_F(DatabaseFormTest, ArtworkPanelCoversTheCursorRowsArtWorkCellAndLoadsEachA
     std::vector<QString> albums;
     QImage red(8, 8, QImage::Format_RGB32);
     red.fill(Qt::red);
-    const LibraryHookSet old = LibraryHooks;
-    LibraryHooks.LoadArtwork = [&](const LibraryArtworkSource& source) {
+    const FileInfoCallbackSet old = FileInfoCallbacks;
+    FileInfoCallbacks.LoadArtwork = [&](const LibraryArtworkSource& source) {
         albums.push_back(source.Album);
         return red;
     };
@@ -146,7 +146,7 @@ TEST_F(DatabaseFormTest, ArtworkPanelCoversTheCursorRowsArtWorkCellAndLoadsEachA
     library().grid().setColWidth(art, 0);
     QApplication::processEvents();
     EXPECT_FALSE(window->AlbumArtworkPanel->isVisible());
-    LibraryHooks = old;
+    FileInfoCallbacks = old;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "playlist/play_routine.h"
 #include "playlist/playlist_hooks.h"
 #include "playlist/playlist_state.h"
+#include "playlist/skin_control_calls.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -23,6 +24,8 @@ protected:
         this->ui->messages.clear(); // the null device's notice
         SetDefaultSettings();
         PlaylistHooks = {};
+        // No skin: the engine's own slider values are handed over.
+        SkinControlCalls = {nullptr, nullptr, nullptr};
         CurrentSong = {};
         MORVEX_AUDIOVIDEO_API_VolumeValue = 100;
         MORVEX_AUDIOVIDEO_API_BalanceValue = MORVEX_AUDIOVIDEO_API_PitchValue = 50;
@@ -30,6 +33,7 @@ protected:
     }
     void TearDown() override
     {
+        SkinControlCalls = {};
         SetDefaultSettings();
         Engine::TearDown();
     }

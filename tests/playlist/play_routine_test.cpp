@@ -9,6 +9,8 @@
 #include "playlist/play_row_choice.h"
 #include "playlist/playlist_hooks.h"
 #include "playlist/playlist_state.h"
+#include "playlist/playlist_window_callbacks.h"
+#include "playlist/skin_control_calls.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_defaults.h"
 #include "tests/support/fake_audio_engine.h"
@@ -43,6 +45,8 @@ protected:
     void TearDown() override
     {
         PlaylistHooks = {};
+        SkinControlCalls = {};
+        PlaylistWindowCallbacks = {};
         PlayRowRandom = DrawRandomRow;
         SetDefaultSettings();
     }
@@ -89,8 +93,8 @@ TEST_F(PlayRoutine, EngineCallsAroundOneOpening)
     Options_LastVXDSPState.Value = true;
     MORVEX_AUDIOVIDEO_API_WaveWriterActive = true;
     std::vector<QString> skin;
-    PlaylistHooks.GetControlValue = [](int32_t id) { return id; };
-    PlaylistHooks.SetSliderValueAny = [&](int32_t id, int32_t value) {
+    SkinControlCalls.GetControlValue = [](int32_t id) { return id; };
+    SkinControlCalls.SetSliderValueAny = [&](int32_t id, int32_t value) {
         skin.push_back(QString("set %1 %2").arg(id).arg(value));
     };
     PlaylistHooks.ClickSkinControl = [&](int32_t id) { skin.push_back(QString("click %1").arg(id)); };
@@ -170,7 +174,7 @@ TEST_F(PlayRoutine, SongRecordMarksAndTitles)
 TEST_F(PlayRoutine, PlayedRowIsSelectedAndOnlyThePlaylistMovesTheWindowsCursor)
 {
     std::vector<int> cursor;
-    PlaylistHooks.ShowItemIndex = [&](int row) { cursor.push_back(row); };
+    PlaylistWindowCallbacks.ShowItemIndex = [&](int row) { cursor.push_back(row); };
     for (PlaylistModel* played : {&list, &PlayListBox()}) {
         played->clear();
         for (const QString path : {"a.mp3", "b.mp3", "c.mp3"}) {

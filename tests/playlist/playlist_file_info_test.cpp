@@ -7,7 +7,7 @@
 #include "library/file_information.h"
 
 #include "cddb/cd_entry_edit_form.h"
-#include "cddb/cddb_hooks.h"
+#include "cddb/cddb_dialog_callbacks.h"
 #include "cddb/cddb_multiple_matches_form.h"
 #include "cddb/freedb_interface_form.h"
 #include "cddb/freedb_servers.h"
@@ -195,8 +195,7 @@ protected:
     }
     void TearDown() override
     {
-        CDDBHooks = {};
-        OnlineCDLookup = {};
+        CDDBDialogCallbacks = {};
         FreeDBInterfaceForm = nullptr;
         freedbForm.reset();
         freedbServers = {};

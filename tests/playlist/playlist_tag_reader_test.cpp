@@ -3,6 +3,7 @@
 // row is drawn, rows deleted or moved while their tags are read, archive members unpacked by
 // base name only, and the tracks of a disc image named from the local CD database.
 #include "playlist/playlist_adding.h"
+#include "playlist/online_cd_lookup.h"
 #include "playlist/playlist_cd_lookup.h"
 #include "playlist/playlist_operations.h"
 #include "playlist/playlist_tag_reader.h"
@@ -243,7 +244,7 @@ TEST_F(PlaylistTagReading, DiscImageTracksAreAddedAndNamedFromTheLocalCDDatabase
     ProccessAddedFiles(list, {names[0]}, true);
     EXPECT_EQ(list.item(0).TitleName, "Renamed");
     EXPECT_EQ(list.item(2).TitleName, "Opening");
-    OnlineCDLookup = {};
+    OnlineCDLookup = RunFreedbSearch;
 }
 
 } // namespace

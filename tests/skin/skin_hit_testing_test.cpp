@@ -307,11 +307,11 @@ TEST_F(HitTesting, PanelsArePlacedOverTheirMenuButtons)
 {
     QWidget panel, paintBox(&panel);
     std::vector<QWidget*> repainted;
-    SkinRepaintHooks().invalidateWindow = [&](QWidget* w) { repainted.push_back(w); };
+    SkinRepaintCallbacks().invalidateWindow = [&](QWidget* w) { repainted.push_back(w); };
     MORVEXSkinControls_IDs panelId = Form_NullControl;
     SkinControlIdSet items;
     PlaceWindowOnControl(PlayListEditorForm_PLMenu3Buttons, panelId, items, &paintBox, &panel);
-    SkinRepaintHooks() = {};
+    SkinRepaintCallbacks() = {};
 
     const SkinRect button = ControlWindowRect(LiveSkinLayout(), PlayListEditorForm_PLMenu3Buttons);
     const StringIdentStructure& p = SkinControlTable[PlayListEditorForm_PLPanel3];

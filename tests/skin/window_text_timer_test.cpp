@@ -23,12 +23,12 @@ protected:
         FillDefaultSkinControls();
         BuildFormControlSets();
         SkinLoaded = true;
-        SkinRepaintHooks().invalidateControlArea = [this](int id) { repainted.insert(id); };
+        SkinRepaintCallbacks().invalidateControlArea = [this](int id) { repainted.insert(id); };
     }
     void TearDown() override
     {
         DisableFormTimers();
-        SkinRepaintHooks() = {};
+        SkinRepaintCallbacks() = {};
         SkinLoaded = false;
         SkinControlTable = {};
     }

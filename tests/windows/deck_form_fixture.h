@@ -41,6 +41,12 @@ protected:
         DeckForm->setGeometry(100, 100, main.Width, main.Height);
         SkinLoaded = true;
         PressedControlID = LastClickedControlID = Form_NullControl;
+        // The list files and the recording inputs belong to the preferences dialog's tests:
+        // emptied, the first show and the close query skip them.
+        for (auto* call : {&PreferencesCalls.LoadfreedbServersFromFile, &PreferencesCalls.LoadEncodersFromFile,
+                           &PreferencesCalls.FillRecordingInputs, &PreferencesCalls.SavefreedbServersToFile,
+                           &PreferencesCalls.SaveEncodersToFile})
+            *call = nullptr;
     }
     void TearDown() override
     {

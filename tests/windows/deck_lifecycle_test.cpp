@@ -74,10 +74,10 @@ TEST_F(DeckLifecycle, FirstShowRunsTheOtherWindowsStepsInOrderOnce)
 {
     test::FakeAudioEngine engine;
     QStringList steps;
-    WindowsHooks.LoadfreedbServersFromFile = [&] { steps << "freedb servers"; };
-    WindowsHooks.LoadEncodersFromFile = [&] { steps << "encoders"; };
+    PreferencesCalls.LoadfreedbServersFromFile = [&] { steps << "freedb servers"; };
+    PreferencesCalls.LoadEncodersFromFile = [&] { steps << "encoders"; };
     PreferencesCalls.ResetPreferencesPage = [&] { steps << "menu built"; };
-    WindowsHooks.FillRecordingInputs = [&] { steps << "recording inputs"; };
+    PreferencesCalls.FillRecordingInputs = [&] { steps << "recording inputs"; };
     SkinLoaded = false;
     DeckFirstShowPending = true;
 

@@ -52,13 +52,13 @@ protected:
         PlaylistHooks = {};
         InstallDeckTimer(deck);
         SkinControlTable[DeckForm_ForwardButton].OnClick = [this] { ++forwardClicks; };
-        SkinRepaintHooks().invalidateControlArea = [this](int id) { repainted.insert(id); };
+        SkinRepaintCallbacks().invalidateControlArea = [this](int id) { repainted.insert(id); };
         MORVEX_AUDIOVIDEO_API_PlayerState = MORVEX_AUDIOVIDEO_API_psPlaying;
         MORVEX_AUDIOVIDEO_API_MediaType = MORVEX_AUDIOVIDEO_API_mtStream;
     }
     void TearDown() override
     {
-        SkinRepaintHooks() = {};
+        SkinRepaintCallbacks() = {};
         WindowsHooks = {};
         PreferencesCalls = {};
         PlaylistHooks = {};

@@ -28,14 +28,14 @@ protected:
         SkinControlTable[DeckForm_GraphicsEffectsCanvas].Visible = true; // a skin showing both canvases
         Options_DeckCurrentVisualEffect.Value = veNoneVisualEffect;
         Options_EQCurrentVisualEffect.Value = veNoneVisualEffect;
-        SkinRepaintHooks().invalidateControlArea = [this](int Id) { ++repaints[Id]; };
+        SkinRepaintCallbacks().invalidateControlArea = [this](int Id) { ++repaints[Id]; };
         SetControlValue(EqualizerForm_EQLeftVolLevelCanvas, 0);
         SetControlValue(EqualizerForm_EQRightVolLevelCanvas, 0);
         LevelLeftPercent = LevelRightPercent = 0;
     }
     ~EqualizerTick() override
     {
-        SkinRepaintHooks().invalidateControlArea = nullptr;
+        SkinRepaintCallbacks().invalidateControlArea = nullptr;
         Options_EQCurrentVisualEffect.Value = veNoneVisualEffect;
         SetAudioAPIDefaults();
         VisualEffectData = {};

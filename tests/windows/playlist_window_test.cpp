@@ -426,11 +426,11 @@ TEST_F(PlaylistWindowTest, ASongsOwnValuesRepaintTheKnobsTheyMove)
     Options_PlaylistAdvancedMode.Value = true;
     AddRows({"a"});
     std::vector<int> repainted;
-    const auto saved = SkinRepaintHooks().invalidateControlArea;
-    SkinRepaintHooks().invalidateControlArea = [&](int id) { repainted.push_back(id); };
+    const auto saved = SkinRepaintCallbacks().invalidateControlArea;
+    SkinRepaintCallbacks().invalidateControlArea = [&](int id) { repainted.push_back(id); };
     PlayListBox().setSelected(0, true);
     RunControlClickProcedure(DeckForm_PlayButton);
-    SkinRepaintHooks().invalidateControlArea = saved;
+    SkinRepaintCallbacks().invalidateControlArea = saved;
     for (const int slider : {int(EqualizerForm_EQTempoImage), int(EqualizerForm_EQSampleRateImage),
                              int(EqualizerForm_EQPreAmpImage), int(EqualizerForm_EQBand1Image),
                              int(EqualizerForm_EQBand1Image) + 18})
