@@ -249,7 +249,7 @@ TEST_F(FreedbClient, RejectedEntryIsKeptLocallyAndACancelledOneStoresNothing)
 // the revision it had, and the query ends with CDDBCancelled, saying nothing.
 TEST_F(FreedbClient, SubmissionWhoseWaitIsCancelledKeepsTheEdit)
 {
-    CDDBHooks.ShowCDEntryEditor = [](TCDDBEntry& shown) {
+    CDDBDialogCallbacks.ShowCDEntryEditor = [](TCDDBEntry& shown) {
         shown.Category = "rock";
         shown.CDTitle = "Typed Title";
         return true;
