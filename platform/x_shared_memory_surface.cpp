@@ -22,6 +22,7 @@
 #include <xcb/xcbext.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
@@ -130,7 +131,7 @@ struct XSharedMemorySurface::Private {
     // The server may still be reading the last put until it answers the request behind it.
     bool putPending = false;
     unsigned int answerAfterPut = 0;
-    int waits = 0;
+    std::atomic<int> waits{0};
 
     ~Private()
     {
@@ -398,8 +399,14 @@ XSharedMemorySurface::Drawing::~Drawing()
 
 int XSharedMemorySurface::Waits() const
 {
-    std::lock_guard lock(m_mutex);
     return d->waits;
+}
+
+void XSharedMemorySurface::AwaitServer() const
+{
+    // The server answers a connection's requests in their order, and libxcb keeps the answers
+    // nobody asked for yet: the one behind the last put is in once this one is.
+    std::free(xcb_get_input_focus_reply(d->c, xcb_get_input_focus(d->c), nullptr));
 }
 
 } // namespace morvex

@@ -83,15 +83,21 @@ public:
     };
     Drawing Draw(QSize Size);
 
-    // How often a picture had to wait for the X server to finish with the previous one.
+    // How often a picture had to wait for the X server to finish with the previous one; a wait
+    // counts as it begins, so this may be read while a picture waits.
     int Waits() const;
+
+    // Returns once the X server has drawn every picture put so far (a round trip on the
+    // surfaces' connection), leaving its answers for the next picture, which then does not wait.
+    // For tests: a picture put after it does not wait, and the window read back shows what was put.
+    void AwaitServer() const;
 
     struct Private;
 
 private:
     explicit XSharedMemorySurface(std::unique_ptr<Private> State);
     std::unique_ptr<Private> d;
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
 };
 
 } // namespace morvex

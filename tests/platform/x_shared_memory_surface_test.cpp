@@ -11,6 +11,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <cstdlib>
@@ -96,7 +97,7 @@ TEST_F(XSharedMemorySurfaceOnX, ShowsThePictureOnBlackAndRepaintsOnlyTheRegion)
 {
     const QImage first = Pattern(40, 30, 1);
     EXPECT_TRUE(surface->Put(first, QRect(0, 0, 64, 48), window.size()));
-    test::PumpEvents(50);
+    surface->AwaitServer();
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(first, window.size())));
 
     // A put of two boxes leaves everything else as it was.
@@ -108,63 +109,68 @@ TEST_F(XSharedMemorySurfaceOnX, ShowsThePictureOnBlackAndRepaintsOnlyTheRegion)
             for (int x = box.left(); x <= box.right(); ++x)
                 expected.setPixel(x, y, x < 40 && y < 30 ? second.pixel(x, y) : 0u);
     surface->Put(second, boxes, window.size());
-    test::PumpEvents(50);
+    surface->AwaitServer();
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), expected));
 
     // A picture of another format cannot be shown: black, never stray memory.
     surface->Put(first.convertToFormat(QImage::Format_RGB888), QRect(0, 0, 64, 48), window.size());
-    test::PumpEvents(50);
+    surface->AwaitServer();
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(QImage(), window.size())));
 }
 
 TEST_F(XSharedMemorySurfaceOnX, WaitsForTheServerOnlyWhenItHasNotTakenThePreviousPicture)
 {
-    // Pictures a few milliseconds apart, as the visuals screen's come: no wait at all.
+    // Pictures that come after the server has drawn the one before, as the visuals screen's
+    // do a few milliseconds apart: no wait at all.
     for (int frame = 0; frame < 10; ++frame) {
         surface->Put(Pattern(64, 48, frame), QRect(0, 0, 64, 48), window.size());
-        test::PumpEvents(20);
+        surface->AwaitServer();
     }
     EXPECT_EQ(surface->Waits(), 0);
 
     // A server held by another client has not drawn the last picture: the next one waits until
-    // it has, rather than writing over pixels still to be read.
+    // it has, rather than writing over pixels still to be read. The server is let go only once
+    // that picture waits (or has come back without waiting).
     xcb_connection_t* other = xcb_connect(nullptr, nullptr);
     ASSERT_EQ(xcb_connection_has_error(other), 0);
     xcb_grab_server(other);
     std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
     surface->Put(Pattern(64, 48, 40), QRect(0, 0, 64, 48), window.size());
-    std::thread release([other] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::atomic<bool> putBack{false};
+    std::atomic<bool> released{false};
+    std::thread release([&] {
+        while (surface->Waits() == 0 && !putBack)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        released = true;
         xcb_ungrab_server(other);
         xcb_flush(other);
     });
-    QElapsedTimer clock;
-    clock.start();
     surface->Put(Pattern(64, 48, 41), QRect(0, 0, 64, 48), window.size());
-    const qint64 waited = clock.elapsed();
+    const bool backAfterTheRelease = released;
+    putBack = true;
     release.join();
     xcb_disconnect(other);
     EXPECT_EQ(surface->Waits(), 1);
-    EXPECT_GE(waited, 200);
-    test::PumpEvents(50);
+    EXPECT_TRUE(backAfterTheRelease) << "the picture was written before the server had drawn the one before";
+    surface->AwaitServer();
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), Pattern(64, 48, 41)));
 }
 
 TEST_F(XSharedMemorySurfaceOnX, FollowsTheWindowToAnotherSize)
 {
     surface->Put(Pattern(64, 48, 3), QRect(0, 0, 64, 48), window.size());
-    test::PumpEvents(50);
+    surface->AwaitServer();
     window.resize(100, 70);
     test::PumpEvents(200);
     const QImage larger = Pattern(90, 70, 5);
     surface->Put(larger, QRect(0, 0, 100, 70), window.size());
-    test::PumpEvents(50);
+    surface->AwaitServer();
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(larger, window.size())));
 
     window.resize(30, 20);
     test::PumpEvents(200);
     surface->Put(larger, QRect(0, 0, 100, 70), window.size()); // clipped to the window
-    test::PumpEvents(50);
+    surface->AwaitServer();
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(larger, window.size())));
 }
 
@@ -180,7 +186,7 @@ TEST_F(XSharedMemorySurfaceOnX, AnotherThreadDrawsStraightIntoThePictureTheMainT
             drawing.Show();
     };
     std::thread(drawPattern, true).join();
-    test::PumpEvents(50);
+    surface->AwaitServer();
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(pattern, window.size())));
 
     // Another client paints over the window; a repaint of a region brings back the picture
@@ -188,7 +194,7 @@ TEST_F(XSharedMemorySurfaceOnX, AnotherThreadDrawsStraightIntoThePictureTheMainT
     test::PaintWindowWhite(window);
     const QRect part(30, 20, 20, 20);
     surface->Repaint(part);
-    test::PumpEvents(50);
+    surface->AwaitServer();
     QImage expected = OnBlack(pattern, window.size());
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x)
@@ -203,7 +209,7 @@ TEST_F(XSharedMemorySurfaceOnX, AnotherThreadDrawsStraightIntoThePictureTheMainT
         XSharedMemorySurface::Drawing drawing = surface->Draw(pattern.size());
         drawing.Pixels()[0] = 0x123456u;
     }).join();
-    test::PumpEvents(50);
+    surface->AwaitServer();
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), before));
     {
         XSharedMemorySurface::Drawing drawing = surface->Draw(pattern.size());
@@ -238,7 +244,7 @@ TEST_F(XSharedMemorySurfaceOnX, AnotherThreadPresentsOnlyTheRowsThatChangedAndTh
     Presented first{};
     std::thread([&] { first = PresentFrom(*surface, pattern); }).join();
     EXPECT_EQ(first, Presented::Put);
-    test::PumpEvents(50);
+    surface->AwaitServer();
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(pattern, window.size())));
 
     // The same picture again sends nothing (the white another client painted stays); a repaint
@@ -247,7 +253,7 @@ TEST_F(XSharedMemorySurfaceOnX, AnotherThreadPresentsOnlyTheRowsThatChangedAndTh
     EXPECT_EQ(PresentFrom(*surface, pattern), Presented::Unchanged);
     const QRect part(30, 20, 20, 20);
     surface->Repaint(part);
-    test::PumpEvents(50);
+    surface->AwaitServer();
     EXPECT_TRUE(ShowsPicture(WindowPixels(window),
                              WhiteWhere(OnBlack(pattern, window.size()), [&](int x, int y) { return !part.contains(x, y); })));
 
@@ -257,19 +263,19 @@ TEST_F(XSharedMemorySurfaceOnX, AnotherThreadPresentsOnlyTheRowsThatChangedAndTh
         SCOPED_TRACE(width);
         const QImage before = Pattern(width, 30, 7);
         PresentFrom(*surface, before);
-        test::PumpEvents(50);
+        surface->AwaitServer();
         QImage changed = before.copy();
         changed.setPixel(39, 4, 0x010203u);
         changed.setPixel(0, 9, 0x040506u);
         test::PaintWindowWhite(window);
         EXPECT_EQ(PresentFrom(*surface, changed), Presented::Put);
-        test::PumpEvents(50);
+        surface->AwaitServer();
         EXPECT_TRUE(ShowsPicture(WindowPixels(window), WhiteWhere(OnBlack(changed, window.size()), [&](int x, int y) {
                                      return y < 4 || y > 9 || x >= width;
                                  })));
         // The surface holds the whole new picture.
         surface->Repaint(QRect(0, 0, 64, 48));
-        test::PumpEvents(50);
+        surface->AwaitServer();
         EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(changed, window.size())));
     }
 }
@@ -281,7 +287,7 @@ TEST_F(XSharedMemorySurfaceOnX, APictureIsPutWholeWhereTheWindowMayShowAnotherOn
     black.fill(0u);
     test::PaintWindowWhite(window);
     EXPECT_EQ(PresentFrom(*surface, black), Presented::Put);
-    test::PumpEvents(50);
+    surface->AwaitServer();
     EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(black, window.size())));
 
     // After a put through Put, a new picture size or a new window size, the same picture
@@ -301,7 +307,7 @@ TEST_F(XSharedMemorySurfaceOnX, APictureIsPutWholeWhereTheWindowMayShowAnotherOn
         change();
         test::PaintWindowWhite(window);
         EXPECT_EQ(PresentFrom(*surface, pattern), Presented::Put);
-        test::PumpEvents(50);
+        surface->AwaitServer();
         EXPECT_TRUE(ShowsPicture(WindowPixels(window), OnBlack(pattern, window.size())));
     }
 }

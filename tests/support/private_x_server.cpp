@@ -94,10 +94,11 @@ void PaintWindowWhite(const QWidget& Window)
                                              ServerOptions);
     if (!server.waitForStarted(10000))
         return ::testing::AssertionFailure() << "Xvfb (scripts/debian-packages.txt) did not start";
+    // The limit only ends a hang: on a loaded machine the server may take many seconds to start.
     QElapsedTimer clock;
     clock.start();
     QByteArray said;
-    while (!said.contains('\n') && clock.elapsed() < 10000 && server.state() == QProcess::Running)
+    while (!said.contains('\n') && clock.elapsed() < 60000 && server.state() == QProcess::Running)
         if (server.waitForReadyRead(100))
             said += server.readAllStandardOutput();
     bool numbered = false;

@@ -13,6 +13,7 @@
 #include "platform/bass/record_devices.h"
 #include "platform/bass/sdl_audio.h"
 #include "sound_server.h"
+#include "tests/support/private_x_server.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QProcess>
@@ -127,7 +128,8 @@ TEST_F(SoundServerOutput, PlaysTheToneAtItsLevel)
     ASSERT_TRUE(BASS_ChannelPlay(h, false));
     ASSERT_TRUE(WaitStopped(h, std::chrono::seconds(10)));
     EXPECT_EQ(BASS_ChannelGetPosition(h, BASS_POS_BYTE), 44100u * 2);
-    std::this_thread::sleep_for(std::chrono::milliseconds(400)); // the buffer plays out
+    // What the output played reaches a new recording a second or two later.
+    EXPECT_TRUE(test::PumpUntil([&] { return peak.load() >= 0.45f; })) << "the tone never came";
     ASSERT_TRUE(BASS_ChannelStop(recording));
     BASS_RecordFree();
     EXPECT_NEAR(peak.load(), 0.5, 0.05);
