@@ -339,9 +339,10 @@ TEST_F(ControlSocketServerTest, HoldsAFewConnectionsAndLetsTheNextOneTakeASilent
     constexpr int cap = ControlSocketServer::MaxConnections;
     const std::string at = path.toStdString();
 
-    // Three more silent clients than the player holds: the ones silent longest give way.
+    // Three more silent clients than the player holds: the ones silent longest give way. The
+    // clients outlive the serving, so that the count read afterwards is not racing their close.
+    std::vector<std::unique_ptr<ControlClientConnection>> clients;
     const std::vector<bool> closed = WhileServing([&] {
-        std::vector<std::unique_ptr<ControlClientConnection>> clients;
         std::vector<bool> result;
         for (int i = 0; i < cap + 3; ++i) {
             clients.push_back(std::make_unique<ControlClientConnection>());
@@ -359,6 +360,7 @@ TEST_F(ControlSocketServerTest, HoldsAFewConnectionsAndLetsTheNextOneTakeASilent
     std::fill_n(expected.begin(), 3, true);
     EXPECT_EQ(closed, expected);
     EXPECT_EQ(server->ConnectionCount(), cap);
+    clients.clear();
     ServeUntilNoConnectionIsOpen();
 
     // Every place holds a client whose request the player has: further connections wait in the
