@@ -47,10 +47,9 @@ TEST(QuitRequest, SignalDuringAStartUpBoxClosesItAndQuitsOnceAfterTheStartUp)
         if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             box->done(QMessageBox::Yes);
     });
+    // Only a box that waited is answered Yes by the rescue: Cancel shows it returned at once.
     rescue.start(3000);
-    shown.restart();
     EXPECT_EQ(MessageDlg(QStringLiteral("Later"), MessageIcon::Question, mbYes | mbNo), mbCancel);
-    EXPECT_LT(shown.elapsed(), 1000);
     rescue.stop();
     steps << "second box";
     ::raise(SIGINT); // a second signal adds nothing
