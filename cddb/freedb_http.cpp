@@ -140,7 +140,7 @@ CDDBHttpReply PostCDDBRequest(const QByteArray& URL, const QByteArray& Body, con
     net::Transfer transfer(std::move(options));
     net::TransferOutcome outcome = net::TransferOutcome::Failed;
     const bool cancelled =
-        RunOffInterfaceThread([&] { outcome = transfer.perform(); }, [&] { transfer.cancel(); }, CancelWidget);
+        RunOffInterfaceThread([&] { outcome = transfer.Perform(); }, [&] { transfer.Cancel(); }, CancelWidget);
 
     CDDBHttpReply reply;
     reply.transferred = outcome == net::TransferOutcome::Done;

@@ -1,8 +1,8 @@
 // libcurl transfers; see curl_transfer.h.
 //
-// Outline of perform() (curl's multi interface, so that cancel() wakes it at once):
+// Outline of Perform() (curl's multi interface, so that Cancel() wakes it at once):
 //   1. set up the easy handle from the options: schemes, redirects, time-outs, cap, headers, body;
-//   2. perform and poll until the transfer is done, cancel() was called, or nothing arrived for
+//   2. perform and poll until the transfer is done, Cancel() was called, or nothing arrived for
 //      the stall time-out; the callbacks count the body against the cap and pass bytes on;
 //   3. turn the way it ended into a TransferOutcome.
 #include "platform/curl_transfer.h"
@@ -75,7 +75,7 @@ Transfer::Transfer(TransferOptions options) : m_options(std::move(options)) {}
 
 Transfer::~Transfer() = default;
 
-void Transfer::cancel()
+void Transfer::Cancel()
 {
     m_cancel = true;
     std::lock_guard lock(m_mutex);
@@ -83,7 +83,7 @@ void Transfer::cancel()
         Curl().curl_multi_wakeup(static_cast<CURLM*>(m_multi));
 }
 
-void Transfer::touch()
+void Transfer::Touch()
 {
     m_lastActivityMs = NowMs();
 }
@@ -92,12 +92,12 @@ size_t Transfer::HeaderThunk(char* data, size_t size, size_t count, void* user)
 {
     auto* self = static_cast<Transfer*>(user);
     const size_t bytes = size * count;
-    self->touch();
+    self->Touch();
     if (self->m_options.onHeader && !self->m_options.onHeader(std::string_view(data, bytes))) {
         self->m_stopped = true;
         return 0;
     }
-    self->touch();
+    self->Touch();
     return self->m_cancel ? 0 : bytes;
 }
 
@@ -105,7 +105,7 @@ size_t Transfer::BodyThunk(char* data, size_t size, size_t count, void* user)
 {
     auto* self = static_cast<Transfer*>(user);
     const size_t bytes = size * count;
-    self->touch();
+    self->Touch();
     const int64_t cap = self->m_options.maxBodyBytes;
     if (cap > 0 && self->m_bodyBytes + int64_t(bytes) > cap) {
         self->m_tooLarge = true;
@@ -117,11 +117,11 @@ size_t Transfer::BodyThunk(char* data, size_t size, size_t count, void* user)
         return 0;
     }
     // Time the caller spent with the bytes is not the server's stall.
-    self->touch();
+    self->Touch();
     return self->m_cancel ? 0 : bytes;
 }
 
-TransferOutcome Transfer::perform()
+TransferOutcome Transfer::Perform()
 {
     if (!LoadCurl())
         return TransferOutcome::Failed;
@@ -171,7 +171,7 @@ TransferOutcome Transfer::perform()
         m_multi = multi.get();
     }
 
-    touch();
+    Touch();
     int running = 1;
     bool stalled = false;
     while (running && !m_cancel) {
@@ -218,9 +218,9 @@ TransferOutcome FetchToString(TransferOptions options, std::string& body, long* 
         return true;
     };
     Transfer transfer(std::move(options));
-    const TransferOutcome outcome = transfer.perform();
+    const TransferOutcome outcome = transfer.Perform();
     if (httpStatus)
-        *httpStatus = transfer.httpStatus();
+        *httpStatus = transfer.HttpStatus();
     return outcome;
 }
 

@@ -2,7 +2,7 @@
 // (no Qt), so both the audio layer's internet streams and the player's downloads and freedb
 // requests use it. Each caller states what it allows: schemes, redirects, time-outs, a cap on
 // the body, extra request headers, a POST body, and callbacks for header lines and body bytes.
-// perform() blocks the calling thread; cancel() from any other thread ends it at once.
+// Perform() blocks the calling thread; Cancel() from any other thread ends it at once.
 #pragma once
 
 #include <atomic>
@@ -25,7 +25,7 @@ enum class TransferOutcome {
     TooLarge,      // the body went past maxBodyBytes
     BadReply,      // the server's reply was not HTTP
     Stopped,       // a callback of the caller ended the transfer
-    Cancelled,     // cancel() was called
+    Cancelled,     // Cancel() was called
     Failed,        // any other failure (scheme not allowed, redirect refused, ...)
 };
 
@@ -60,16 +60,16 @@ public:
     Transfer& operator=(const Transfer&) = delete;
 
     // Runs the transfer on the calling thread until it ends. Once only.
-    TransferOutcome perform();
+    TransferOutcome Perform();
     // Ends a running (or not yet started) transfer from any thread.
-    void cancel();
+    void Cancel();
     // The last HTTP status received (0 before any, or for FTP).
-    long httpStatus() const { return m_httpStatus; }
+    long HttpStatus() const { return m_httpStatus; }
 
 private:
     static size_t HeaderThunk(char* data, size_t size, size_t count, void* self);
     static size_t BodyThunk(char* data, size_t size, size_t count, void* self);
-    void touch();
+    void Touch();
 
     TransferOptions m_options;
     std::atomic<bool> m_cancel{false};
@@ -79,7 +79,7 @@ private:
     bool m_tooLarge = false;
     bool m_stopped = false;
     std::mutex m_mutex;
-    void* m_multi = nullptr;   // CURLM* while perform() runs, for waking it
+    void* m_multi = nullptr;   // CURLM* while Perform() runs, for waking it
 };
 
 // Downloads a small reply into memory with the given options (their onBody is replaced).

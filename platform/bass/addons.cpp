@@ -58,8 +58,8 @@ public:
         m_length = info.length_frames;
     }
     ~AddonSource() override { m_addon->api->close(m_stream); }
-    SourceFormat format() const override { return m_format; }
-    size_t read(float* out, size_t frames) override
+    SourceFormat Format() const override { return m_format; }
+    size_t Read(float* out, size_t frames) override
     {
         if (m_ended)
             return 0;
@@ -69,10 +69,10 @@ public:
         m_position += int64_t(n);
         return n;
     }
-    bool ended() const override { return m_ended; }
-    int64_t lengthFrames() const override { return m_length; }
-    int64_t positionFrames() const override { return m_position; }
-    bool seek(uint64_t frame, int& error) override
+    bool Ended() const override { return m_ended; }
+    int64_t LengthFrames() const override { return m_length; }
+    int64_t PositionFrames() const override { return m_position; }
+    bool Seek(uint64_t frame, int& error) override
     {
         if (!m_addon->api->seek || m_addon->api->seek(m_stream, frame) != 0) {
             error = BASS_ERROR_NOTAVAIL;
@@ -82,8 +82,8 @@ public:
         m_ended = false;
         return true;
     }
-    std::string fileName() const override { return m_path; }
-    HPLUGIN plugin() const override { return m_addon->handle; }
+    std::string FileName() const override { return m_path; }
+    HPLUGIN Plugin() const override { return m_addon->handle; }
 
 private:
     std::shared_ptr<Addon> m_addon;

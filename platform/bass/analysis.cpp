@@ -43,7 +43,7 @@ private:
 SampleHistory::SampleHistory(uint32_t channels)
     : m_channels(channels), m_samples(new std::atomic<float>[kFrames * channels])
 {
-    clear();
+    Clear();
 }
 
 int64_t SampleHistory::SteadyNowNs()
@@ -52,7 +52,7 @@ int64_t SampleHistory::SteadyNowNs()
         .count();
 }
 
-void SampleHistory::append(const float* frames, size_t count, int64_t nowNs)
+void SampleHistory::Append(const float* frames, size_t count, int64_t nowNs)
 {
     uint64_t w = m_written.load(std::memory_order_relaxed);
     if (count > kFrames) {
@@ -69,13 +69,13 @@ void SampleHistory::append(const float* frames, size_t count, int64_t nowNs)
     m_written.store(w + count, std::memory_order_release);
 }
 
-void SampleHistory::clear()
+void SampleHistory::Clear()
 {
     for (size_t i = 0; i < kFrames * m_channels; ++i)
         m_samples[i].store(0.0f, std::memory_order_relaxed);
 }
 
-uint64_t SampleHistory::heardEnd(size_t count, size_t lag, uint32_t rate, int64_t nowNs) const
+uint64_t SampleHistory::HeardEnd(size_t count, size_t lag, uint32_t rate, int64_t nowNs) const
 {
     lag = std::min(lag, kFrames - count);
     const uint64_t w = m_written.load(std::memory_order_acquire);
@@ -86,10 +86,10 @@ uint64_t SampleHistory::heardEnd(size_t count, size_t lag, uint32_t rate, int64_
     return w - std::min<uint64_t>(w, lag - std::min<uint64_t>(played, lag / 2));
 }
 
-void SampleHistory::copyHeard(float* out, size_t count, size_t lag, uint32_t rate, int64_t nowNs) const
+void SampleHistory::CopyHeard(float* out, size_t count, size_t lag, uint32_t rate, int64_t nowNs) const
 {
     count = std::min(count, kMaxRead);
-    const uint64_t end = heardEnd(count, lag, rate, nowNs);
+    const uint64_t end = HeardEnd(count, lag, rate, nowNs);
     // Frames before the first one written read as 0; frames the ring has overwritten cannot be
     // among them (the lag and the count fit in it), nor frames past the last one written.
     for (size_t i = 0; i < count; ++i) {
@@ -101,10 +101,10 @@ void SampleHistory::copyHeard(float* out, size_t count, size_t lag, uint32_t rat
     }
 }
 
-uint32_t SampleHistory::peakHeard(size_t count, size_t lag, uint32_t rate, int64_t nowNs) const
+uint32_t SampleHistory::PeakHeard(size_t count, size_t lag, uint32_t rate, int64_t nowNs) const
 {
     count = std::min(count, kMaxRead);
-    const uint64_t end = heardEnd(count, lag, rate, nowNs);
+    const uint64_t end = HeardEnd(count, lag, rate, nowNs);
     // Frames never written read as 0 and raise no peak: only the written ones are read.
     const uint64_t first = end - std::min<uint64_t>(end, count);
     PeakMeter peak(m_channels);

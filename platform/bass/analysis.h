@@ -27,23 +27,23 @@ public:
     static constexpr size_t kMaxRead = 8192;
 
     explicit SampleHistory(uint32_t channels);
-    uint32_t channels() const { return m_channels; }
+    uint32_t Channels() const { return m_channels; }
     // Writer (mixing thread). `nowNs`: the steady clock's time (SteadyNowNs).
-    void append(const float* frames, size_t count, int64_t nowNs = SteadyNowNs());
-    void clear();
+    void Append(const float* frames, size_t count, int64_t nowNs = SteadyNowNs());
+    void Clear();
     // Copies the `count` frames (count <= kMaxRead) heard at `nowNs` with the given lag behind
     // the writer, at `rate` frames a second; a lag of 0 gives the last frames. Frames never written
     // read as 0.
-    void copyHeard(float* out, size_t count, size_t lag, uint32_t rate, int64_t nowNs = SteadyNowNs()) const;
+    void CopyHeard(float* out, size_t count, size_t lag, uint32_t rate, int64_t nowNs = SteadyNowNs()) const;
     // The peak level (as PeakLevel gives it) of the same frames, read where they lie: a level
     // meter asks fifty times a second and needs no copy of them.
-    uint32_t peakHeard(size_t count, size_t lag, uint32_t rate, int64_t nowNs = SteadyNowNs()) const;
+    uint32_t PeakHeard(size_t count, size_t lag, uint32_t rate, int64_t nowNs = SteadyNowNs()) const;
 
     static int64_t SteadyNowNs();
 
 private:
     // The frame after the last of the `count` frames heard (count <= kMaxRead).
-    uint64_t heardEnd(size_t count, size_t lag, uint32_t rate, int64_t nowNs) const;
+    uint64_t HeardEnd(size_t count, size_t lag, uint32_t rate, int64_t nowNs) const;
 
     uint32_t m_channels;
     std::unique_ptr<std::atomic<float>[]> m_samples;

@@ -5,7 +5,7 @@
 
 namespace morvex::bass {
 
-SourceFormat CdSource::format() const
+SourceFormat CdSource::Format() const
 {
     SourceFormat f;
     f.rate = 44100;
@@ -15,7 +15,7 @@ SourceFormat CdSource::format() const
     return f;
 }
 
-size_t CdSource::read(float* out, size_t frames)
+size_t CdSource::Read(float* out, size_t frames)
 {
     m_bytes.resize(frames * 4);
     const size_t got = m_reader.read(m_bytes.data(), m_bytes.size()) / 4;
@@ -27,9 +27,9 @@ size_t CdSource::read(float* out, size_t frames)
     return got;
 }
 
-bool CdSource::seek(uint64_t frame, int& error)
+bool CdSource::Seek(uint64_t frame, int& error)
 {
-    if (frame > static_cast<uint64_t>(lengthFrames())) {
+    if (frame > static_cast<uint64_t>(LengthFrames())) {
         error = BASS_ERROR_POSITION;
         return false;
     }

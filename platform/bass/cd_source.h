@@ -14,12 +14,12 @@ class CdSource final : public ChannelSource {
 public:
     explicit CdSource(CdTrackReader reader) : m_reader(std::move(reader)) {}
 
-    SourceFormat format() const override;
-    size_t read(float* out, size_t frames) override;
-    bool ended() const override { return m_reader.position() >= m_reader.length(); }
-    int64_t lengthFrames() const override { return m_reader.length() / 4; }
-    int64_t positionFrames() const override { return m_reader.position() / 4; }
-    bool seek(uint64_t frame, int& error) override;
+    SourceFormat Format() const override;
+    size_t Read(float* out, size_t frames) override;
+    bool Ended() const override { return m_reader.position() >= m_reader.length(); }
+    int64_t LengthFrames() const override { return m_reader.length() / 4; }
+    int64_t PositionFrames() const override { return m_reader.position() / 4; }
+    bool Seek(uint64_t frame, int& error) override;
 
 private:
     CdTrackReader m_reader;

@@ -7,11 +7,11 @@
 //     auto source = std::make_unique<MySource>(...);      // opens, fails early with an error code
 //     return CreateSourceStream(std::move(source), flags);  // the new HSTREAM (0 + error on failure)
 //
-// Threads: read(), seek(), ended(), lengthFrames() and positionFrames() are called by one
+// Threads: Read(), Seek(), Ended(), LengthFrames() and PositionFrames() are called by one
 // thread at a time (the stream serialises them): for a played stream that is its decode-ahead
-// thread, never the mixing thread, so read() may block on the network or a drive. For a
-// decoding stream it is the thread calling BASS_ChannelGetData. tags() may be called from any
-// thread at any time and must guard its own data. format() never changes.
+// thread, never the mixing thread, so Read() may block on the network or a drive. For a
+// decoding stream it is the thread calling BASS_ChannelGetData. Tags() may be called from any
+// thread at any time and must guard its own data. Format() never changes.
 #pragma once
 
 #include "platform/bass/bass.h"
@@ -46,29 +46,29 @@ class ChannelSource {
 public:
     virtual ~ChannelSource() = default;
 
-    virtual SourceFormat format() const = 0;
+    virtual SourceFormat Format() const = 0;
 
     // Reads up to `frames` frames into `out` (frames * channels floats). Returns the frames
-    // read. 0 means either the end (ended() is then true) or, for live sources, that no data is
+    // read. 0 means either the end (Ended() is then true) or, for live sources, that no data is
     // available yet (the stream stalls and asks again later).
-    virtual size_t read(float* out, size_t frames) = 0;
+    virtual size_t Read(float* out, size_t frames) = 0;
 
     // True once every frame has been read.
-    virtual bool ended() const = 0;
+    virtual bool Ended() const = 0;
 
     // Length in frames of song time; -1 when unknown (live streams).
-    virtual int64_t lengthFrames() const = 0;
+    virtual int64_t LengthFrames() const = 0;
 
-    // Song-time frame that the next read() starts with.
-    virtual int64_t positionFrames() const = 0;
+    // Song-time frame that the next Read() starts with.
+    virtual int64_t PositionFrames() const = 0;
 
-    // Song-time frames per frame produced by read(): 1 except for tempo streams. Used to turn
+    // Song-time frames per frame produced by Read(): 1 except for tempo streams. Used to turn
     // buffered frames back into song time.
-    virtual double timeScale() const { return 1.0; }
+    virtual double TimeScale() const { return 1.0; }
 
     // Moves to a song-time frame. False when the source cannot seek (BASS_ERROR_NOTAVAIL) or
     // the frame lies beyond the end (BASS_ERROR_POSITION); `error` receives the code.
-    virtual bool seek(uint64_t frame, int& error)
+    virtual bool Seek(uint64_t frame, int& error)
     {
         error = BASS_ERROR_NOTAVAIL;
         return false;
@@ -76,21 +76,21 @@ public:
 
     // The text or text block of a BASS_TAG_* type, or nullptr when absent. The pointer must
     // stay valid until the source is destroyed or the same tag type is asked again.
-    virtual const char* tags(uint32_t type) { return nullptr; }
+    virtual const char* Tags(uint32_t type) { return nullptr; }
 
     // Sets a source-specific attribute (module pan separation, tempo values). False when the
     // source has no such attribute.
-    virtual bool setAttribute(uint32_t attrib, float value) { return false; }
-    virtual bool getAttribute(uint32_t attrib, float& value) const { return false; }
+    virtual bool SetAttribute(uint32_t attrib, float value) { return false; }
+    virtual bool GetAttribute(uint32_t attrib, float& value) const { return false; }
 
     // Called once after the stream has its handle; `events` lives as long as the source.
-    virtual void attach(ChannelEvents* events) {}
+    virtual void Attach(ChannelEvents* events) {}
 
     // The file played, for BASS_CHANNELINFO.filename and TAGS_Read; empty for other sources.
-    virtual std::string fileName() const { return {}; }
+    virtual std::string FileName() const { return {}; }
 
     // The add-on that made this source (BASS_CHANNELINFO.plugin), 0 for our own.
-    virtual HPLUGIN plugin() const { return 0; }
+    virtual HPLUGIN Plugin() const { return 0; }
 };
 
 // Wraps `source` in a stream channel and gives it a handle. `flags`: BASS_SAMPLE_FLOAT (the

@@ -38,7 +38,7 @@ void FeedEncoder(HDSP, HCHANNEL, void* buffer, uint32_t length, void* user)
     auto* encoder = static_cast<Encoder*>(user);
     // The chain hands float samples when float DSP is on or the channel is float, else 16-bit.
     const SampleType type = config::FloatDsp() || encoder->floatChannel ? SampleType::Float : SampleType::S16;
-    encoder->session->feed(buffer, length, type);
+    encoder->session->Feed(buffer, length, type);
 }
 
 // Takes the encoders that `handle` names (an encoder, or all of a channel's) out of the list.
@@ -64,7 +64,7 @@ void StopEncoders(const std::vector<std::shared_ptr<Encoder>>& encoders, bool ch
     for (const auto& encoder : encoders) {
         if (channelLive)
             BASS_ChannelRemoveDSP(encoder->channel, encoder->dsp);
-        encoder->session->stop();
+        encoder->session->Stop();
     }
 }
 
@@ -112,7 +112,7 @@ HENCODE StartEncoder(HCHANNEL handle, const std::vector<std::string>& args, uint
     encoder->id = handles::NewSubId();
     encoder->dsp = BASS_ChannelSetDSP(handle, &FeedEncoder, encoder.get(), INT_MIN);
     if (!encoder->dsp) {
-        encoder->session->stop();
+        encoder->session->Stop();
         return FailWith<HENCODE>(BASS_ERROR_NOCHAN, 0);
     }
     {
@@ -155,7 +155,7 @@ bool EncodeReachedSizeLimit(uint32_t handle)
 {
     std::lock_guard lock(g_mutex);
     for (const auto& encoder : g_encoders) {
-        if ((encoder->id == handle || encoder->channel == handle) && encoder->session->reachedSizeLimit())
+        if ((encoder->id == handle || encoder->channel == handle) && encoder->session->ReachedSizeLimit())
             return true;
     }
     return false;
@@ -167,7 +167,7 @@ EncoderSession::Outcome EncodeStopWithOutcome(uint32_t handle)
     StopEncoders(encoders, true);
     EncoderSession::Outcome worst = EncoderSession::Outcome::Complete;
     for (const auto& encoder : encoders) {
-        const EncoderSession::Outcome outcome = encoder->session->outcome();
+        const EncoderSession::Outcome outcome = encoder->session->FinalOutcome();
         if (outcome != EncoderSession::Outcome::Complete)
             worst = outcome;
     }
@@ -189,7 +189,7 @@ uint32_t BASS_Encode_IsActive(uint32_t handle)
     if (matching.empty())
         return FailWith<uint32_t>(BASS_ERROR_HANDLE, BASS_ENCODE_STOPPED);
     for (const auto& encoder : matching) {
-        if (encoder->session->active())
+        if (encoder->session->Active())
             return SucceedWith<uint32_t>(BASS_ENCODE_ACTIVE);
     }
     return SucceedWith<uint32_t>(BASS_ENCODE_STOPPED);

@@ -100,9 +100,9 @@ std::unique_ptr<EncoderProcess> EncoderProcess::Start(const std::vector<std::str
     return std::unique_ptr<EncoderProcess>(new EncoderProcess(pid, fds[1]));
 }
 
-EncoderProcess::~EncoderProcess() { finish(); }
+EncoderProcess::~EncoderProcess() { Finish(); }
 
-bool EncoderProcess::write(const void* data, size_t bytes)
+bool EncoderProcess::Write(const void* data, size_t bytes)
 {
     const auto* p = static_cast<const char*>(data);
     while (bytes > 0 && m_fd >= 0) {
@@ -123,20 +123,20 @@ bool EncoderProcess::write(const void* data, size_t bytes)
                 continue;
         }
         // Broken pipe, an error or a stalled encoder: it gets nothing more.
-        closeInput();
+        CloseInput();
         return false;
     }
     return m_fd >= 0;
 }
 
-bool EncoderProcess::running()
+bool EncoderProcess::Running()
 {
     if (m_fd < 0)
         return false;
-    return !reap(false);
+    return !Reap(false);
 }
 
-void EncoderProcess::closeInput()
+void EncoderProcess::CloseInput()
 {
     if (m_fd >= 0) {
         ::close(m_fd);
@@ -145,7 +145,7 @@ void EncoderProcess::closeInput()
 }
 
 // True once the program has ended (and was reaped).
-bool EncoderProcess::reap(bool wait)
+bool EncoderProcess::Reap(bool wait)
 {
     if (m_exited)
         return true;
@@ -161,18 +161,18 @@ bool EncoderProcess::reap(bool wait)
     return m_exited;
 }
 
-void EncoderProcess::finish()
+void EncoderProcess::Finish()
 {
-    closeInput();
+    CloseInput();
     if (m_exited)
         return;
     // An encoder normally ends soon after its input closes; one that hangs is killed after
     // the stall limit so that stopping never blocks for ever.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(g_stallLimitMs.load());
-    while (!reap(false)) {
+    while (!Reap(false)) {
         if (std::chrono::steady_clock::now() >= deadline) {
             ::kill(m_pid, SIGKILL);
-            reap(true);
+            Reap(true);
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

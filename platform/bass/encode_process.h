@@ -24,22 +24,22 @@ public:
     EncoderProcess& operator=(const EncoderProcess&) = delete;
 
     // Writes all bytes; false (and the pipe closed) once the encoder is gone or stalled.
-    bool write(const void* data, size_t bytes);
+    bool Write(const void* data, size_t bytes);
     // True while the program runs and its input is open.
-    bool running();
+    bool Running();
     // Closes the input and waits for the program to end (killing it after the stall limit).
-    void finish();
-    // After finish(): the program did not end with exit status 0 (an error, a signal, or killed
+    void Finish();
+    // After Finish(): the program did not end with exit status 0 (an error, a signal, or killed
     // for stalling).
-    bool failed() const { return m_exited && m_status != 0; }
+    bool Failed() const { return m_exited && m_status != 0; }
 
-    // How long a write may wait for the encoder to take data, and how long finish() waits.
+    // How long a write may wait for the encoder to take data, and how long Finish() waits.
     static void SetStallLimitMs(int ms);
 
 private:
     EncoderProcess(pid_t pid, int fd) : m_pid(pid), m_fd(fd) {}
-    void closeInput();
-    bool reap(bool wait);
+    void CloseInput();
+    bool Reap(bool wait);
 
     pid_t m_pid;
     int m_fd;

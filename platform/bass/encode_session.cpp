@@ -39,7 +39,7 @@ std::unique_ptr<EncoderSession> EncoderSession::StartProgram(const std::vector<s
         // The length is unknown while streaming: the largest size tells readers to go on to
         // the end of the input.
         const auto header = WavHeader({setup.source.rate, setup.source.channels, setup.target}, ~0ull);
-        session->m_process->write(header.data(), header.size());
+        session->m_process->Write(header.data(), header.size());
     }
     return session;
 }
@@ -53,15 +53,15 @@ std::unique_ptr<EncoderSession> EncoderSession::StartWavFile(const std::string& 
     session->m_file = file;
     const auto header = WavHeader({setup.source.rate, setup.source.channels, setup.target}, 0);
     if (std::fwrite(header.data(), 1, header.size(), file) != header.size()) {
-        session->stop();
+        session->Stop();
         return nullptr;
     }
     return session;
 }
 
-EncoderSession::~EncoderSession() { stop(); }
+EncoderSession::~EncoderSession() { Stop(); }
 
-void EncoderSession::feed(const void* data, size_t bytes, SampleType type)
+void EncoderSession::Feed(const void* data, size_t bytes, SampleType type)
 {
     std::lock_guard lock(m_mutex);
     if (m_stopped || bytes == 0)
@@ -70,7 +70,7 @@ void EncoderSession::feed(const void* data, size_t bytes, SampleType type)
     m_scratch.clear();
     AppendConvertedSamples(data, samples, type, m_setup.target, m_scratch);
     if (m_process) {
-        if (!m_process->write(m_scratch.data(), m_scratch.size()))
+        if (!m_process->Write(m_scratch.data(), m_scratch.size()))
             m_writeFailed = true;
     } else if (m_file) {
         // A block that would pass the format's size ends the file here, complete and valid,
@@ -78,53 +78,53 @@ void EncoderSession::feed(const void* data, size_t bytes, SampleType type)
         const PcmFormat format{m_setup.source.rate, m_setup.source.channels, m_setup.target};
         if (m_dataBytes + m_scratch.size() > WavDataLimit(format)) {
             m_reachedLimit = true;
-            stopLocked();
+            StopLocked();
             return;
         }
         if (std::fwrite(m_scratch.data(), 1, m_scratch.size(), m_file) == m_scratch.size()) {
             m_dataBytes += m_scratch.size();
         } else {
             m_writeFailed = true;
-            stopLocked();
+            StopLocked();
         }
     }
 }
 
-bool EncoderSession::active()
+bool EncoderSession::Active()
 {
     std::lock_guard lock(m_mutex);
     if (m_stopped)
         return false;
-    return m_process ? m_process->running() : m_file != nullptr;
+    return m_process ? m_process->Running() : m_file != nullptr;
 }
 
-bool EncoderSession::reachedSizeLimit()
+bool EncoderSession::ReachedSizeLimit()
 {
     std::lock_guard lock(m_mutex);
     return m_reachedLimit;
 }
 
-EncoderSession::Outcome EncoderSession::outcome()
+EncoderSession::Outcome EncoderSession::FinalOutcome()
 {
     std::lock_guard lock(m_mutex);
     if (m_process)
-        return m_writeFailed || m_process->failed() ? Outcome::EncoderFailed : Outcome::Complete;
+        return m_writeFailed || m_process->Failed() ? Outcome::EncoderFailed : Outcome::Complete;
     return m_writeFailed ? Outcome::WriteFailed : Outcome::Complete;
 }
 
-void EncoderSession::stop()
+void EncoderSession::Stop()
 {
     std::lock_guard lock(m_mutex);
-    stopLocked();
+    StopLocked();
 }
 
-void EncoderSession::stopLocked()
+void EncoderSession::StopLocked()
 {
     if (m_stopped)
         return;
     m_stopped = true;
     if (m_process)
-        m_process->finish();
+        m_process->Finish();
     if (m_file) {
         // Complete the header with the sizes now known.
         // Buffered bytes reach the disk only here: a full disk may first show now.

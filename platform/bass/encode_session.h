@@ -31,22 +31,22 @@ public:
 
     // Converts and hands over a block of the channel's samples, which are of `type`;
     // thread-safe.
-    void feed(const void* data, size_t bytes, SampleType type);
-    void feed(const void* data, size_t bytes) { feed(data, bytes, m_setup.source.type); }
-    bool active();
+    void Feed(const void* data, size_t bytes, SampleType type);
+    void Feed(const void* data, size_t bytes) { Feed(data, bytes, m_setup.source.type); }
+    bool Active();
     // Ends the encoder: completes the file, or closes the pipe and waits for the program.
-    void stop();
-    bool autoFree() const { return m_setup.autoFree; }
+    void Stop();
+    bool AutoFree() const { return m_setup.autoFree; }
     // A WAV file that stopped because the next block would have passed the format's size.
-    bool reachedSizeLimit();
+    bool ReachedSizeLimit();
 
     enum class Outcome {
         Complete,      // everything fed reached the output
         EncoderFailed, // the program ended with an error, or stopped taking its input early
         WriteFailed,   // the layer's own WAV file could not be written whole (disk full, quota)
     };
-    // After stop(): whether the output is whole.
-    Outcome outcome();
+    // After Stop(): whether the output is whole.
+    Outcome FinalOutcome();
 
     // The most sample bytes a WAV file takes (whole frames are kept); 0 restores the format's
     // own limit, the largest size its 32-bit RIFF field can describe. Tests lower it.
@@ -54,7 +54,7 @@ public:
 
 private:
     explicit EncoderSession(const Setup& setup) : m_setup(setup) {}
-    void stopLocked();
+    void StopLocked();
 
     Setup m_setup;
     std::mutex m_mutex;

@@ -26,7 +26,7 @@ public:
     FileInput(const FileInput&) = delete;
     FileInput& operator=(const FileInput&) = delete;
 
-    AVFormatContext* format() const { return m_format; }
+    AVFormatContext* Format() const { return m_format; }
     // The next packet (av_read_frame). What the demuxer reads for it counts from the packet
     // before: past kMaxBytesWithoutPacket the file ends there.
     int ReadPacket(AVPacket* packet);

@@ -55,14 +55,14 @@ uint32_t CTypeOf(const AVFormatContext* fmt, const AVCodecParameters* par)
 
 class FileSource : public ChannelSource {
 public:
-    int open(const std::string& path, bool prescan)
+    int Open(const std::string& path, bool prescan)
     {
         m_path = path;
         int rc = BASS_OK;
         m_input = FileInput::Open(path, rc);
         if (!m_input)
             return rc;
-        AVFormatContext* raw = m_input->format();
+        AVFormatContext* raw = m_input->Format();
         const AVCodec* codec = nullptr;
         m_stream = Ff().av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
         if (m_stream < 0)
@@ -102,18 +102,18 @@ public:
         else if (raw->duration != AV_NOPTS_VALUE && raw->duration > 0)
             m_length = Ff().av_rescale(raw->duration, par->sample_rate, AV_TIME_BASE);
         if (prescan || m_length < 0)
-            m_length = scanLength();
+            m_length = ScanLength();
         return BASS_OK;
     }
 
-    SourceFormat format() const override { return m_info; }
-    std::string fileName() const override { return m_path; }
-    HPLUGIN plugin() const override { return m_plugin; }
-    bool ended() const override { return m_ended; }
-    int64_t lengthFrames() const override { return m_length; }
-    int64_t positionFrames() const override { return m_position; }
+    SourceFormat Format() const override { return m_info; }
+    std::string FileName() const override { return m_path; }
+    HPLUGIN Plugin() const override { return m_plugin; }
+    bool Ended() const override { return m_ended; }
+    int64_t LengthFrames() const override { return m_length; }
+    int64_t PositionFrames() const override { return m_position; }
 
-    size_t read(float* out, size_t frames) override
+    size_t Read(float* out, size_t frames) override
     {
         size_t done = 0;
         const uint32_t ch = m_info.channels;
@@ -125,16 +125,16 @@ public:
                 done += n;
                 continue;
             }
-            if (m_ended || !decodeNext())
+            if (m_ended || !DecodeNext())
                 break;
         }
         m_position += int64_t(done);
         return done;
     }
 
-    bool seek(uint64_t frame, int& error) override
+    bool Seek(uint64_t frame, int& error) override
     {
-        AVFormatContext* format = m_input->format();
+        AVFormatContext* format = m_input->Format();
         AVStream* stream = format->streams[m_stream];
         int64_t start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
         int64_t ts = start + Ff().av_rescale_q(int64_t(frame), AVRational{1, int(m_info.rate)}, stream->time_base);
@@ -160,16 +160,16 @@ private:
     // decoding context stays untouched at the start: seeking it back there would lose what the
     // decoder drops at the start and the end (encoder delay and padding), so a prescanned
     // stream would play other samples than one opened without the scan.
-    int64_t scanLength()
+    int64_t ScanLength()
     {
         int error = BASS_OK;
         const std::unique_ptr<FileInput> scan = FileInput::Open(m_path, error);
-        if (!scan || m_stream >= int(scan->format()->nb_streams))
+        if (!scan || m_stream >= int(scan->Format()->nb_streams))
             return -1;
-        AVStream* stream = scan->format()->streams[m_stream];
-        for (unsigned i = 0; i < scan->format()->nb_streams; ++i)
+        AVStream* stream = scan->Format()->streams[m_stream];
+        for (unsigned i = 0; i < scan->Format()->nb_streams; ++i)
             if (int(i) != m_stream)
-                scan->format()->streams[i]->discard = AVDISCARD_ALL;
+                scan->Format()->streams[i]->discard = AVDISCARD_ALL;
         std::unique_ptr<AVPacket, PacketFreer> packet(Ff().av_packet_alloc());
         if (!packet)
             return -1;
@@ -192,13 +192,13 @@ private:
     }
 
     // Decodes the next frame into m_pending; false at the end.
-    bool decodeNext()
+    bool DecodeNext()
     {
         for (;;) {
             int rc = Ff().avcodec_receive_frame(m_codec.get(), m_frame.get());
             if (rc == 0) {
                 m_errors = 0;
-                bool ok = convert();
+                bool ok = Convert();
                 Ff().av_frame_unref(m_frame.get());
                 if (ok)
                     return true;
@@ -238,7 +238,7 @@ private:
         }
     }
 
-    bool convert()
+    bool Convert()
     {
         AVFrame* f = m_frame.get();
         if (f->nb_samples <= 0 || f->sample_rate <= 0 || f->ch_layout.nb_channels <= 0)
@@ -274,7 +274,7 @@ private:
         if (m_seekTarget >= 0) {
             int64_t pts = f->best_effort_timestamp;
             if (pts != AV_NOPTS_VALUE) {
-                AVStream* stream = m_input->format()->streams[m_stream];
+                AVStream* stream = m_input->Format()->streams[m_stream];
                 int64_t start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
                 int64_t at = Ff().av_rescale_q(pts - start, stream->time_base, AVRational{1, int(m_info.rate)});
                 if (at + int64_t(m_pendingFrames) <= m_seekTarget)
@@ -327,7 +327,7 @@ std::unique_ptr<ChannelSource> OpenFileSource(const std::string& path, bool pres
         return nullptr;
     }
     auto source = std::make_unique<FileSource>();
-    error = source->open(path, prescan);
+    error = source->Open(path, prescan);
     if (error != BASS_OK)
         return nullptr;
     return source;

@@ -87,15 +87,15 @@ public:
             m_samples.push_back(TakeString(Mpt().openmpt_module_get_sample_name(m, i)));
     }
 
-    SourceFormat format() const override { return m_format; }
-    std::string fileName() const override { return m_path; }
-    bool ended() const override { return m_ended; }
-    int64_t lengthFrames() const override { return m_length; }
-    int64_t positionFrames() const override { return m_position; }
+    SourceFormat Format() const override { return m_format; }
+    std::string FileName() const override { return m_path; }
+    bool Ended() const override { return m_ended; }
+    int64_t LengthFrames() const override { return m_length; }
+    int64_t PositionFrames() const override { return m_position; }
 
-    size_t read(float* out, size_t frames) override
+    size_t Read(float* out, size_t frames) override
     {
-        applySeparation();
+        ApplySeparation();
         if (m_ended)
             return 0;
         size_t n = Mpt().openmpt_module_read_interleaved_float_stereo(m_module.get(), int32_t(m_format.rate),
@@ -106,7 +106,7 @@ public:
         return n;
     }
 
-    bool seek(uint64_t frame, int& error) override
+    bool Seek(uint64_t frame, int& error) override
     {
         // libopenmpt moves to a row start, which may lie either side of the frame asked for;
         // the position is where playing resumes.
@@ -116,7 +116,7 @@ public:
         return true;
     }
 
-    const char* tags(uint32_t type) override
+    const char* Tags(uint32_t type) override
     {
         // Texts never change after loading, so the pointers stay valid for the module's life.
         if (type == BASS_TAG_MUSIC_NAME)
@@ -134,14 +134,14 @@ public:
         return nullptr;
     }
 
-    bool setAttribute(uint32_t attrib, float value) override
+    bool SetAttribute(uint32_t attrib, float value) override
     {
         if (attrib != BASS_ATTRIB_MUSIC_PANSEP)
             return false;
         m_separation.store(std::clamp(value, 0.0f, 100.0f));
         return true;
     }
-    bool getAttribute(uint32_t attrib, float& value) const override
+    bool GetAttribute(uint32_t attrib, float& value) const override
     {
         if (attrib != BASS_ATTRIB_MUSIC_PANSEP)
             return false;
@@ -151,7 +151,7 @@ public:
 
 private:
     // On the reading thread: libopenmpt is not safe against calls from two threads.
-    void applySeparation()
+    void ApplySeparation()
     {
         float wanted = m_separation.load();
         if (wanted != m_applied) {

@@ -188,7 +188,7 @@ std::unique_ptr<NetDecoder> NetDecoder::Finish(std::unique_ptr<NetDecoder> d, in
     return d;
 }
 
-bool NetDecoder::convert(AVFrame* frame)
+bool NetDecoder::Convert(AVFrame* frame)
 {
     const int64_t outCount = Ff().swr_get_out_samples(m_swr, frame->nb_samples);
     if (outCount <= 0)
@@ -206,7 +206,7 @@ bool NetDecoder::convert(AVFrame* frame)
 }
 
 // Reads packets until at least one frame was converted; false at the end.
-bool NetDecoder::decodeMore()
+bool NetDecoder::DecodeMore()
 {
     while (!m_ended) {
         const int got = Ff().avcodec_receive_frame(m_codec, m_frame);
@@ -226,7 +226,7 @@ bool NetDecoder::decodeMore()
                     return false;
                 }
             }
-            const bool ok = convert(m_frame);
+            const bool ok = Convert(m_frame);
             Ff().av_frame_unref(m_frame);
             if (!ok) {
                 m_ended = true;
@@ -245,7 +245,7 @@ bool NetDecoder::decodeMore()
         if (read < 0) {
             Ff().avcodec_send_packet(m_codec, nullptr);  // drain what is left
             if (Ff().avcodec_receive_frame(m_codec, m_frame) == 0 && m_swr) {
-                convert(m_frame);
+                Convert(m_frame);
                 Ff().av_frame_unref(m_frame);
             }
             m_ended = true;
@@ -267,14 +267,14 @@ bool NetDecoder::decodeMore()
     return false;
 }
 
-size_t NetDecoder::decode(float* out, size_t frames)
+size_t NetDecoder::Decode(float* out, size_t frames)
 {
     size_t done = 0;
     while (done < frames) {
         if (m_pendingAt >= m_pending.size()) {
             m_pending.clear();
             m_pendingAt = 0;
-            if (!decodeMore())
+            if (!DecodeMore())
                 break;
         }
         const size_t available = (m_pending.size() - m_pendingAt) / m_channels;
@@ -286,7 +286,7 @@ size_t NetDecoder::decode(float* out, size_t frames)
     return done;
 }
 
-std::string NetDecoder::commentBlock() const
+std::string NetDecoder::CommentBlock() const
 {
     std::string block;
     auto add = [&](const AVDictionary* dict) {
@@ -306,7 +306,7 @@ std::string NetDecoder::commentBlock() const
     return block;
 }
 
-bool NetDecoder::takeCommentsChanged()
+bool NetDecoder::TakeCommentsChanged()
 {
     const bool changed = m_commentsChanged;
     m_commentsChanged = false;

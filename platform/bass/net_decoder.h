@@ -35,21 +35,21 @@ public:
                                                int& error);
     ~NetDecoder();
 
-    uint32_t rate() const { return m_rate; }
-    uint32_t channels() const { return m_channels; }
-    bool isOgg() const { return m_isOgg; }
+    uint32_t Rate() const { return m_rate; }
+    uint32_t Channels() const { return m_channels; }
+    bool IsOgg() const { return m_isOgg; }
     // Decodes up to `frames` frames; 0 at the end (or on a fatal error).
-    size_t decode(float* out, size_t frames);
+    size_t Decode(float* out, size_t frames);
     // The container's and the audio stream's comments as "KEY=value" texts (tag block form).
-    std::string commentBlock() const;
-    // Set by decode() when the comments changed (a new logical Ogg stream); reading clears it.
-    bool takeCommentsChanged();
+    std::string CommentBlock() const;
+    // Set by Decode() when the comments changed (a new logical Ogg stream); reading clears it.
+    bool TakeCommentsChanged();
 
 private:
     NetDecoder() = default;
     static std::unique_ptr<NetDecoder> Finish(std::unique_ptr<NetDecoder> decoder, int& error);
-    bool decodeMore();
-    bool convert(AVFrame* frame);
+    bool DecodeMore();
+    bool Convert(AVFrame* frame);
 
     static int OnInterrupt(void* self);
     ByteReader m_reader;

@@ -64,7 +64,7 @@ std::unique_ptr<NetSource> NetSource::Open(const std::string& url, uint32_t flag
         if (proc)
             callbacks.download = [proc, user](const void* buffer, uint32_t length) { proc(buffer, length, user); };
         callbacks.statusTexts = (flags & BASS_STREAM_STATUS) != 0;
-        callbacks.meta = [self](const std::string& text) { self->onMeta(text); };
+        callbacks.meta = [self](const std::string& text) { self->OnMeta(text); };
         source->m_transport = std::make_unique<NetTransport>(url, timeoutMs, std::move(callbacks));
     } else if (!HasScheme(lower, "mms://") && !HasScheme(lower, "mmsh://") && !HasScheme(lower, "mmst://")) {
         error = BASS_ERROR_FILEOPEN;
@@ -73,8 +73,8 @@ std::unique_ptr<NetSource> NetSource::Open(const std::string& url, uint32_t flag
     {
         // Made after the transport, which the stop reaches from the stopping thread; gone
         // before Open() returns, so a stop later on never touches a stream that plays.
-        const std::stop_callback giveUp(stop, [self] { self->interrupt(); });
-        error = source->start(url, timeoutMs);
+        const std::stop_callback giveUp(stop, [self] { self->Interrupt(); });
+        error = source->Start(url, timeoutMs);
     }
     if (stop.stop_requested())
         error = BASS_ERROR_NONET;
@@ -83,7 +83,7 @@ std::unique_ptr<NetSource> NetSource::Open(const std::string& url, uint32_t flag
     return source;
 }
 
-int NetSource::start(const std::string& url, int timeoutMs)
+int NetSource::Start(const std::string& url, int timeoutMs)
 {
     int error = 0;
     if (m_transport) {
@@ -115,17 +115,17 @@ int NetSource::start(const std::string& url, int timeoutMs)
             return error;
     }
 
-    if (m_decoder->isOgg()) {
+    if (m_decoder->IsOgg()) {
         m_ctype = BASS_CTYPE_STREAM_OGG;
         std::lock_guard lock(m_tagMutex);
-        m_comments = m_decoder->commentBlock();
+        m_comments = m_decoder->CommentBlock();
     }
-    const size_t frameBytes = m_decoder->channels() * sizeof(float);
-    const uint32_t rate = m_decoder->rate();
+    const size_t frameBytes = m_decoder->Channels() * sizeof(float);
+    const uint32_t rate = m_decoder->Rate();
     // About two seconds ahead, filled in blocks of 1024 frames.
     m_ahead = std::make_unique<ReadAhead>(
         frameBytes * rate * 2, frameBytes * 1024,
-        [this](uint8_t* out, size_t bytes, const std::atomic<bool>&) { return produce(out, bytes); });
+        [this](uint8_t* out, size_t bytes, const std::atomic<bool>&) { return Produce(out, bytes); });
     m_ahead->start();
     m_ahead->waitFor(frameBytes * (rate / 10));
     if (m_ahead->drained() && m_ahead->failed())
@@ -133,7 +133,7 @@ int NetSource::start(const std::string& url, int timeoutMs)
     return 0;
 }
 
-void NetSource::interrupt()
+void NetSource::Interrupt()
 {
     m_cancel = true;
     if (m_transport)
@@ -142,30 +142,30 @@ void NetSource::interrupt()
 
 NetSource::~NetSource()
 {
-    interrupt();
+    Interrupt();
     m_ahead.reset();
     m_decoder.reset();
     m_transport.reset();
 }
 
-SourceFormat NetSource::format() const
+SourceFormat NetSource::Format() const
 {
     SourceFormat f;
-    f.rate = m_decoder->rate();
-    f.channels = m_decoder->channels();
+    f.rate = m_decoder->Rate();
+    f.channels = m_decoder->Channels();
     f.ctype = m_ctype;
     return f;
 }
 
 // On the read-ahead thread: decodes the next block of whole frames.
-ptrdiff_t NetSource::produce(uint8_t* out, size_t bytes)
+ptrdiff_t NetSource::Produce(uint8_t* out, size_t bytes)
 {
-    const size_t frameBytes = m_decoder->channels() * sizeof(float);
-    const size_t frames = m_decoder->decode(reinterpret_cast<float*>(out), bytes / frameBytes);
-    if (m_decoder->takeCommentsChanged()) {
+    const size_t frameBytes = m_decoder->Channels() * sizeof(float);
+    const size_t frames = m_decoder->Decode(reinterpret_cast<float*>(out), bytes / frameBytes);
+    if (m_decoder->TakeCommentsChanged()) {
         {
             std::lock_guard lock(m_tagMutex);
-            m_comments = m_decoder->commentBlock();
+            m_comments = m_decoder->CommentBlock();
         }
         if (ChannelEvents* events = m_events.load())
             events->raiseSync(BASS_SYNC_OGG_CHANGE, 0);
@@ -173,19 +173,19 @@ ptrdiff_t NetSource::produce(uint8_t* out, size_t bytes)
     return static_cast<ptrdiff_t>(frames * frameBytes);
 }
 
-size_t NetSource::read(float* out, size_t frames)
+size_t NetSource::Read(float* out, size_t frames)
 {
-    const size_t frameBytes = m_decoder->channels() * sizeof(float);
+    const size_t frameBytes = m_decoder->Channels() * sizeof(float);
     const size_t got = m_ahead->read(reinterpret_cast<uint8_t*>(out), frames * frameBytes, kReadWaitMs) / frameBytes;
     m_framesRead += static_cast<int64_t>(got);
     return got;
 }
 
-bool NetSource::ended() const { return m_ahead->drained(); }
+bool NetSource::Ended() const { return m_ahead->drained(); }
 
 // On the transport thread: a metadata block arrived. Servers repeat the same title; the sync
 // fires only when the text changes.
-void NetSource::onMeta(const std::string& text)
+void NetSource::OnMeta(const std::string& text)
 {
     {
         std::lock_guard lock(m_tagMutex);
@@ -198,7 +198,7 @@ void NetSource::onMeta(const std::string& text)
         events->raiseSync(BASS_SYNC_META, 0);
 }
 
-const char* NetSource::keep(const std::string& text)
+const char* NetSource::Keep(const std::string& text)
 {
     // Earlier answers stay valid: a caller on another thread may still read one.
     if (m_kept.empty() || m_kept.back() != text)
@@ -206,20 +206,20 @@ const char* NetSource::keep(const std::string& text)
     return m_kept.back().c_str();
 }
 
-const char* NetSource::tags(uint32_t type)
+const char* NetSource::Tags(uint32_t type)
 {
     std::lock_guard lock(m_tagMutex);
     switch (type) {
     case BASS_TAG_HTTP:
-        return !m_icy && !m_headerBlock.empty() ? keep(m_headerBlock) : nullptr;
+        return !m_icy && !m_headerBlock.empty() ? Keep(m_headerBlock) : nullptr;
     case BASS_TAG_ICY:
-        return m_icy && !m_headerBlock.empty() ? keep(m_headerBlock) : nullptr;
+        return m_icy && !m_headerBlock.empty() ? Keep(m_headerBlock) : nullptr;
     case BASS_TAG_META:
         // One text that is also a tag block (ended by an empty text): a meta text without a
         // title is read as a block of comments, and such a reader must stop at its end.
-        return m_hasMeta ? keep(m_meta + '\0') : nullptr;
+        return m_hasMeta ? Keep(m_meta + '\0') : nullptr;
     case BASS_TAG_OGG:
-        return !m_comments.empty() ? keep(m_comments) : nullptr;
+        return !m_comments.empty() ? Keep(m_comments) : nullptr;
     default:
         return nullptr;
     }

@@ -25,24 +25,24 @@ public:
                                            int& error, std::stop_token stop = {});
     ~NetSource() override;
 
-    SourceFormat format() const override;
-    size_t read(float* out, size_t frames) override;
-    bool ended() const override;
-    int64_t lengthFrames() const override { return -1; }
-    int64_t positionFrames() const override { return m_framesRead; }
-    const char* tags(uint32_t type) override;
-    void attach(ChannelEvents* events) override { m_events = events; }
+    SourceFormat Format() const override;
+    size_t Read(float* out, size_t frames) override;
+    bool Ended() const override;
+    int64_t LengthFrames() const override { return -1; }
+    int64_t PositionFrames() const override { return m_framesRead; }
+    const char* Tags(uint32_t type) override;
+    void Attach(ChannelEvents* events) override { m_events = events; }
 
 private:
     NetSource() = default;
     // The waits of Open() after the transport (if any) was made; 0 or the layer error code.
-    int start(const std::string& url, int timeoutMs);
+    int Start(const std::string& url, int timeoutMs);
     // Wakes every wait on the network, so the opening or the stream's threads end at once.
-    void interrupt();
-    void onMeta(const std::string& text);
-    ptrdiff_t produce(uint8_t* out, size_t bytes);
+    void Interrupt();
+    void OnMeta(const std::string& text);
+    ptrdiff_t Produce(uint8_t* out, size_t bytes);
     // Keeps `text` for as long as the source lives and returns its stable copy.
-    const char* keep(const std::string& text);
+    const char* Keep(const std::string& text);
 
     std::atomic<bool> m_cancel{false};
     std::unique_ptr<NetTransport> m_transport;

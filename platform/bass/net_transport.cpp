@@ -72,7 +72,7 @@ NetTransport::~NetTransport()
 void NetTransport::cancel()
 {
     m_cancel = true;
-    m_transfer->cancel();
+    m_transfer->Cancel();
     {
         std::lock_guard lock(m_mutex);   // a waiter checks the flag under the lock
     }
@@ -208,7 +208,7 @@ bool NetTransport::onData(const char* data, size_t bytes)
 
 void NetTransport::run()
 {
-    const net::TransferOutcome outcome = m_transfer->perform();
+    const net::TransferOutcome outcome = m_transfer->Perform();
     // A reason set by a callback already stands: finish() keeps the first.
     finish(m_cancel ? 0 : ErrorOf(outcome));
     if (m_callbacks.download)

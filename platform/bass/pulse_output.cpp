@@ -34,12 +34,12 @@ std::unique_ptr<PulseOutput> PulseOutput::Open(uint32_t rate, uint32_t periodFra
                                                bool listSources)
 {
     auto output = std::make_unique<PulseOutput>(Private{}, rate, periodFrames, mix);
-    if (!output->m_connection.Connect() || !output->startStream())
+    if (!output->m_connection.Connect() || !output->StartStream())
         return nullptr;
     // Before the output's thread runs the connection's loop: until then it is this thread's.
     if (listSources)
         KeepSourceNamesForNextListing(SoundServerSourceNames(output->m_connection));
-    output->m_thread = std::thread([out = output.get()] { out->run(); });
+    output->m_thread = std::thread([out = output.get()] { out->Run(); });
     return output;
 }
 
@@ -56,7 +56,7 @@ PulseOutput::~PulseOutput()
     }
 }
 
-bool PulseOutput::startStream()
+bool PulseOutput::StartStream()
 {
     const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, m_rate, 2};
     // The role lets the server treat the stream as music (ducking, per-role volumes).
@@ -104,21 +104,21 @@ void PulseOutput::OnWrite(pa_stream* stream, size_t bytes, void* self)
     }
 }
 
-void PulseOutput::run()
+void PulseOutput::Run()
 {
     pthread_setname_np(pthread_self(), "PulseOutput");
     while (!m_quit.load()) {
         if (pa_mainloop_iterate(m_connection.Loop(), 1, nullptr) < 0 ||
             !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_connection.Context())) ||
             !PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream.get()))) {
-            mixWithoutServer();
+            MixWithoutServer();
             return;
         }
     }
 }
 
 // The server is gone: a period is mixed every period until the output closes.
-void PulseOutput::mixWithoutServer()
+void PulseOutput::MixWithoutServer()
 {
     const auto period = std::chrono::nanoseconds(int64_t(m_periodFrames) * 1000000000 / m_rate);
     auto due = std::chrono::steady_clock::now();

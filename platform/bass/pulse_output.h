@@ -51,10 +51,10 @@ private:
         void operator()(pa_stream* stream) const;
     };
 
-    bool startStream();
+    bool StartStream();
     static void OnWrite(pa_stream* stream, size_t bytes, void* self);
-    void run();
-    void mixWithoutServer();
+    void Run();
+    void MixWithoutServer();
 
     const uint32_t m_rate;
     const uint32_t m_periodFrames;

@@ -46,7 +46,7 @@ bool RecordChannel::switchTo(uint32_t state)
         m_playedBefore += now - m_playingSince;
     m_playing = playing;
     if (m_device)
-        m_device->setRunning(playing);
+        m_device->SetRunning(playing);
     return Succeed();
 }
 
@@ -55,7 +55,7 @@ void RecordChannel::awaitSamplesUpToNow()
     std::chrono::steady_clock::duration played{};
     {
         std::lock_guard lock(m_deviceMutex);
-        if (!m_device || !m_device->realTime() || (!m_playing && m_playedBefore == played))
+        if (!m_device || !m_device->RealTime() || (!m_playing && m_playedBefore == played))
             return;
         played = m_playedBefore + (m_playing ? std::chrono::steady_clock::now() - m_playingSince : played);
     }

@@ -35,7 +35,7 @@ public:
         std::lock_guard lock(g_nullMutex);
         g_nullDevices.push_back(this);
         if (!m_manual)
-            m_thread = std::thread([this] { runRealTime(); });
+            m_thread = std::thread([this] { RunRealTime(); });
     }
     ~NullCapture() override
     {
@@ -45,11 +45,11 @@ public:
         std::lock_guard lock(g_nullMutex);
         g_nullDevices.erase(std::remove(g_nullDevices.begin(), g_nullDevices.end(), this), g_nullDevices.end());
     }
-    void setRunning(bool running) override { m_running = running; }
-    bool realTime() const override { return !m_manual; }
+    void SetRunning(bool running) override { m_running = running; }
+    bool RealTime() const override { return !m_manual; }
 
     // Delivers `frames` frames of the tone when running.
-    void deliver(size_t frames)
+    void Deliver(size_t frames)
     {
         if (!m_running)
             return;
@@ -64,14 +64,14 @@ public:
     bool manual() const { return m_manual; }
 
 private:
-    void runRealTime()
+    void RunRealTime()
     {
         const size_t block = std::max<uint32_t>(m_rate / 50, 1);  // 20 ms
         auto next = std::chrono::steady_clock::now();
         while (!m_quit) {
             next += std::chrono::milliseconds(20);
             std::this_thread::sleep_until(next);
-            deliver(block);
+            Deliver(block);
         }
     }
 
@@ -109,7 +109,7 @@ public:
         if (m_id)
             Sdl().SDL_CloseAudioDevice(m_id);
     }
-    void setRunning(bool running) override
+    void SetRunning(bool running) override
     {
         if (m_id)
             Sdl().SDL_PauseAudioDevice(m_id, running ? 0 : 1);
@@ -179,9 +179,9 @@ public:
         : m_slot(std::move(slot)), m_device(std::move(device))
     {
     }
-    void setRunning(bool running) override { m_device->setRunning(running); }
-    bool realTime() const override { return m_device->realTime(); }
-    void takeOver(CaptureSink sink)
+    void SetRunning(bool running) override { m_device->SetRunning(running); }
+    bool RealTime() const override { return m_device->RealTime(); }
+    void TakeOver(CaptureSink sink)
     {
         std::lock_guard lock(m_slot->mutex);
         m_slot->sink = std::move(sink);
@@ -242,7 +242,7 @@ void AdvanceNullClock(size_t frames)
     }
     for (NullCapture* device : devices) {
         if (device->manual())
-            device->deliver(frames);
+            device->Deliver(frames);
     }
 }
 
@@ -274,7 +274,7 @@ std::unique_ptr<CaptureDevice> Open(int input, uint32_t rate, uint32_t channels,
         std::lock_guard lock(g_preparedMutex);
         if (g_prepared.device && g_prepared.input == input && g_prepared.rate == rate
             && g_prepared.channels == channels) {
-            g_prepared.device->takeOver(std::move(sink));
+            g_prepared.device->TakeOver(std::move(sink));
             return std::move(g_prepared.device);
         }
     }

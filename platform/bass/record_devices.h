@@ -20,9 +20,9 @@ class CaptureDevice {
 public:
     virtual ~CaptureDevice() = default;
     // Starts or pauses delivering frames.
-    virtual void setRunning(bool running) = 0;
+    virtual void SetRunning(bool running) = 0;
     // Delivers frames at the rate of the wall clock (not the null device's manual clock).
-    virtual bool realTime() const { return true; }
+    virtual bool RealTime() const { return true; }
 };
 
 namespace capture {

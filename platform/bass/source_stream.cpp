@@ -32,13 +32,13 @@ float* HeardScratch(size_t samples)
 } // namespace
 
 SourceStream::SourceStream(std::unique_ptr<ChannelSource> source, uint32_t flags)
-    : Channel(source->format().rate, source->format().channels, flags, source->format().ctype),
+    : Channel(source->Format().rate, source->Format().channels, flags, source->Format().ctype),
       m_source(std::move(source)), m_history(m_channels)
 {
-    m_fileName = m_source->fileName();
+    m_fileName = m_source->FileName();
     m_mixScratch.resize(kMixBlock * m_channels);
     StereoFoldGains(m_channels, m_foldLeft, m_foldRight);
-    m_srcPos = m_source->positionFrames();
+    m_srcPos = m_source->PositionFrames();
 }
 
 SourceStream::~SourceStream()
@@ -68,13 +68,13 @@ size_t SourceStream::readSource(float* out, size_t frames)
     size_t done = 0;
     // A source may return less than asked; ask again until it has nothing more right now.
     while (done < frames) {
-        size_t n = m_source->read(out + done * m_channels, frames - done);
+        size_t n = m_source->Read(out + done * m_channels, frames - done);
         if (n == 0)
             break;
         done += std::min(n, frames - done);
     }
-    m_srcPos.store(m_source->positionFrames(), std::memory_order_release);
-    m_scale.store(m_source->timeScale(), std::memory_order_relaxed);
+    m_srcPos.store(m_source->PositionFrames(), std::memory_order_release);
+    m_scale.store(m_source->TimeScale(), std::memory_order_relaxed);
     return done;
 }
 
@@ -90,15 +90,15 @@ bool SourceStream::fillOnce(size_t maxFrames)
         m_fillScratch.resize(kFillChunk * m_channels);
     size_t n = 0;
     while (n < want) {
-        size_t got = m_source->read(m_fillScratch.data() + n * m_channels, want - n);
+        size_t got = m_source->Read(m_fillScratch.data() + n * m_channels, want - n);
         if (got == 0)
             break;
         n += std::min(got, want - n);
     }
     m_ring.write(m_fillScratch.data(), n);
-    m_srcPos.store(m_source->positionFrames(), std::memory_order_release);
-    m_scale.store(m_source->timeScale(), std::memory_order_relaxed);
-    if (n == 0 && m_source->ended())
+    m_srcPos.store(m_source->PositionFrames(), std::memory_order_release);
+    m_scale.store(m_source->TimeScale(), std::memory_order_relaxed);
+    if (n == 0 && m_source->Ended())
         m_sourceDone.store(true, std::memory_order_release);
     return n > 0;
 }
@@ -198,7 +198,7 @@ bool SourceStream::pause()
 bool SourceStream::decodeEnded()
 {
     std::lock_guard lock(m_sourceMutex);
-    return m_source->ended();
+    return m_source->Ended();
 }
 
 uint32_t SourceStream::isActive()
@@ -221,9 +221,9 @@ uint32_t SourceStream::isActive()
 void SourceStream::info(BASS_CHANNELINFO& info)
 {
     Channel::info(info);
-    SourceFormat f = m_source->format();
+    SourceFormat f = m_source->Format();
     info.origres = f.origres;
-    info.plugin = m_source->plugin();
+    info.plugin = m_source->Plugin();
     info.filename = m_fileName.empty() ? nullptr : m_fileName.c_str();
 }
 
@@ -232,7 +232,7 @@ uint64_t SourceStream::length()
     int64_t frames;
     {
         std::lock_guard lock(m_sourceMutex);
-        frames = m_source->lengthFrames();
+        frames = m_source->LengthFrames();
     }
     if (frames < 0)
         return FailWith(BASS_ERROR_NOTAVAIL, kFailed64);
@@ -265,18 +265,18 @@ bool SourceStream::setPosition(uint64_t bytes)
 {
     uint64_t frame = bytes / bytesPerFrame();
     std::lock_guard sourceLock(m_sourceMutex);
-    int64_t length = m_source->lengthFrames();
+    int64_t length = m_source->LengthFrames();
     if (length >= 0 && frame > uint64_t(length))
         return Fail(BASS_ERROR_POSITION);
     int error = BASS_OK;
-    if (!m_source->seek(frame, error))
+    if (!m_source->Seek(frame, error))
         return Fail(error ? error : BASS_ERROR_POSITION);
     std::lock_guard stateLock(m_stateMutex);
     m_ring.reset();
     m_sourceDone = false;
     m_stalled = false;
-    m_srcPos = m_source->positionFrames();
-    m_scale = m_source->timeScale();
+    m_srcPos = m_source->PositionFrames();
+    m_scale = m_source->TimeScale();
     if (m_resampler.allocated())
         m_resampler.reset();
     m_resamplePending = 0;
@@ -375,7 +375,7 @@ uint32_t SourceStream::mixDirect(float* out, uint32_t frames)
         m_stalled = false;
         runDsp(m_mixScratch.data(), n);
         SilenceNonFinite(m_mixScratch.data(), n * m_channels);
-        m_history.append(m_mixScratch.data(), n);
+        m_history.Append(m_mixScratch.data(), n);
         addToMix(m_mixScratch.data(), n, m_channels, out + size_t(produced) * 2);
         produced += uint32_t(n);
     }
@@ -399,7 +399,7 @@ uint32_t SourceStream::mixResampled(float* out, uint32_t frames)
                 m_stalled = false;
                 runDsp(m_mixScratch.data(), n);
                 SilenceNonFinite(m_mixScratch.data(), n * m_channels);
-                m_history.append(m_mixScratch.data(), n);
+                m_history.Append(m_mixScratch.data(), n);
                 const float* input = m_mixScratch.data();
                 if (m_channels > 2) {
                     for (size_t i = 0; i < n; ++i)
@@ -513,7 +513,7 @@ size_t SourceStream::heardLag() const
 
 void SourceStream::copyHeard(float* out, size_t frames) const
 {
-    m_history.copyHeard(out, frames, heardLag(), m_rate);
+    m_history.CopyHeard(out, frames, heardLag(), m_rate);
 }
 
 uint32_t SourceStream::getLevel()
@@ -528,12 +528,12 @@ uint32_t SourceStream::getLevel()
     }
     if (m_state.load() == Stopped)
         return SucceedWith<uint32_t>(0);
-    return SucceedWith(m_history.peakHeard(frames, heardLag(), m_rate));
+    return SucceedWith(m_history.PeakHeard(frames, heardLag(), m_rate));
 }
 
 const char* SourceStream::tags(uint32_t type)
 {
-    const char* text = m_source->tags(type);
+    const char* text = m_source->Tags(type);
     return text ? SucceedWith(text) : FailWith<const char*>(BASS_ERROR_NOTAVAIL, nullptr);
 }
 
@@ -541,14 +541,14 @@ bool SourceStream::setAttribute(uint32_t attrib, float value)
 {
     if (attrib == BASS_ATTRIB_VOL || attrib == BASS_ATTRIB_PAN)
         return Channel::setAttribute(attrib, value);
-    return m_source->setAttribute(attrib, value) ? Succeed() : Fail(BASS_ERROR_ILLTYPE);
+    return m_source->SetAttribute(attrib, value) ? Succeed() : Fail(BASS_ERROR_ILLTYPE);
 }
 
 bool SourceStream::getAttribute(uint32_t attrib, float* value)
 {
     if (attrib == BASS_ATTRIB_VOL || attrib == BASS_ATTRIB_PAN)
         return Channel::getAttribute(attrib, value);
-    return m_source->getAttribute(attrib, *value) ? Succeed() : Fail(BASS_ERROR_ILLTYPE);
+    return m_source->GetAttribute(attrib, *value) ? Succeed() : Fail(BASS_ERROR_ILLTYPE);
 }
 
 // ---- creation ----------------------------------------------------------------------------
@@ -559,12 +559,12 @@ HSTREAM CreateSourceStream(std::unique_ptr<ChannelSource> source, uint32_t flags
         return FailWith<HSTREAM>(BASS_ERROR_ILLPARAM, 0);
     if (!(flags & BASS_STREAM_DECODE) && !output::IsInitialised())
         return FailWith<HSTREAM>(BASS_ERROR_INIT, 0);
-    SourceFormat f = source->format();
+    SourceFormat f = source->Format();
     if (f.rate == 0 || f.channels == 0 || f.channels > 32)
         return FailWith<HSTREAM>(BASS_ERROR_FORMAT, 0);
     auto stream = std::make_shared<SourceStream>(std::move(source), flags);
     HSTREAM handle = RegisterChannel(stream);
-    stream->source().attach(stream.get());
+    stream->source().Attach(stream.get());
     return SucceedWith(handle);
 }
 

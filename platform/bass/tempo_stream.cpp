@@ -84,49 +84,49 @@ public:
         m_songPos = double(m_source->position() / m_source->bytesPerFrame());
     }
 
-    SourceFormat format() const override { return m_format; }
-    std::string fileName() const override { return m_fileName; }
+    SourceFormat Format() const override { return m_format; }
+    std::string FileName() const override { return m_fileName; }
 
-    size_t read(float* out, size_t frames) override
+    size_t Read(float* out, size_t frames) override
     {
         size_t done = 0;
         try {
-            applyParameters();
-            done = m_passThrough ? readDirect(out, frames) : readProcessed(out, frames);
+            ApplyParameters();
+            done = m_passThrough ? ReadDirect(out, frames) : ReadProcessed(out, frames);
         } catch (...) {
-            clearTouch();
+            ClearTouch();
             m_sourceEnded = m_flushed = true;
             return 0;
         }
         m_songPos += double(done) * m_scale;
-        int64_t length = lengthFrames();
+        int64_t length = LengthFrames();
         if (length >= 0)
             m_songPos = std::min(m_songPos, double(length));
         return done;
     }
 
-    bool ended() const override { return m_sourceEnded && m_flushed && m_touch.numSamples() == 0; }
-    int64_t lengthFrames() const override
+    bool Ended() const override { return m_sourceEnded && m_flushed && m_touch.numSamples() == 0; }
+    int64_t LengthFrames() const override
     {
         uint64_t bytes = m_source->length();
         return bytes == ~uint64_t(0) ? -1 : int64_t(bytes / m_source->bytesPerFrame());
     }
-    int64_t positionFrames() const override { return int64_t(std::nearbyint(m_songPos)); }
-    double timeScale() const override { return m_scale; }
+    int64_t PositionFrames() const override { return int64_t(std::nearbyint(m_songPos)); }
+    double TimeScale() const override { return m_scale; }
 
-    bool seek(uint64_t frame, int& error) override
+    bool Seek(uint64_t frame, int& error) override
     {
         if (!m_source->setPosition(frame * m_source->bytesPerFrame())) {
             error = BASS_ErrorGetCode();
             return false;
         }
-        clearTouch();
+        ClearTouch();
         m_sourceEnded = m_flushed = false;
         m_songPos = double(frame);
         return true;
     }
 
-    bool setAttribute(uint32_t attrib, float value) override
+    bool SetAttribute(uint32_t attrib, float value) override
     {
         switch (attrib) {
         case BASS_ATTRIB_TEMPO:
@@ -145,7 +145,7 @@ public:
         }
     }
 
-    bool getAttribute(uint32_t attrib, float& value) const override
+    bool GetAttribute(uint32_t attrib, float& value) const override
     {
         switch (attrib) {
         case BASS_ATTRIB_TEMPO:
@@ -162,14 +162,14 @@ public:
         }
     }
 
-    const char* tags(uint32_t type) override
+    const char* Tags(uint32_t type) override
     {
-        return m_source->source().tags(type);
+        return m_source->source().Tags(type);
     }
 
 private:
     // Neutral settings: the source's own samples.
-    size_t readDirect(float* out, size_t frames)
+    size_t ReadDirect(float* out, size_t frames)
     {
         const uint32_t ch = m_format.channels;
         size_t done = 0;
@@ -186,7 +186,7 @@ private:
     }
 
     // Other settings: the source through SoundTouch.
-    size_t readProcessed(float* out, size_t frames)
+    size_t ReadProcessed(float* out, size_t frames)
     {
         const uint32_t ch = m_format.channels;
         size_t done = 0;
@@ -214,7 +214,7 @@ private:
         return done;
     }
 
-    void clearTouch()
+    void ClearTouch()
     {
         m_touch.clear();
         m_touchFed = false;
@@ -223,28 +223,28 @@ private:
     // Back to neutral: SoundTouch has read the source ahead of what it has produced. The source
     // goes back to the song position reached; one that cannot seek (a live stream) goes on from
     // where it is.
-    void leaveSoundTouch()
+    void LeaveSoundTouch()
     {
         if (m_touchFed) {
-            const auto frame = uint64_t(std::max<int64_t>(positionFrames(), 0));
+            const auto frame = uint64_t(std::max<int64_t>(PositionFrames(), 0));
             if (m_source->setPosition(frame * m_source->bytesPerFrame())) {
                 m_songPos = double(frame);
                 m_sourceEnded = false;
             }
         }
-        clearTouch();
+        ClearTouch();
         m_flushed = m_sourceEnded; // nothing is left in SoundTouch to flush
     }
 
     // SoundTouch is driven from the reading thread only; attribute changes arrive as atomics.
-    void applyParameters()
+    void ApplyParameters()
     {
         float tempo = m_tempo.load(), pitch = m_pitch.load(), freq = m_freq.load();
         if (tempo == m_appliedTempo && pitch == m_appliedPitch && freq == m_appliedFreq)
             return;
         const bool neutral = tempo == 0 && pitch == 0 && freq == float(m_format.rate);
         if (neutral && !m_passThrough)
-            leaveSoundTouch();
+            LeaveSoundTouch();
         m_passThrough = neutral;
         m_touch.setParameters(tempo, pitch, double(freq) / m_format.rate);
         m_appliedTempo = tempo;

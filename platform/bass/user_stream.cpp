@@ -19,10 +19,10 @@ public:
           m_float((flags & BASS_SAMPLE_FLOAT) != 0), m_proc(proc), m_user(user), m_ended(proc == nullptr)
     {
     }
-    SourceFormat format() const override { return m_format; }
-    void attach(ChannelEvents* events) override { m_handle = events->handle(); }
+    SourceFormat Format() const override { return m_format; }
+    void Attach(ChannelEvents* events) override { m_handle = events->handle(); }
 
-    size_t read(float* out, size_t frames) override
+    size_t Read(float* out, size_t frames) override
     {
         if (m_ended)
             return 0;
@@ -38,9 +38,9 @@ public:
         m_position += int64_t(got);
         return got;
     }
-    bool ended() const override { return m_ended; }
-    int64_t lengthFrames() const override { return m_proc ? -1 : 0; }
-    int64_t positionFrames() const override { return m_position; }
+    bool Ended() const override { return m_ended; }
+    int64_t LengthFrames() const override { return m_proc ? -1 : 0; }
+    int64_t PositionFrames() const override { return m_position; }
 
 private:
     SourceFormat m_format;

@@ -180,19 +180,19 @@ TEST(CdApi, CdSourceGivesTheTrackAsFloats)
     CdToc toc;
     ASSERT_TRUE(cd::ReadToc(cdio.get(), toc));
     CdSource source(CdTrackReader(std::move(cdio), toc.tracks[0]));
-    EXPECT_EQ(source.lengthFrames(), 150 * 588);
-    EXPECT_EQ(source.format().rate, 44100u);
-    ASSERT_TRUE(source.seek(1000, error));
+    EXPECT_EQ(source.LengthFrames(), 150 * 588);
+    EXPECT_EQ(source.Format().rate, 44100u);
+    ASSERT_TRUE(source.Seek(1000, error));
     std::vector<float> frames(2 * 3000);
-    ASSERT_EQ(source.read(frames.data(), 3000), 3000u);
+    ASSERT_EQ(source.Read(frames.data(), 3000), 3000u);
     for (size_t i = 0; i < frames.size(); ++i)
         ASSERT_EQ(frames[i], CdImageFixture::SampleAt(4000 + static_cast<int64_t>(i) * 2) / 32768.0f) << i;
-    EXPECT_EQ(source.positionFrames(), 4000);
-    EXPECT_FALSE(source.seek(150 * 588 + 1, error));
+    EXPECT_EQ(source.PositionFrames(), 4000);
+    EXPECT_FALSE(source.Seek(150 * 588 + 1, error));
     EXPECT_EQ(error, BASS_ERROR_POSITION);
-    ASSERT_TRUE(source.seek(150 * 588 - 10, error));
-    EXPECT_EQ(source.read(frames.data(), 3000), 10u);
-    EXPECT_TRUE(source.ended());
+    ASSERT_TRUE(source.Seek(150 * 588 - 10, error));
+    EXPECT_EQ(source.Read(frames.data(), 3000), 10u);
+    EXPECT_TRUE(source.Ended());
 }
 
 } // namespace

@@ -57,14 +57,14 @@ struct Numbered : SampleHistory {
         std::vector<float> frames(count);
         for (size_t i = 0; i < count; ++i)
             frames[i] = float(i + 1);
-        append(frames.data(), count, 0);
+        Append(frames.data(), count, 0);
     }
 };
 
 float LastHeard(const SampleHistory& history, size_t lag, int64_t nowNs)
 {
     std::vector<float> out(4);
-    history.copyHeard(out.data(), out.size(), lag, 1000, nowNs); // 1000 frames a second
+    history.CopyHeard(out.data(), out.size(), lag, 1000, nowNs); // 1000 frames a second
     return out.back();
 }
 
@@ -81,7 +81,7 @@ TEST(BassSampleHistory, HeardFramesLagTheWriterAndMoveOnWithTheClock)
     EXPECT_EQ(LastHeard(history, 2000, -1'000'000), 8000.0f) << "a clock behind the append counts as none";
 
     std::vector<float> out(4);
-    history.copyHeard(out.data(), out.size(), 2000, 1000, 0);
+    history.CopyHeard(out.data(), out.size(), 2000, 1000, 0);
     EXPECT_EQ(out, (std::vector<float>{7997, 7998, 7999, 8000})) << "consecutive frames, oldest first";
 }
 
@@ -89,11 +89,11 @@ TEST(BassSampleHistory, FramesBeforeTheFirstReadAsSilence)
 {
     const Numbered history(3);
     std::vector<float> out(5, -1.0f);
-    history.copyHeard(out.data(), out.size(), 0, 1000, 0);
+    history.CopyHeard(out.data(), out.size(), 0, 1000, 0);
     EXPECT_EQ(out, (std::vector<float>{0, 0, 1, 2, 3}));
-    history.copyHeard(out.data(), out.size(), 2, 1000, 0);
+    history.CopyHeard(out.data(), out.size(), 2, 1000, 0);
     EXPECT_EQ(out, (std::vector<float>{0, 0, 0, 0, 1}));
-    history.copyHeard(out.data(), out.size(), 100, 1000, 0);
+    history.CopyHeard(out.data(), out.size(), 100, 1000, 0);
     EXPECT_EQ(out, (std::vector<float>(5, 0.0f))) << "a lag longer than all written";
 }
 
@@ -127,10 +127,10 @@ TEST(BassSampleHistory, PeakHeardIsThePeakOfTheFramesHeard)
             SCOPED_TRACE(testing::Message() << channels << " channels, " << c.written << " written, " << c.count
                                             << " frames, lag " << c.lag << ", " << c.nowNs << " ns");
             SampleHistory one(channels);
-            one.append(frames.data() + (30001 - c.written) * channels, c.written, 0);
+            one.Append(frames.data() + (30001 - c.written) * channels, c.written, 0);
             std::vector<float> copy(c.count * channels);
-            one.copyHeard(copy.data(), c.count, c.lag, 1000, c.nowNs);
-            EXPECT_EQ(one.peakHeard(c.count, c.lag, 1000, c.nowNs), PeakLevel(copy.data(), c.count, channels));
+            one.CopyHeard(copy.data(), c.count, c.lag, 1000, c.nowNs);
+            EXPECT_EQ(one.PeakHeard(c.count, c.lag, 1000, c.nowNs), PeakLevel(copy.data(), c.count, channels));
         }
     }
 }

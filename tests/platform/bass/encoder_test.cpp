@@ -121,10 +121,10 @@ TEST(EncoderSession, ProgramReceivesHeaderAndSamplesAndArgumentsStayWhole)
     auto session = EncoderSession::StartProgram(args, setup);
     ASSERT_TRUE(session);
     const float block[4] = {0.5f, -0.5f, 0.25f, -0.25f};
-    session->feed(block, sizeof block);
-    EXPECT_TRUE(session->active());
-    session->stop();
-    EXPECT_FALSE(session->active());
+    session->Feed(block, sizeof block);
+    EXPECT_TRUE(session->Active());
+    session->Stop();
+    EXPECT_FALSE(session->Active());
 
     const QByteArray written = ReadAll(QString::fromStdString(out));
     ASSERT_EQ(written.size(), 44 + 8);
@@ -149,12 +149,12 @@ TEST(EncoderSession, EncoderThatExitsOrStallsNeverBlocksThePlayer)
         ASSERT_TRUE(session) << mode;
         // More than a pipe holds: the writes end once the encoder is gone or stalled.
         for (int i = 0; i < 16; ++i)
-            session->feed(block.data(), block.size() * 2);
+            session->Feed(block.data(), block.size() * 2);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (session->active() && std::chrono::steady_clock::now() < deadline)
+        while (session->Active() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        EXPECT_FALSE(session->active()) << mode;
-        session->stop();
+        EXPECT_FALSE(session->Active()) << mode;
+        session->Stop();
     }
     EncoderProcess::SetStallLimitMs(15000);
 }
@@ -176,9 +176,9 @@ TEST(EncoderSession, WavFileGetsItsSizesOnStop)
     auto session = EncoderSession::StartWavFile(path, setup);
     ASSERT_TRUE(session);
     const float block[3] = {0.0f, 1.0f, -1.0f};
-    session->feed(block, sizeof block);
-    session->feed(block, sizeof block);
-    session->stop();
+    session->Feed(block, sizeof block);
+    session->Feed(block, sizeof block);
+    session->Stop();
     const QByteArray bytes = ReadAll(QString::fromStdString(path));
     ASSERT_EQ(bytes.size(), 44 + 6);
     const auto* p = reinterpret_cast<const uint8_t*>(bytes.constData());

@@ -157,36 +157,36 @@ TEST_F(NetStreamTest, ShoutcastAndHttpServersGiveTagsTitlesAndExactAudio)
         auto source = NetSource::Open(server.address(), BASS_STREAM_STATUS, &StatusTexts::Proc, &status_texts, error);
         ASSERT_TRUE(source);
         EXPECT_EQ(error, 0);
-        EXPECT_EQ(source->format().rate, 44100u);
-        EXPECT_EQ(source->format().channels, 2u);
-        EXPECT_EQ(source->lengthFrames(), -1);
-        ASSERT_TRUE(source->tags(BASS_TAG_META));
-        EXPECT_STREQ(source->tags(BASS_TAG_META), "StreamTitle='Song A';StreamUrl='';");
+        EXPECT_EQ(source->Format().rate, 44100u);
+        EXPECT_EQ(source->Format().channels, 2u);
+        EXPECT_EQ(source->LengthFrames(), -1);
+        ASSERT_TRUE(source->Tags(BASS_TAG_META));
+        EXPECT_STREQ(source->Tags(BASS_TAG_META), "StreamTitle='Song A';StreamUrl='';");
         const bool icy = std::strncmp(status, "ICY", 3) == 0;
-        EXPECT_EQ(SplitBlock(source->tags(icy ? BASS_TAG_ICY : BASS_TAG_HTTP)), headers);
-        EXPECT_EQ(source->tags(icy ? BASS_TAG_HTTP : BASS_TAG_ICY), nullptr);
+        EXPECT_EQ(SplitBlock(source->Tags(icy ? BASS_TAG_ICY : BASS_TAG_HTTP)), headers);
+        EXPECT_EQ(source->Tags(icy ? BASS_TAG_HTTP : BASS_TAG_ICY), nullptr);
         {
             std::lock_guard lock(status_texts.mutex);
             EXPECT_EQ(status_texts.texts, headers);
         }
 
         CountingEvents events;
-        source->attach(&events);
+        source->Attach(&events);
         gate.open();
 
         std::vector<float> got;
         std::vector<float> block(4096 * 2);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!source->ended() && std::chrono::steady_clock::now() < deadline) {
-            const size_t n = source->read(block.data(), 4096);
+        while (!source->Ended() && std::chrono::steady_clock::now() < deadline) {
+            const size_t n = source->Read(block.data(), 4096);
             got.insert(got.end(), block.begin(), block.begin() + static_cast<ptrdiff_t>(n * 2));
         }
-        ASSERT_TRUE(source->ended());
+        ASSERT_TRUE(source->Ended());
         ASSERT_EQ(got.size(), frames * 2);
         for (size_t i = 0; i < got.size(); ++i)
             ASSERT_EQ(got[i], PatternSample(i) / 32768.0f) << i;
         EXPECT_EQ(events.count(BASS_SYNC_META), 2u);  // Song B and Song C
-        EXPECT_STREQ(source->tags(BASS_TAG_META), "StreamTitle='Song C';StreamUrl='';");
+        EXPECT_STREQ(source->Tags(BASS_TAG_META), "StreamTitle='Song C';StreamUrl='';");
         source.reset();
         std::lock_guard lock(status_texts.mutex);
         EXPECT_TRUE(status_texts.ended);
@@ -276,19 +276,19 @@ TEST_F(NetStreamTest, ChainedOggRaisesTheOggSync)
     int error = 0;
     auto source = NetSource::Open(server.address(), 0, nullptr, nullptr, error);
     ASSERT_TRUE(source) << error;
-    EXPECT_EQ(source->format().ctype, static_cast<uint32_t>(BASS_CTYPE_STREAM_OGG));
-    ASSERT_TRUE(source->tags(BASS_TAG_OGG));
-    const std::vector<std::string> comments = SplitBlock(source->tags(BASS_TAG_OGG));
+    EXPECT_EQ(source->Format().ctype, static_cast<uint32_t>(BASS_CTYPE_STREAM_OGG));
+    ASSERT_TRUE(source->Tags(BASS_TAG_OGG));
+    const std::vector<std::string> comments = SplitBlock(source->Tags(BASS_TAG_OGG));
     EXPECT_TRUE(std::any_of(comments.begin(), comments.end(),
                             [](const std::string& c) { return c.rfind("encoder=", 0) == 0 || c.rfind("ENCODER=", 0) == 0; }));
     CountingEvents events;
-    source->attach(&events);
+    source->Attach(&events);
     gate.open();
     std::vector<float> block(4096 * 2);
     size_t frames = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!source->ended() && std::chrono::steady_clock::now() < deadline)
-        frames += source->read(block.data(), 4096);
+    while (!source->Ended() && std::chrono::steady_clock::now() < deadline)
+        frames += source->Read(block.data(), 4096);
     EXPECT_NEAR(static_cast<double>(frames), 2.0 * kRate, kRate * 0.05);
     EXPECT_EQ(events.count(BASS_SYNC_OGG_CHANGE), 1u);
 }
