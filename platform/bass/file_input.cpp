@@ -115,12 +115,15 @@ int FileInput::Read(void* opaque, uint8_t* buffer, int size)
 int64_t FileInput::Seek(void* opaque, int64_t offset, int whence)
 {
     auto* self = static_cast<FileInput*>(opaque);
-    struct stat st {};
-    if (::fstat(self->m_fd, &st) != 0)
-        return AVERROR(errno);
-    const int64_t size = std::max<int64_t>(int64_t(st.st_size) - self->m_streamStart, 0);
+    // The stream's bytes, asked of the file only by the seeks that need them.
+    const auto streamBytes = [self]() -> int64_t {
+        struct stat st {};
+        if (::fstat(self->m_fd, &st) != 0)
+            return AVERROR(errno);
+        return std::max<int64_t>(int64_t(st.st_size) - self->m_streamStart, 0);
+    };
     if (whence & AVSEEK_SIZE)
-        return size;
+        return streamBytes();
     int64_t from;
     switch (whence & ~AVSEEK_FORCE) {
     case SEEK_SET:
@@ -130,7 +133,9 @@ int64_t FileInput::Seek(void* opaque, int64_t offset, int whence)
         from = self->m_position;
         break;
     case SEEK_END:
-        from = size;
+        from = streamBytes();
+        if (from < 0)
+            return from;
         break;
     default:
         return AVERROR(EINVAL);
