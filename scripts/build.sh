@@ -3,6 +3,7 @@
 # (sanitizers, with tests). Usage: scripts/build.sh release|test [extra cmake args...]
 # The test configuration keeps line tables only (-g1): enough for the sanitizers' reports, and
 # less than half the disk of full debugging information (machines with little free disk).
+# MORVEX_BUILD_JOBS sets how many compilers run at once (default: one a core).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 config="${1:?release or test}"
@@ -16,4 +17,4 @@ case "$config" in
 esac
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build/$config" -G Ninja "${args[@]}" "$@" >/dev/null
-cmake --build "$root/build/$config" -j "$(nproc)"
+cmake --build "$root/build/$config" -j "${MORVEX_BUILD_JOBS:-$(nproc)}"
