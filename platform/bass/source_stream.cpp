@@ -83,7 +83,7 @@ bool SourceStream::fillOnce(size_t maxFrames)
     if (m_sourceDone.load(std::memory_order_acquire))
         return false;
     std::lock_guard lock(m_sourceMutex);
-    size_t want = std::min({m_ring.space(), maxFrames, kFillChunk});
+    size_t want = std::min({m_ring.Space(), maxFrames, kFillChunk});
     if (want == 0)
         return false;
     if (m_fillScratch.size() < kFillChunk * m_channels)
@@ -95,7 +95,7 @@ bool SourceStream::fillOnce(size_t maxFrames)
             break;
         n += std::min(got, want - n);
     }
-    m_ring.write(m_fillScratch.data(), n);
+    m_ring.Write(m_fillScratch.data(), n);
     m_srcPos.store(m_source->PositionFrames(), std::memory_order_release);
     m_scale.store(m_source->TimeScale(), std::memory_order_relaxed);
     if (n == 0 && m_source->Ended())
@@ -110,7 +110,7 @@ bool SourceStream::fillOnce(size_t maxFrames)
 // had nothing yet, as a network stream waiting for data).
 std::chrono::milliseconds SourceStream::feederPause() const
 {
-    return m_ring.fill() < m_ring.capacity() / 2 ? kFeederIdle : kFeederRest;
+    return m_ring.Fill() < m_ring.Capacity() / 2 ? kFeederIdle : kFeederRest;
 }
 
 void SourceStream::feederLoop()
@@ -131,12 +131,12 @@ void SourceStream::feederLoop()
 
 bool SourceStream::startPlayback()
 {
-    if (m_ring.capacity() == 0) {
+    if (m_ring.Capacity() == 0) {
         size_t frames = std::max<size_t>(size_t(config::BufferMs()) * m_rate / 1000, kMixBlock * 2);
-        m_ring.allocate(frames, m_channels);
+        m_ring.Allocate(frames, m_channels);
     }
-    if (!m_resampler.allocated()) {
-        m_resampler.allocate();
+    if (!m_resampler.Allocated()) {
+        m_resampler.Allocate();
         m_foldScratch.resize(kMixBlock * 2);
         m_resampledScratch.resize(kMixBlock * 2);
     }
@@ -247,7 +247,7 @@ uint64_t SourceStream::positionFrames()
     // belong together.
     for (;;) {
         int64_t src = m_srcPos.load(std::memory_order_acquire);
-        size_t buffered = m_ring.capacity() ? m_ring.fill() : 0;
+        size_t buffered = m_ring.Capacity() ? m_ring.Fill() : 0;
         if (m_srcPos.load(std::memory_order_acquire) != src)
             continue;
         const size_t pending = m_resamplePending.load(std::memory_order_acquire);
@@ -272,13 +272,13 @@ bool SourceStream::setPosition(uint64_t bytes)
     if (!m_source->Seek(frame, error))
         return Fail(error ? error : BASS_ERROR_POSITION);
     std::lock_guard stateLock(m_stateMutex);
-    m_ring.reset();
+    m_ring.Reset();
     m_sourceDone = false;
     m_stalled = false;
     m_srcPos = m_source->PositionFrames();
     m_scale = m_source->TimeScale();
-    if (m_resampler.allocated())
-        m_resampler.reset();
+    if (m_resampler.Allocated())
+        m_resampler.Reset();
     m_resamplePending = 0;
     m_feederWake.notify_all();
     return Succeed();
@@ -291,8 +291,8 @@ void SourceStream::prepare(uint32_t frames, uint32_t rate)
     if (m_state.load() != Playing)
         return;
     size_t need = inputNeeded(frames, rate) + 1;
-    while (m_ring.fill() < need && m_ring.space() > 0)
-        if (!fillOnce(need - m_ring.fill()))
+    while (m_ring.Fill() < need && m_ring.Space() > 0)
+        if (!fillOnce(need - m_ring.Fill()))
             break;
 }
 
@@ -301,14 +301,14 @@ size_t SourceStream::inputNeeded(uint32_t outFrames, uint32_t rate)
     if (rate == m_rate)
         return outFrames;
     followRate(rate);
-    return m_resampler.inputWanted(outFrames);
+    return m_resampler.InputWanted(outFrames);
 }
 
 // Tables are rebuilt only when the pair of rates changes (never allocating).
 void SourceStream::followRate(uint32_t rate)
 {
-    if (m_resampler.allocated() && rate != 0)
-        m_resampler.configure(m_rate, rate, m_channels == 1 ? 1 : 2);
+    if (m_resampler.Allocated() && rate != 0)
+        m_resampler.Configure(m_rate, rate, m_channels == 1 ? 1 : 2);
 }
 
 // One frame of `channels` channels as the left and right of the stereo mix.
@@ -364,9 +364,9 @@ uint32_t SourceStream::mixDirect(float* out, uint32_t frames)
 {
     uint32_t produced = 0;
     while (produced < frames) {
-        size_t n = m_ring.read(m_mixScratch.data(), std::min<size_t>(frames - produced, kMixBlock));
+        size_t n = m_ring.Read(m_mixScratch.data(), std::min<size_t>(frames - produced, kMixBlock));
         if (n == 0) {
-            if (m_sourceDone.load(std::memory_order_acquire) && m_ring.fill() == 0)
+            if (m_sourceDone.load(std::memory_order_acquire) && m_ring.Fill() == 0)
                 m_state = Stopped; // the tail has been played
             else
                 m_stalled = true;
@@ -390,11 +390,11 @@ uint32_t SourceStream::mixResampled(float* out, uint32_t frames)
     const uint32_t channels = m_channels == 1 ? 1 : 2;
     uint32_t produced = 0;
     while (produced < frames) {
-        size_t want = std::min({m_resampler.inputWanted(frames - produced), kMixBlock, m_resampler.space()});
+        size_t want = std::min({m_resampler.InputWanted(frames - produced), kMixBlock, m_resampler.Space()});
         size_t n = 0;
         bool finishing = false, starved = false;
         if (want > 0) {
-            n = m_ring.read(m_mixScratch.data(), want);
+            n = m_ring.Read(m_mixScratch.data(), want);
             if (n > 0) {
                 m_stalled = false;
                 runDsp(m_mixScratch.data(), n);
@@ -406,19 +406,19 @@ uint32_t SourceStream::mixResampled(float* out, uint32_t frames)
                         stereoOf(m_mixScratch.data() + i * m_channels, m_channels, m_foldScratch[2 * i], m_foldScratch[2 * i + 1]);
                     input = m_foldScratch.data();
                 }
-                m_resampler.write(input, n);
-            } else if (m_sourceDone.load(std::memory_order_acquire) && m_ring.fill() == 0) {
-                m_resampler.finish();
+                m_resampler.Write(input, n);
+            } else if (m_sourceDone.load(std::memory_order_acquire) && m_ring.Fill() == 0) {
+                m_resampler.Finish();
                 finishing = true;
             } else {
                 starved = true;
             }
         }
-        size_t got = m_resampler.read(m_resampledScratch.data(), std::min<size_t>(frames - produced, kMixBlock));
+        size_t got = m_resampler.Read(m_resampledScratch.data(), std::min<size_t>(frames - produced, kMixBlock));
         addToMix(m_resampledScratch.data(), got, channels, out + size_t(produced) * 2);
         produced += uint32_t(got);
-        m_resamplePending.store(m_resampler.pendingInput(), std::memory_order_release);
-        if (m_resampler.drained()) {
+        m_resamplePending.store(m_resampler.PendingInput(), std::memory_order_release);
+        if (m_resampler.Drained()) {
             m_state = Stopped; // the tail has been played
             break;
         }
@@ -444,7 +444,7 @@ void SourceStream::mixInto(float* out, uint32_t frames, uint32_t rate)
         followRate(rate);
         mixResampled(out, frames);
     }
-    if (!output::ManualClock() && m_ring.fill() < m_ring.capacity() / 2)
+    if (!output::ManualClock() && m_ring.Fill() < m_ring.Capacity() / 2)
         m_feederWake.notify_one();
 }
 
@@ -468,7 +468,7 @@ uint32_t SourceStream::getData(void* buffer, uint32_t length)
     if ((length & 0x80000000u) && fftPoints == 0)
         return FailWith(BASS_ERROR_ILLPARAM, kFailed32);
     if (length == BASS_DATA_AVAILABLE)
-        return SucceedWith(uint32_t(isDecoding() ? 0 : m_ring.fill() * bytesPerFrame()));
+        return SucceedWith(uint32_t(isDecoding() ? 0 : m_ring.Fill() * bytesPerFrame()));
     if (!buffer)
         return FailWith(BASS_ERROR_ILLPARAM, kFailed32);
 
