@@ -168,7 +168,7 @@ ptrdiff_t NetSource::Produce(uint8_t* out, size_t bytes)
             m_comments = m_decoder->CommentBlock();
         }
         if (ChannelEvents* events = m_events.load())
-            events->raiseSync(BASS_SYNC_OGG_CHANGE, 0);
+            events->RaiseSync(BASS_SYNC_OGG_CHANGE, 0);
     }
     return static_cast<ptrdiff_t>(frames * frameBytes);
 }
@@ -195,7 +195,7 @@ void NetSource::OnMeta(const std::string& text)
         m_hasMeta = true;
     }
     if (ChannelEvents* events = m_events.load())
-        events->raiseSync(BASS_SYNC_META, 0);
+        events->RaiseSync(BASS_SYNC_META, 0);
 }
 
 const char* NetSource::Keep(const std::string& text)
