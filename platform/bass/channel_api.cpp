@@ -159,7 +159,7 @@ HDSP BASS_ChannelSetDSP(HCHANNEL handle, DSPPROC* proc, void* user, int priority
         return 0;
     if (!proc)
         return FailWith<HDSP>(BASS_ERROR_ILLPARAM, 0);
-    HDSP dsp = channel->Dsp().addDsp(proc, user, priority);
+    HDSP dsp = channel->Dsp().AddDsp(proc, user, priority);
     return dsp ? SucceedWith(dsp) : FailWith<HDSP>(BASS_ERROR_NOCHAN, 0);
 }
 
@@ -168,5 +168,5 @@ bool BASS_ChannelRemoveDSP(HCHANNEL handle, HDSP dsp)
     auto channel = FindChannel(handle);
     if (!channel)
         return false;
-    return channel->Dsp().remove(dsp) ? Succeed() : Fail(BASS_ERROR_HANDLE);
+    return channel->Dsp().Remove(dsp) ? Succeed() : Fail(BASS_ERROR_HANDLE);
 }
