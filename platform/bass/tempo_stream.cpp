@@ -42,23 +42,23 @@ public:
         m_tempo.reset(tempo);
     }
 
-    void setParameters(double tempoChange, double pitchSemiTones, double rate)
+    void SetParameters(double tempoChange, double pitchSemiTones, double rate)
     {
         modules::ThrowOnFailure(Tempo().morvex4_tempo_set(m_tempo.get(), tempoChange, pitchSemiTones, rate));
     }
-    void putSamples(const float* samples, uint32_t frames)
+    void PutSamples(const float* samples, uint32_t frames)
     {
         modules::ThrowOnFailure(Tempo().morvex4_tempo_put(m_tempo.get(), samples, frames));
     }
-    uint32_t receiveSamples(float* out, uint32_t frames)
+    uint32_t ReceiveSamples(float* out, uint32_t frames)
     {
         uint32_t received = 0;
         modules::ThrowOnFailure(Tempo().morvex4_tempo_receive(m_tempo.get(), out, frames, &received));
         return received;
     }
-    void flush() { modules::ThrowOnFailure(Tempo().morvex4_tempo_flush(m_tempo.get())); }
-    void clear() { modules::ThrowOnFailure(Tempo().morvex4_tempo_clear(m_tempo.get())); }
-    uint32_t numSamples() const { return Tempo().morvex4_tempo_ready(m_tempo.get()); }
+    void Flush() { modules::ThrowOnFailure(Tempo().morvex4_tempo_flush(m_tempo.get())); }
+    void Clear() { modules::ThrowOnFailure(Tempo().morvex4_tempo_clear(m_tempo.get())); }
+    uint32_t NumSamples() const { return Tempo().morvex4_tempo_ready(m_tempo.get()); }
 
 private:
     struct Destroy {
@@ -105,7 +105,7 @@ public:
         return done;
     }
 
-    bool Ended() const override { return m_sourceEnded && m_flushed && m_touch.numSamples() == 0; }
+    bool Ended() const override { return m_sourceEnded && m_flushed && m_touch.NumSamples() == 0; }
     int64_t LengthFrames() const override
     {
         uint64_t bytes = m_source->Length();
@@ -191,13 +191,13 @@ private:
         const uint32_t ch = m_format.channels;
         size_t done = 0;
         while (done < frames) {
-            done += m_touch.receiveSamples(out + done * ch, uint32_t(frames - done));
+            done += m_touch.ReceiveSamples(out + done * ch, uint32_t(frames - done));
             if (done == frames)
                 break;
             if (m_sourceEnded) {
                 if (m_flushed)
                     break;
-                m_touch.flush();
+                m_touch.Flush();
                 m_flushed = true;
                 continue;
             }
@@ -208,7 +208,7 @@ private:
                 m_sourceEnded = true;
                 continue;
             }
-            m_touch.putSamples(m_input.data(), uint32_t(n));
+            m_touch.PutSamples(m_input.data(), uint32_t(n));
             m_touchFed = true;
         }
         return done;
@@ -216,7 +216,7 @@ private:
 
     void ClearTouch()
     {
-        m_touch.clear();
+        m_touch.Clear();
         m_touchFed = false;
     }
 
@@ -246,7 +246,7 @@ private:
         if (neutral && !m_passThrough)
             LeaveSoundTouch();
         m_passThrough = neutral;
-        m_touch.setParameters(tempo, pitch, double(freq) / m_format.rate);
+        m_touch.SetParameters(tempo, pitch, double(freq) / m_format.rate);
         m_appliedTempo = tempo;
         m_appliedPitch = pitch;
         m_appliedFreq = freq;
