@@ -230,25 +230,25 @@ class Fills:
         while changed:
             changed = False
             for function, targets, value, _ in events + self.setter_calls(setters):
-                callables = self.callable_params(function)
-                if function.name and any(re.search(r"\b" + p + r"\b", value) for p in callables):
+                if self.passes_on_its_callers(function, value):
                     known = setters.setdefault(function.name, [])
                     for target in targets:
                         if target not in known:
                             known.append(target)
                             changed = True
         for function, targets, value, offset in events + self.setter_calls(setters):
-            callables = self.callable_params(function)
-            if function.name and any(re.search(r"\b" + p + r"\b", value) for p in callables):
+            if self.passes_on_its_callers(function, value):
                 continue
             line = line_of(function.source.code, offset)
             for target in targets:
                 self.fills.append(Fill(target, function.source.path, function.name, line))
 
-    def callable_params(self, function):
-        return [p.name for p in function.params
-                if p.name and (self.model.is_function_type(p.type)
-                               or re.sub(r"\b(?:const|volatile)\b|[&*\s]", "", p.type) in function.templates)]
+    def passes_on_its_callers(self, function, value):
+        """Whether the value function fills in comes from a function its caller hands it."""
+        return bool(function.name) and any(
+            re.search(r"\b" + p.name + r"\b", value) for p in function.params
+            if p.name and (self.model.is_function_type(p.type)
+                           or re.sub(r"\b(?:const|volatile)\b|[&*\s]", "", p.type) in function.templates))
 
     def aliases(self, function):
         """name -> ("object", Watched, member or None) | ("struct", name) | None (a shadowing name)."""
