@@ -1,6 +1,7 @@
 // The external-control socket's server side; see control_socket_server.h.
 #include "plugins/control_socket_server.h"
 
+#include "core/command_line_names.h"
 #include "plugins/control_protocol.h"
 #include "plugins/local_stream_listener.h"
 #include "plugins/local_stream_socket.h"
@@ -387,10 +388,7 @@ void ControlSocketServer::TakeHandOvers(Connection* connection)
             Drop(connection);
             return;
         }
-        QStringList names;
-        for (const std::string& file : *files)
-            names.append(QFile::decodeName(QByteArray::fromStdString(file)));
-        m_handedOver.push_back(std::move(names));
+        m_handedOver.push_back(CommandLineFileNames(*files));
         if (!Answer(connection, connection->handOverCount))
             return;
         Watch(connection);
