@@ -9,6 +9,7 @@
 #include "core/program_paths.h"
 #include "core/program_windows.h"
 #include "core/quit_request.h"
+#include "core/settings_file.h"
 #include "core/settings_store.h"
 #include "core/startup_trace.h"
 #include "core/ui_service.h"
@@ -37,7 +38,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoopLocker>
-#include <QFile>
 #include <exception>
 
 namespace morvex {
@@ -131,7 +131,7 @@ void TDeckForm::FormCloseQuery(bool& CanClose)
     ShowWindowsHiddenByMinimizing();
     SaveAllSettings(SkinnedWindows());
     if (RestoreDefaultsAtExit)
-        QFile::remove(SettingsFileName());
+        DeleteSettingsFile();
     DisableFormTimers();
     MORVEX_AUDIOVIDEO_API_DetachWaveWriter();
     MORVEX_AUDIOVIDEO_API_CloseWaveWriter();
