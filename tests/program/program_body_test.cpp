@@ -25,7 +25,9 @@
 #include <QFile>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -87,6 +89,7 @@ TEST(ProgramBody, StartsInOrderRunsFirstShowAndQuitsWhenTheMainWindowCloses)
     ASSERT_NE(DeckForm, nullptr);
     EXPECT_FALSE(DeckForm->isVisible());
     EXPECT_TRUE(SplashScreenForm->isVisible());
+    EXPECT_EQ(SplashScreenForm->geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MainWindowHandle, DeckForm);
     for (const QString& name : ProgramFolderNames())
         EXPECT_TRUE(QDir(folder.file(name)).exists()) << name.toStdString();
