@@ -4,6 +4,7 @@
 #include "core/application.h"
 #include "core/dialog_placement.h"
 #include "core/program_windows.h"
+#include "core/window_to_front.h"
 #include "plugins/dsp_plugin_activation.h"
 #include "plugins/plugins_hooks.h"
 #include "prefs/audio_library_page.h"
@@ -189,9 +190,7 @@ void TPreferencesDialogForm::SetAllPreferencesDialogOptions()
 
 void TPreferencesDialogForm::ShowAtPage(int Page)
 {
-    show();
-    raise();
-    activateWindow();
+    BringWindowToFront(*this);
     Notebook1->setCurrentIndex(Page);
     ShowPreferencesPage(Page);
 }
