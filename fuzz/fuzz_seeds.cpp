@@ -147,7 +147,8 @@ Seeds StreamTagSeeds()
     return {{"meta.txt", "StreamTitle='Artist - Song';StreamUrl='';"},
             {"comments.txt", "title=Song\nartist=Band\nGENRE=Pop"},
             {"icy.blk", Joined({"ICY 200 OK", "icy-name: Radio One", "icy-br:128", "icy-pub:1", "icy-metaint:8192"})},
-            {"http.blk", Joined({"HTTP/1.0 200 OK", "Server: Icecast", "ice-audio-info: bitrate=128", "icy-br:128"})},
+            {"http.blk",
+             Joined({"HTTP/1.0 200 OK", "Server: Example Server", "ice-audio-info: bitrate=128", "icy-br:128"})},
             {"wma.blk", Joined({"author=Singer", "title=Tune", "Bitrate=128000"})}};
 }
 

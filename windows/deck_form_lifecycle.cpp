@@ -4,6 +4,7 @@
 #include "windows/deck_form.h"
 
 #include "core/application.h"
+#include "core/call_hook.h"
 #include "core/file_deletion.h"
 #include "core/program_globals.h"
 #include "core/program_paths.h"
@@ -30,7 +31,6 @@
 #include "skin/skinned_windows.h"
 #include "windows/audio_engine_start.h"
 #include "windows/preferences_calls.h"
-#include "windows/windows_hooks.h"
 #include "windows/program_minimizing.h"
 #include "skin/form_timers.h"
 #include "windows/skin_actions.h"

@@ -31,7 +31,9 @@
 #include <QFileInfo>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -95,6 +97,7 @@ TEST(ProgramBody, StartsInOrderRunsFirstShowAndQuitsWhenTheMainWindowCloses)
     ASSERT_NE(DeckForm, nullptr);
     EXPECT_FALSE(DeckForm->isVisible());
     EXPECT_TRUE(SplashScreenForm->isVisible());
+    EXPECT_EQ(SplashScreenForm->geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MainWindowHandle, DeckForm);
     for (const QString& name : ProgramFolderNames())
         EXPECT_TRUE(QDir(folder.file(name)).exists()) << name.toStdString();
