@@ -27,13 +27,11 @@ public:
     // loadFailed() tells whether an existing file could not be read.
     explicit IniFile(const QString& fileName);
     // An ini read from bytes (a skin inside the program, a list inside an archive). It has no
-    // file; updateFile() fails unless setFileName() gave one.
+    // file, so updateFile() fails whenever it has something to write.
     static IniFile fromBytes(const QByteArray& bytes);
 
     const QString& fileName() const { return m_fileName; }
-    void setFileName(const QString& fileName) { m_fileName = fileName; }
     bool loadFailed() const { return m_loadFailed; }
-    bool isModified() const { return m_modified; }
 
     // Values. A missing key gives the default.
     QString readString(const QString& section, const QString& key, const QString& defaultValue) const;

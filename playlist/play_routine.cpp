@@ -125,7 +125,7 @@ QString FileToOpen(const QString& path)
     return g_unpackedMember;
 }
 
-// Steps 8 to 14 for one row.
+// Step 5's preparation of one row, before it is opened.
 void PrepareRow(PlaylistModel& list, int32_t row)
 {
     MakePlaylistItemIndex(list, row);

@@ -185,10 +185,8 @@ void ControlSocketServer::ExpireTimeOuts()
 
 void ControlSocketServer::Accept(UniqueFd Socket)
 {
-    if (!PeerIsCurrentUser(Socket.Get())) {
-        ++m_refused;
+    if (!PeerIsCurrentUser(Socket.Get()))
         return; // closed as it goes
-    }
     if (m_connections >= MaxConnections) {
         // The listener asked HasRoom first: a silent connection gives its place.
         Connection* silent = LongestSilent();

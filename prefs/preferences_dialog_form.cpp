@@ -135,6 +135,8 @@ TPreferencesDialogForm::TPreferencesDialogForm(QWidget* parent) : QDialog(parent
     };
 }
 
+TPreferencesDialogForm::~TPreferencesDialogForm() { PluginsHooks.ShowDSPPluginPreferencesPage = nullptr; }
+
 void TPreferencesDialogForm::BuildPages()
 {
     if (m_pagesBuilt)

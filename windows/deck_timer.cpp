@@ -157,13 +157,18 @@ void InstallDeckTimer(QWidget& DeckWindow)
         if (alive)
             on ? alive->start() : alive->stop();
     });
-    QObject::connect(timer, &QObject::destroyed, [handle] { UnregisterFormTimer(handle); });
     SkinLoaderHooks().resetDeckDisplayState = &ResetDeckDisplayState;
     // A new item was prepared: the player no longer counts as stopped, the glyph shows its type.
     PlaylistHooks.ShowNewItem = [](MORVEX_AUDIOVIDEO_API_MediaFileType) {
         PlayerStoppedFlag = false;
         SetFileTypeButtonState();
     };
+    // The timer goes with its window, and the window's hooks with it.
+    QObject::connect(timer, &QObject::destroyed, [handle] {
+        UnregisterFormTimer(handle);
+        SkinLoaderHooks().resetDeckDisplayState = nullptr;
+        PlaylistHooks.ShowNewItem = nullptr;
+    });
 }
 
 } // namespace morvex

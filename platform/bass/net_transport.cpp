@@ -103,12 +103,6 @@ int NetTransport::waitForHeaders()
     return m_error ? m_error : BASS_ERROR_FILEFORM;
 }
 
-bool NetTransport::ended() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_finished && m_buffer.empty();
-}
-
 int NetTransport::error() const
 {
     std::lock_guard lock(m_mutex);

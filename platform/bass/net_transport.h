@@ -48,7 +48,6 @@ public:
     // by cancel(), an error or the time-out.
     ptrdiff_t read(uint8_t* out, size_t bytes);
     void cancel();
-    bool ended() const;
     // The error that ended the transfer (0 while it runs or after a normal end).
     int error() const;
 
