@@ -63,9 +63,10 @@ IniFile::IniFile(const QString& fileName) : m_fileName(fileName)
     parse(bytes);
 }
 
-IniFile IniFile::fromBytes(const QByteArray& bytes)
+IniFile IniFile::fromBytes(const QByteArray& bytes, const QString& fileName)
 {
     IniFile ini;
+    ini.m_fileName = fileName;
     ini.parse(bytes);
     return ini;
 }

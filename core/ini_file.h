@@ -26,9 +26,10 @@ public:
     // An ini bound to a file. A missing file is an empty ini; it is created by updateFile().
     // loadFailed() tells whether an existing file could not be read.
     explicit IniFile(const QString& fileName);
-    // An ini read from bytes (a skin inside the program, a list inside an archive). It has no
-    // file, so updateFile() fails whenever it has something to write.
-    static IniFile fromBytes(const QByteArray& bytes);
+    // An ini read from bytes (a skin inside the program, a list inside an archive, a file its
+    // owner read and checked itself). Without a file name updateFile() fails whenever it has
+    // something to write; with one it writes that file.
+    static IniFile fromBytes(const QByteArray& bytes, const QString& fileName = QString());
 
     const QString& fileName() const { return m_fileName; }
     bool loadFailed() const { return m_loadFailed; }

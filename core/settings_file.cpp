@@ -91,9 +91,7 @@ std::shared_ptr<IniFile> ReadSettingsIni(const QString& fileName)
     case Reading::Read:
         break;
     }
-    auto ini = std::make_shared<IniFile>(IniFile::fromBytes(bytes));
-    ini->setFileName(fileName);
-    return ini;
+    return std::make_shared<IniFile>(IniFile::fromBytes(bytes, fileName));
 }
 
 } // namespace
@@ -119,9 +117,7 @@ void DeleteSettingsFile()
 {
     const QString fileName = SettingsFileName();
     QFile::remove(fileName);
-    auto ini = std::make_shared<IniFile>(IniFile::fromBytes(QByteArray()));
-    ini->setFileName(fileName);
-    Shared() = {fileName, std::move(ini)};
+    Shared() = {fileName, std::make_shared<IniFile>(IniFile::fromBytes(QByteArray(), fileName))};
 }
 
 void ForgetSettingsFile()
