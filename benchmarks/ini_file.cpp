@@ -1,4 +1,5 @@
 // Reading and writing a settings-sized ini file: the player does both at every start and exit.
+// Reading a long text costs time in proportion to its length, in long lines as in many lines.
 #include "core/ini_file.h"
 
 #include <benchmark/benchmark.h>
@@ -41,5 +42,39 @@ static void BM_IniWriteAll(benchmark::State& state)
     }
 }
 BENCHMARK(BM_IniWriteAll);
+
+// The settings text with 16 foreign lines of the given length (in a section of their own) read
+// and written back with one option changed; the time per byte stays the same as lines grow.
+static void BM_IniLongLines(benchmark::State& state)
+{
+    QByteArray text = settingsText() + "\n[Notes]\n";
+    for (int i = 0; i < 16; ++i)
+        text += "Note" + QByteArray::number(i) + "=" + QByteArray(state.range(0), 'n') + "\n";
+    for (auto _ : state) {
+        auto ini = morvex::IniFile::fromBytes(text);
+        int sum = 0;
+        for (int i = 0; i < 100; ++i)
+            sum += ini.readInteger("Settings", "Options_Key" + QString::number(i), 0);
+        ini.writeInteger("Settings", "Options_Key0", sum);
+        benchmark::DoNotOptimize(ini.toBytes());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
+}
+BENCHMARK(BM_IniLongLines)->Arg(1 << 10)->Arg(1 << 15)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
+
+// The settings text followed by the given number of comment lines.
+static void BM_IniManyLines(benchmark::State& state)
+{
+    QByteArray text = settingsText();
+    for (int64_t i = 0; i < state.range(0); ++i)
+        text += "; note " + QByteArray::number(i) + "\n";
+    for (auto _ : state) {
+        auto ini = morvex::IniFile::fromBytes(text);
+        benchmark::DoNotOptimize(ini.readString("PLSearchHistory", "Item19", QString()));
+        benchmark::DoNotOptimize(ini.toBytes());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
+}
+BENCHMARK(BM_IniManyLines)->Arg(1 << 8)->Arg(1 << 12)->Arg(1 << 16)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include "cddb/cddb_hooks.h"
 #include "cddb/local_cddb.h"
 #include "cddb/xmcd_text.h"
+#include "core/call_hook.h"
 #include "core/program_windows.h"
 #include "core/ui_service.h"
 #include "skin/skin_unit_template_form.h"
@@ -265,8 +266,9 @@ CDEntryFieldsToCheck TCDEntryEditForm::FieldsToCheck() const
 
 void TCDEntryEditForm::FormShow()
 {
-    if (!DISCIDEdit->text().isEmpty() && CDDBHooks.ShowArtwork)
-        CDDBHooks.ShowArtwork(EntryArtworkFolder, ArtistTitleEdit->text(), CDTitleEdit->text(), CDAlbumArtworkImage);
+    if (!DISCIDEdit->text().isEmpty())
+        CallHook(CDDBHooks.ShowArtwork, EntryArtworkFolder, ArtistTitleEdit->text(), CDTitleEdit->text(),
+                 CDAlbumArtworkImage);
 }
 
 void TCDEntryEditForm::TracksGridSelectCell(int Row)
@@ -278,16 +280,16 @@ void TCDEntryEditForm::TracksGridSelectCell(int Row)
 
 void TCDEntryEditForm::LoadCDArtworkClick()
 {
-    if (!DISCIDEdit->text().isEmpty() && CDDBHooks.InstallArtwork)
-        CDDBHooks.InstallArtwork(EntryArtworkFolder, ArtistTitleEdit->text(), CDTitleEdit->text(),
-                                   CDAlbumArtworkImage, QString(), true);
+    if (!DISCIDEdit->text().isEmpty())
+        CallHook(CDDBHooks.InstallArtwork, EntryArtworkFolder, ArtistTitleEdit->text(), CDTitleEdit->text(),
+                 CDAlbumArtworkImage, QString(), true);
 }
 
 void TCDEntryEditForm::FormDropFiles(const QStringList& Files)
 {
-    if (!DISCIDEdit->text().isEmpty() && !Files.isEmpty() && CDDBHooks.InstallArtwork)
-        CDDBHooks.InstallArtwork(EntryArtworkFolder, ArtistTitleEdit->text(), CDTitleEdit->text(),
-                                   CDAlbumArtworkImage, Files.first(), false);
+    if (!DISCIDEdit->text().isEmpty() && !Files.isEmpty())
+        CallHook(CDDBHooks.InstallArtwork, EntryArtworkFolder, ArtistTitleEdit->text(), CDTitleEdit->text(),
+                 CDAlbumArtworkImage, Files.first(), false);
 }
 
 void TCDEntryEditForm::OKButtonClick()

@@ -5,6 +5,7 @@
 #include "cddb/cddb_dialog_callbacks.h"
 #include "cddb/local_cddb_store.h"
 #include "cddb/xmcd_text.h"
+#include "core/call_hook.h"
 #include "core/pascal_string.h"
 #include "core/ui_service.h"
 
@@ -164,15 +165,14 @@ bool TCDDBConnect::QueryCDDB(TCDDBEntry& Entry)
     }
     case 202:
         ClearCDDBEntry(Entry);
-        if (!CDDBDialogCallbacks.ShowCDEntryEditor || !CDDBDialogCallbacks.ShowCDEntryEditor(Entry))
+        if (!CallHook(CDDBDialogCallbacks.ShowCDEntryEditor, Entry))
             return false;
         return SubmitCDDBEntry(Entry);   // only an accepted submission names the disc
     case 210:
     case 211: {
         const QStringList matches = MatchLines(m_Response);
         const QStringList reply = m_Response;
-        const int chosen =
-            CDDBDialogCallbacks.ShowMultipleMatches ? CDDBDialogCallbacks.ShowMultipleMatches(*this, reply) : -1;
+        const int chosen = CallHookOr(CDDBDialogCallbacks.ShowMultipleMatches, -1, *this, reply);
         if (chosen < 0 || chosen >= matches.size())
             return false;
         const QString& line = matches[chosen];

@@ -96,12 +96,8 @@ public:
 
     int32_t ResponseCode() const { return m_ResponseCode; }
     const QStringList& Response() const { return m_Response; }
-    const QString& SubmitHeaders() const { return m_SubmitHeaders; }
     // The last submission's entry was written to the local CD database.
     bool StoredLocally() const { return m_StoredLocally; }
-    // Why the last request brought no reply ("" when it did): the server did not answer in
-    // time, or could not be reached.
-    const QString& NoAnswerText() const { return m_NoAnswerText; }
 
 private:
     QString RequestURL(const QString& Path) const;
@@ -113,6 +109,8 @@ private:
     QString m_SubmitHeaders;
     bool m_ReplyTooLarge = false;
     bool m_StoredLocally = false;
+    // Why the last request brought no reply ("" when it did): the server did not answer in time,
+    // or could not be reached.
     QString m_NoAnswerText;
 };
 

@@ -23,11 +23,6 @@ public:
     QString DiscID;
     // "<disc id> <track count> <frame offset>... <disc seconds>", as the CD engine gives it.
     QString QueryString;
-
-    virtual ~TCDDBEntry() = default;
-    virtual QStringList& GetRawLines() { return RawLines; }
-    virtual QStringList& GetTrackTitles() { return TrackTitles; }
-    virtual QStringList& GetExtendedTracksData() { return ExtendedTracksData; }
 };
 
 } // namespace morvex

@@ -3,6 +3,7 @@
 
 #include "cddb/cddb_hooks.h"
 #include "cddb/xmcd_text.h"
+#include "core/call_hook.h"
 #include "core/program_paths.h"
 #include "core/settings_records.h"
 #include "core/text_list_file.h"
@@ -60,8 +61,7 @@ void SetServerListFromLines(const QStringList& Lines)
     if (list.Count > 0 &&
         (Options_freedbLastUsedServer.Value < 0 || Options_freedbLastUsedServer.Value >= list.Count))
         Options_freedbLastUsedServer.Value = 0;
-    if (CDDBHooks.ServerListReplaced)
-        CDDBHooks.ServerListReplaced();
+    CallHook(CDDBHooks.ServerListReplaced);
 }
 
 QStringList CurrentServerLines()

@@ -1,15 +1,15 @@
 # The source folders as floors of static libraries, lowest first.
 #
-#   morvex_floor(<folder>...)                          top CMakeLists.txt, one call per floor
+#   morvex_floor(<folder>)                             top CMakeLists.txt, one call per floor
 #   morvex_add_module(<name> [LIBS <targets>...])      each folder's CMakeLists.txt
 #
 # morvex_add_module builds morvex_<name> from every .cpp/.h/.c of the calling folder (not its
 # subfolders, not the entries main.cpp and player_main.cpp), linking the outside libraries
 # given and the floor right below (so every lower floor through it). Nothing links upwards,
-# so a call from a lower folder into a higher one is a link error. The folders of one floor
-# link as one rescanned group and may call each other both ways. Link order alone misses an upward call whose code a higher folder
-# happens to pull in anyway, so every floor but the top one is also linked whole, with only
-# the floors below it, into a small program that is never run (morvex_floor<N>_links_alone).
+# so a call from a lower folder into a higher one is a link error. Link order alone misses an
+# upward call whose code a higher folder happens to pull in anyway, so every floor but the top
+# one is also linked whole, with only the floors below it, into a small program that is never
+# run (morvex_floor<N>_links_alone).
 # morvex_all is the top floor: everything, in order.
 function(morvex_add_module name)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
@@ -27,7 +27,7 @@ function(morvex_add_module name)
     set_property(GLOBAL APPEND PROPERTY MORVEX_FLOOR_MODULES morvex_${name})
 endfunction()
 
-function(morvex_floor)
+function(morvex_floor folder)
     get_property(below GLOBAL PROPERTY MORVEX_TOP_FLOOR)
     get_property(number GLOBAL PROPERTY MORVEX_FLOOR_COUNT)
     if(NOT number)
@@ -37,11 +37,9 @@ function(morvex_floor)
     set_property(GLOBAL PROPERTY MORVEX_FLOOR_COUNT ${number})
     set_property(GLOBAL PROPERTY MORVEX_FLOOR_MODULES "")
     set(MORVEX_FLOOR_BELOW ${below})
-    foreach(folder IN LISTS ARGN)
-        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
-            add_subdirectory(${folder})
-        endif()
-    endforeach()
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+        add_subdirectory(${folder})
+    endif()
     get_property(modules GLOBAL PROPERTY MORVEX_FLOOR_MODULES)
     if(NOT modules)
         return()
@@ -50,13 +48,7 @@ function(morvex_floor)
     set(floor morvex_floor${number})
     add_library(${floor} INTERFACE)
     set_property(TARGET ${floor} PROPERTY MORVEX_MODULES ${modules})
-    list(LENGTH modules count)
-    if(count EQUAL 1)
-        target_link_libraries(${floor} INTERFACE ${modules})
-    else()
-        list(JOIN modules "," joined)
-        target_link_libraries(${floor} INTERFACE "$<LINK_GROUP:RESCAN,${joined}>")
-    endif()
+    target_link_libraries(${floor} INTERFACE ${modules})
     set_property(GLOBAL PROPERTY MORVEX_TOP_FLOOR ${floor})
 
     # The link check of the floor below, now that it is known not to be the top one.

@@ -28,14 +28,15 @@ void PlaceDialogOverOwner(QWidget& Dialog)
     Dialog.move(placed.topLeft());
 }
 
-void CentreOnDesktop(QWidget& Window)
+void CentreOnDesktop(QWidget& Window, DesktopArea Area)
 {
-    const QScreen* screen = Window.screen() ? Window.screen() : QGuiApplication::primaryScreen();
+    const QScreen* own = Area == DesktopArea::OwnScreenWorkArea ? Window.screen() : nullptr;
+    const QScreen* screen = own ? own : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame = Window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    Window.move(frame.topLeft());
+    const QRect area = Area == DesktopArea::PrimaryScreen ? screen->geometry() : screen->availableGeometry();
+    const QPoint frameOffset = Window.geometry().topLeft() - Window.frameGeometry().topLeft();
+    Window.move(area.center() - Window.rect().center() - frameOffset);
 }
 
 } // namespace morvex

@@ -86,11 +86,6 @@ bool AutoSizeGridColumnsAt(QPoint Point, int32_t& Col, int32_t& NewWidth, String
     return true;
 }
 
-bool AutoSizeGridColumns(int32_t& Col, int32_t& NewWidth, StringGrid& Grid)
-{
-    return AutoSizeGridColumnsAt(Grid.mapFromGlobal(QCursor::pos()), Col, NewWidth, Grid);
-}
-
 void GridCellAt(int32_t X, int32_t Y, int32_t& Col, int32_t& Row, int32_t& CellWidth, const StringGrid& Grid)
 {
     int col = -1, row = -1;

@@ -27,10 +27,8 @@ void DeleteGridRow(StringGridModel& Grid, int32_t Row);
 
 // Sizes a column to its widest text (header included) + 5 pixels in the grid's font.
 void AutoSizeGridColumn(int32_t Col, int32_t& NewWidth, StringGrid& Grid);
-// For a double click at the mouse cursor: when it lies on a header column's right border,
-// sizes that column and gives it back in Col.
-bool AutoSizeGridColumns(int32_t& Col, int32_t& NewWidth, StringGrid& Grid);
-// The same for a point in grid coordinates.
+// For a double click at a point in grid coordinates: when it lies on a header column's right
+// border, sizes that column and gives it back in Col.
 bool AutoSizeGridColumnsAt(QPoint Point, int32_t& Col, int32_t& NewWidth, StringGrid& Grid);
 
 // The cell under a point and that cell's width; -1, -1 and 0 when there is none.

@@ -19,11 +19,34 @@ bool sameName(const QString& a, const QString& b)
     return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QString withoutLineBreaks(QString value)
+QString oneLineOfText(QString value)
 {
     value.remove(u'\r');
     value.remove(u'\n');
+    value.remove(QChar(0));
     return value;
+}
+
+// Blanks as the ini dialect has always dropped them around names and values: every character up
+// to the space. Such a byte is one character in UTF-8 and part of no other, so dropping blanks
+// from the bytes and dropping them from the decoded text agree.
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+// The bounds [begin, end) of the text without its leading and trailing blanks.
+void trimBlanks(QByteArrayView text, qsizetype& begin, qsizetype& end)
+{
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+}
+
+bool isBlankLine(QByteArrayView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    trimBlanks(text, begin, end);
+    return begin == end;
 }
 
 } // namespace
@@ -40,49 +63,75 @@ IniFile::IniFile(const QString& fileName) : m_fileName(fileName)
     parse(bytes);
 }
 
-IniFile IniFile::fromBytes(const QByteArray& bytes)
+IniFile IniFile::fromBytes(const QByteArray& bytes, const QString& fileName)
 {
     IniFile ini;
+    ini.m_fileName = fileName;
     ini.parse(bytes);
     return ini;
 }
 
 void IniFile::parse(const QByteArray& bytes)
 {
+    m_text = bytes;
     m_sections.clear();
     m_lineEnd = bytes.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
     m_endsWithLineEnd = bytes.isEmpty() || bytes.endsWith('\n');
     m_sections.push_back(Section{}); // lines before the first header
 
+    const QByteArrayView all(m_text);
     qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
+    while (start < all.size()) {
+        qsizetype end = all.indexOf('\n', start);
         if (end < 0)
-            end = bytes.size();
-        QByteArray raw = bytes.mid(start, end - start);
+            end = all.size();
+        Line line;
+        line.start = start;
+        line.length = end - start;
         start = end + 1;
-        if (raw.endsWith('\r'))
-            raw.chop(1);
+        if (line.length > 0 && all[line.start + line.length - 1] == '\r')
+            --line.length;
 
-        const QString text = pascal::Trim(QString::fromUtf8(raw));
-        if (text.startsWith(u'[') && text.endsWith(u']')) {
+        const QByteArrayView raw = all.sliced(line.start, line.length);
+        qsizetype begin = 0;
+        qsizetype stop = raw.size();
+        trimBlanks(raw, begin, stop);
+        if (stop - begin >= 2 && raw[begin] == '[' && raw[stop - 1] == ']') {
+            qsizetype nameBegin = begin + 1;
+            qsizetype nameEnd = stop - 1;
+            trimBlanks(raw, nameBegin, nameEnd);
             Section section;
-            section.headerRaw = raw;
-            section.name = pascal::Trim(text.mid(1, text.size() - 2));
+            section.header = std::move(line);
+            section.name = QString::fromUtf8(raw.sliced(nameBegin, nameEnd - nameBegin));
             section.hasHeader = true;
             m_sections.push_back(std::move(section));
             continue;
         }
-        Line line;
-        line.raw = raw;
-        const bool comment = text.startsWith(u';') || text.startsWith(u'#');
-        const qsizetype eq = text.indexOf(u'=');
-        if (!comment && eq > 0) {
-            line.key = pascal::Trim(text.left(eq));
-            line.value = pascal::Trim(text.mid(eq + 1));
+        const bool comment = begin < stop && (raw[begin] == ';' || raw[begin] == '#');
+        const qsizetype eq = raw.indexOf('=', begin);
+        if (!comment && eq > begin) {
+            qsizetype keyEnd = eq;
+            trimBlanks(raw, begin, keyEnd);
+            line.key = QString::fromUtf8(raw.sliced(begin, keyEnd - begin));
+            qsizetype valueBegin = eq + 1;
+            trimBlanks(raw, valueBegin, stop);
+            line.valueStart = valueBegin;
+            line.valueLength = stop - valueBegin;
         }
         m_sections.back().lines.push_back(std::move(line));
     }
+}
+
+QByteArrayView IniFile::text(const Line& line) const
+{
+    if (!line.written.isEmpty())
+        return line.written;
+    return QByteArrayView(m_text).sliced(line.start, line.length);
+}
+
+QString IniFile::valueOf(const Line& line) const
+{
+    return QString::fromUtf8(text(line).sliced(line.valueStart, line.valueLength));
 }
 
 IniFile::Section* IniFile::findSection(const QString& name)
@@ -114,7 +163,7 @@ std::optional<QString> IniFile::value(const QString& section, const QString& key
     const Line* line = findLine(*s, key);
     if (!line)
         return std::nullopt;
-    return line->value;
+    return valueOf(*line);
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const
@@ -138,25 +187,30 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& rawValue)
 {
-    const QString value = withoutLineBreaks(rawValue);
-    const QString cleanKey = pascal::Trim(withoutLineBreaks(key));
+    const QString value = oneLineOfText(rawValue);
+    const QString cleanKey = pascal::Trim(oneLineOfText(key));
     Section* s = findSection(section);
     if (!s) {
         Section fresh;
-        fresh.name = pascal::Trim(withoutLineBreaks(section));
-        fresh.headerRaw = ("[" + fresh.name + "]").toUtf8();
+        fresh.name = pascal::Trim(oneLineOfText(section));
+        fresh.header.written = ("[" + fresh.name + "]").toUtf8();
         fresh.hasHeader = true;
         fresh.added = true;
         m_sections.push_back(std::move(fresh));
         s = &m_sections.back();
     }
+    // A key already there keeps its spelling.
+    auto setText = [&](Line& line) {
+        const QByteArray keyBytes = line.key.toUtf8();
+        line.written = keyBytes + '=' + value.toUtf8();
+        line.valueStart = keyBytes.size() + 1;
+        line.valueLength = line.written.size() - line.valueStart;
+        m_modified = true;
+    };
     for (auto& line : s->lines) {
         if (!line.key.isEmpty() && sameName(line.key, cleanKey)) {
-            if (line.value == value)
-                return;
-            line.value = value;
-            line.raw = (line.key + "=" + value).toUtf8();
-            m_modified = true;
+            if (valueOf(line) != value)
+                setText(line);
             return;
         }
     }
@@ -167,15 +221,13 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     if (insertAt == s->lines.begin()) {
         // No key yet: after the header, keeping any trailing blank lines behind the new key.
         insertAt = s->lines.begin();
-        while (insertAt != s->lines.end() && !pascal::Trim(QString::fromUtf8(insertAt->raw)).isEmpty())
+        while (insertAt != s->lines.end() && !isBlankLine(text(*insertAt)))
             ++insertAt;
     }
     Line line;
     line.key = cleanKey;
-    line.value = value;
-    line.raw = (cleanKey + "=" + value).toUtf8();
+    setText(line);
     s->lines.insert(insertAt, std::move(line));
-    m_modified = true;
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int64_t value)
@@ -239,29 +291,47 @@ void IniFile::deleteKey(const QString& section, const QString& key)
     }
 }
 
-QByteArray IniFile::toBytes() const
+template <typename LineFunction>
+void IniFile::forEachLineWritten(LineFunction&& line) const
 {
-    QByteArray out;
     bool first = true;
     bool lastBlank = false;
-    auto addLine = [&](const QByteArray& raw) {
-        if (!first)
-            out += m_lineEnd;
-        out += raw;
+    auto add = [&](QByteArrayView raw) {
+        line(raw, first);
         first = false;
-        lastBlank = raw.trimmed().isEmpty();
+        lastBlank = isBlankLine(raw);
     };
     for (const auto& s : m_sections) {
         if (s.hasHeader) {
             // A section the program added is set off from the text before it by a blank line.
             if (s.added && !first && !lastBlank)
-                addLine(QByteArray());
-            addLine(s.headerRaw);
+                add(QByteArrayView());
+            add(text(s.header));
         }
-        for (const auto& line : s.lines)
-            addLine(line.raw);
+        for (const auto& l : s.lines)
+            add(text(l));
     }
-    if (!first && m_endsWithLineEnd)
+}
+
+QByteArray IniFile::toBytes() const
+{
+    // Counted first, so that the text is made in one piece.
+    qsizetype size = 0;
+    qsizetype lines = 0;
+    forEachLineWritten([&](QByteArrayView raw, bool first) {
+        size += (first ? 0 : m_lineEnd.size()) + raw.size();
+        ++lines;
+    });
+    if (lines == 0)
+        return {};
+    QByteArray out;
+    out.reserve(size + (m_endsWithLineEnd ? m_lineEnd.size() : 0));
+    forEachLineWritten([&](QByteArrayView raw, bool first) {
+        if (!first)
+            out += m_lineEnd;
+        out += raw;
+    });
+    if (m_endsWithLineEnd)
         out += m_lineEnd;
     return out;
 }

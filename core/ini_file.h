@@ -5,11 +5,15 @@
 // and the file keeps its order. Changes are kept in memory and written only by updateFile(),
 // through a temporary file and a rename.
 //
-// Values never carry CR or LF: a value given with them has them removed on write, so that a
-// value can never add lines (or sections) to the file.
+// Values never carry CR, LF or NUL: a value given with them has them removed on write, so that a
+// value can never add lines (or sections) to the file, nor make it something other than text.
+//
+// The text read is held once: a line the program has not written is a place in it, and a value
+// becomes a string only when it is read. Reading costs time in proportion to the text.
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -22,14 +26,13 @@ public:
     // An ini bound to a file. A missing file is an empty ini; it is created by updateFile().
     // loadFailed() tells whether an existing file could not be read.
     explicit IniFile(const QString& fileName);
-    // An ini read from bytes (a skin inside the program, a list inside an archive). It has no
-    // file; updateFile() fails unless setFileName() gave one.
-    static IniFile fromBytes(const QByteArray& bytes);
+    // An ini read from bytes (a skin inside the program, a list inside an archive, a file its
+    // owner read and checked itself). Without a file name updateFile() fails whenever it has
+    // something to write; with one it writes that file.
+    static IniFile fromBytes(const QByteArray& bytes, const QString& fileName = QString());
 
     const QString& fileName() const { return m_fileName; }
-    void setFileName(const QString& fileName) { m_fileName = fileName; }
     bool loadFailed() const { return m_loadFailed; }
-    bool isModified() const { return m_modified; }
 
     // Values. A missing key gives the default.
     QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
@@ -59,12 +62,16 @@ public:
 private:
     IniFile() = default;
     struct Line {
-        QByteArray raw;      // the line as read or as last written, without its line end
+        QByteArray written;  // the line as last written, without its line end; empty while it
+                             // is the line as read (a written line is never empty)
+        qsizetype start = 0; // the line as read: its place in m_text, without its line end
+        qsizetype length = 0;
         QString key;         // empty for comments, blank lines and foreign lines
-        QString value;
+        qsizetype valueStart = 0; // the value, its blanks dropped, within the line's text
+        qsizetype valueLength = 0;
     };
     struct Section {
-        QByteArray headerRaw; // empty for the lines before the first header
+        Line header;          // empty for the lines before the first header
         QString name;
         bool hasHeader = false;
         bool added = false;   // created by this program rather than read
@@ -72,11 +79,17 @@ private:
     };
 
     void parse(const QByteArray& bytes);
+    QByteArrayView text(const Line& line) const;
+    QString valueOf(const Line& line) const;
+    // Calls line(text, first) for every line as toBytes() writes it.
+    template <typename LineFunction>
+    void forEachLineWritten(LineFunction&& line) const;
     Section* findSection(const QString& name);
     const Section* findSection(const QString& name) const;
     static const Line* findLine(const Section& section, const QString& key);
 
     QString m_fileName;
+    QByteArray m_text; // the text as read
     std::vector<Section> m_sections;
     QByteArray m_lineEnd = "\n";
     bool m_endsWithLineEnd = true;

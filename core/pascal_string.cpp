@@ -143,14 +143,6 @@ int32_t StrToIntDef(const QString& s, int32_t defaultValue)
     return TryStrToInt(s, v) ? v : defaultValue;
 }
 
-int64_t StrToInt64Def(const QString& s, int64_t defaultValue)
-{
-    int64_t v = 0;
-    return parseInteger(s, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), v)
-               ? v
-               : defaultValue;
-}
-
 QString IntToStr(int64_t value) { return QString::number(value); }
 
 } // namespace morvex::pascal

@@ -29,8 +29,6 @@ bool TryStrToInt(const QString& s, int32_t& value);
 // TryStrToBool: "True" or "False" in any case, or a number as TryStrToInt reads it (non-zero is
 // True); false, with value unchanged, for anything else.
 bool TryStrToBool(const QString& s, bool& value);
-// StrToInt64Def: the same for 64 bits.
-int64_t StrToInt64Def(const QString& s, int64_t defaultValue);
 // IntToStr: plain decimal.
 QString IntToStr(int64_t value);
 

@@ -66,22 +66,16 @@ void SetDefaultSettings()
     Options_SkinToBeLoaded.Value.clear();
     Options_VisExVisibleState.Default = Options_DeckCurrentVisualEffect.Value == veSONIQUEVisualEffect;
     Options_VisExVisibleState.Value = Options_VisExVisibleState.Default;
+    ForgetSettingsFile();
 }
 
-QString SettingsFileName()
-{
-    return ProgramFile(QStringLiteral(".ini"));
-}
-
-void OpenIniFile(std::unique_ptr<IniFile>& Ini, const QString& FileName)
+void OpenIniFile(std::shared_ptr<IniFile>& Ini, const QString& FileName)
 {
     Ini.reset();
     try {
-        auto ini = std::make_unique<IniFile>(FileName);
-        if (!ini->loadFailed()) {
-            Ini = std::move(ini);
+        Ini = OpenSettingsIni(FileName);
+        if (Ini)
             return;
-        }
     } catch (...) {
     }
     // An existing file that cannot be read is never replaced: every read and write that
@@ -89,7 +83,7 @@ void OpenIniFile(std::unique_ptr<IniFile>& Ini, const QString& FileName)
     ShowMessage(QStringLiteral("Open_File Error: ") + FileName);
 }
 
-void CloseIniFile(std::unique_ptr<IniFile>& Ini)
+void CloseIniFile(std::shared_ptr<IniFile>& Ini)
 {
     if (!Ini)
         return;
@@ -162,7 +156,7 @@ void WriteBooleanSetting(IniFile* Ini, const SettingsVariableBooleanRecord& Reco
     Ini->writeBool(Record.Section, Record.Key, Record.Value);
 }
 
-void LoadSettingsFromINIFile(std::unique_ptr<IniFile>& Ini, const QString& FileName)
+void LoadSettingsFromINIFile(std::shared_ptr<IniFile>& Ini, const QString& FileName)
 {
     OpenIniFile(Ini, FileName);
     ForEachSetting([&](auto& record) {
@@ -175,7 +169,7 @@ void LoadSettingsFromINIFile(std::unique_ptr<IniFile>& Ini, const QString& FileN
     CloseIniFile(Ini);
 }
 
-void SaveSettingsToINIFile(std::unique_ptr<IniFile>& Ini, const QString& FileName)
+void SaveSettingsToINIFile(std::shared_ptr<IniFile>& Ini, const QString& FileName)
 {
     try {
         OpenIniFile(Ini, FileName);
@@ -189,19 +183,19 @@ void SaveSettingsToINIFile(std::unique_ptr<IniFile>& Ini, const QString& FileNam
 
 void LoadDefaultSettingsFile()
 {
-    std::unique_ptr<IniFile> ini;
+    std::shared_ptr<IniFile> ini;
     LoadSettingsFromINIFile(ini, SettingsFileName());
 }
 
 void SaveDefaultSettingsFile()
 {
-    std::unique_ptr<IniFile> ini;
+    std::shared_ptr<IniFile> ini;
     SaveSettingsToINIFile(ini, SettingsFileName());
 }
 
 bool ReadShowSplashScreenSetting()
 {
-    std::unique_ptr<IniFile> ini;
+    std::shared_ptr<IniFile> ini;
     OpenIniFile(ini, SettingsFileName());
     ReadBooleanSetting(ini.get(), Options_ShowSplashScreen);
     CloseIniFile(ini);

@@ -1,10 +1,12 @@
 // Filling, reading and writing the option records of settings_records.h. The settings file is
 // the program's name with ".ini" beside the program, section "Settings"; other sections of the
-// same file (the search histories) are left exactly as they are. Every failure is reported in a
-// plain message box and never stops the program.
+// same file (the search histories) are left exactly as they are. The file is read once a run
+// (settings_file.h): every open of it after the first gives the ini already read. Every failure
+// is reported in a plain message box and never stops the program.
 #pragma once
 
 #include "core/ini_file.h"
+#include "core/settings_file.h"
 #include "core/settings_records.h"
 
 #include <QString>
@@ -23,16 +25,15 @@ void ForEachSetting(Fn&& fn)
 
 // Every record gets its section, key and default, and Value := Default; except that the skin
 // name starts empty and the visuals screen is shown by default when the main window's effect
-// canvas shows the plug-in effect.
+// canvas shows the plug-in effect. A run's settings begin here: the next open of the settings
+// file reads it again.
 void SetDefaultSettings();
 
-// The program's settings file.
-QString SettingsFileName();
-
-// Creates the ini object for FileName; on failure Ini stays unset and the user is told.
-void OpenIniFile(std::unique_ptr<IniFile>& Ini, const QString& FileName);
-// Frees the ini object, writing pending changes to its file.
-void CloseIniFile(std::unique_ptr<IniFile>& Ini);
+// Gives the ini object of FileName (OpenSettingsIni); on failure Ini stays unset and the user
+// is told.
+void OpenIniFile(std::shared_ptr<IniFile>& Ini, const QString& FileName);
+// Lets the ini object go, writing pending changes to its file.
+void CloseIniFile(std::shared_ptr<IniFile>& Ini);
 
 // Value := the file's value, or Default when the key is absent. Integers must be decimal and
 // Booleans are True only when they begin with "1"; anything else unreadable gives Default.
@@ -44,8 +45,8 @@ void WriteStringSetting(IniFile* Ini, const SettingsVariableStringRecord& Record
 void WriteIntegerSetting(IniFile* Ini, const SettingsVariableIntegerRecord& Record);
 void WriteBooleanSetting(IniFile* Ini, const SettingsVariableBooleanRecord& Record);
 
-void LoadSettingsFromINIFile(std::unique_ptr<IniFile>& Ini, const QString& FileName);
-void SaveSettingsToINIFile(std::unique_ptr<IniFile>& Ini, const QString& FileName);
+void LoadSettingsFromINIFile(std::shared_ptr<IniFile>& Ini, const QString& FileName);
+void SaveSettingsToINIFile(std::shared_ptr<IniFile>& Ini, const QString& FileName);
 void LoadDefaultSettingsFile();
 void SaveDefaultSettingsFile();
 

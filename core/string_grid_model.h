@@ -49,7 +49,6 @@ public:
     void beginCellBatch();
     void endCellBatch();
 
-    bool isEditable() const { return m_editable; }
     void setEditable(bool editable) { m_editable = editable; }
 
     // Qt model interface.

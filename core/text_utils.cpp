@@ -143,6 +143,4 @@ int CompareNamesNaturally(const QString& A, const QString& B)
     return plain < 0 ? -1 : plain > 0 ? 1 : 0;
 }
 
-void NoOperationHook() {}
-
 } // namespace morvex

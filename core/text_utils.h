@@ -38,8 +38,4 @@ void MakeDisplayTitle(const QString& FileName, QString& Artist, QString& Title);
 // that way fall back to their plain order, so no two different names compare equal.
 int CompareNamesNaturally(const QString& A, const QString& B);
 
-// Does nothing: the settings-to-controls routine and the preferences dialog call it where
-// other platforms needed a step.
-void NoOperationHook();
-
 } // namespace morvex

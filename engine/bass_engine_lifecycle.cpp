@@ -1,6 +1,7 @@
 // The BASS engine's life: registration as engine 1, the load procedure that fills the slots,
 // the initialisation of the audio library (with the fall-back to the silent device), the float
 // and tempo-stream decisions, and the release of everything at exit.
+#include "core/call_hook.h"
 #include "engine/bass_engine.h"
 #include "engine/bass_engine_effects.h"
 #include "engine/bass_engine_error.h"
@@ -108,8 +109,7 @@ void LoadAddOns()
 
 void LoadInputPlugins()
 {
-    if (const auto& loadAll = EngineInputPlugins().loadAll)
-        loadAll(ListInputPluginFiles());
+    CallHook(EngineInputPlugins().loadAll, ListInputPluginFiles());
 }
 
 void ListRecordingInputsIntoInterface()
@@ -226,8 +226,7 @@ void BASSAPI_FreeAudioAPI()
     BASS_Stop();
     BASSAPI_CloseFile();
     ClearSupportedFileTypes();
-    if (const auto& unloadAll = EngineInputPlugins().unloadAll)
-        unloadAll();
+    CallHook(EngineInputPlugins().unloadAll);
     MORVEX_AUDIOVIDEO_API_RecordingInputs.clear();
     BASS_RecordFree();
     BASS_Free();

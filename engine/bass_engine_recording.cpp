@@ -2,6 +2,7 @@
 // bass_engine_recording.h.
 #include "engine/bass_engine_recording.h"
 
+#include "core/call_hook.h"
 #include "engine/bass_engine_error.h"
 #include "engine/encoder_output_name.h"
 #include "engine/engine_hooks.h"
@@ -164,8 +165,7 @@ void BASSAPI_SetRecordingInput()
 
 void BASSAPI_ShowRecordingDialog()
 {
-    if (EngineHooks.ShowRecordingDialog)
-        EngineHooks.ShowRecordingDialog();
+    CallHook(EngineHooks.ShowRecordingDialog);
 }
 
 void InstallBassEngineRecordingSlots()

@@ -8,6 +8,7 @@
 // until the engine's start has loaded its own (ReleaseScannedLibraries): the engine loads the
 // same files a moment later, and a second mapping and relocation of each cost the start more
 // than reading their formats did.
+#include "core/call_hook.h"
 #include "engine/bass_engine.h"
 #include "engine/bass_engine_scan.h"
 #include "engine/engine_input_plugins.h"
@@ -88,8 +89,7 @@ void AddInputPluginRows(const QString& path)
     if (void* handle = OpenLibraryFile(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL))
         ScannedLibraries().emplace_back(handle);
     InputPluginScanInfo info;
-    const auto& readFormats = EngineInputPlugins().readFormats;
-    if (!readFormats || !readFormats(path, info))
+    if (!CallHook(EngineInputPlugins().readFormats, path, info))
         return;
     MORVEX_AUDIOVIDEO_API_MediaFileType type;
     switch (info.PluginType) {

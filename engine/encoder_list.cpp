@@ -1,6 +1,7 @@
 // The encoder list and its file; see encoder_list.h.
 #include "engine/encoder_list.h"
 
+#include "core/call_hook.h"
 #include "core/program_paths.h"
 #include "core/settings_records.h"
 #include "core/text_list_file.h"
@@ -71,8 +72,7 @@ void ParseEncoderLines(const QStringList& Lines)
     Encoders = list;
     if (list.Count > 0 && (Options_LastUsedEncoder.Value < 0 || Options_LastUsedEncoder.Value >= list.Count))
         Options_LastUsedEncoder.Value = 0;
-    if (EngineHooks.EncoderListReplaced)
-        EngineHooks.EncoderListReplaced();
+    CallHook(EngineHooks.EncoderListReplaced);
 }
 
 const EncoderStructure* EncoderAt(int32_t Index)

@@ -166,15 +166,6 @@ void WaveFileWriter::drainLocked()
     m_tail.store(head, std::memory_order_release);
 }
 
-void WaveFileWriter::flush()
-{
-    if (!m_file)
-        return;
-    std::lock_guard lock(m_fileMutex);
-    drainLocked();
-    std::fflush(m_file);
-}
-
 void WaveFileWriter::writerLoop()
 {
     std::unique_lock wakeLock(m_wakeMutex);

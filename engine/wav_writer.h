@@ -78,9 +78,6 @@ public:
     // The writer's DSP must be off the channel first.
     void close();
 
-    // Moves queued samples to the file now (the writer's thread does this on its own).
-    void flush();
-
 private:
     uint32_t dataLimitFor(uint16_t blockAlign) const;
     void drainLocked();

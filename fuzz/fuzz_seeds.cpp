@@ -62,10 +62,30 @@ Seeds AudioSeeds()
     wav("monofloat.wav", 22050, 1, 1100, true);
     wav("six.wav", 48000, 6, 480, false);
     wav("hires.wav", 384000, 2, 960, true);
-    for (const auto& [name, encoder] : {std::pair{"short.mp3", "libmp3lame"}, std::pair{"short.ogg", "libvorbis"}}) {
-        const QString path = folder + QLatin1String(name);
-        if (test::WriteEncoded(path.toStdString(), encoder, 44100, 2, 4410, test::Sine(440, 44100, 0.5)))
-            seeds.emplace_back(name, FileBytes(path));
+    // A picture of a few bytes, as the body of a FLAC PICTURE block: a front cover, "image/png",
+    // no description or sizes, four bytes of picture.
+    const QByteArray picture = QByteArray::fromHex("00000003" "00000009") + "image/png" +
+                               QByteArray::fromHex("00000000" "00000000" "00000000" "00000000" "00000000" "00000004") +
+                               "\x89PNG";
+    const struct {
+        const char* name;
+        const char* encoder;
+        std::vector<std::pair<std::string, std::string>> tags;
+    } encoded[] = {
+        {"short.mp3", "libmp3lame", {}},
+        {"short.ogg", "libvorbis", {}},
+        {"cover.ogg", "libvorbis", {{"TITLE", "cover"}, {"METADATA_BLOCK_PICTURE", picture.toBase64().toStdString()}}},
+        {"short.flac", "flac", {{"TITLE", "cover"}}},
+    };
+    for (const auto& e : encoded) {
+        const QString path = folder + QLatin1String(e.name);
+        if (!test::WriteEncoded(path.toStdString(), e.encoder, 44100, 2, 4410, test::Sine(440, 44100, 0.5), e.tags))
+            continue;
+        QByteArray bytes = FileBytes(path);
+        // The FLAC gets the picture as a PICTURE block after its stream information.
+        if (bytes.startsWith("fLaC"))
+            bytes.insert(4 + 4 + 34, QByteArray::fromHex("06") + QByteArray::fromHex("00002d") + picture);
+        seeds.emplace_back(e.name, bytes);
     }
     return seeds;
 }
@@ -127,7 +147,8 @@ Seeds StreamTagSeeds()
     return {{"meta.txt", "StreamTitle='Artist - Song';StreamUrl='';"},
             {"comments.txt", "title=Song\nartist=Band\nGENRE=Pop"},
             {"icy.blk", Joined({"ICY 200 OK", "icy-name: Radio One", "icy-br:128", "icy-pub:1", "icy-metaint:8192"})},
-            {"http.blk", Joined({"HTTP/1.0 200 OK", "Server: Icecast", "ice-audio-info: bitrate=128", "icy-br:128"})},
+            {"http.blk",
+             Joined({"HTTP/1.0 200 OK", "Server: Example Server", "ice-audio-info: bitrate=128", "icy-br:128"})},
             {"wma.blk", Joined({"author=Singer", "title=Tune", "Bitrate=128000"})}};
 }
 

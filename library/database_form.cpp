@@ -1,6 +1,7 @@
 // The media library window; see database_form.h.
 #include "library/database_form.h"
 
+#include "core/call_hook.h"
 #include "core/program_windows.h"
 #include "library/file_info_callbacks.h"
 #include "library/library_artwork.h"
@@ -177,8 +178,7 @@ void TMORVEX_DatabaseForm::ShowLibraryArtwork(int GridRow)
         return;
     // A picture that cannot be read leaves the panel empty.
     try {
-        const QImage picture =
-            FileInfoCallbacks.LoadArtwork ? FileInfoCallbacks.LoadArtwork(LibraryArtworkSourceOf(item)) : QImage();
+        const QImage picture = CallHook(FileInfoCallbacks.LoadArtwork, LibraryArtworkSourceOf(item));
         AlbumImage->setPixmap(QPixmap::fromImage(picture));
         LastArtworkAlbum = item.AlbumName;
     } catch (...) {

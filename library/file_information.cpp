@@ -123,17 +123,6 @@ void ShowFileInfo(PlaylistModel& List, int Row, const QString& FileName, bool On
         RemoveUnpacked(file);
 }
 
-void ShowPlaylistFileInfo(bool OnlineLookup)
-{
-    if (!PlaylistEditorForm)
-        return;
-    PlaylistEditorForm->update();
-    PlaylistModel& list = PlayListBox();
-    const int row = PlaylistEditorForm->listView().itemIndex();
-    if (list.validRow(row))
-        ShowFileInfo(list, row, list.item(row).FullPathAndFilename, OnlineLookup, false, QString());
-}
-
 void InstallFileInformation()
 {
     // The playlist's menu entry and INFO button: the row shown is the one the keyboard works

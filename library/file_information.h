@@ -13,8 +13,6 @@ namespace morvex {
 // library a CD track comes with its DiscID; from the playlist the disc is asked for its own.
 void ShowFileInfo(PlaylistModel& List, int Row, const QString& FileName, bool OnlineLookup, bool FromLibrary,
                   const QString& DiscID);
-// The information of the playlist window's selected row (the player's playlist).
-void ShowPlaylistFileInfo(bool OnlineLookup);
 
 // Puts the file information and the artwork behind the playlist's and the library's buttons
 // and menu entries, and the artwork behind the CD entry editor's panel (program start).

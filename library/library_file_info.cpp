@@ -1,6 +1,7 @@
 // A library entry's file information; see library_file_info.h.
 #include "library/library_file_info.h"
 
+#include "core/call_hook.h"
 #include "core/ui_service.h"
 #include "library/file_info_callbacks.h"
 
@@ -17,8 +18,8 @@ bool ShowLibraryRowFileInfo(const LibraryModel& Library, int CursorRow)
     }
     // The window's own failures stay inside it: the library goes on as it was.
     try {
-        if (FileInfoCallbacks.ShowFileInfo)
-            FileInfoCallbacks.ShowFileInfo(Library.item(position).FullPathAndFilename, Library.item(position).CDDB_ID);
+        CallHook(FileInfoCallbacks.ShowFileInfo, Library.item(position).FullPathAndFilename,
+                 Library.item(position).CDDB_ID);
     } catch (...) {
     }
     return true;

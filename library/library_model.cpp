@@ -36,11 +36,6 @@ void LibraryModel::refreshColumns()
         m_columnOf[size_t(i)] = FindLibraryColumn(LibraryColumns[size_t(i)].ColumnTitle, m_grid);
 }
 
-bool LibraryModel::exists(const QString& path, const QString& cddbId) const
-{
-    return m_keys.contains(key(path, cddbId));
-}
-
 bool LibraryModel::add(TLibraryForSongsItem item)
 {
     QString itemKey = key(item.FullPathAndFilename, item.CDDB_ID);

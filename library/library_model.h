@@ -37,8 +37,6 @@ public:
     // The grid column of a library column, -1 when the grid has none of that title.
     int columnOf(ID_Lib_Order_Indexes id) const { return m_columnOf[id]; }
 
-    // True when an item has this path and CDDB id (any case).
-    bool exists(const QString& path, const QString& cddbId) const;
     // Appends the item and fills its row unless it is a duplicate; true when it was added.
     bool add(TLibraryForSongsItem item);
     // Adds each item in order, duplicates skipped.

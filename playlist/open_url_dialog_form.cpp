@@ -2,6 +2,7 @@
 #include "playlist/open_url_dialog_form.h"
 
 #include "core/program_windows.h"
+#include "core/window_to_front.h"
 #include "playlist/playlist_state.h"
 #include "playlist/search_dialog.h"
 #include "playlist/url_favourites.h"
@@ -203,7 +204,8 @@ bool TOpenURLDialogForm::eventFilter(QObject* watched, QEvent* event)
 
 void ShowOpenURLDialog()
 {
-    ShowAndRaise(OpenURLDialogForm);
+    if (OpenURLDialogForm)
+        BringWindowToFront(*OpenURLDialogForm);
 }
 
 void AddURLToFavourites(const QString& Address, const QString& Description)

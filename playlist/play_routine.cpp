@@ -21,6 +21,7 @@
 // program's close meanwhile ends this request on its row, stopped, with no other row tried.
 #include "playlist/play_routine.h"
 
+#include "core/call_hook.h"
 #include "core/file_deletion.h"
 #include "core/program_globals.h"
 #include "core/program_identity.h"
@@ -85,8 +86,7 @@ PlayRowRules RowRules()
 
 void ShowRowTitles(int32_t row)
 {
-    if (PlaylistHooks.ShowSongTitles)
-        PlaylistHooks.ShowSongTitles(CurrentSong, row + 1);
+    CallHook(PlaylistHooks.ShowSongTitles, CurrentSong, row + 1);
 }
 
 void RemoveUnpackedMember()
@@ -125,7 +125,7 @@ QString FileToOpen(const QString& path)
     return g_unpackedMember;
 }
 
-// Steps 8 to 14 for one row.
+// Step 5's preparation of one row, before it is opened.
 void PrepareRow(PlaylistModel& list, int32_t row)
 {
     MakePlaylistItemIndex(list, row);
@@ -167,33 +167,28 @@ bool OpenRow(QString path)
 // Video items hand the effect canvas over: only an engine that reports video items gets here.
 void SwitchVisuals(MORVEX_AUDIOVIDEO_API_MediaFileType previous, MORVEX_AUDIOVIDEO_API_MediaFileType current)
 {
-    const bool onEqualizer = SkinControlCalls.IsControlVisible &&
-                             SkinControlCalls.IsControlVisible(EqualizerForm_EQGraphicsEffectsCanvas);
+    const bool onEqualizer = CallHook(SkinControlCalls.IsControlVisible, EqualizerForm_EQGraphicsEffectsCanvas);
     SettingsVariableIntegerRecord& effect = onEqualizer ? Options_EQCurrentVisualEffect : Options_DeckCurrentVisualEffect;
     if (effect.Value == veSONIQUEVisualEffect) {
-        if (current == MORVEX_AUDIOVIDEO_API_mtVIDEOStream) {
-            if (PlaylistHooks.StopSelectedVisPlugin)
-                PlaylistHooks.StopSelectedVisPlugin();
-        } else if (previous == MORVEX_AUDIOVIDEO_API_mtVIDEOStream && PlaylistHooks.StartSelectedVisPlugin) {
-            PlaylistHooks.StartSelectedVisPlugin();
-        }
+        if (current == MORVEX_AUDIOVIDEO_API_mtVIDEOStream)
+            CallHook(PlaylistHooks.StopSelectedVisPlugin);
+        else if (previous == MORVEX_AUDIOVIDEO_API_mtVIDEOStream)
+            CallHook(PlaylistHooks.StartSelectedVisPlugin);
         return;
     }
-    const bool visualsShown = PlaylistHooks.IsVisualsScreenVisible && PlaylistHooks.IsVisualsScreenVisible();
+    const bool visualsShown = CallHook(PlaylistHooks.IsVisualsScreenVisible);
     if (current == MORVEX_AUDIOVIDEO_API_mtVIDEOStream && !visualsShown) {
         effect.Value = veMORVEXOscilloscopeStereoEffect;
-        if (PlaylistHooks.ClickSkinControl)
-            PlaylistHooks.ClickSkinControl(onEqualizer ? EqualizerForm_EQGraphicsEffectsCanvas
-                                                       : DeckForm_GraphicsEffectsCanvas);
+        CallHook(PlaylistHooks.ClickSkinControl,
+                 onEqualizer ? EqualizerForm_EQGraphicsEffectsCanvas : DeckForm_GraphicsEffectsCanvas);
     }
 }
 
 void SetSlider(int32_t control, int32_t value, bool click)
 {
-    if (SkinControlCalls.SetSliderValueAny)
-        SkinControlCalls.SetSliderValueAny(control, value);
-    if (click && PlaylistHooks.ClickSkinControl)
-        PlaylistHooks.ClickSkinControl(control);
+    CallHook(SkinControlCalls.SetSliderValueAny, control, value);
+    if (click)
+        CallHook(PlaylistHooks.ClickSkinControl, control);
 }
 
 // The five sliders' values to the engine, each followed by its set procedure. With the skin
@@ -213,8 +208,7 @@ void HandSliderValuesToEngine()
         {EqualizerForm_EQSampleRateImage, MORVEX_AUDIOVIDEO_API_SampleRateValue, MORVEX_AUDIOVIDEO_API_SetSampleRate},
     };
     for (const Hand& hand : hands) {
-        if (SkinControlCalls.GetControlValue)
-            hand.value = SkinControlCalls.GetControlValue(hand.control);
+        hand.value = CallHookOr(SkinControlCalls.GetControlValue, hand.value, hand.control);
         hand.set();
     }
 }
@@ -243,16 +237,15 @@ void SwitchEffects(bool on)
             continue;
         effect.enabled = on;
         effect.switchProcedure();
-        if (on && effect.isEqualizer && PlaylistHooks.HandEqualizerValuesToEngine)
-            PlaylistHooks.HandEqualizerValuesToEngine();
+        if (on && effect.isEqualizer)
+            CallHook(PlaylistHooks.HandEqualizerValuesToEngine);
     }
 }
 
 void TellPlaybackStarted()
 {
     WakeVisRenderThread();
-    if (PlaylistHooks.PlaybackStarted)
-        PlaylistHooks.PlaybackStarted();
+    CallHook(PlaylistHooks.PlaybackStarted);
 }
 
 } // namespace
@@ -364,8 +357,7 @@ void PlaySong(PlaylistModel& List, MORVEX_AUDIOVIDEO_API_PlayingOption Option)
         MORVEX_AUDIOVIDEO_API_AttachWaveWriter();
     const MORVEX_AUDIOVIDEO_API_MediaFileType type = MORVEX_AUDIOVIDEO_API_MediaType;
     SwitchVisuals(previousType, type);
-    if (PlaylistHooks.ShowNewItem)
-        PlaylistHooks.ShowNewItem(type);
+    CallHook(PlaylistHooks.ShowNewItem, type);
     SetSlider(DeckForm_PosBarImage, 0, true);
     SetSlider(FullScreenForm_FSPosBarImage, 0, false);
 

@@ -2,6 +2,7 @@
 #include "playlist/playlist_adding.h"
 
 #include "core/byte_strings.h"
+#include "core/call_hook.h"
 #include "core/folder_listing.h"
 #include "core/internet_address.h"
 #include "core/program_paths.h"
@@ -118,8 +119,7 @@ void ProccessAddedFiles(PlaylistModel& list, const QStringList& names, bool onli
         if (skin.isEmpty())
             return;
         Options_SkinToBeLoaded.Value = SkinPathToRelative(skin);
-        if (PlaylistAddingHooks.LoadSkin)
-            PlaylistAddingHooks.LoadSkin();
+        CallHook(PlaylistAddingHooks.LoadSkin);
         return;
     }
     ProccessAndAddAllSupportedFilesToPlaylist(list, names, onlineLookup, alone);
@@ -161,8 +161,7 @@ void NameUnreadCDTracks(PlaylistModel& list, bool onlineLookup)
     } catch (...) {
         // a failing lookup leaves the tracks with their display titles
     }
-    if (PlaylistWindowCallbacks.RepaintPlaylist)
-        PlaylistWindowCallbacks.RepaintPlaylist();
+    CallHook(PlaylistWindowCallbacks.RepaintPlaylist);
 }
 
 void GetAllKnownSupportedFilesFromDirectories(const QString& folder, QStringList& list, bool recursive)
@@ -216,8 +215,7 @@ void AddDroppedFiles(PlaylistModel& list, const QStringList& names)
 
 void AddFilesToPlayListWithOpenDialog(PlaylistModel& list)
 {
-    if (PlaylistWindowCallbacks.ShowBusyCursor)
-        PlaylistWindowCallbacks.ShowBusyCursor(true);
+    CallHook(PlaylistWindowCallbacks.ShowBusyCursor, true);
     FileDialogRequest request;
     request.caption = QStringLiteral("Add Files To PlayList");
     request.initialDir = Options_SongsDir.Value;
@@ -228,8 +226,7 @@ void AddFilesToPlayListWithOpenDialog(PlaylistModel& list)
         ProccessAddedFiles(list, result->files, true);
         Options_SongsDir.Value = WithoutTrailingDelimiter(QFileInfo(result->files.last()).absolutePath());
     }
-    if (PlaylistWindowCallbacks.ShowBusyCursor)
-        PlaylistWindowCallbacks.ShowBusyCursor(false);
+    CallHook(PlaylistWindowCallbacks.ShowBusyCursor, false);
 }
 
 void AddDirToPlayList(PlaylistModel& list)

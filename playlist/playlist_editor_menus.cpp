@@ -1,5 +1,6 @@
 // The playlist window's three menus (the file menu of a right click on the list, the sort menu
 // and the display menu) and what their commands do.
+#include "core/call_hook.h"
 #include "core/popup_menus.h"
 #include "playlist/playlist_conversion.h"
 #include "playlist/playlist_editor_form.h"
@@ -113,16 +114,14 @@ void TPlaylistEditorForm::OpenContainingFolder1Click() { OpenPlaylistRowFolder(P
 
 void TPlaylistEditorForm::AddToLibraryOfSongs1Click()
 {
-    if (PlaylistMenuActions.AddSelectedFilesToLibrary)
-        PlaylistMenuActions.AddSelectedFilesToLibrary(PlayListBox());
+    CallHook(PlaylistMenuActions.AddSelectedFilesToLibrary, PlayListBox());
 }
 
 void TPlaylistEditorForm::ADDURLsToFavouritesClick() { AddSelectedURLsToFavourites(PlayListBox()); }
 
 void TPlaylistEditorForm::SearchFile1Click()
 {
-    if (PlaylistMenuActions.ShowPlaylistFindDialog)
-        PlaylistMenuActions.ShowPlaylistFindDialog();
+    CallHook(PlaylistMenuActions.ShowPlaylistFindDialog);
 }
 
 void TPlaylistEditorForm::Delete1Click() { DeleteSelectedPlaylistItems(PlayListBox()); }

@@ -1,6 +1,7 @@
 // The playlist search dialog; see playlist_find_dialog_form.h.
 #include "playlist/playlist_find_dialog_form.h"
 
+#include "core/window_to_front.h"
 #include "playlist/playlist_editor_form.h"
 #include "playlist/playlist_search.h"
 #include "playlist/playlist_state.h"
@@ -56,7 +57,8 @@ void TPlaylistFindDialogForm::Button1Click() { close(); }
 
 void ShowPlaylistFindDialog()
 {
-    ShowAndRaise(PlaylistFindDialogForm);
+    if (PlaylistFindDialogForm)
+        BringWindowToFront(*PlaylistFindDialogForm);
 }
 
 } // namespace morvex

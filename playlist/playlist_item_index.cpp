@@ -1,6 +1,7 @@
 // The list's item index; see playlist_item_index.h.
 #include "playlist/playlist_item_index.h"
 
+#include "core/call_hook.h"
 #include "playlist/playlist_state.h"
 #include "playlist/playlist_window_callbacks.h"
 
@@ -15,8 +16,8 @@ void MakePlaylistItemIndex(PlaylistModel& List, int Row)
         List.setAllSelected(false);
         List.setSelected(Row, true);
     }
-    if (&List == &PlayListBox() && PlaylistWindowCallbacks.ShowItemIndex)
-        PlaylistWindowCallbacks.ShowItemIndex(Row);
+    if (&List == &PlayListBox())
+        CallHook(PlaylistWindowCallbacks.ShowItemIndex, Row);
 }
 
 } // namespace morvex

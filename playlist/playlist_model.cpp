@@ -114,18 +114,6 @@ void PlaylistModel::reorder(const std::vector<int>& order)
     changed();
 }
 
-void PlaylistModel::swapRows(int a, int b)
-{
-    if (!validRow(a) || !validRow(b) || a == b)
-        return;
-    std::swap(m_rows[size_t(a)], m_rows[size_t(b)]);
-    if (*m_current == a)
-        *m_current = b;
-    else if (*m_current == b)
-        *m_current = a;
-    changed();
-}
-
 void PlaylistModel::moveRow(int from, int to)
 {
     if (!validRow(from) || !validRow(to) || from == to)

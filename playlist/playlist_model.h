@@ -64,7 +64,6 @@ public:
     // New row k is old row order[k]; `order` must be a permutation of the rows. Records,
     // selection marks and the current row travel with their items.
     void reorder(const std::vector<int>& order);
-    void swapRows(int a, int b);
     // Moves a row to `to`, the rows between shifting by one toward `from`; the current row
     // follows its item.
     void moveRow(int from, int to);

@@ -63,12 +63,6 @@ void InvertPlaylistSelection(PlaylistModel& list)
     list.invertSelection();
 }
 
-int ComparePlaylistItems(const PlaylistModel& list, int a, int b)
-{
-    return ComparePlaylistKeys(PlaylistSortKey(list.item(a), PlaylistSortOption),
-                               PlaylistSortKey(list.item(b), PlaylistSortOption));
-}
-
 void SortPlaylist(PlaylistModel& list)
 {
     SortPlaylist(list, PlaylistSortOption);

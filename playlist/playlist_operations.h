@@ -20,8 +20,6 @@ void SelectAllPlaylistItems(PlaylistModel& list);
 void SelectNoPlaylistItems(PlaylistModel& list);
 void InvertPlaylistSelection(PlaylistModel& list);
 
-// The sort comparison of two rows by PlaylistSortOption.
-int ComparePlaylistItems(const PlaylistModel& list, int a, int b);
 // Sorts by PlaylistSortOption; randomize and reverse take their own routines. The current row
 // follows its item.
 void SortPlaylist(PlaylistModel& list);

@@ -1,6 +1,7 @@
 // The playlist file menu's row commands; see playlist_row_commands.h.
 #include "playlist/playlist_row_commands.h"
 
+#include "core/call_hook.h"
 #include "core/internet_address.h"
 #include "core/ui_service.h"
 #include "engine/media_type.h"
@@ -49,8 +50,7 @@ void OpenPlaylistRowFolder(const PlaylistModel& List, int Row)
 
 void AddSelectedURLsToFavourites(const PlaylistModel& List)
 {
-    if (PlaylistMenuActions.ShowAddURLDialog)
-        PlaylistMenuActions.ShowAddURLDialog();
+    CallHook(PlaylistMenuActions.ShowAddURLDialog);
     if (!PlaylistMenuActions.AddURLToFavourites)
         return;
     for (int row = 0; row < List.count(); ++row)

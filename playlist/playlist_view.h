@@ -54,8 +54,6 @@ public:
     // Scrolls the list to the skin slider's value, which the slider keeps as it is.
     void scrollToSliderValue(int sliderValue);
 
-    PlaylistTagQueue& tagQueue() { return m_tagQueue; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -137,15 +137,6 @@ void FillRadioGroup(QGroupBox& Group, QButtonGroup& Buttons, const QStringList& 
     }
 }
 
-void ShowAndRaise(QWidget* Dialog)
-{
-    if (!Dialog)
-        return;
-    Dialog->show();
-    Dialog->raise();
-    Dialog->activateWindow();
-}
-
 void MakeFixedDialog(QWidget& Dialog, const QString& Caption, int Width, int Height)
 {
     Dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);

@@ -66,8 +66,6 @@ private:
 QPushButton* NewDialogButton(const QString& Caption, QWidget* parent);
 // Replaces the radio buttons of a group with one per choice, ids 0.., 20 pixels apart.
 void FillRadioGroup(QGroupBox& Group, QButtonGroup& Buttons, const QStringList& Choices);
-// Shows a dialog that does not block (nothing when it is not there) and brings it to the front.
-void ShowAndRaise(QWidget* Dialog);
 // A fixed-size dialog with a title bar (the program's windows start frameless).
 void MakeFixedDialog(QWidget& Dialog, const QString& Caption, int Width, int Height);
 

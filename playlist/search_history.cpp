@@ -1,8 +1,7 @@
 // The search dialogs' history in the settings file; see search_history.h.
 #include "playlist/search_history.h"
 
-#include "core/ini_file.h"
-#include "core/settings_store.h"
+#include "core/settings_file.h"
 
 namespace morvex {
 
@@ -26,9 +25,11 @@ QStringList LoadSearchHistory(const QString& Section, int Size)
 {
     QStringList history;
     try {
-        const IniFile ini(SettingsFileName());
+        const std::shared_ptr<const IniFile> ini = OpenSettingsIni(SettingsFileName());
+        if (!ini)
+            return history;
         for (int i = 0; i < Size; ++i) {
-            const QString text = ini.readString(Section, HistoryKey(i), QString());
+            const QString text = ini->readString(Section, HistoryKey(i), QString());
             if (!text.isEmpty())
                 history.append(text);
         }
@@ -41,13 +42,13 @@ QStringList LoadSearchHistory(const QString& Section, int Size)
 void SaveSearchHistory(const QString& Section, const QStringList& History)
 {
     try {
-        IniFile ini(SettingsFileName());
+        const std::shared_ptr<IniFile> ini = OpenSettingsIni(SettingsFileName());
         // An existing file that could not be read is not replaced by one holding only this.
-        if (ini.loadFailed())
+        if (!ini)
             return;
         for (int i = 0; i < History.size(); ++i)
-            ini.writeString(Section, HistoryKey(i), History[i]);
-        ini.updateFile();
+            ini->writeString(Section, HistoryKey(i), History[i]);
+        ini->updateFile();
     } catch (...) {
     }
 }

@@ -1,6 +1,7 @@
 // The external-control socket's server side; see control_socket_server.h.
 #include "plugins/control_socket_server.h"
 
+#include "core/command_line_names.h"
 #include "plugins/control_protocol.h"
 #include "plugins/local_stream_listener.h"
 #include "plugins/local_stream_socket.h"
@@ -184,10 +185,8 @@ void ControlSocketServer::ExpireTimeOuts()
 
 void ControlSocketServer::Accept(UniqueFd Socket)
 {
-    if (!PeerIsCurrentUser(Socket.Get())) {
-        ++m_refused;
+    if (!PeerIsCurrentUser(Socket.Get()))
         return; // closed as it goes
-    }
     if (m_connections >= MaxConnections) {
         // The listener asked HasRoom first: a silent connection gives its place.
         Connection* silent = LongestSilent();
@@ -387,10 +386,7 @@ void ControlSocketServer::TakeHandOvers(Connection* connection)
             Drop(connection);
             return;
         }
-        QStringList names;
-        for (const std::string& file : *files)
-            names.append(QFile::decodeName(QByteArray::fromStdString(file)));
-        m_handedOver.push_back(std::move(names));
+        m_handedOver.push_back(CommandLineFileNames(*files));
         if (!Answer(connection, connection->handOverCount))
             return;
         Watch(connection);

@@ -66,9 +66,8 @@ public:
     bool Serve(const QString& SocketPath);
     bool IsListening() const;
 
-    // Connections open now, and connections refused for their peer since the start.
+    // Connections open now.
     int ConnectionCount() const { return m_connections; }
-    int RefusedCount() const { return m_refused; }
 
     // For tests and the fuzz harness, before the first connection: a connection is ended for
     // waiting in vain only by ExpireTimeOuts, never by the clock, so that how long a busy
@@ -111,7 +110,6 @@ private:
     std::shared_ptr<bool> m_alive;
     bool m_busy = false;
     bool m_timeOutByHand = false;
-    int m_refused = 0;
     int m_connections = 0;
     uint64_t m_waits = 0; // the waits for a request begun: their order
 };

@@ -6,6 +6,7 @@
 // never closed under the mixing thread, whatever the settings say about the channel.
 #include "plugins/dsp_plugin_activation.h"
 
+#include "core/call_hook.h"
 #include "core/program_paths.h"
 #include "core/settings_records.h"
 #include "core/ui_service.h"
@@ -117,8 +118,7 @@ void StartDSPPluginAtStartup()
     if (!started && name.compare(QStringLiteral("None"), Qt::CaseInsensitive) != 0) {
         ShowMessage(QStringLiteral("Error: DSP Plugin Error. \rSelect new plugin :"));
         ClearDSPPluginInfo();
-        if (PluginsHooks.ShowDSPPluginPreferencesPage)
-            PluginsHooks.ShowDSPPluginPreferencesPage();
+        CallHook(PluginsHooks.ShowDSPPluginPreferencesPage);
     }
     StoreDSPPluginState();
 }

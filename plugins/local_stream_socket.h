@@ -29,7 +29,6 @@ public:
     LocalStreamSocket(const LocalStreamSocket&) = delete;
     LocalStreamSocket& operator=(const LocalStreamSocket&) = delete;
 
-    int Descriptor() const { return m_fd.Get(); }
     // Nothing more comes or goes: the peer closed, the connection failed, or Close was called.
     // What was received before stays to be taken.
     bool HasEnded() const { return m_ended; }

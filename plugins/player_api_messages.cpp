@@ -7,6 +7,8 @@
 #include "skin/skin_window_operations.h"
 #include "skin/skinned_windows.h"
 
+#include <array>
+
 namespace morvex {
 
 namespace {
@@ -123,8 +125,6 @@ constexpr bool NumberedInOrder()
 static_assert(NumberedInOrder());
 
 } // namespace
-
-const std::array<PlayerApiMessageRow, 100>& PlayerApiMessageTable() { return Table; }
 
 const PlayerApiMessageRow* FindPlayerApiMessage(int32_t Number)
 {

@@ -7,7 +7,6 @@
 #include "plugins/control_protocol.h"
 #include "skin/skin_control_sets.h"
 
-#include <array>
 #include <cstdint>
 
 class QWidget;
@@ -41,8 +40,6 @@ struct PlayerApiMessageRow {
 inline constexpr int PlayerApiSliderMin = 0;
 inline constexpr int PlayerApiSliderMax = 100;
 
-// Every message in number order: row i is message 6121 + i.
-const std::array<PlayerApiMessageRow, 100>& PlayerApiMessageTable();
 // The row of a message number; null for numbers outside the table.
 const PlayerApiMessageRow* FindPlayerApiMessage(int32_t Number);
 

@@ -1,6 +1,7 @@
 // A second start handing its files to the running player; see second_start.h.
 #include "plugins/second_start.h"
 
+#include "core/command_line_paths.h"
 #include "plugins/control_client.h"
 #include "plugins/control_protocol.h"
 
@@ -9,19 +10,10 @@ namespace morvex {
 bool HandOverArguments(int argc, char** argv, const std::string& WorkingFolder, std::vector<std::string>& Files)
 {
     Files.clear();
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument.empty())
-            continue;
-        if (argument[0] == '-')
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] == '-')
             return false;
-        if (argument[0] == '/' || argument.find("://") != std::string::npos)
-            Files.push_back(argument);
-        else if (WorkingFolder.empty() || WorkingFolder.back() == '/')
-            Files.push_back(WorkingFolder + argument);
-        else
-            Files.push_back(WorkingFolder + '/' + argument);
-    }
+    Files = CommandLinePaths(argc, argv, WorkingFolder);
     return true;
 }
 

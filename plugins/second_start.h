@@ -9,10 +9,10 @@
 
 namespace morvex {
 
-// The files of a command line as the running player must see them: a path relative to
-// WorkingFolder made absolute, an address (with "://") as it is, empty arguments left out.
-// Nothing when the command line holds an option (an argument beginning with '-'): that start
-// asked for a player of its own.
+// The files of a command line as the running player must see them, by the rule its own start
+// follows (CommandLinePaths): a path relative to WorkingFolder made absolute, an address as it
+// is, empty arguments left out, bytes kept. Nothing when the command line holds an option (an
+// argument beginning with '-'): that start asked for a player of its own.
 bool HandOverArguments(int argc, char** argv, const std::string& WorkingFolder, std::vector<std::string>& Files);
 
 enum class HandOverResult {

@@ -12,23 +12,9 @@ namespace morvex {
 
 struct VisPluginLibrary::Opened {};
 
-namespace {
-
-QString CheckedVisPluginPath(const QString& FileName)
-{
-    return CheckedPluginPath(FileName, ProgramFolder() + QStringLiteral("visplugins"));
-}
-
-} // namespace
-
-bool VisPluginPathAllowed(const QString& FileName)
-{
-    return !CheckedVisPluginPath(FileName).isEmpty();
-}
-
 std::unique_ptr<VisPluginLibrary> VisPluginLibrary::Open(const QString& FileName)
 {
-    const QString checked = CheckedVisPluginPath(FileName);
+    const QString checked = CheckedPluginPath(FileName, ProgramFolder() + QStringLiteral("visplugins"));
     if (checked.isEmpty())
         return nullptr;
     const QByteArray path = LocalFileName(checked);

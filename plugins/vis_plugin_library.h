@@ -11,11 +11,6 @@
 
 namespace morvex {
 
-// True when FileName, with links followed, is a regular file inside the program's
-// "visplugins" folder (at any depth) that neither its group nor others may write: the rules
-// every kind of plug-in is loaded under.
-bool VisPluginPathAllowed(const QString& FileName);
-
 class VisPluginLibrary {
 public:
     // The library at FileName with its descriptor, or null when the path is refused, the file

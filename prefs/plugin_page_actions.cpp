@@ -1,6 +1,7 @@
 // The plug-in pages' actions; see plugin_page_actions.h.
 #include "prefs/plugin_page_actions.h"
 
+#include "core/call_hook.h"
 #include "core/settings_records.h"
 #include "core/ui_service.h"
 #include "engine/audio_engine_interface.h"
@@ -24,12 +25,6 @@ void StopVisualsScreenPlugin()
         StopVisPlugin();
 }
 
-void ClickControl(int Control)
-{
-    if (PrefsHooks.ClickControl)
-        PrefsHooks.ClickControl(Control);
-}
-
 } // namespace
 
 VisPluginStart StartVisPluginFromPage(const QString& Path)
@@ -39,16 +34,15 @@ VisPluginStart StartVisPluginFromPage(const QString& Path)
         return VisPluginStart::WrongExtension;
     }
     // Hiding the visuals screen stops the plug-in that runs there now.
-    if (PrefsHooks.HideVisualsScreen)
-        PrefsHooks.HideVisualsScreen();
+    CallHook(PrefsHooks.HideVisualsScreen);
     Options_VisExCurrentPluginName.Value = PluginPathToRelative(Path, QStringLiteral("visplugins"));
     // The click moves the canvas on from the effect before the plug-in's to the plug-in's.
     if (SkinControlTable[EqualizerForm_EQGraphicsEffectsCanvas].Visible) {
         Options_EQCurrentVisualEffect.Value = veMORVEXOscilloscopeStereoEffect;
-        ClickControl(EqualizerForm_EQGraphicsEffectsCanvas);
+        CallHook(PrefsHooks.ClickControl, EqualizerForm_EQGraphicsEffectsCanvas);
     } else {
         Options_DeckCurrentVisualEffect.Value = veMORVEXOscilloscopeStereoEffect;
-        ClickControl(DeckForm_GraphicsEffectsCanvas);
+        CallHook(PrefsHooks.ClickControl, DeckForm_GraphicsEffectsCanvas);
     }
     VisPluginStart result = VisPluginStart::Started;
     try {
@@ -69,8 +63,7 @@ VisPluginStart StartVisPluginFromPage(const QString& Path)
 void StopVisPluginFromPage()
 {
     StopVisualsScreenPlugin();
-    if (PrefsHooks.RepaintVisualsScreen)
-        PrefsHooks.RepaintVisualsScreen();
+    CallHook(PrefsHooks.RepaintVisualsScreen);
 }
 
 void SelectDSPPluginFromPage(const QString& Path)

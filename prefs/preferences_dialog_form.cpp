@@ -2,7 +2,9 @@
 #include "prefs/preferences_dialog_form.h"
 
 #include "core/application.h"
+#include "core/dialog_placement.h"
 #include "core/program_windows.h"
+#include "core/window_to_front.h"
 #include "plugins/dsp_plugin_activation.h"
 #include "plugins/plugins_hooks.h"
 #include "prefs/audio_library_page.h"
@@ -11,13 +13,11 @@
 #include "prefs/preferences_page_widget.h"
 #include "prefs/preferences_page_tree.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -135,6 +135,8 @@ TPreferencesDialogForm::TPreferencesDialogForm(QWidget* parent) : QDialog(parent
     };
 }
 
+TPreferencesDialogForm::~TPreferencesDialogForm() { PluginsHooks.ShowDSPPluginPreferencesPage = nullptr; }
+
 void TPreferencesDialogForm::BuildPages()
 {
     if (m_pagesBuilt)
@@ -171,13 +173,8 @@ void TPreferencesDialogForm::setVisible(bool visible)
 void TPreferencesDialogForm::FormShow()
 {
     // Centred on the desktop at every opening: left unplaced, a later opening would go where
-    // dialogs in general go, over whichever window was active. The dialog's own area is what is
-    // centred: a move places the frame, which the desktop knows only once the dialog was shown,
-    // so without the frame's offset later openings came lower than the first.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QPoint frameOffset = geometry().topLeft() - frameGeometry().topLeft();
-        move(screen->availableGeometry().center() - rect().center() - frameOffset);
-    }
+    // dialogs in general go, over whichever window was active.
+    CentreOnDesktop(*this, DesktopArea::PrimaryScreenWorkArea);
     TreeView1->expandAll();
     SetAllPreferencesDialogOptions();
 }
@@ -195,9 +192,7 @@ void TPreferencesDialogForm::SetAllPreferencesDialogOptions()
 
 void TPreferencesDialogForm::ShowAtPage(int Page)
 {
-    show();
-    raise();
-    activateWindow();
+    BringWindowToFront(*this);
     Notebook1->setCurrentIndex(Page);
     ShowPreferencesPage(Page);
 }

@@ -24,6 +24,7 @@ class LinkLabel;
 class TPreferencesDialogForm : public QDialog {
 public:
     explicit TPreferencesDialogForm(QWidget* parent = nullptr);
+    ~TPreferencesDialogForm() override;
 
     void FormShow();
     void FormHide();

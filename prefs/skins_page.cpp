@@ -1,6 +1,7 @@
 // The "Skins" page; see skins_page.h.
 #include "prefs/skins_page.h"
 
+#include "core/call_hook.h"
 #include "core/settings_records.h"
 #include "core/ui_service.h"
 #include "playlist/playlist_hooks.h"
@@ -117,8 +118,7 @@ void SkinsPage::Button3Click()
         dialog->raise();
         dialog->activateWindow();
     }
-    if (PlaylistHooks.ShowSongTitles)
-        PlaylistHooks.ShowSongTitles(CurrentSong, Options_PlayListBoxCurrentSongIndex.Value + 1);
+    CallHook(PlaylistHooks.ShowSongTitles, CurrentSong, Options_PlayListBoxCurrentSongIndex.Value + 1);
 }
 
 } // namespace morvex

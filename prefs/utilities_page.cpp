@@ -1,6 +1,7 @@
 // The "Utilities" page; see utilities_page.h.
 #include "prefs/utilities_page.h"
 
+#include "core/call_hook.h"
 #include "core/ui_service.h"
 #include "engine/audio_engine_interface.h"
 #include "prefs/prefs_hooks.h"
@@ -37,10 +38,7 @@ UtilitiesPage::UtilitiesPage(QWidget* parent) : PreferencesPageWidget(QStringLit
     GroupLayout()->addStretch();
     connect(Button4, &QPushButton::clicked, this, [] { ShowEngineReport(MORVEX_AUDIOVIDEO_API_GetDeviceReport); });
     connect(Button15, &QPushButton::clicked, this, [] { ShowEngineReport(MORVEX_AUDIOVIDEO_API_GetCDDriveReport); });
-    connect(Button5, &QPushButton::clicked, this, [] {
-        if (PrefsHooks.ShowSystemInformation)
-            PrefsHooks.ShowSystemInformation();
-    });
+    connect(Button5, &QPushButton::clicked, this, [] { CallHook(PrefsHooks.ShowSystemInformation); });
 }
 
 } // namespace morvex

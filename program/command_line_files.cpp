@@ -1,5 +1,6 @@
 #include "program/command_line_files.h"
 
+#include "core/call_hook.h"
 #include "engine/bass_engine_scan.h"
 #include "engine/engine_input_plugins.h"
 #include "plugins/input_plugin_host.h"
@@ -13,16 +14,16 @@ void ForwardCommandLineFiles(const QStringList& arguments)
     // main window's first show, after this: until then they are loaded for as long as the
     // files take, or a list would become a row of its own and an archive nothing.
     const bool loadPlugins = !arguments.isEmpty() && InputPluginTable.Count == 0;
-    if (loadPlugins && EngineInputPlugins().loadAll)
-        EngineInputPlugins().loadAll(ListInputPluginFiles());
+    if (loadPlugins)
+        CallHook(EngineInputPlugins().loadAll, ListInputPluginFiles());
     try {
         for (const QString& argument : arguments)
             OpenCommandLineFile(argument);
     } catch (...) {
         // The remaining arguments are dropped without a message.
     }
-    if (loadPlugins && EngineInputPlugins().unloadAll)
-        EngineInputPlugins().unloadAll();
+    if (loadPlugins)
+        CallHook(EngineInputPlugins().unloadAll);
 }
 
 } // namespace morvex

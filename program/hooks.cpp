@@ -4,6 +4,7 @@
 #include "cddb/freedb_interface_form.h"
 #include "core/core_hooks.h"
 #include "core/ui_service.h"
+#include "core/window_to_front.h"
 #include "engine/engine_hooks.h"
 #include "library/file_information.h"
 #include "playlist/playlist_hooks.h"
@@ -82,11 +83,8 @@ void FillPrefsHooks()
 void FillRecordingHooks()
 {
     EngineHooks.ShowRecordingDialog = [] {
-        if (RecordingDialogForm) {
-            RecordingDialogForm->show();
-            RecordingDialogForm->raise();
-            RecordingDialogForm->activateWindow();
-        }
+        if (RecordingDialogForm)
+            BringWindowToFront(*RecordingDialogForm);
     };
 }
 

@@ -4,13 +4,13 @@
 // ends; only otherwise is the player's library (beside this file) loaded and run, in this
 // same process, so the program's folder and name stay this file's (after the environment has
 // been told when no session bus can be had: session_bus_absence.h).
+#include "core/command_line_paths.h"
 #include "plugins/control_client.h"
 #include "plugins/control_socket_place.h"
 #include "plugins/second_start.h"
 #include "program/player_entry.h"
 #include "program/session_bus_absence.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -44,12 +44,6 @@ int RunPlayer(int argc, char** argv)
     return entry(argc, argv);
 }
 
-std::string WorkingFolder()
-{
-    char folder[PATH_MAX];
-    return ::getcwd(folder, sizeof folder) ? std::string(folder) : std::string();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -58,7 +52,7 @@ int main(int argc, char** argv)
     if (IsControlClientCall(argc, argv))
         return RunControlClient(argc, argv);
     std::vector<std::string> files;
-    if (HandOverArguments(argc, argv, WorkingFolder(), files)) {
+    if (HandOverArguments(argc, argv, CurrentWorkingFolder(), files)) {
         const std::string socket = ControlSocketPathFor(std::getenv("XDG_RUNTIME_DIR"), ExecutableFolder());
         switch (HandOverToRunningPlayer(socket, files, ControlDefaultWaitMs)) {
         case HandOverResult::Taken:

@@ -17,7 +17,8 @@
 #include "program/command_line_files.h"
 
 #include "core/application.h"
-#include "core/byte_strings.h"
+#include "core/command_line_names.h"
+#include "core/command_line_paths.h"
 #include "core/drag_full_windows.h"
 #include "core/program_globals.h"
 #include "core/program_identity.h"
@@ -112,10 +113,7 @@ void InitialiseProgramModules()
 
 QStringList CommandLineArguments(int argc, char** argv)
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << FileNameFromLocal(argv[i]);
-    return arguments;
+    return CommandLineFileNames(CommandLinePaths(argc, argv, CurrentWorkingFolder()));
 }
 
 void StartProgram(const QStringList& arguments)

@@ -26,8 +26,9 @@ int RunProgram();
 // After the event loop: the window system's parameter restored, the windows destroyed.
 void FinishProgram();
 
-// The arguments after the program's name as the system gave them: a file name is bytes, and
-// one that is not UTF-8 keeps them (byte_strings.h), so it still names its file.
+// The files named after the program's name, as a second start's are handed over
+// (command_line_names.h): a relative name taken from the folder the program was started in,
+// every name keeping its bytes, so one that is not UTF-8 still names its file.
 QStringList CommandLineArguments(int argc, char** argv);
 
 } // namespace morvex

@@ -10,12 +10,12 @@
 namespace morvex {
 namespace {
 
-std::vector<TMagnet*>& AllList()
+std::vector<TMagnet*>& AllMagnets()
 {
     static std::vector<TMagnet*> list;
     return list;
 }
-std::vector<TMagnet*>& ActiveList()
+std::vector<TMagnet*>& ActiveMagnets()
 {
     static std::vector<TMagnet*> list;
     return list;
@@ -52,7 +52,7 @@ QWidget* OwnerForm(QObject* owner)
     auto* widget = owner && owner->isWidgetType() ? static_cast<QWidget*>(owner) : nullptr;
     if (!widget || !widget->isWindow())
         throw MagnetError("TMagnet.Owner must be a TForm");
-    for (const TMagnet* magnet : AllList())
+    for (const TMagnet* magnet : AllMagnets())
         if (&magnet->Window() == widget)
             throw MagnetError("TMagnet can occur only once in a TForm");
     return widget;
@@ -60,21 +60,19 @@ QWidget* OwnerForm(QObject* owner)
 
 } // namespace
 
-const std::vector<TMagnet*>& AllMagnets() { return AllList(); }
-const std::vector<TMagnet*>& ActiveMagnets() { return ActiveList(); }
 void SetMagnetMainForm(QWidget* Form) { MainForm() = Form; }
 void SetCtrlKeyQuery(std::function<bool()> Query) { CtrlQuery() = std::move(Query); }
 
 TMagnet::TMagnet(QObject* Owner) : m_window(OwnerForm(Owner))
 {
     m_clusterList.push_back(this);
-    AllList().push_back(this);
+    AllMagnets().push_back(this);
     SetSnapOptions(m_snapOptions);
 }
 
 TMagnet::~TMagnet()
 {
-    Remove(AllList(), this);
+    Remove(AllMagnets(), this);
     SetActive(false);
 }
 
@@ -86,18 +84,11 @@ void TMagnet::SetActive(bool Value)
         return;
     m_active = Value;
     if (Value) {
-        ActiveList().push_back(this);
+        ActiveMagnets().push_back(this);
     } else {
         LeaveCluster();
-        Remove(ActiveList(), this);
+        Remove(ActiveMagnets(), this);
     }
-}
-
-void TMagnet::SetClusterIndex(int Value)
-{
-    if (Value != m_clusterIndex)
-        LeaveCluster();
-    m_clusterIndex = Value;
 }
 
 void TMagnet::SetSnapOptions(TSnapOptions Value)
@@ -105,13 +96,6 @@ void TMagnet::SetSnapOptions(TSnapOptions Value)
     if (m_window == MainForm())
         Value &= ~TSnapOptions(soInMainForm);
     m_snapOptions = Value;
-}
-
-void TMagnet::SetEnableClustering(bool Value)
-{
-    if (!Value)
-        LeaveCluster();
-    m_enableClustering = Value;
 }
 
 SnapScene TMagnet::Scene() const
@@ -137,7 +121,7 @@ SnapScene TMagnet::Scene() const
 SnapScene TMagnet::SceneWithTargets(std::vector<TMagnet*>& Targets) const
 {
     SnapScene scene = Scene();
-    for (TMagnet* other : ActiveList()) {
+    for (TMagnet* other : ActiveMagnets()) {
         if (Contains(m_clusterList, other) || other->GroupIndex != GroupIndex)
             continue;
         Targets.push_back(other);
@@ -220,11 +204,11 @@ void TMagnet::BuildCluster()
 {
     std::vector<TMagnet*> snapped;
     snapped.swap(m_snappedList);
-    if (snapped.empty() || !m_enableClustering)
+    if (snapped.empty() || !EnableClustering)
         return;
     std::vector<TMagnet*> cluster = m_clusterList;
     for (TMagnet* other : snapped) {
-        if (Contains(cluster, other) || other->m_clusterIndex != m_clusterIndex || !other->ClusterSnapping)
+        if (Contains(cluster, other) || other->ClusterIndex != ClusterIndex || !other->ClusterSnapping)
             continue;
         const bool touches = std::any_of(cluster.begin(), cluster.end(), [&](const TMagnet* member) {
             return RectsTouch(member->Bounds(), other->Bounds());
@@ -232,7 +216,7 @@ void TMagnet::BuildCluster()
         if (!touches)
             continue;
         for (TMagnet* member : other->m_clusterList)
-            if ((member == other || member->m_enableClustering) && !Contains(cluster, member))
+            if ((member == other || member->EnableClustering) && !Contains(cluster, member))
                 cluster.push_back(member);
     }
     SetClusterOf(cluster);
@@ -259,7 +243,7 @@ void TMagnet::LeaveCluster()
 
 void UpdateAllMagnets()
 {
-    const std::vector<TMagnet*> all = AllList();
+    const std::vector<TMagnet*> all = AllMagnets();
     for (TMagnet* magnet : all) {
         const bool active = magnet->m_active;
         magnet->SetActive(false);

@@ -42,15 +42,15 @@ public:
     void SetActive(bool Value);
     bool AutoSnap = true;
     int GroupIndex = 0;
-    int ClusterIndex() const { return m_clusterIndex; }
-    void SetClusterIndex(int Value);
+    // Stored only: the program never changes it or EnableClustering after the magnet is made,
+    // so a change does not take the magnet out of its cluster.
+    int ClusterIndex = 0;
     ResizeRules Resize;
     bool ResizeEnabled = true;
     int Range = 15;
     TSnapOptions SnapOptions() const { return m_snapOptions; }
     void SetSnapOptions(TSnapOptions Value);
-    bool EnableClustering() const { return m_enableClustering; }
-    void SetEnableClustering(bool Value);
+    bool EnableClustering = true;
     bool ClusterSnapping = true;
     bool ImmediateCluster = false;
 
@@ -82,9 +82,7 @@ private:
 
     QWidget* m_window = nullptr;
     bool m_active = false;
-    int m_clusterIndex = 0;
     TSnapOptions m_snapOptions = soInScreen | soMagnet;
-    bool m_enableClustering = true;
     bool m_dragging = false;
     SnapRect m_lastRect;
     SnapRect m_dragStartRect;
@@ -96,9 +94,6 @@ private:
 
 // Refreshes the order of ActiveMagnets (to creation order) and every cluster; moves nothing.
 void UpdateAllMagnets();
-
-const std::vector<TMagnet*>& AllMagnets();
-const std::vector<TMagnet*>& ActiveMagnets();
 
 // The program's main window, for soInMainForm; none until the program names it.
 void SetMagnetMainForm(QWidget* MainForm);

@@ -12,6 +12,7 @@
 //   7. empty the unpack folder and store the skin's name
 #include "skin/skin_loader.h"
 
+#include "core/call_hook.h"
 #include "core/file_deletion.h"
 #include "core/program_globals.h"
 #include "core/program_paths.h"
@@ -40,12 +41,6 @@ namespace {
 
 const QString SkinIniName = QStringLiteral("morvexskin.ini");
 
-void Call(const std::function<void()>& hook)
-{
-    if (hook)
-        hook();
-}
-
 bool IsUnpacked(SkinType type)
 {
     return type == VelmoraAudioPlayerCompressedSkinType || type == AddonPluginSkinType;
@@ -57,8 +52,7 @@ void Unpack(const QString& skinName, SkinType type)
     const QString folder = SkinUnpackFolder();
     QDir().mkpath(folder);
     DeleteFolderFiles(folder);
-    const SkinUnpacker& unpacker = SkinArchiveUnpacker();
-    if (unpacker && unpacker(skinName, type, folder))
+    if (CallHook(SkinArchiveUnpacker(), skinName, type, folder))
         return;
     DeleteFolderFiles(folder);
     if (type == VelmoraAudioPlayerCompressedSkinType)
@@ -93,7 +87,7 @@ void ReadSkinFiles(bool fromFolder)
     ReadDeckTextSettings(SkinFolder, QStringLiteral("Deck_Text.ini"), fromFolder);
     ReadPlaylistTextSettings(SkinFolder, QStringLiteral("Playlist_Text.ini"), fromFolder);
     ReadDatabaseTextSettings(SkinFolder, QStringLiteral("DB_Text.ini"), fromFolder);
-    Call(SkinLoaderHooks().putTextSettings);
+    CallHook(SkinLoaderHooks().putTextSettings);
 
     LoadPictures(fromFolder);
     LoadSkinTextFile(ReadmeLines, SkinFolder, QStringLiteral("readme.txt"), fromFolder);
@@ -135,7 +129,7 @@ void LoadSkin(const QString& SkinName, QString& LoadedName)
     const bool previousSkinComplete = SkinLoaded;
     SkinLoaded = false;
     if (previousSkinComplete)
-        Call(SkinLoaderHooks().saveAllSettings);
+        CallHook(SkinLoaderHooks().saveAllSettings);
     FreeSkinBitmaps();
     ReadmeLines.clear();
 
@@ -166,8 +160,8 @@ void LoadSkin(const QString& SkinName, QString& LoadedName)
 
     try {
         ReadSkinFiles(fromFolder);
-        Call(SkinLoaderHooks().resetDeckDisplayState);
-        Call(SkinLoaderHooks().layoutWindows);
+        CallHook(SkinLoaderHooks().resetDeckDisplayState);
+        CallHook(SkinLoaderHooks().layoutWindows);
     } catch (...) {
         if (IsUnpacked(CurrentSkinType))
             DeleteFolderFiles(SkinUnpackFolder());
@@ -176,12 +170,12 @@ void LoadSkin(const QString& SkinName, QString& LoadedName)
 
     SkinLoaded = true;
     LoadDefaultSettingsFile();
-    Call(SkinLoaderHooks().applySettingsToWindows);
+    CallHook(SkinLoaderHooks().applySettingsToWindows);
     // The controls hold the stored values now, so the next settings collection is a real one.
     // The first load never made the call the collection skips (no skin was complete), and
     // until some load gets here there is nothing of the user's to save.
     FirstSkinLoadPending = false;
-    Call(SkinLoaderHooks().invalidateWindows);
+    CallHook(SkinLoaderHooks().invalidateWindows);
 
     if (IsUnpacked(CurrentSkinType))
         DeleteFolderFiles(SkinUnpackFolder());

@@ -297,11 +297,10 @@ bool TSkinUnitTemplateForm::eventFilter(QObject* watched, QEvent* event)
         PanelForButtonsPaintBoxMouseDown(mouse->button(), mouse->buttons(), X(mouse), Y(mouse));
         return true;
     }
-    case QEvent::MouseMove: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        PanelForButtonsPaintBoxMouseMove(mouse->buttons(), X(mouse), Y(mouse));
+    case QEvent::MouseMove:
+        // A move over the open panel changes nothing; taken here, it never reaches the window's
+        // own move handler with the panel's coordinates.
         return true;
-    }
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         PanelForButtonsPaintBoxMouseUp(mouse->button(), mouse->buttons(), X(mouse), Y(mouse));

@@ -50,7 +50,6 @@ public:
     virtual void FormWindowStateChange(Qt::WindowStates Old) {}
     virtual void PanelForButtonsPaintBoxPaint(QPainter& Canvas);
     virtual void PanelForButtonsPaintBoxMouseDown(Qt::MouseButton Button, Qt::MouseButtons Shift, int X, int Y);
-    virtual void PanelForButtonsPaintBoxMouseMove(Qt::MouseButtons Shift, int X, int Y) {}
     virtual void PanelForButtonsPaintBoxMouseUp(Qt::MouseButton Button, Qt::MouseButtons Shift, int X, int Y);
     virtual void FormPaint(QPainter& Canvas);
     virtual void FormMouseDown(Qt::MouseButton Button, Qt::MouseButtons Shift, int X, int Y);

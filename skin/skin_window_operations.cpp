@@ -1,6 +1,7 @@
 // Simulated clicks, panel placement and repaint requests.
 #include "skin/skin_window_operations.h"
 
+#include "core/call_hook.h"
 #include "skin/skin_control_table.h"
 
 #include <QCoreApplication>
@@ -29,8 +30,7 @@ void InvalidateControl(int, QWidget* Control)
 
 void InvalidateControlArea(int Id)
 {
-    if (SkinRepaintCallbacks().invalidateControlArea)
-        SkinRepaintCallbacks().invalidateControlArea(Id);
+    CallHook(SkinRepaintCallbacks().invalidateControlArea, Id);
 }
 
 void RepaintMovedSliders(std::span<const int> Ids)

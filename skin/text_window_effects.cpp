@@ -33,8 +33,6 @@ QString BlankHalf(CodePoints s, bool firstToo)
 
 } // namespace
 
-void CopyHintToText(int Id) { SkinControlTable[Id].Text = SkinControlTable[Id].Hint; }
-
 void PadRightToLength(QString& S, int N)
 {
     const int length = static_cast<int>(S.toUcs4().size());

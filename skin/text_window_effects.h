@@ -12,8 +12,6 @@
 
 namespace morvex {
 
-void CopyHintToText(int Id);
-
 // One step of Effect (a TextScrollingEffectOptions value) from Hint into Text in MaxChars
 // cells; advances Step. A step left over from another effect is taken as it comes: positions and
 // lengths it would make negative count as 0. Any other effect value changes nothing.

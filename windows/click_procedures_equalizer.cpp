@@ -4,6 +4,7 @@
 #include "windows/click_procedures.h"
 
 #include "core/settings_records.h"
+#include "core/window_to_front.h"
 #include "engine/audio_engine_interface.h"
 #include "prefs/preferences_pages.h"
 #include "skin/skin_control_accessors.h"
@@ -42,10 +43,11 @@ void EQAutoButtonClick()
     MORVEX_AUDIOVIDEO_API_SwitchAutoGain();
 }
 
+// A dialog left open and minimized comes back as well.
 void EQPresetsButtonClick()
 {
     if (EqualizerPresetsForm)
-        EqualizerPresetsForm->show();
+        BringWindowToFront(*EqualizerPresetsForm);
 }
 
 void EQTempoImageClick()

@@ -5,7 +5,8 @@
 
 namespace morvex {
 
-// Adds one file named on the command line to the playlist.
+// Adds one file named on the command line to the playlist: an absolute name or an internet
+// address, as CommandLineFileNames gives them.
 void OpenCommandLineFile(const QString& FileName);
 
 } // namespace morvex

@@ -9,8 +9,6 @@
 #include "playlist/playlist_adding.h"
 #include "playlist/playlist_state.h"
 
-#include <QDir>
-
 namespace morvex {
 
 void DragFunc_PlaylistBox(const QStringList& Files)
@@ -20,16 +18,16 @@ void DragFunc_PlaylistBox(const QStringList& Files)
 
 void TDeckForm::FormDropFiles(const QStringList& FileNames) { DragFunc_PlaylistBox(FileNames); }
 
-// A local name is taken from the folder the program was started in and resolved against the
-// file system; the default playlist keeps it, so it must not depend on where the next start
-// happens. An internet address is no path: resolving it would cut it down to "http:". A
-// playlist named there joins the default playlist and the other names instead of replacing
-// them.
+// A local name comes absolute, taken from the folder of the start it was given to while its
+// bytes were at hand (command_line_paths.h): the default playlist keeps it, so it must not
+// depend on where the next start happens. It is resolved against the file system; an internet
+// address is no path: resolving it would cut it down to "http:". A playlist named there joins
+// the default playlist and the other names instead of replacing them.
 void OpenCommandLineFile(const QString& FileName)
 {
     QString name = FileName;
     if (!IsURL(name))
-        ResolvePathCase(QDir::current().absoluteFilePath(FileName), name);
+        ResolvePathCase(FileName, name);
     ProccessAddedFiles(PlayListBox(), {name}, true, AlonePlaylist::Appends);
 }
 

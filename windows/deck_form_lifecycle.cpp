@@ -4,11 +4,13 @@
 #include "windows/deck_form.h"
 
 #include "core/application.h"
+#include "core/call_hook.h"
 #include "core/file_deletion.h"
 #include "core/program_globals.h"
 #include "core/program_paths.h"
 #include "core/program_windows.h"
 #include "core/quit_request.h"
+#include "core/settings_file.h"
 #include "core/settings_store.h"
 #include "core/startup_trace.h"
 #include "core/ui_service.h"
@@ -29,7 +31,6 @@
 #include "skin/skinned_windows.h"
 #include "windows/audio_engine_start.h"
 #include "windows/preferences_calls.h"
-#include "windows/windows_hooks.h"
 #include "windows/program_minimizing.h"
 #include "skin/form_timers.h"
 #include "windows/skin_actions.h"
@@ -37,7 +38,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoopLocker>
-#include <QFile>
 #include <exception>
 
 namespace morvex {
@@ -131,7 +131,7 @@ void TDeckForm::FormCloseQuery(bool& CanClose)
     ShowWindowsHiddenByMinimizing();
     SaveAllSettings(SkinnedWindows());
     if (RestoreDefaultsAtExit)
-        QFile::remove(SettingsFileName());
+        DeleteSettingsFile();
     DisableFormTimers();
     MORVEX_AUDIOVIDEO_API_DetachWaveWriter();
     MORVEX_AUDIOVIDEO_API_CloseWaveWriter();

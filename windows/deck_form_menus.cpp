@@ -7,11 +7,11 @@
 //   CD Database, "-", last node, Check for Updates, "-", Exit
 #include "windows/deck_form.h"
 
+#include "core/call_hook.h"
 #include "prefs/preferences_page_tree.h"
 #include "skin/skin_control_defaults.h"
 #include "skin/skin_window_operations.h"
 #include "windows/preferences_calls.h"
-#include "windows/windows_hooks.h"
 #include "windows/version_check.h"
 
 #include <QAction>

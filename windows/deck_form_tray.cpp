@@ -14,6 +14,7 @@
 
 #include "core/settings_records.h"
 #include "core/ui_service.h"
+#include "core/window_to_front.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_defaults.h"
 #include "windows/program_minimizing.h"
@@ -106,11 +107,7 @@ void TDeckForm::ApplicationEvents1Restore()
     ShowWindowsHiddenByMinimizing();
     if (!Options_MinimizeToTrayState.Value)
         return;
-    if (windowState().testFlag(Qt::WindowMinimized))
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    BringWindowToFront(*this);
     if (TrayIcon1)
         TrayIcon1->hide();
 }

@@ -6,6 +6,7 @@
 // last the subtitles of a video.
 #include "windows/deck_timer.h"
 
+#include "core/call_hook.h"
 #include "core/program_title.h"
 #include "core/settings_records.h"
 #include "engine/audio_engine_interface.h"
@@ -19,7 +20,6 @@
 #include "skin/skin_window_operations.h"
 #include "skin/text_window_effects.h"
 #include "skin/control_look_watch.h"
-#include "windows/windows_hooks.h"
 #include "windows/preferences_calls.h"
 #include "windows/deck_timer_tick.h"
 #include "windows/deck_stream_texts.h"
@@ -157,13 +157,18 @@ void InstallDeckTimer(QWidget& DeckWindow)
         if (alive)
             on ? alive->start() : alive->stop();
     });
-    QObject::connect(timer, &QObject::destroyed, [handle] { UnregisterFormTimer(handle); });
     SkinLoaderHooks().resetDeckDisplayState = &ResetDeckDisplayState;
     // A new item was prepared: the player no longer counts as stopped, the glyph shows its type.
     PlaylistHooks.ShowNewItem = [](MORVEX_AUDIOVIDEO_API_MediaFileType) {
         PlayerStoppedFlag = false;
         SetFileTypeButtonState();
     };
+    // The timer goes with its window, and the window's hooks with it.
+    QObject::connect(timer, &QObject::destroyed, [handle] {
+        UnregisterFormTimer(handle);
+        SkinLoaderHooks().resetDeckDisplayState = nullptr;
+        PlaylistHooks.ShowNewItem = nullptr;
+    });
 }
 
 } // namespace morvex

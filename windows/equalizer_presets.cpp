@@ -45,15 +45,27 @@ void ReportDamagedPresetsFile(const QString& FileName)
     ShowMessage(QStringLiteral("Press any key to Recreate: ") + u'\n' + FileName);
 }
 
+// Every carriage return at a line's end belongs to the line end ("\r\r\n" is what a double
+// conversion of line ends leaves).
 QStringList SplitLines(const QByteArray& bytes)
 {
     QStringList lines = StringFromBytes(bytes).split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // the last line's break
     for (QString& line : lines)
-        if (line.endsWith(u'\r'))
+        while (line.endsWith(u'\r'))
             line.chop(1);
     return lines;
+}
+
+// A name holds no line break, wherever it comes from (a line of the file, the name the user
+// typed): the file keeps a name a line, and a carriage return left in a name would be read
+// back as part of its line's end, giving another name.
+QString PresetNameWithoutLineBreaks(QString name)
+{
+    name.remove(u'\r');
+    name.remove(u'\n');
+    return name;
 }
 
 } // namespace
@@ -112,7 +124,7 @@ bool ReadEQPresetsFromList(const QStringList& Lines, EQPresetsStructure& Presets
         if (Lines.size() - line < EQPresetFileLinesPerSlot)
             return false;
         EQPresetsRecord& preset = read.Presets[size_t(i)];
-        preset.PresetName = Lines[line++];
+        preset.PresetName = PresetNameWithoutLineBreaks(Lines[line++]);
         if (preset.PresetName.size() > kMaxStoredTextBytes)
             return false;   // no name is that long: a damaged file
         if (!pascal::TryStrToInt(Lines[line++], preset.PreAmpValue))
@@ -196,8 +208,7 @@ int SaveCurrentEQAsPreset(EQPresetsStructure& Presets, int Selected, QString& Na
         return -1;
     EQPresetsRecord& preset = Presets.Presets[size_t(index)];
     EQPresetFromSliderValues(Values, preset);
-    preset.PresetName = NameField;
-    preset.PresetName.remove(u'\r').remove(u'\n');
+    preset.PresetName = PresetNameWithoutLineBreaks(NameField);
     preset.PresetInUse = true;
     return index;
 }

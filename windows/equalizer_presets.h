@@ -44,9 +44,10 @@ void SetDefaultEQPresets(EQPresetsStructure& Presets);
 // The user slots as the file's lines: 14 per slot (name, pre-amplification, ten bands, in use,
 // user slot).
 QStringList WriteEQPresetsToList(const EQPresetsStructure& Presets);
-// Reads the user slots from the file's lines (lines after them are ignored). False, with Presets
-// unchanged, when a slot is short of lines or holds a bad number or flag, or a name longer than
-// a stored text can be (kMaxStoredTextBytes).
+// Reads the user slots from the file's lines (lines after them are ignored); a name loses any
+// line break in it, as a typed one does. False, with Presets unchanged, when a slot is short of
+// lines or holds a bad number or flag, or a name longer than a stored text can be
+// (kMaxStoredTextBytes).
 bool ReadEQPresetsFromList(const QStringList& Lines, EQPresetsStructure& Presets);
 
 // The presets file: the program's name with ".eqp", beside the program.

@@ -3,6 +3,7 @@
 #include "windows/external_control_dispatcher.h"
 
 #include "core/application.h"
+#include "core/call_hook.h"
 #include "core/program_windows.h"
 #include "plugins/control_socket_path.h"
 #include "plugins/now_playing_record.h"

@@ -1,6 +1,7 @@
 // The running player brought to the front; see player_to_front.h.
 #include "windows/player_to_front.h"
 
+#include "core/window_to_front.h"
 #include "skin/skin_unit_template_form.h"
 #include "skin/skinned_windows.h"
 #include "skin/window_stacking.h"
@@ -17,9 +18,7 @@ void BringPlayerToFront()
     // Hidden to the tray, or minimized: restored as the tray icon or the taskbar restores it.
     if (!DeckForm->isVisible())
         DeckForm->TrayIcon1DblClick();
-    if (DeckForm->windowState().testFlag(Qt::WindowMinimized))
-        DeckForm->setWindowState(DeckForm->windowState() & ~Qt::WindowMinimized);
-    DeckForm->show();
+    ShowRestored(*DeckForm);
     // Raised back first, so each lies over the windows it lay over before.
     const SkinnedWindowSet& windows = SkinnedWindows();
     std::vector<QWidget*> shown;

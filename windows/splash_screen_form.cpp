@@ -1,15 +1,14 @@
 // The splash window; see splash_screen_form.h.
 #include "windows/splash_screen_form.h"
 
+#include "core/dialog_placement.h"
 #include "core/program_identity.h"
 #include "core/program_windows.h"
 #include "windows/visuals_screen_logic.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QScreen>
 
 namespace morvex {
 
@@ -55,8 +54,7 @@ TSplashScreenForm::TSplashScreenForm(QWidget* parent) : QWidget(parent)
     Label1->setGeometry(0, 80, kWidth, 20);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setStyleSheet(QStringLiteral("color: #9fb642;"));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    CentreOnDesktop(*this, DesktopArea::PrimaryScreen);
 }
 
 void TSplashScreenForm::FormShow()

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <utility>
 
 namespace morvex {
 
@@ -18,13 +17,5 @@ struct WindowsHookSet {
 };
 
 inline WindowsHookSet WindowsHooks;
-
-// Runs a hook when it is filled.
-template <class Fn, class... Args>
-void CallHook(const Fn& hook, Args&&... args)
-{
-    if (hook)
-        hook(std::forward<Args>(args)...);
-}
 
 } // namespace morvex

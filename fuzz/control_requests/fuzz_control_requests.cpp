@@ -13,6 +13,7 @@
 // it.
 #include "fuzz/fuzz_target.h"
 
+#include "core/command_line_names.h"
 #include "plugins/control_client.h"
 #include "plugins/control_protocol.h"
 #include "plugins/control_socket_path.h"
@@ -21,7 +22,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <algorithm>
 #include <cstdlib>
@@ -126,10 +126,7 @@ Expected Read(const uint8_t* stream, size_t length)
                 DecodeHandOverFiles(std::string_view(reinterpret_cast<const char*>(stream + at), size_t(r.wParam)), r.lParam);
             at += size_t(r.wParam);
             if (files) {
-                QStringList names;
-                for (const std::string& file : *files)
-                    names.append(QFile::decodeName(QByteArray::fromStdString(file)));
-                e.handOvers.push_back(names);
+                e.handOvers.push_back(CommandLineFileNames(*files));
                 e.answers.push_back(r.lParam);
                 continue;
             }

@@ -87,7 +87,7 @@ enum {
     BASS_DEVICE_LATENCY = 0x100 // measure the output latency (BASS_GetInfo)
 };
 
-// BASS_SetConfig / BASS_GetConfig options.
+// BASS_SetConfig options.
 enum {
     BASS_CONFIG_BUFFER = 0,      // playback (decode-ahead) buffer length in ms
     BASS_CONFIG_FLOATDSP = 9,    // 1: DSP callbacks get 32-bit float samples on every channel
@@ -141,7 +141,6 @@ bool BASS_Start(void); // starts or resumes all output
 bool BASS_Pause(void); // pauses all output; channels keep their state and position
 bool BASS_Stop(void);  // stops all output (like pause; BASS_Start resumes)
 bool BASS_SetConfig(uint32_t option, uint32_t value);
-uint32_t BASS_GetConfig(uint32_t option);
 uint32_t BASS_GetVersion(void); // high word 0x0204
 float BASS_GetCPU(void);        // the layer's threads' CPU time in percent of one core
 bool BASS_GetInfo(BASS_INFO* info);

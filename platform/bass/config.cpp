@@ -1,4 +1,4 @@
-// BASS_SetConfig / BASS_GetConfig: the three options the player uses.
+// BASS_SetConfig: the three options the player uses.
 #include "platform/bass/config.h"
 
 #include "platform/bass/bass.h"
@@ -49,19 +49,5 @@ bool BASS_SetConfig(uint32_t option, uint32_t value)
         return Succeed();
     default:
         return Fail(BASS_ERROR_ILLTYPE);
-    }
-}
-
-uint32_t BASS_GetConfig(uint32_t option)
-{
-    switch (option) {
-    case BASS_CONFIG_BUFFER:
-        return SucceedWith(config::BufferMs());
-    case BASS_CONFIG_FLOATDSP:
-        return SucceedWith<uint32_t>(config::FloatDsp() ? 1 : 0);
-    case BASS_CONFIG_NET_TIMEOUT:
-        return SucceedWith(config::NetTimeoutMs());
-    default:
-        return FailWith(BASS_ERROR_ILLTYPE, kFailed32);
     }
 }

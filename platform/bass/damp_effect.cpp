@@ -58,7 +58,7 @@ bool DampEffect::GetParameters(void* params) const
 void DampEffect::Process(float* samples, size_t frames, uint32_t channels, uint32_t rate)
 {
     if (m_reset.exchange(false)) {
-        m_gain.store(m_startGain.load());
+        m_gain = m_startGain.load();
         m_holdFrames = 0;
     }
     for (size_t done = 0; done < frames; done += kPart) {
@@ -79,7 +79,7 @@ void DampEffect::ProcessPart(float* samples, size_t frames, uint32_t channels, u
                 peak = std::max(peak, std::fabs(samples[i * channels + c]));
 
     const float target = m_target.load(std::memory_order_relaxed);
-    const float gain = m_gain.load(std::memory_order_relaxed);
+    const float gain = m_gain;
     float next = gain;
     if (peak * gain > target) {
         next = target / peak;
@@ -98,7 +98,7 @@ void DampEffect::ProcessPart(float* samples, size_t frames, uint32_t channels, u
             if (selected(c))
                 samples[i * channels + c] *= g;
     }
-    m_gain.store(next, std::memory_order_relaxed);
+    m_gain = next;
 }
 
 std::unique_ptr<Effect> MakeEffect(uint32_t type)

@@ -18,9 +18,6 @@ public:
     bool SetParameters(const void* params) override;
     bool GetParameters(void* params) const override;
 
-    // Gain applied at the end of the last block (tests).
-    float currentGain() const { return m_gain.load(std::memory_order_relaxed); }
-
 private:
     void ProcessPart(float* samples, size_t frames, uint32_t channels, uint32_t rate);
 
@@ -33,7 +30,7 @@ private:
     std::atomic<bool> m_reset{true};
 
     // Mixing-thread state.
-    std::atomic<float> m_gain{1.0f};
+    float m_gain = 1.0f;
     double m_holdFrames = 0;
 };
 

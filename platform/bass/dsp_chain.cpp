@@ -30,11 +30,6 @@ DspChain::DspChain()
 
 DspChain::~DspChain() = default;
 
-bool DspChain::Empty() const
-{
-    return m_tables[m_live.load(std::memory_order_acquire)].count == 0;
-}
-
 std::unique_lock<std::mutex> DspChain::LockForChange()
 {
     // A callback that changes a chain while a change on another thread waits for the mixing

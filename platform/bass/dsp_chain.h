@@ -52,7 +52,6 @@ public:
     // The effect of a handle (for BASS_FXSetParameters), or null. The caller must hold a
     // reference to the owning channel while it uses the effect.
     Effect* FindEffect(uint32_t handle);
-    bool Empty() const;
 
     // Runs the chain on `frames` interleaved float frames of the channel `channel` (its
     // `channels` and `rate`). DSP callbacks get the float samples when BASS_CONFIG_FLOATDSP is

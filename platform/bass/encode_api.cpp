@@ -102,7 +102,6 @@ HENCODE StartEncoder(HCHANNEL handle, const std::vector<std::string>& args, uint
                     encoder->floatChannel ? SampleType::Float : SampleType::S16};
     setup.target = TargetType(flags, encoder->floatChannel);
     setup.writeHeader = !(flags & BASS_ENCODE_NOHEAD);
-    setup.autoFree = (flags & BASS_ENCODE_AUTOFREE) != 0;
     std::unique_ptr<EncoderSession> session = (flags & BASS_ENCODE_PCM)
                                                   ? EncoderSession::StartWavFile(args[0], setup)
                                                   : EncoderSession::StartProgram(args, setup);
@@ -120,7 +119,8 @@ HENCODE StartEncoder(HCHANNEL handle, const std::vector<std::string>& args, uint
         g_encoders.push_back(encoder);
     }
     const HENCODE id = encoder->id;
-    if (setup.autoFree)
+    // The encoder ends when its channel is freed.
+    if (flags & BASS_ENCODE_AUTOFREE)
         channel->AddFreeHook([id] { StopEncoders(TakeEncoders(id), false); });
     return SucceedWith(id);
 }

@@ -20,7 +20,6 @@ public:
         PcmFormat source;              // the channel's own samples
         SampleType target = SampleType::Float;
         bool writeHeader = true;       // false: samples only
-        bool autoFree = false;         // ends when its channel is freed
     };
 
     // An external program (args already split and filled).
@@ -36,7 +35,6 @@ public:
     bool Active();
     // Ends the encoder: completes the file, or closes the pipe and waits for the program.
     void Stop();
-    bool AutoFree() const { return m_setup.autoFree; }
     // A WAV file that stopped because the next block would have passed the format's size.
     bool ReachedSizeLimit();
 

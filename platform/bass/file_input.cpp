@@ -5,7 +5,7 @@
 #include "platform/bass/ffmpeg_library.h"
 #include "platform/bass/ffmpeg_nested_open.h"
 #include "platform/bass/file_read_bounds.h"
-#include "platform/bass/leading_id3v2.h"
+#include "platform/bass/picture_free_view.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -35,7 +35,7 @@ std::unique_ptr<FileInput> FileInput::Open(const std::string& path, int& error)
         error = BASS_ERROR_FILEOPEN;
         return nullptr;
     }
-    input->m_streamStart = LeadingId3v2End(input->m_fd, int64_t(st.st_size));
+    input->m_view = PictureFreeView(input->m_fd, int64_t(st.st_size), LeadingTags::LeftOut);
     auto* buffer = static_cast<uint8_t*>(Ff().av_malloc(kIoBufferBytes));
     if (buffer)
         input->m_io = Ff().avio_alloc_context(buffer, kIoBufferBytes, 0, input.get(), &Read, nullptr, &Seek);
@@ -98,13 +98,9 @@ int FileInput::Read(void* opaque, uint8_t* buffer, int size)
     const int64_t left = self->m_limit - self->m_taken;
     if (left <= 0)
         return AVERROR_EOF; // all it may take in gave nothing it could use: the file ends here
-    ssize_t n;
-    do
-        n = ::pread(self->m_fd, buffer, size_t(std::min<int64_t>(size, left)),
-                    off_t(self->m_streamStart + self->m_position));
-    while (n < 0 && errno == EINTR);
+    const int64_t n = self->m_view.Read(self->m_fd, self->m_position, buffer, std::min<int64_t>(size, left));
     if (n < 0)
-        return AVERROR(errno);
+        return AVERROR(int(-n));
     if (n == 0)
         return AVERROR_EOF;
     self->m_taken += n;
@@ -115,12 +111,12 @@ int FileInput::Read(void* opaque, uint8_t* buffer, int size)
 int64_t FileInput::Seek(void* opaque, int64_t offset, int whence)
 {
     auto* self = static_cast<FileInput*>(opaque);
-    // The stream's bytes, asked of the file only by the seeks that need them.
+    // The view's bytes, asked of the file only by the seeks that need them.
     const auto streamBytes = [self]() -> int64_t {
         struct stat st {};
         if (::fstat(self->m_fd, &st) != 0)
             return AVERROR(errno);
-        return std::max<int64_t>(int64_t(st.st_size) - self->m_streamStart, 0);
+        return self->m_view.Size(int64_t(st.st_size));
     };
     if (whence & AVSEEK_SIZE)
         return streamBytes();
@@ -141,7 +137,7 @@ int64_t FileInput::Seek(void* opaque, int64_t offset, int whence)
         return AVERROR(EINVAL);
     }
     int64_t at;
-    if (__builtin_add_overflow(from, offset, &at) || at < 0 || at > INT64_MAX - self->m_streamStart)
+    if (__builtin_add_overflow(from, offset, &at) || at < 0)
         return AVERROR(EINVAL);
     self->m_position = at;
     return at;

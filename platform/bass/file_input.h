@@ -1,14 +1,17 @@
 // A local file opened for FFmpeg: the layer reads the file itself and hands the bytes to the
 // demuxer through its own I/O, so that what the demuxer takes in is bounded
-// (file_read_bounds.h). The ID3v2 tags that lead the file are left out (leading_id3v2.h): the
-// demuxer sees the file from the stream's first byte on, and its offsets and size count from
-// there. Only single-file audio formats are allowed, and the demuxer may open nothing else (no
-// playlists such as hls or concat, no references to other files).
+// (file_read_bounds.h). The demuxer is shown the file through a view (picture_free_view.h):
+// from the stream's first byte on, past the ID3v2 tags that lead it, and without the pictures
+// of a FLAC or Ogg stream; its offsets and size count in the view. Only single-file audio
+// formats are allowed, and the demuxer may open nothing else (no playlists such as hls or
+// concat, no references to other files).
 #pragma once
 
 extern "C" {
 #include <libavformat/avformat.h>
 }
+
+#include "platform/bass/file_view.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,8 +42,8 @@ private:
     static int64_t Seek(void* opaque, int64_t offset, int whence);
 
     int m_fd = -1;
-    int64_t m_streamStart = 0; // the file's offset of the demuxer's first byte
-    int64_t m_position = 0;    // the demuxer's, from m_streamStart
+    FileView m_view;
+    int64_t m_position = 0; // the demuxer's, in m_view
     AVIOContext* m_io = nullptr;
     AVFormatContext* m_format = nullptr;
     int64_t m_limit = 0; // bytes the demuxer may read now, counted in m_taken

@@ -9,8 +9,9 @@
 namespace morvex::bass {
 
 // What a file's tags may hold, pictures included (a cover of tens of megabytes is not rare):
-// what a demuxer may read before its header is done (the ID3v2 tags that lead a file not
-// counted: it starts past them, leading_id3v2.h), and all TagLib reads of one file.
+// what a demuxer may read before its header is done, and all TagLib reads of one file. Neither
+// counts what the layer leaves out of the file they are shown (picture_free_view.h): the ID3v2
+// tags that lead it (for the demuxer) and the pictures of a FLAC or Ogg stream.
 inline constexpr int64_t kMaxFileTagBytes = int64_t(64) << 20;
 
 // What a demuxer may read without giving a packet, its probe of the first packets included

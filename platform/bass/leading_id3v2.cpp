@@ -2,9 +2,7 @@
 #include "platform/bass/leading_id3v2.h"
 
 #include "platform/bass/file_read_bounds.h"
-
-#include <cerrno>
-#include <unistd.h>
+#include "platform/bass/file_view.h"
 
 namespace morvex::bass {
 
@@ -44,10 +42,7 @@ int64_t LeadingId3v2End(int fd, int64_t fileSize)
         if (at + kHeaderBytes > blockAt + blockBytes) {
             if (read >= kMaxFileTagBytes)
                 break;
-            ssize_t n;
-            do
-                n = ::pread(fd, block, sizeof block, off_t(at));
-            while (n < 0 && errno == EINTR);
+            const int64_t n = ReadAt(fd, block, sizeof block, at);
             if (n < kHeaderBytes)
                 break;
             blockAt = at;

@@ -103,12 +103,6 @@ int NetTransport::WaitForHeaders()
     return m_error ? m_error : BASS_ERROR_FILEFORM;
 }
 
-bool NetTransport::Ended() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_finished && m_buffer.empty();
-}
-
 int NetTransport::Error() const
 {
     std::lock_guard lock(m_mutex);

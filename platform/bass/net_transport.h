@@ -48,7 +48,6 @@ public:
     // by Cancel(), an error or the time-out.
     ptrdiff_t Read(uint8_t* out, size_t bytes);
     void Cancel();
-    bool Ended() const;
     // The error that ended the transfer (0 while it runs or after a normal end).
     int Error() const;
 

@@ -1,4 +1,6 @@
-// Small shared helpers: rounding, clamped Pascal-style strings, dialog filters, program paths.
+// Small shared helpers: rounding, clamped Pascal-style strings, dialog filters, program paths,
+// calling a hook that may be unset.
+#include "core/call_hook.h"
 #include "core/dialog_filter.h"
 #include "core/pascal_string.h"
 #include "core/program_paths.h"
@@ -6,6 +8,8 @@
 #include "tests/support/temp_program_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace morvex;
 
@@ -66,4 +70,21 @@ TEST(ProgramPaths, FollowTheProgramLocation)
     }
     // Back on the executable: the test program itself.
     EXPECT_EQ(ProgramName(), "test_core");
+}
+
+TEST(CallHook, AnUnsetHookIsSkippedAndGivesTheEmptyOrTheNamedValue)
+{
+    std::function<void(int&)> bump;
+    std::function<int(int)> twice;
+    int count = 0;
+    CallHook(bump, count);
+    EXPECT_EQ(CallHook(twice, 4), 0);
+    EXPECT_EQ(CallHookOr(twice, -1, 4), -1);
+
+    bump = [](int& n) { ++n; };
+    twice = [](int n) { return 2 * n; };
+    CallHook(bump, count);
+    EXPECT_EQ(count, 1); // a reference reaches the hook as one
+    EXPECT_EQ(CallHook(twice, 4), 8);
+    EXPECT_EQ(CallHookOr(twice, -1, 4), 8);
 }

@@ -63,8 +63,8 @@ TEST(IniFile, NewSectionsAndKeysAreAppendedInOrder)
 TEST(IniFile, LineBreaksInValuesCannotInjectLines)
 {
     auto ini = IniFile::fromBytes("[Settings]\nA=1\n");
-    ini.writeString("Settings", "A", "x\r\n[Evil]\nB=2");
-    EXPECT_EQ(ini.toBytes(), QByteArray("[Settings]\nA=x[Evil]B=2\n"));
+    ini.writeString("Settings", "A", QStringLiteral("x\r\n[Evil]\nB=2") + QChar(0) + u'3');
+    EXPECT_EQ(ini.toBytes(), QByteArray("[Settings]\nA=x[Evil]B=23\n"));
     EXPECT_FALSE(IniFile::fromBytes(ini.toBytes()).sectionExists("Evil"));
 }
 

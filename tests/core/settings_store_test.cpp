@@ -306,7 +306,7 @@ TEST_F(SettingsStore, FailuresAreReportedWithTheirTexts)
     // A file that cannot be written when the ini object is freed.
     ui->messages.clear();
     const QString nowhere = folder.file("missing/folder/x.ini");
-    std::unique_ptr<IniFile> ini;
+    std::shared_ptr<IniFile> ini;
     SaveSettingsToINIFile(ini, nowhere);
     EXPECT_EQ(ui->messageTexts(), QStringList{"Close_File Error: " + nowhere});
     EXPECT_FALSE(ini);

@@ -31,7 +31,7 @@ TEST(StreamTagParsers, TagLineValue)
                           Case{"icy-name:", "icy-name:", true, ""},
                           Case{"icy-name:", "icy-nam", false, ""},
                           Case{"title=", "subtitle=x", false, ""},
-                          Case{"Server:", "server: Icecast 2.4", true, "Icecast 2.4"}}) {
+                          Case{"Server:", "server: Example Server 2.4", true, "Example Server 2.4"}}) {
         QString value = "stale";
         EXPECT_EQ(TagLineValue(c.key, c.line, value), c.match) << c.line;
         EXPECT_EQ(value, QString(c.value)) << c.line;
@@ -40,14 +40,14 @@ TEST(StreamTagParsers, TagLineValue)
 
 TEST(StreamTagParsers, ICYHeaders)
 {
-    const std::string tags = Block({"ICY 200 OK", "icy-notice1:<BR>This stream requires Winamp<BR>",
-                                    "icy-notice2:SHOUTcast Distributed Network Audio Server/Linux v1.9.8<BR>",
+    const std::string tags = Block({"ICY 200 OK", "icy-notice1:<BR>This stream requires Example Player<BR>",
+                                    "icy-notice2:Example Stream Server/Linux v1.9.8<BR>",
                                     "ICY-NAME:  Radio One  ", "icy-genre:Jazz", "icy-url:http://radio.example",
                                     "content-type:audio/mpeg", "icy-pub:1", "icy-metaint:16000", "icy-br:128"});
     StreamTextFields f;
     ParseICYHeaders(tags.c_str(), f);
-    EXPECT_EQ(f.Station.Notice1, "<BR>This stream requires Winamp<BR>");
-    EXPECT_EQ(f.Station.Notice2, "SHOUTcast Distributed Network Audio Server/Linux v1.9.8<BR>");
+    EXPECT_EQ(f.Station.Notice1, "<BR>This stream requires Example Player<BR>");
+    EXPECT_EQ(f.Station.Notice2, "Example Stream Server/Linux v1.9.8<BR>");
     EXPECT_EQ(f.Station.StationName, "Radio One");
     EXPECT_TRUE(f.Station.StationNameChanged);
     EXPECT_EQ(f.Station.Genre, "Jazz");
@@ -77,13 +77,13 @@ TEST(StreamTagParsers, ServerTypeAndBitrateValues)
 
 TEST(StreamTagParsers, HTTPHeadersKeepTheBitrateAndReadServerFields)
 {
-    const std::string tags = Block({"HTTP/1.0 200 OK", "Server: Icecast 2.4.4", "icy-name:Radio Two",
+    const std::string tags = Block({"HTTP/1.0 200 OK", "Server: Example Server 2.4.4", "icy-name:Radio Two",
                                     "ice-audio-info: ice-samplerate=44100;ice-bitrate=192;ice-channels=2",
                                     "icy-description:Music all day", "icy-br:192", "icy-pub:0"});
     StreamTextFields f;
     f.Bitrate = 55;
     ParseHTTPHeaders(tags.c_str(), f);
-    EXPECT_EQ(f.Station.ServerSoftware, "Icecast 2.4.4");
+    EXPECT_EQ(f.Station.ServerSoftware, "Example Server 2.4.4");
     EXPECT_EQ(f.Station.StationName, "Radio Two");
     EXPECT_TRUE(f.Station.StationNameChanged);
     EXPECT_EQ(f.Station.AudioInfo, "ice-samplerate=44100;ice-bitrate=192;ice-channels=2");

@@ -91,17 +91,25 @@ protected:
 };
 
 // Runs `inside` in a modal loop (a loop below the program's own, as a dialog runs one) that
-// lasts modalMs, with `modal` true meanwhile, then the program's own loop until `done` or 10 s.
-void WithModalLoop(int modalMs, std::atomic<bool>& modal, const std::function<void()>& inside,
-                   const std::function<bool()>& done)
+// lasts until `modalDone`, with `modal` true meanwhile, then the program's own loop until `done`.
+// The loops end on what the test waits for, never on the clock: the limits only end a hang.
+void WithModalLoop(std::atomic<bool>& modal, const std::function<void()>& inside,
+                   const std::function<bool()>& modalDone, const std::function<bool()>& done)
 {
     QEventLoop program;
     QTimer::singleShot(0, [&] {
         QEventLoop dialog;
         modal = true;
         QTimer::singleShot(0, &dialog, inside);
-        QTimer::singleShot(modalMs, &dialog, &QEventLoop::quit);
+        QTimer dialogPoll;
+        QObject::connect(&dialogPoll, &QTimer::timeout, &dialog, [&] {
+            if (modalDone())
+                dialog.quit();
+        });
+        dialogPoll.start(5);
+        QTimer::singleShot(60000, &dialog, &QEventLoop::quit); // only ends a hang
         dialog.exec();
+        dialogPoll.stop();
         modal = false;
         auto* poll = new QTimer(&program);
         QObject::connect(poll, &QTimer::timeout, [&] {
@@ -110,7 +118,7 @@ void WithModalLoop(int modalMs, std::atomic<bool>& modal, const std::function<vo
         });
         poll->start(5);
     });
-    QTimer::singleShot(10000, &program, &QEventLoop::quit);
+    QTimer::singleShot(120000, &program, &QEventLoop::quit); // only ends a hang
     program.exec();
 }
 
@@ -546,7 +554,7 @@ TEST_F(ControlSocketServerTest, RunsARequestOnlyWhileItsClientStillWaits)
     std::future<bool> gaveUp;
     std::future<std::optional<int32_t>> waited;
     WithModalLoop(
-        600, modal,
+        modal,
         [&] {
             gaveUp = std::async(std::launch::async, [&] {
                 ControlClientConnection c;
@@ -562,6 +570,7 @@ TEST_F(ControlSocketServerTest, RunsARequestOnlyWhileItsClientStillWaits)
                 return c.Connect(path.toStdString()) ? c.Request(6127, 0, 0) : std::nullopt;
             });
         },
+        [&] { return Ready(gaveUp); }, // the dialog closes once the first client gave up
         [&] { return Ready(waited); });
     ASSERT_TRUE(gaveUp.valid() && waited.valid());
     EXPECT_TRUE(gaveUp.get()) << "nothing was answered while the dialog was open";
@@ -681,7 +690,7 @@ TEST_F(ControlSocketServerTest, TakesAHandOverAtOnceEvenInADialogAndGivesItToThe
     std::future<std::vector<bool>> answeredInDialog;
     size_t handedOverInDialog = 1;
     WithModalLoop(
-        2000, modal,
+        modal,
         [&] {
             answeredInDialog = std::async(std::launch::async, [&] {
                 std::vector<bool> inDialog;
@@ -694,7 +703,14 @@ TEST_F(ControlSocketServerTest, TakesAHandOverAtOnceEvenInADialogAndGivesItToThe
                 }
                 return inDialog;
             });
-            QTimer::singleShot(1900, [&] { handedOverInDialog = handedOver.size(); });
+        },
+        [&] {
+            // The dialog closes once every hand-over was answered; what the player got by then
+            // it got in the dialog.
+            if (!Ready(answeredInDialog))
+                return false;
+            handedOverInDialog = handedOver.size();
+            return true;
         },
         [&] { return Ready(answeredInDialog) && handedOver.size() >= sent.size(); });
     ASSERT_TRUE(answeredInDialog.valid());

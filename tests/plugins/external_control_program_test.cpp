@@ -2,6 +2,7 @@
 // thread, as another program would drive it: the same program start as a user's, the buttons
 // and sliders reached through the messages, dialogs answered by the recording service.
 #include "engine/audio_engine_interface.h"
+#include "core/byte_strings.h"
 #include "core/ini_file.h"
 #include "playlist/playlist_editor_form.h"
 #include "playlist/playlist_state.h"
@@ -9,11 +10,14 @@
 #include "plugins/control_protocol.h"
 #include "plugins/control_socket_path.h"
 #include "plugins/now_playing_record.h"
+#include "plugins/second_start.h"
+#include "program/command_line_files.h"
 #include "skin/player_display_state.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_slider_values.h"
 #include "skin/skin_text_settings.h"
 #include "tests/platform/bass/audio_fixtures.h"
+#include "tests/playlist/playlist_fixtures.h"
 #include "tests/windows/running_program.h"
 #include "windows/deck_timer.h"
 #include "windows/external_control_dispatcher.h"
@@ -27,6 +31,8 @@
 
 #include <climits>
 #include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace morvex;
 
@@ -183,6 +189,46 @@ TEST(ExternalControl, AHandOverAddsItsFilesOrBringsThePlayerToTheFront)
     EXPECT_TRUE(RunUntil([] { return !DeckForm->windowState().testFlag(Qt::WindowMinimized); }));
     EXPECT_TRUE(DeckForm->isVisible());
     EXPECT_EQ(PlayListBox().count(), 1);
+}
+
+// A second start's names are bytes: Latin-1, bytes no UTF-8 has, one named from the second
+// start's own folder (itself no UTF-8) and one naming no file. Handed over through the client
+// and the socket, each becomes the row this start's own command line makes of it.
+TEST(ExternalControl, AHandedOverNameKeepsItsBytesAndBecomesTheRowACommandLineMakes)
+{
+    test::RunningProgram program(test::RunningProgram::Real);
+    const QByteArray folder = LocalFileName(program.folder.path()) + "m\xf6sic";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    QByteArray latin1 = folder + "/caf\xe9.wav", noUtf8 = "bad\xff\xfe.wav", missing = folder + "/gone\xe9.wav";
+    for (const QByteArray& name : {latin1, folder + '/' + noUtf8})
+        test::WriteWav(name.toStdString(), 8000, 2, 8000, test::Sine(440, 8000, 0.3));
+    char programName[] = "morvex4";
+    std::vector<char*> argv{programName, latin1.data(), noUtf8.data(), missing.data()};
+    const QStringList rows{FileNameFromLocal(latin1), FileNameFromLocal(folder + '/' + noUtf8)};
+
+    std::vector<std::string> files;
+    ASSERT_TRUE(HandOverArguments(int(argv.size()), argv.data(), folder.toStdString(), files));
+    auto handedOver = std::async(std::launch::async, [&] {
+        return HandOverToRunningPlayer(ControlSocketPath().toStdString(), files, 5000);
+    });
+    EXPECT_TRUE(RunUntil([&] {
+        return handedOver.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready
+            && PlayListBox().count() == rows.size();
+    }));
+    EXPECT_EQ(handedOver.get(), HandOverResult::Taken);
+    EXPECT_EQ(test::RowTexts(PlayListBox()), rows);
+    ASSERT_EQ(PlayListBox().count(), 2);
+    EXPECT_EQ(LocalFileName(PlayListBox().text(1)), folder + '/' + noUtf8);
+    EXPECT_GT(LocalFileSize(PlayListBox().text(1)), 0); // the row opens its file
+
+    // The same command line given to a start of the player in that folder.
+    PlayListBox().clear();
+    char started[PATH_MAX];
+    ASSERT_NE(::getcwd(started, sizeof started), nullptr);
+    ASSERT_EQ(::chdir(folder.constData()), 0);
+    ForwardCommandLineFiles(CommandLineArguments(int(argv.size()), argv.data()));
+    ASSERT_EQ(::chdir(started), 0);
+    EXPECT_EQ(test::RowTexts(PlayListBox()), rows);
 }
 
 TEST(ExternalControl, CloseMessageEndsTheProgramThroughItsCloseQuery)

@@ -58,6 +58,10 @@ TEST(SecondStart, HandsOverTheFilesAsTheRunningPlayerMustSeeThem)
          {"song.mp3", "../b/c.ogg", "/m/d.flac", "http://radio.example/s"},
          true,
          {"/home/u/music/song.mp3", "/home/u/music/../b/c.ogg", "/m/d.flac", "http://radio.example/s"}},
+        {"an address in any letter case; another scheme is a name, as at a start",
+         {"MMS://radio.example/s", "https://radio.example/a.mp3"},
+         true,
+         {"MMS://radio.example/s", "/home/u/music/https://radio.example/a.mp3"}},
         {"an empty argument", {"", "a.mp3"}, true, {"/home/u/music/a.mp3"}},
         {"an option asks for a player of its own", {"a.mp3", "-platform", "xcb"}, false, {}},
     };

@@ -1,8 +1,9 @@
 // The preferences dialog in the running program: every page entry of the main window's
 // right-click menu and every other caller opens it at its page with the page's node selected
 // (each page saved as a picture in the test's output folder); the tree's group nodes leave the
-// page alone; an option changed there reaches the settings file when the program closes; and
-// "Load Skin" repaints the main window in a skin the test wrote.
+// page alone; an option changed there reaches the settings file when the program closes;
+// "Load Skin" repaints the main window in a skin the test wrote; and the dialog's hook goes with
+// it.
 #include "core/program_paths.h"
 #include "core/settings_records.h"
 #include "core/settings_store.h"
@@ -162,6 +163,15 @@ TEST(PreferencesDialog, OtherCallersOpenTheirPagesAndGroupNodesKeepThePage)
     auto* audio = dynamic_cast<AudioLibraryPage*>(PreferencesDialogForm->Page(10));
     ASSERT_NE(audio, nullptr);
     EXPECT_EQ(audio->Label34->text(), "1.25000");
+}
+
+TEST(PreferencesDialog, FillsItsPluginHookWhileItLives)
+{
+    {
+        TPreferencesDialogForm dialog;
+        EXPECT_TRUE(PluginsHooks.ShowDSPPluginPreferencesPage);
+    }
+    EXPECT_FALSE(PluginsHooks.ShowDSPPluginPreferencesPage);
 }
 
 TEST(PreferencesDialog, PagesAreBuiltAtTheFirstShowingAndKeepWhatCameBefore)

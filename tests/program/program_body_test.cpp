@@ -1,6 +1,7 @@
 // The program's start-up order, its windows, the main window's first show and the shut-down,
 // run in the test process against a temporary program folder.
 #include "core/drag_full_windows.h"
+#include "core/ini_file.h"
 #include "program/program_body.h"
 #include "core/program_globals.h"
 #include "core/program_title.h"
@@ -19,17 +20,25 @@
 #include "core/byte_strings.h"
 #include "core/qt_ui_service.h"
 #include "core/ui_service.h"
+#include "playlist/playlist_find_dialog_form.h"
 #include "playlist/playlist_state.h"
+#include "skin/skin_files.h"
+#include "tests/support/peak_memory.h"
+#include "tests/support/typing.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 using namespace morvex;
@@ -37,6 +46,7 @@ using morvex::test::TempProgramFolder;
 using morvex::test::UiRecorder;
 using morvex::test::RecordingUiService;
 using morvex::test::WriteAll;
+using morvex::test::ExpectPeakGrowthBelow;
 
 namespace {
 
@@ -87,6 +97,7 @@ TEST(ProgramBody, StartsInOrderRunsFirstShowAndQuitsWhenTheMainWindowCloses)
     ASSERT_NE(DeckForm, nullptr);
     EXPECT_FALSE(DeckForm->isVisible());
     EXPECT_TRUE(SplashScreenForm->isVisible());
+    EXPECT_EQ(SplashScreenForm->geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MainWindowHandle, DeckForm);
     for (const QString& name : ProgramFolderNames())
         EXPECT_TRUE(QDir(folder.file(name)).exists()) << name.toStdString();
@@ -350,4 +361,123 @@ TEST(ProgramBody, EverySaveThatFailsAtCloseShowsItsBoxBeforeTheProgramEnds)
     for (const char* failure : {"Error While Saving morvex4freedbservers.ini", "Error While Saving morvex4encoders.ini",
                                 "Saving Playlist Failed...", "Saving CDDatabase Failed..."})
         EXPECT_TRUE(shown.contains(failure)) << failure << " in " << shown.join(" | ").toStdString();
+}
+
+namespace {
+// Counts the opens of one file of a folder from now on, as the file system reports them: every
+// way of reading the file opens it, whichever file stands under the name at the time.
+class FileOpens {
+public:
+    FileOpens(const QString& folder, const QByteArray& name)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_name(name)
+    {
+        EXPECT_GE(::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN), 0);
+    }
+    ~FileOpens()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileOpens(const FileOpens&) = delete;
+    FileOpens& operator=(const FileOpens&) = delete;
+
+    // The opens reported so far (the system reports each as it happens).
+    int count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (const char* p = buffer; p < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(p);
+                if (event->len > 0 && m_name == event->name)
+                    ++m_count;
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        return m_count;
+    }
+
+private:
+    int m_fd;
+    QByteArray m_name;
+    int m_count = 0;
+};
+} // namespace
+
+TEST(ProgramBody, OneRunReadsTheSettingsFileOnce)
+{
+    TempProgramFolder folder;
+    UiRecorder ui;
+    WriteSettings(folder, "[Settings]\nOptions_ShowSplashScreen=1\nOptions_ShowTimeMode=1\n\n"
+                          "[PLSearchHistory]\nH0=beat\n");
+    WriteEarlierRunFiles(folder);
+    FileOpens reads(folder.path(), "morvex4.ini");
+    InitialiseProgramModules();
+    ClearAudioAPIRegistry();
+    StartProgram({});
+    ASSERT_NE(SplashScreenForm, nullptr);
+    // The first show reads the options, loads the skin (which reads them again) and reads the
+    // splash switch once more; the search dialog reads its history and writes it between them.
+    DeckForm->show();
+    EXPECT_EQ(SplashScreenForm, nullptr);
+    EXPECT_EQ(Options_ShowTimeMode.Value, 1);
+    ShowPlaylistFindDialog();
+    EXPECT_EQ(PlaylistFindDialogForm->ComboBoxWithMemory->itemText(0), "beat");
+    test::TypeAndPressEnter(*PlaylistFindDialogForm->ComboBoxWithMemory, "nuts");
+    PlaylistFindDialogForm->hide();
+    QString loaded;
+    DeckForm->LoadMORVEXSkin(DefaultSkinName, loaded); // a skin chosen: the options are read again
+    DeckForm->close();
+    EXPECT_EQ(reads.count(), 1);
+    FinishProgram();
+
+    // The settings and the history, written at different times, are both in the file.
+    const IniFile saved(folder.file("morvex4.ini"));
+    EXPECT_EQ(saved.readString("Settings", "Options_ShowTimeMode", ""), "1");
+    EXPECT_EQ(saved.readString("PLSearchHistory", "H0", ""), "nuts");
+    EXPECT_EQ(saved.readString("PLSearchHistory", "H1", ""), "beat");
+}
+
+TEST(ProgramBody, StartsOnTheDefaultsWhenTheSettingsFileIsDamaged)
+{
+    // The two files of a report: gigabytes of zeros after a crash, and a folder value of 100 MB.
+    const std::function<void(QFile&)> damages[] = {
+        [](QFile& file) {
+            file.write("[Settings]\nOptions_ShowTimeMode=1\n");
+            ASSERT_TRUE(file.resize(qint64(2) << 30));
+        },
+        [](QFile& file) {
+            file.write("[Settings]\nOptions_ShowTimeMode=1\nOptions_SongsDir=");
+            const QByteArray block(1 << 20, 'a');
+            for (int i = 0; i < 100; ++i)
+                ASSERT_EQ(file.write(block), block.size());
+            file.write("\n");
+        },
+    };
+    ExpectPeakGrowthBelow(200, [&] {
+        for (const auto& damage : damages) {
+            TempProgramFolder folder;
+            UiRecorder ui;
+            WriteEarlierRunFiles(folder);
+            const QString settings = folder.file("morvex4.ini");
+            {
+                QFile file(settings);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                damage(file);
+            }
+            const qint64 size = QFileInfo(settings).size();
+            InitialiseProgramModules();
+            ClearAudioAPIRegistry();
+            StartProgram({});
+            EXPECT_EQ(RunUntilMainWindowCloses(), 0);
+            FinishProgram();
+            EXPECT_EQ(Options_ShowTimeMode.Value, 0);
+            EXPECT_EQ(ui->messageTexts(),
+                      QStringList({"File with Settings (morvex4.ini) is damaged\rPress OK to Load Default Settings\n"
+                                   "The damaged file was kept as " + settings + ".damaged",
+                                   "Error Loading Audio API"}));
+            EXPECT_EQ(QFileInfo(settings + ".damaged").size(), size);
+            // The close wrote a whole settings file in its place.
+            EXPECT_EQ(IniFile(settings).readString("Settings", "Options_ShowTimeMode", ""), "0");
+        }
+    });
 }

@@ -1,6 +1,6 @@
 // Files dropped on the main window or the playlist window and files named on the command line:
 // a folder brings its supported files, a compressed skin is installed and loaded as the skin,
-// and a command-line name is taken from where the program was started.
+// and a command-line name is resolved against the file system.
 #include "tests/windows/deck_form_fixture.h"
 
 #include "skin/default_skin_registration.h"
@@ -123,13 +123,14 @@ TEST_F(DeckDrop, ACompressedSkinIsInstalledAndLoadedAsTheSkin)
     EXPECT_TRUE(ui->messages.empty()) << ui->messageTexts().join('|').toStdString();
 }
 
-TEST_F(DeckDrop, CommandLineNamesAreTakenFromTheStartFolderAndAddressesKeptWhole)
+// Command-line names reach the playlist absolute (the start's folder was put before a relative
+// one while the argument's bytes were at hand): a name is resolved against the file system, one
+// naming no file adds nothing, and an address is kept whole.
+TEST_F(DeckDrop, CommandLineNamesAreResolvedAgainstTheFileSystemAndAddressesKeptWhole)
 {
     const QString song = touch("music/c.mp3");
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.file("music")));
-    OpenCommandLineFile("c.mp3");
-    QDir::setCurrent(previous);
+    OpenCommandLineFile(song);
+    OpenCommandLineFile(folder.file("music/gone.mp3"));
     OpenCommandLineFile("http://radio.example/stream.mp3");
-    EXPECT_EQ(Rows(), QStringList({QFileInfo(song).absoluteFilePath(), "http://radio.example/stream.mp3"}));
+    EXPECT_EQ(Rows(), QStringList({song, "http://radio.example/stream.mp3"}));
 }

@@ -1,7 +1,8 @@
 // The main window's 400 ms timer against the fake engine with scripted interface variables: the
 // time texts, moving on at the end of a song (and never while paused or stopped), the rate and
 // channel texts and glyphs, the CPU text, the task-bar title's rotation, the station name of an
-// internet stream reaching the right playlist item, and the repaint of only what changed.
+// internet stream reaching the right playlist item, the repaint of only what changed, and the
+// hooks it fills going with its window.
 #include "windows/deck_timer.h"
 
 #include "core/program_title.h"
@@ -338,6 +339,18 @@ TEST_F(DeckTimerTest, UnchangedTickRepaintsNothing)
     MORVEX_TimerTimer(); // code 0: nothing lit (as a stream showed before)
     MORVEX_TimerTimer(); // code 1: the first glyph
     EXPECT_EQ(repainted, std::set<int>({DeckForm_MP3Button}));
+}
+
+TEST(DeckTimer, FillsItsHooksWhileItsWindowLives)
+{
+    {
+        QWidget window;
+        InstallDeckTimer(window);
+        EXPECT_TRUE(SkinLoaderHooks().resetDeckDisplayState);
+        EXPECT_TRUE(PlaylistHooks.ShowNewItem);
+    }
+    EXPECT_FALSE(SkinLoaderHooks().resetDeckDisplayState);
+    EXPECT_FALSE(PlaylistHooks.ShowNewItem);
 }
 
 } // namespace

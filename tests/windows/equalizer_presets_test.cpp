@@ -211,6 +211,37 @@ TEST_F(EqualizerPresets, NamesThatAreNotUtf8KeepTheirBytesThroughALoadAndASave)
     EXPECT_EQ(saved, bytes);
 }
 
+// A name holds no line break: a carriage return the file's lines leave in one (a CR LF file
+// with a name ending in CR, line ends converted twice, a CR inside) never reaches the name, so
+// a load, a save and a load give the same presets.
+TEST_F(EqualizerPresets, CarriageReturnsNeverReachANameSoAReloadGivesTheSamePresets)
+{
+    SetDefaultEQPresets(presets);
+    QStringList lines = WriteEQPresetsToList(presets);
+    struct Case {
+        const char* what;
+        QString name;
+        const char* lineEnd;
+    } cases[] = {
+        {"CR LF lines, a name ending in CR", QStringLiteral("Mine\r"), "\r\n"},
+        {"line ends converted twice", QStringLiteral("Mine"), "\r\r\n"},
+        {"a CR inside the name", QStringLiteral("Mi\rne"), "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lines[0] = c.name;
+        const QLatin1String lineEnd(c.lineEnd);
+        ASSERT_TRUE(WriteFileAtomically(file, (lines.join(lineEnd) + lineEnd).toUtf8()));
+        EQPresetsStructure loaded, reloaded;
+        LoadEQPresets(loaded, file);
+        EXPECT_TRUE(ui->messages.empty()) << ui->messageTexts().join('|').toStdString();
+        EXPECT_EQ(loaded.Presets[11].PresetName, "Mine");
+        ASSERT_TRUE(SaveEQPresets(loaded, file));
+        LoadEQPresets(reloaded, file);
+        EXPECT_EQ(WriteEQPresetsToList(reloaded), WriteEQPresetsToList(loaded));
+    }
+}
+
 TEST_F(EqualizerPresets, PresetValuesUseTheEnginesLayoutSoSliderKMovesBandK)
 {
     SetDefaultEQPresets(presets);

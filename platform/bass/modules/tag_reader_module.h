@@ -15,7 +15,8 @@ extern "C" {
 typedef struct Morvex4Tags Morvex4Tags;
 
 /* Reads the tags of a local file (its name as the system spells it) through TagLib's property
- * map, taking in no more of the file than the layer's bound for tags (file_read_bounds.h).
+ * map, taking in no more of the file than the layer's bound for tags (file_read_bounds.h) and
+ * none of the pictures of a FLAC or Ogg stream (picture_free_view.h).
  * MORVEX4_MODULE_OK with *tags set, empty when the file cannot be opened or TagLib reads no tags
  * in it; otherwise *tags is NULL. */
 int morvex4_tags_read(const char* fileName, Morvex4Tags** tags);

@@ -97,7 +97,8 @@ void WriteWav(const std::string& path, uint32_t rate, uint32_t channels, uint64_
 }
 
 bool WriteEncoded(const std::string& path, const std::string& encoder, uint32_t rate,
-                  uint32_t channels, uint64_t frames, const SampleFunction& sample)
+                  uint32_t channels, uint64_t frames, const SampleFunction& sample,
+                  const std::vector<std::pair<std::string, std::string>>& tags)
 {
     const AVCodec* codec = avcodec_find_encoder_by_name(encoder.c_str());
     if (!codec)
@@ -106,6 +107,10 @@ bool WriteEncoded(const std::string& path, const std::string& encoder, uint32_t 
     if (avformat_alloc_output_context2(&oc, nullptr, nullptr, path.c_str()) < 0 || !oc)
         return false;
     AVStream* st = avformat_new_stream(oc, nullptr);
+    // The FLAC muxer writes the file's metadata, the Ogg muxer the stream's.
+    for (const auto& [key, value] : tags)
+        for (AVDictionary** metadata : {&oc->metadata, &st->metadata})
+            av_dict_set(metadata, key.c_str(), value.c_str(), 0);
     AVCodecContext* c = avcodec_alloc_context3(codec);
     c->sample_rate = int(rate);
     av_channel_layout_default(&c->ch_layout, int(channels));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace morvex::test {
@@ -23,9 +24,11 @@ void WriteWav(const std::string& path, uint32_t rate, uint32_t channels, uint64_
               const SampleFunction& sample, bool asFloat = false);
 
 // Encodes PCM with an FFmpeg encoder ("libmp3lame", "libvorbis"); false when the encoder is
-// not available.
+// not available. `tags` (key, value) go to the stream's metadata, which FFmpeg's muxers write
+// into their tags (a FLAC or Ogg stream's Vorbis comment).
 bool WriteEncoded(const std::string& path, const std::string& encoder, uint32_t rate,
-                  uint32_t channels, uint64_t frames, const SampleFunction& sample);
+                  uint32_t channels, uint64_t frames, const SampleFunction& sample,
+                  const std::vector<std::pair<std::string, std::string>>& tags = {});
 
 // A 4-channel ProTracker module named `title` with one square-wave sample playing for
 // `rows` rows of one pattern (speed 6, 125 BPM: 0.12 s a row).

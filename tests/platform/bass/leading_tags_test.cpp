@@ -109,37 +109,6 @@ protected:
         WriteFile(path("bare.mp3"), m_stream);
     }
 
-    // What a decoding channel of the file gives: its length in bytes, then the first 4096
-    // frames, then 4096 frames from a second on.
-    struct Decoded {
-        uint64_t length = 0;
-        std::vector<float> start, afterSeek;
-    };
-    static Decoded Decode(const std::string& file, uint32_t flags)
-    {
-        Decoded d;
-        const uint32_t h = BASS_StreamCreateFile(false, file.c_str(), 0, 0, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT | flags);
-        EXPECT_NE(h, 0u) << BASS_ErrorGetCode();
-        if (!h)
-            return d;
-        d.length = BASS_ChannelGetLength(h, BASS_POS_BYTE);
-        d.start.resize(4096 * 2);
-        d.afterSeek.resize(4096 * 2);
-        EXPECT_EQ(BASS_ChannelGetData(h, d.start.data(), 4096 * 8), 4096u * 8);
-        EXPECT_TRUE(BASS_ChannelSetPosition(h, 44100 * 8, BASS_POS_BYTE));
-        EXPECT_EQ(BASS_ChannelGetData(h, d.afterSeek.data(), 4096 * 8), 4096u * 8);
-        BASS_StreamFree(h);
-        return d;
-    }
-
-    static std::string Title(const std::string& file)
-    {
-        const uint32_t h = BASS_StreamCreateFile(false, file.c_str(), 0, 0, BASS_STREAM_DECODE);
-        const std::string title = h ? TAGS_Read(h, "%TITL") : "(no channel)";
-        BASS_StreamFree(h);
-        return title;
-    }
-
     std::vector<unsigned char> m_stream;
 };
 
@@ -162,16 +131,16 @@ TEST_F(LeadingTags, TheStreamPlaysAsWithoutThem)
         {"a thousand tags first", many},
     };
     for (const uint32_t flags : {0u, uint32_t(BASS_STREAM_PRESCAN)}) {
-        const Decoded bare = Decode(path("bare.mp3"), flags);
+        const DecodedSample bare = DecodeSample(path("bare.mp3"), flags);
         EXPECT_NEAR(double(bare.length) / 8 / 44100, 2.0, 0.1);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (flags ? ", prescanned" : ""));
             WriteLedByTags(path("led.mp3"), c.tags, m_stream);
-            const Decoded led = Decode(path("led.mp3"), flags);
+            const DecodedSample led = DecodeSample(path("led.mp3"), flags);
             EXPECT_EQ(led.length, bare.length);
             EXPECT_TRUE(led.start == bare.start);
             EXPECT_TRUE(led.afterSeek == bare.afterSeek);
-            EXPECT_EQ(Title(path("led.mp3")), c.tags.front().title);
+            EXPECT_EQ(ReadTitle(path("led.mp3")), c.tags.front().title);
         }
     }
 }

@@ -1,0 +1,1 @@
+"""The parts of the layout check, scripts/check_floors.py."""

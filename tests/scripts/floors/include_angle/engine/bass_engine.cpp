@@ -1,0 +1,2 @@
+// Reaches the windows' hooks in angle brackets.
+#include <windows/windows_hooks.h>

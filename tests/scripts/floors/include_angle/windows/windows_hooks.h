@@ -1,0 +1,2 @@
+// The windows' hooks.
+#pragma once
