@@ -98,7 +98,7 @@ static void BM_WholeChainStereo(benchmark::State& state)
     morvex::SetFadeRamp(morvex::MakeFadeRamp(2000, 705600, 3528000));
     auto damp = morvex::bass::MakeEffect(BASS_FX_BFX_DAMP);
     const BASS_BFX_DAMP parameters{0.92f, 0.02f, 0.01f, 1.0f, 0.5f, 0};
-    damp->setParameters(&parameters);
+    damp->SetParameters(&parameters);
     const std::vector<float> source = OneSecondOfMusic();
     std::vector<float> buffer = source;
     for (auto _ : state) {
@@ -108,7 +108,7 @@ static void BM_WholeChainStereo(benchmark::State& state)
         morvex::SetFadePosition(state.iterations() % 2 ? 0 : 1411200);
         for (size_t at = 0; at < buffer.size(); at += 2 * kBlockFrames) {
             const size_t n = std::min(2 * kBlockFrames, buffer.size() - at);
-            damp->process(buffer.data() + at, n / 2, 2, kRate);
+            damp->Process(buffer.data() + at, n / 2, 2, kRate);
             morvex::EqualizerProcessStereo(buffer.data() + at, n * sizeof(float));
             morvex::FadeProcess(buffer.data() + at, n * sizeof(float), 2);
         }

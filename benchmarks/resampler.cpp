@@ -33,14 +33,14 @@ void ResampleOneSecond(benchmark::State& state, uint32_t inRate, uint32_t outRat
     const std::vector<float> music = OneSecondOfMusic(inRate);
     std::vector<float> out(2 * kReadBlock);
     morvex::bass::Resampler resampler;
-    resampler.allocate();
-    resampler.configure(inRate, outRate, 2);
+    resampler.Allocate();
+    resampler.Configure(inRate, outRate, 2);
     size_t produced = 0;
     for (auto _ : state) {
         size_t written = 0;
         while (written < inRate) {
-            written += resampler.write(music.data() + 2 * written, std::min<size_t>(inRate - written, kWriteBlock));
-            while (size_t n = resampler.read(out.data(), kReadBlock))
+            written += resampler.Write(music.data() + 2 * written, std::min<size_t>(inRate - written, kWriteBlock));
+            while (size_t n = resampler.Read(out.data(), kReadBlock))
                 produced += n;
         }
         benchmark::DoNotOptimize(out.data());

@@ -22,16 +22,16 @@ MORVEX_FUZZ_TARGET(icy)
         const size_t end = input.find('\n', at);
         const std::string_view line = input.substr(at, end == std::string_view::npos ? std::string_view::npos : end + 1 - at);
         at = end == std::string_view::npos ? input.size() : end + 1;
-        if (!headers.addLine(line) || line == "\r\n" || line == "\n")
+        if (!headers.AddLine(line) || line == "\r\n" || line == "\n")
             break;
     }
-    headers.isIcy();
+    headers.IsIcy();
     std::string value;
-    headers.value("icy-name", value);
-    const std::string block = headers.tagBlock();
+    headers.Value("icy-name", value);
+    const std::string block = headers.TagBlock();
     StreamTextFields fields;
     ParseICYHeaders(block.c_str(), fields);
-    long interval = headers.metaInterval();
+    long interval = headers.MetaInterval();
     if (interval <= 0)
         interval = 16 + (size > 0 ? data[0] % 64 : 0);
 
@@ -43,7 +43,7 @@ MORVEX_FUZZ_TARGET(icy)
     size_t left = size - at;
     for (size_t chunk = 1; left > 0; chunk = chunk * 3 % 97 + 1) {
         const size_t n = std::min(chunk, left);
-        splitter.feed(body, n);
+        splitter.Feed(body, n);
         body += n;
         left -= n;
     }

@@ -21,12 +21,12 @@ namespace {
 class PeakMeter {
 public:
     explicit PeakMeter(uint32_t channels) : m_mono(channels == 1) {}
-    void add(uint32_t channel, float sample)
+    void Add(uint32_t channel, float sample)
     {
         float& peak = channel % 2 == 0 ? m_left : m_right;
         peak = std::max(peak, std::fabs(sample));
     }
-    uint32_t level() const
+    uint32_t Level() const
     {
         auto scale = [](float v) { return uint32_t(std::min(32768.0f, std::nearbyint(v * 32768.0f))); };
         return scale(m_left) | (scale(m_mono ? m_left : m_right) << 16);
@@ -111,9 +111,9 @@ uint32_t SampleHistory::PeakHeard(size_t count, size_t lag, uint32_t rate, int64
     for (uint64_t frame = first; frame < end; ++frame) {
         const size_t at = size_t(frame % kFrames) * m_channels;
         for (uint32_t c = 0; c < m_channels; ++c)
-            peak.add(c, m_samples[at + c].load(std::memory_order_relaxed));
+            peak.Add(c, m_samples[at + c].load(std::memory_order_relaxed));
     }
-    return peak.level();
+    return peak.Level();
 }
 
 size_t FftPoints(uint32_t length)
@@ -208,8 +208,8 @@ uint32_t PeakLevel(const float* frames, size_t count, uint32_t channels)
     PeakMeter peak(channels);
     for (size_t i = 0; i < count; ++i)
         for (uint32_t c = 0; c < channels; ++c)
-            peak.add(c, frames[i * channels + c]);
-    return peak.level();
+            peak.Add(c, frames[i * channels + c]);
+    return peak.Level();
 }
 
 } // namespace morvex::bass

@@ -137,7 +137,7 @@ bool BASS_CD_Analog_Play(uint32_t drive, uint32_t track, uint32_t pos)
     CdAnalogDrive* analog = cd::Analog(static_cast<int>(drive));
     if (!analog)
         return Fail(BASS_ERROR_DEVICE);
-    return analog->play(toc, static_cast<int>(track), pos) ? Succeed() : Fail(BASS_ERROR_NOTAVAIL);
+    return analog->Play(toc, static_cast<int>(track), pos) ? Succeed() : Fail(BASS_ERROR_NOTAVAIL);
 }
 
 bool BASS_CD_Analog_Stop(uint32_t drive)
@@ -145,7 +145,7 @@ bool BASS_CD_Analog_Stop(uint32_t drive)
     CdAnalogDrive* analog = cd::Analog(static_cast<int>(drive));
     if (!analog)
         return Fail(BASS_ERROR_DEVICE);
-    return analog->stop() ? Succeed() : Fail(BASS_ERROR_NOTAVAIL);
+    return analog->Stop() ? Succeed() : Fail(BASS_ERROR_NOTAVAIL);
 }
 
 uint32_t BASS_CD_Analog_IsActive(uint32_t drive)
@@ -153,7 +153,7 @@ uint32_t BASS_CD_Analog_IsActive(uint32_t drive)
     CdAnalogDrive* analog = cd::Analog(static_cast<int>(drive));
     if (!analog)
         return FailWith<uint32_t>(BASS_ERROR_DEVICE, BASS_ACTIVE_STOPPED);
-    return SucceedWith(analog->status());
+    return SucceedWith(analog->Status());
 }
 
 uint32_t BASS_CD_Analog_GetPosition(uint32_t drive)
@@ -163,7 +163,7 @@ uint32_t BASS_CD_Analog_GetPosition(uint32_t drive)
         return kFailed32;
     CdAnalogDrive* analog = cd::Analog(static_cast<int>(drive));
     uint32_t packed = 0;
-    if (!analog || !analog->position(toc, packed))
+    if (!analog || !analog->Position(toc, packed))
         return FailWith(BASS_ERROR_NOTAVAIL, kFailed32);
     return SucceedWith(packed);
 }

@@ -21,9 +21,9 @@ class CdioAnalogDrive final : public CdAnalogDrive {
 public:
     explicit CdioAnalogDrive(std::string path) : m_path(std::move(path)) {}
 
-    bool play(const CdToc& toc, int track, uint32_t frame) override
+    bool Play(const CdToc& toc, int track, uint32_t frame) override
     {
-        if (!ensureOpen() || track < 0 || track >= static_cast<int>(toc.tracks.size()))
+        if (!EnsureOpen() || track < 0 || track >= static_cast<int>(toc.tracks.size()))
             return false;
         const CdTrack& t = toc.tracks[static_cast<size_t>(track)];
         if (!t.audio || frame >= static_cast<uint32_t>(t.sectors))
@@ -34,12 +34,12 @@ public:
         return Cdio().cdio_audio_play_msf(m_cdio.get(), &start, &end) == DRIVER_OP_SUCCESS;
     }
 
-    bool stop() override { return ensureOpen() && Cdio().cdio_audio_stop(m_cdio.get()) == DRIVER_OP_SUCCESS; }
+    bool Stop() override { return EnsureOpen() && Cdio().cdio_audio_stop(m_cdio.get()) == DRIVER_OP_SUCCESS; }
 
-    uint32_t status() override
+    uint32_t Status() override
     {
         cdio_subchannel_t sub{};
-        if (!ensureOpen() || Cdio().cdio_audio_read_subchannel(m_cdio.get(), &sub) != DRIVER_OP_SUCCESS)
+        if (!EnsureOpen() || Cdio().cdio_audio_read_subchannel(m_cdio.get(), &sub) != DRIVER_OP_SUCCESS)
             return 0;
         if (sub.audio_status == CDIO_MMC_READ_SUB_ST_PLAY)
             return 1;
@@ -48,10 +48,10 @@ public:
         return 0;
     }
 
-    bool position(const CdToc& toc, uint32_t& packed) override
+    bool Position(const CdToc& toc, uint32_t& packed) override
     {
         cdio_subchannel_t sub{};
-        if (!ensureOpen() || Cdio().cdio_audio_read_subchannel(m_cdio.get(), &sub) != DRIVER_OP_SUCCESS)
+        if (!EnsureOpen() || Cdio().cdio_audio_read_subchannel(m_cdio.get(), &sub) != DRIVER_OP_SUCCESS)
             return false;
         const int track = sub.track - Cdio().cdio_get_first_track_num(m_cdio.get());
         if (track < 0 || track >= static_cast<int>(toc.tracks.size()))
@@ -62,7 +62,7 @@ public:
     }
 
 private:
-    bool ensureOpen()
+    bool EnsureOpen()
     {
         if (!m_cdio)
             m_cdio.reset(Cdio().cdio_open(m_path.c_str(), DRIVER_DEVICE));
@@ -76,10 +76,10 @@ private:
 // Disc images have no audio output of their own: the commands fail.
 class ImageAnalogDrive final : public CdAnalogDrive {
 public:
-    bool play(const CdToc&, int, uint32_t) override { return false; }
-    bool stop() override { return false; }
-    uint32_t status() override { return 0; }
-    bool position(const CdToc&, uint32_t&) override { return false; }
+    bool Play(const CdToc&, int, uint32_t) override { return false; }
+    bool Stop() override { return false; }
+    uint32_t Status() override { return 0; }
+    bool Position(const CdToc&, uint32_t&) override { return false; }
 };
 
 std::mutex g_mutex;

@@ -39,13 +39,13 @@ class CdAnalogDrive {
 public:
     virtual ~CdAnalogDrive() = default;
     // Plays from `frame` (1/75 s) inside the 0-based track to the end of that track.
-    virtual bool play(const CdToc& toc, int track, uint32_t frame) = 0;
-    virtual bool stop() = 0;
+    virtual bool Play(const CdToc& toc, int track, uint32_t frame) = 0;
+    virtual bool Stop() = 0;
     // 0 stopped, 1 playing, 3 paused.
-    virtual uint32_t status() = 0;
+    virtual uint32_t Status() = 0;
     // The 0-based track in the high word, the frame inside it in the low word; false when the
     // drive cannot tell.
-    virtual bool position(const CdToc& toc, uint32_t& packed) = 0;
+    virtual bool Position(const CdToc& toc, uint32_t& packed) = 0;
 };
 
 struct CdDriveDetails {

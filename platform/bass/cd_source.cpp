@@ -18,7 +18,7 @@ SourceFormat CdSource::Format() const
 size_t CdSource::Read(float* out, size_t frames)
 {
     m_bytes.resize(frames * 4);
-    const size_t got = m_reader.read(m_bytes.data(), m_bytes.size()) / 4;
+    const size_t got = m_reader.Read(m_bytes.data(), m_bytes.size()) / 4;
     for (size_t i = 0; i < got * 2; ++i) {
         int16_t v;
         std::memcpy(&v, m_bytes.data() + i * 2, 2);
@@ -33,7 +33,7 @@ bool CdSource::Seek(uint64_t frame, int& error)
         error = BASS_ERROR_POSITION;
         return false;
     }
-    m_reader.seek(static_cast<int64_t>(frame) * 4);
+    m_reader.Seek(static_cast<int64_t>(frame) * 4);
     error = 0;
     return true;
 }

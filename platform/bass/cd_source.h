@@ -16,9 +16,9 @@ public:
 
     SourceFormat Format() const override;
     size_t Read(float* out, size_t frames) override;
-    bool Ended() const override { return m_reader.position() >= m_reader.length(); }
-    int64_t LengthFrames() const override { return m_reader.length() / 4; }
-    int64_t PositionFrames() const override { return m_reader.position() / 4; }
+    bool Ended() const override { return m_reader.Position() >= m_reader.Length(); }
+    int64_t LengthFrames() const override { return m_reader.Length() / 4; }
+    int64_t PositionFrames() const override { return m_reader.Position() / 4; }
     bool Seek(uint64_t frame, int& error) override;
 
 private:

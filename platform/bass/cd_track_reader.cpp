@@ -27,7 +27,7 @@ CdTrackReader::CdTrackReader(CdioPtr cdio, const CdTrack& track, bool verified)
 }
 
 // Fills m_sectors with `count` sectors from `sector` of the track; false when the drive failed.
-bool CdTrackReader::readSectors(int32_t sector, int32_t count)
+bool CdTrackReader::ReadSectors(int32_t sector, int32_t count)
 {
     const lsn_t lsn = m_track.lsn + sector;
     if (!m_paranoia)
@@ -48,16 +48,16 @@ bool CdTrackReader::readSectors(int32_t sector, int32_t count)
     return true;
 }
 
-size_t CdTrackReader::read(uint8_t* out, size_t bytes)
+size_t CdTrackReader::Read(uint8_t* out, size_t bytes)
 {
     constexpr int32_t kSectorsPerRead = 16;
     size_t done = 0;
-    while (done < bytes && m_position < length()) {
+    while (done < bytes && m_position < Length()) {
         const int32_t sector = static_cast<int32_t>(m_position / kCdSectorBytes);
         const size_t skip = static_cast<size_t>(m_position % kCdSectorBytes);
         const int32_t count = std::min(kSectorsPerRead, m_track.sectors - sector);
         m_sectors.resize(static_cast<size_t>(count) * kCdSectorBytes);
-        if (!readSectors(sector, count) && !readSectors(sector, count)) {
+        if (!ReadSectors(sector, count) && !ReadSectors(sector, count)) {
             std::fill(m_sectors.begin(), m_sectors.end(), 0);
             m_paranoiaNext = -1;
         }

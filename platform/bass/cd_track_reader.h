@@ -18,15 +18,15 @@ public:
     // `verified`: read through paranoia (physical drives).
     CdTrackReader(CdioPtr cdio, const CdTrack& track, bool verified = false);
 
-    int64_t length() const { return static_cast<int64_t>(m_track.sectors) * kCdSectorBytes; }
-    int64_t position() const { return m_position; }
-    void seek(int64_t position) { m_position = position < 0 ? 0 : (position > length() ? length() : position); }
+    int64_t Length() const { return static_cast<int64_t>(m_track.sectors) * kCdSectorBytes; }
+    int64_t Position() const { return m_position; }
+    void Seek(int64_t position) { m_position = position < 0 ? 0 : (position > Length() ? Length() : position); }
     // Up to `bytes` bytes from the position; 0 at the end. A sector that cannot be read after
     // a retry is given as silence, so a scratch never ends the track early.
-    size_t read(uint8_t* out, size_t bytes);
+    size_t Read(uint8_t* out, size_t bytes);
 
 private:
-    bool readSectors(int32_t sector, int32_t count);
+    bool ReadSectors(int32_t sector, int32_t count);
 
     struct DriveDeleter {
         void operator()(cdrom_drive_t* d) const { Cdio().cdio_cddap_close_no_free_cdio(d); }

@@ -16,67 +16,67 @@ Channel::Channel(uint32_t rate, uint32_t channels, uint32_t flags, uint32_t ctyp
 
 Channel::~Channel() = default;
 
-bool Channel::play(bool)
+bool Channel::Play(bool)
 {
-    return Fail(isDecoding() ? BASS_ERROR_DECODE : BASS_ERROR_NOTAVAIL);
+    return Fail(IsDecoding() ? BASS_ERROR_DECODE : BASS_ERROR_NOTAVAIL);
 }
 
-bool Channel::stop()
+bool Channel::Stop()
 {
     return Fail(BASS_ERROR_NOTAVAIL);
 }
 
-bool Channel::pause()
+bool Channel::Pause()
 {
-    return Fail(isDecoding() ? BASS_ERROR_DECODE : BASS_ERROR_NOTAVAIL);
+    return Fail(IsDecoding() ? BASS_ERROR_DECODE : BASS_ERROR_NOTAVAIL);
 }
 
-uint32_t Channel::isActive()
+uint32_t Channel::IsActive()
 {
     return SucceedWith<uint32_t>(BASS_ACTIVE_STOPPED);
 }
 
-void Channel::info(BASS_CHANNELINFO& info)
+void Channel::Info(BASS_CHANNELINFO& info)
 {
     info = BASS_CHANNELINFO{};
     info.freq = m_rate;
     info.chans = m_channels;
     info.flags = m_flags;
     info.ctype = m_ctype;
-    info.origres = isFloat() ? 32 : 16;
+    info.origres = IsFloat() ? 32 : 16;
 }
 
-uint64_t Channel::length()
+uint64_t Channel::Length()
 {
     return FailWith(BASS_ERROR_NOTAVAIL, kFailed64);
 }
 
-uint64_t Channel::position()
+uint64_t Channel::Position()
 {
     return FailWith(BASS_ERROR_NOTAVAIL, kFailed64);
 }
 
-bool Channel::setPosition(uint64_t)
+bool Channel::SetPosition(uint64_t)
 {
     return Fail(BASS_ERROR_NOTAVAIL);
 }
 
-uint32_t Channel::getData(void*, uint32_t)
+uint32_t Channel::GetData(void*, uint32_t)
 {
     return FailWith(BASS_ERROR_NOTAVAIL, kFailed32);
 }
 
-uint32_t Channel::getLevel()
+uint32_t Channel::GetLevel()
 {
     return FailWith(BASS_ERROR_NOTAVAIL, kFailed32);
 }
 
-const char* Channel::tags(uint32_t)
+const char* Channel::Tags(uint32_t)
 {
     return FailWith<const char*>(BASS_ERROR_NOTAVAIL, nullptr);
 }
 
-bool Channel::setAttribute(uint32_t attrib, float value)
+bool Channel::SetAttribute(uint32_t attrib, float value)
 {
     switch (attrib) {
     case BASS_ATTRIB_VOL:
@@ -90,21 +90,21 @@ bool Channel::setAttribute(uint32_t attrib, float value)
     }
 }
 
-bool Channel::getAttribute(uint32_t attrib, float* value)
+bool Channel::GetAttribute(uint32_t attrib, float* value)
 {
     switch (attrib) {
     case BASS_ATTRIB_VOL:
-        *value = volume();
+        *value = Volume();
         return Succeed();
     case BASS_ATTRIB_PAN:
-        *value = pan();
+        *value = Pan();
         return Succeed();
     default:
         return Fail(BASS_ERROR_ILLTYPE);
     }
 }
 
-HSYNC Channel::addSync(uint32_t type, SYNCPROC* proc, void* user)
+HSYNC Channel::AddSync(uint32_t type, SYNCPROC* proc, void* user)
 {
     std::lock_guard lock(m_syncMutex);
     HSYNC id = handles::NewSubId();
@@ -112,7 +112,7 @@ HSYNC Channel::addSync(uint32_t type, SYNCPROC* proc, void* user)
     return id;
 }
 
-bool Channel::removeSync(HSYNC sync)
+bool Channel::RemoveSync(HSYNC sync)
 {
     std::lock_guard lock(m_syncMutex);
     auto it = std::find_if(m_syncs.begin(), m_syncs.end(), [&](const Sync& s) { return s.id == sync; });
@@ -122,7 +122,7 @@ bool Channel::removeSync(HSYNC sync)
     return true;
 }
 
-void Channel::raiseSync(uint32_t type, uint32_t data)
+void Channel::RaiseSync(uint32_t type, uint32_t data)
 {
     // Copy first: a sync procedure may set or remove syncs.
     std::vector<Sync> matching;
@@ -136,13 +136,13 @@ void Channel::raiseSync(uint32_t type, uint32_t data)
         s.proc(s.id, m_handle, data, s.user);
 }
 
-void Channel::addFreeHook(std::function<void()> hook)
+void Channel::AddFreeHook(std::function<void()> hook)
 {
     std::lock_guard lock(m_hookMutex);
     m_freeHooks.push_back(std::move(hook));
 }
 
-void Channel::runFreeHooks()
+void Channel::RunFreeHooks()
 {
     std::vector<std::function<void()>> hooks;
     {
@@ -157,7 +157,7 @@ HCHANNEL RegisterChannel(std::shared_ptr<Channel> channel)
 {
     Channel* raw = channel.get();
     HCHANNEL handle = handles::Insert(std::move(channel));
-    raw->setHandle(handle);
+    raw->SetHandle(handle);
     return handle;
 }
 
@@ -174,8 +174,8 @@ bool FreeChannel(uint32_t handle)
     auto channel = handle ? handles::Remove(handle) : nullptr;
     if (!channel)
         return Fail(BASS_ERROR_HANDLE);
-    channel->release();
-    channel->runFreeHooks();
+    channel->Release();
+    channel->RunFreeHooks();
     return Succeed();
 }
 

@@ -29,53 +29,53 @@ public:
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;
 
-    HCHANNEL handle() const { return m_handle; }
-    uint32_t rate() const { return m_rate; }
-    uint32_t channels() const { return m_channels; }
-    uint32_t flags() const { return m_flags; }
-    uint32_t ctype() const { return m_ctype; }
-    bool isFloat() const { return (m_flags & BASS_SAMPLE_FLOAT) != 0; }
-    bool isDecoding() const { return (m_flags & BASS_STREAM_DECODE) != 0; }
+    HCHANNEL Handle() const { return m_handle; }
+    uint32_t Rate() const { return m_rate; }
+    uint32_t Channels() const { return m_channels; }
+    uint32_t Flags() const { return m_flags; }
+    uint32_t CType() const { return m_ctype; }
+    bool IsFloat() const { return (m_flags & BASS_SAMPLE_FLOAT) != 0; }
+    bool IsDecoding() const { return (m_flags & BASS_STREAM_DECODE) != 0; }
     // Bytes per frame in the channel's own format (4 or 2 bytes a sample).
-    uint32_t bytesPerFrame() const { return m_channels * (isFloat() ? 4u : 2u); }
+    uint32_t BytesPerFrame() const { return m_channels * (IsFloat() ? 4u : 2u); }
 
-    virtual bool play(bool restart);
-    virtual bool stop();
-    virtual bool pause();
-    virtual uint32_t isActive();
-    virtual void info(BASS_CHANNELINFO& info);
-    virtual uint64_t length();
-    virtual uint64_t position();
-    virtual bool setPosition(uint64_t bytes);
-    virtual uint32_t getData(void* buffer, uint32_t length);
-    virtual uint32_t getLevel();
-    virtual const char* tags(uint32_t type);
-    virtual bool setAttribute(uint32_t attrib, float value);
-    virtual bool getAttribute(uint32_t attrib, float* value);
+    virtual bool Play(bool restart);
+    virtual bool Stop();
+    virtual bool Pause();
+    virtual uint32_t IsActive();
+    virtual void Info(BASS_CHANNELINFO& info);
+    virtual uint64_t Length();
+    virtual uint64_t Position();
+    virtual bool SetPosition(uint64_t bytes);
+    virtual uint32_t GetData(void* buffer, uint32_t length);
+    virtual uint32_t GetLevel();
+    virtual const char* Tags(uint32_t type);
+    virtual bool SetAttribute(uint32_t attrib, float value);
+    virtual bool GetAttribute(uint32_t attrib, float* value);
 
     // Called once when the handle is freed, before the free hooks run: stop threads, leave
     // the mixer. The object itself may live on while another thread still holds it.
-    virtual void release() {}
+    virtual void Release() {}
 
     // DSP callbacks and effects of this channel (BASS_ChannelSetDSP / SetFX).
-    DspChain& dsp() { return m_dsp; }
+    DspChain& Dsp() { return m_dsp; }
     // Runs the chain on `frames` frames of float samples in this channel's layout.
-    void runDsp(float* samples, size_t frames) { m_dsp.process(m_handle, m_channels, m_rate, isFloat(), samples, frames); }
+    void RunDsp(float* samples, size_t frames) { m_dsp.Process(m_handle, m_channels, m_rate, IsFloat(), samples, frames); }
 
-    // Syncs (BASS_ChannelSetSync): raiseSync runs the procedures of one type.
-    HSYNC addSync(uint32_t type, SYNCPROC* proc, void* user);
-    bool removeSync(HSYNC sync);
-    void raiseSync(uint32_t type, uint32_t data);
+    // Syncs (BASS_ChannelSetSync): RaiseSync runs the procedures of one type.
+    HSYNC AddSync(uint32_t type, SYNCPROC* proc, void* user);
+    bool RemoveSync(HSYNC sync);
+    void RaiseSync(uint32_t type, uint32_t data);
 
     // Work to do when the channel is freed (encoders freed with their channel).
-    void addFreeHook(std::function<void()> hook);
-    void runFreeHooks();
+    void AddFreeHook(std::function<void()> hook);
+    void RunFreeHooks();
 
     // Volume and pan as set by BASS_ChannelSetAttribute; applied when the channel is mixed.
-    float volume() const { return m_volume.load(std::memory_order_relaxed); }
-    float pan() const { return m_pan.load(std::memory_order_relaxed); }
+    float Volume() const { return m_volume.load(std::memory_order_relaxed); }
+    float Pan() const { return m_pan.load(std::memory_order_relaxed); }
 
-    void setHandle(HCHANNEL handle) { m_handle = handle; }
+    void SetHandle(HCHANNEL handle) { m_handle = handle; }
 
 protected:
     uint32_t m_rate;

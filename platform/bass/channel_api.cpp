@@ -10,25 +10,25 @@ using namespace morvex::bass;
 bool BASS_ChannelPlay(HCHANNEL handle, bool restart)
 {
     auto channel = FindChannel(handle);
-    return channel ? channel->play(restart) : false;
+    return channel ? channel->Play(restart) : false;
 }
 
 bool BASS_ChannelStop(HCHANNEL handle)
 {
     auto channel = FindChannel(handle);
-    return channel ? channel->stop() : false;
+    return channel ? channel->Stop() : false;
 }
 
 bool BASS_ChannelPause(HCHANNEL handle)
 {
     auto channel = FindChannel(handle);
-    return channel ? channel->pause() : false;
+    return channel ? channel->Pause() : false;
 }
 
 uint32_t BASS_ChannelIsActive(HCHANNEL handle)
 {
     auto channel = FindChannel(handle);
-    return channel ? channel->isActive() : uint32_t(BASS_ACTIVE_STOPPED);
+    return channel ? channel->IsActive() : uint32_t(BASS_ACTIVE_STOPPED);
 }
 
 bool BASS_ChannelGetInfo(HCHANNEL handle, BASS_CHANNELINFO* info)
@@ -38,7 +38,7 @@ bool BASS_ChannelGetInfo(HCHANNEL handle, BASS_CHANNELINFO* info)
         return false;
     if (!info)
         return Fail(BASS_ERROR_ILLPARAM);
-    channel->info(*info);
+    channel->Info(*info);
     return Succeed();
 }
 
@@ -49,7 +49,7 @@ uint64_t BASS_ChannelGetLength(HCHANNEL handle, uint32_t mode)
         return kFailed64;
     if (mode != BASS_POS_BYTE)
         return FailWith(BASS_ERROR_NOTAVAIL, kFailed64);
-    return channel->length();
+    return channel->Length();
 }
 
 uint64_t BASS_ChannelGetPosition(HCHANNEL handle, uint32_t mode)
@@ -59,7 +59,7 @@ uint64_t BASS_ChannelGetPosition(HCHANNEL handle, uint32_t mode)
         return kFailed64;
     if (mode != BASS_POS_BYTE)
         return FailWith(BASS_ERROR_NOTAVAIL, kFailed64);
-    return channel->position();
+    return channel->Position();
 }
 
 bool BASS_ChannelSetPosition(HCHANNEL handle, uint64_t pos, uint32_t mode)
@@ -69,7 +69,7 @@ bool BASS_ChannelSetPosition(HCHANNEL handle, uint64_t pos, uint32_t mode)
         return false;
     if (mode != BASS_POS_BYTE)
         return Fail(BASS_ERROR_NOTAVAIL);
-    return channel->setPosition(pos);
+    return channel->SetPosition(pos);
 }
 
 double BASS_ChannelBytes2Seconds(HCHANNEL handle, uint64_t pos)
@@ -79,7 +79,7 @@ double BASS_ChannelBytes2Seconds(HCHANNEL handle, uint64_t pos)
         return -1.0;
     if (pos == kFailed64)
         return FailWith(BASS_ERROR_ILLPARAM, -1.0);
-    return SucceedWith(double(pos / channel->bytesPerFrame()) / channel->rate());
+    return SucceedWith(double(pos / channel->BytesPerFrame()) / channel->Rate());
 }
 
 uint64_t BASS_ChannelSeconds2Bytes(HCHANNEL handle, double seconds)
@@ -90,8 +90,8 @@ uint64_t BASS_ChannelSeconds2Bytes(HCHANNEL handle, double seconds)
     if (!(seconds >= 0.0) || !std::isfinite(seconds))
         return FailWith(BASS_ERROR_ILLPARAM, kFailed64);
     // Whole frames, rounded to the nearest.
-    auto frames = static_cast<uint64_t>(std::nearbyint(seconds * channel->rate()));
-    return SucceedWith(frames * channel->bytesPerFrame());
+    auto frames = static_cast<uint64_t>(std::nearbyint(seconds * channel->Rate()));
+    return SucceedWith(frames * channel->BytesPerFrame());
 }
 
 bool BASS_ChannelSetAttribute(HCHANNEL handle, uint32_t attrib, float value)
@@ -101,7 +101,7 @@ bool BASS_ChannelSetAttribute(HCHANNEL handle, uint32_t attrib, float value)
         return false;
     if (!std::isfinite(value))
         return Fail(BASS_ERROR_ILLPARAM);
-    return channel->setAttribute(attrib, value);
+    return channel->SetAttribute(attrib, value);
 }
 
 bool BASS_ChannelGetAttribute(HCHANNEL handle, uint32_t attrib, float* value)
@@ -111,7 +111,7 @@ bool BASS_ChannelGetAttribute(HCHANNEL handle, uint32_t attrib, float* value)
         return false;
     if (!value)
         return Fail(BASS_ERROR_ILLPARAM);
-    return channel->getAttribute(attrib, value);
+    return channel->GetAttribute(attrib, value);
 }
 
 uint32_t BASS_ChannelGetData(HCHANNEL handle, void* buffer, uint32_t length)
@@ -119,19 +119,19 @@ uint32_t BASS_ChannelGetData(HCHANNEL handle, void* buffer, uint32_t length)
     auto channel = FindChannel(handle);
     if (!channel)
         return kFailed32;
-    return channel->getData(buffer, length);
+    return channel->GetData(buffer, length);
 }
 
 uint32_t BASS_ChannelGetLevel(HCHANNEL handle)
 {
     auto channel = FindChannel(handle);
-    return channel ? channel->getLevel() : kFailed32;
+    return channel ? channel->GetLevel() : kFailed32;
 }
 
 const char* BASS_ChannelGetTags(HCHANNEL handle, uint32_t tags)
 {
     auto channel = FindChannel(handle);
-    return channel ? channel->tags(tags) : nullptr;
+    return channel ? channel->Tags(tags) : nullptr;
 }
 
 HSYNC BASS_ChannelSetSync(HCHANNEL handle, uint32_t type, uint64_t, SYNCPROC* proc, void* user)
@@ -141,7 +141,7 @@ HSYNC BASS_ChannelSetSync(HCHANNEL handle, uint32_t type, uint64_t, SYNCPROC* pr
         return 0;
     if (!proc)
         return FailWith<HSYNC>(BASS_ERROR_ILLPARAM, 0);
-    return SucceedWith(channel->addSync(type, proc, user));
+    return SucceedWith(channel->AddSync(type, proc, user));
 }
 
 bool BASS_ChannelRemoveSync(HCHANNEL handle, HSYNC sync)
@@ -149,7 +149,7 @@ bool BASS_ChannelRemoveSync(HCHANNEL handle, HSYNC sync)
     auto channel = FindChannel(handle);
     if (!channel)
         return false;
-    return channel->removeSync(sync) ? Succeed() : Fail(BASS_ERROR_HANDLE);
+    return channel->RemoveSync(sync) ? Succeed() : Fail(BASS_ERROR_HANDLE);
 }
 
 HDSP BASS_ChannelSetDSP(HCHANNEL handle, DSPPROC* proc, void* user, int priority)
@@ -159,7 +159,7 @@ HDSP BASS_ChannelSetDSP(HCHANNEL handle, DSPPROC* proc, void* user, int priority
         return 0;
     if (!proc)
         return FailWith<HDSP>(BASS_ERROR_ILLPARAM, 0);
-    HDSP dsp = channel->dsp().addDsp(proc, user, priority);
+    HDSP dsp = channel->Dsp().AddDsp(proc, user, priority);
     return dsp ? SucceedWith(dsp) : FailWith<HDSP>(BASS_ERROR_NOCHAN, 0);
 }
 
@@ -168,5 +168,5 @@ bool BASS_ChannelRemoveDSP(HCHANNEL handle, HDSP dsp)
     auto channel = FindChannel(handle);
     if (!channel)
         return false;
-    return channel->dsp().remove(dsp) ? Succeed() : Fail(BASS_ERROR_HANDLE);
+    return channel->Dsp().Remove(dsp) ? Succeed() : Fail(BASS_ERROR_HANDLE);
 }

@@ -37,9 +37,9 @@ class ChannelEvents {
 public:
     virtual ~ChannelEvents() = default;
     // Runs every sync of `type` set on the stream (BASS_ChannelSetSync), on the calling thread.
-    virtual void raiseSync(uint32_t type, uint32_t data) = 0;
+    virtual void RaiseSync(uint32_t type, uint32_t data) = 0;
     // The stream's handle.
-    virtual HSTREAM handle() const = 0;
+    virtual HSTREAM Handle() const = 0;
 };
 
 class ChannelSource {

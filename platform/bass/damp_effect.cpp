@@ -22,7 +22,7 @@ constexpr float kMaxGain = 50.0f;
 
 DampEffect::DampEffect() = default;
 
-bool DampEffect::setParameters(const void* params)
+bool DampEffect::SetParameters(const void* params)
 {
     if (!params)
         return false;
@@ -41,7 +41,7 @@ bool DampEffect::setParameters(const void* params)
     return true;
 }
 
-bool DampEffect::getParameters(void* params) const
+bool DampEffect::GetParameters(void* params) const
 {
     if (!params)
         return false;
@@ -55,7 +55,7 @@ bool DampEffect::getParameters(void* params) const
     return true;
 }
 
-void DampEffect::process(float* samples, size_t frames, uint32_t channels, uint32_t rate)
+void DampEffect::Process(float* samples, size_t frames, uint32_t channels, uint32_t rate)
 {
     if (m_reset.exchange(false)) {
         m_gain = m_startGain.load();
@@ -63,11 +63,11 @@ void DampEffect::process(float* samples, size_t frames, uint32_t channels, uint3
     }
     for (size_t done = 0; done < frames; done += kPart) {
         size_t n = std::min(kPart, frames - done);
-        processPart(samples + done * channels, n, channels, rate);
+        ProcessPart(samples + done * channels, n, channels, rate);
     }
 }
 
-void DampEffect::processPart(float* samples, size_t frames, uint32_t channels, uint32_t rate)
+void DampEffect::ProcessPart(float* samples, size_t frames, uint32_t channels, uint32_t rate)
 {
     const int mask = m_channelMask.load(std::memory_order_relaxed);
     auto selected = [&](uint32_t c) { return mask == 0 || (c < 32 && (mask >> c) & 1); };

@@ -14,12 +14,12 @@ namespace morvex::bass {
 class DampEffect : public Effect {
 public:
     DampEffect();
-    void process(float* samples, size_t frames, uint32_t channels, uint32_t rate) override;
-    bool setParameters(const void* params) override;
-    bool getParameters(void* params) const override;
+    void Process(float* samples, size_t frames, uint32_t channels, uint32_t rate) override;
+    bool SetParameters(const void* params) override;
+    bool GetParameters(void* params) const override;
 
 private:
-    void processPart(float* samples, size_t frames, uint32_t channels, uint32_t rate);
+    void ProcessPart(float* samples, size_t frames, uint32_t channels, uint32_t rate);
 
     std::atomic<float> m_target{0.92f};
     std::atomic<float> m_quiet{0.02f};

@@ -30,7 +30,7 @@ DspChain::DspChain()
 
 DspChain::~DspChain() = default;
 
-std::unique_lock<std::mutex> DspChain::lockForChange()
+std::unique_lock<std::mutex> DspChain::LockForChange()
 {
     // A callback that changes a chain while a change on another thread waits for the mixing
     // thread to leave the chain would wait forever; it is refused instead.
@@ -42,9 +42,9 @@ std::unique_lock<std::mutex> DspChain::lockForChange()
     return lock;
 }
 
-uint32_t DspChain::insert(Entry entry, std::unique_ptr<Effect> effect)
+uint32_t DspChain::Insert(Entry entry, std::unique_ptr<Effect> effect)
 {
-    auto lock = lockForChange();
+    auto lock = LockForChange();
     if (!lock.owns_lock())
         return 0;
     int live = m_live.load(std::memory_order_relaxed);
@@ -62,11 +62,11 @@ uint32_t DspChain::insert(Entry entry, std::unique_ptr<Effect> effect)
     ++next.count;
     if (effect)
         m_effects.push_back(std::move(effect));
-    publish(next);
+    Publish(next);
     return entry.handle;
 }
 
-void DspChain::publish(Table& next)
+void DspChain::Publish(Table& next)
 {
     int live = m_live.load(std::memory_order_relaxed);
     int idle = 1 - live;
@@ -82,28 +82,28 @@ void DspChain::publish(Table& next)
     }
 }
 
-HDSP DspChain::addDsp(DSPPROC* proc, void* user, int priority)
+HDSP DspChain::AddDsp(DSPPROC* proc, void* user, int priority)
 {
     Entry entry;
     entry.proc = proc;
     entry.user = user;
     entry.priority = priority;
-    return insert(entry);
+    return Insert(entry);
 }
 
-HFX DspChain::addEffect(std::unique_ptr<Effect> effect, int priority)
+HFX DspChain::AddEffect(std::unique_ptr<Effect> effect, int priority)
 {
     Entry entry;
     entry.effect = effect.get();
     entry.priority = priority;
-    return insert(entry, std::move(effect));
+    return Insert(entry, std::move(effect));
 }
 
-bool DspChain::remove(uint32_t handle)
+bool DspChain::Remove(uint32_t handle)
 {
     if (handle == 0)
         return false;
-    auto lock = lockForChange();
+    auto lock = LockForChange();
     if (!lock.owns_lock())
         return false;
     Table next = m_tables[m_live.load(std::memory_order_relaxed)];
@@ -122,13 +122,13 @@ bool DspChain::remove(uint32_t handle)
             m_effects.erase(owned);
         }
     }
-    publish(next);
+    Publish(next);
     return true;
 }
 
-Effect* DspChain::findEffect(uint32_t handle)
+Effect* DspChain::FindEffect(uint32_t handle)
 {
-    auto lock = lockForChange();
+    auto lock = LockForChange();
     if (!lock.owns_lock())
         return nullptr;
     const Table& live = m_tables[m_live.load(std::memory_order_relaxed)];
@@ -138,7 +138,7 @@ Effect* DspChain::findEffect(uint32_t handle)
     return nullptr;
 }
 
-void DspChain::process(HCHANNEL channel, uint32_t channels, uint32_t rate, bool isFloat, float* samples, size_t frames)
+void DspChain::Process(HCHANNEL channel, uint32_t channels, uint32_t rate, bool isFloat, float* samples, size_t frames)
 {
     int live;
     for (;;) {
@@ -155,7 +155,7 @@ void DspChain::process(HCHANNEL channel, uint32_t channels, uint32_t rate, bool 
     for (size_t i = 0; i < table.count; ++i) {
         const Entry& e = table.entries[i];
         if (e.effect) {
-            e.effect->process(samples, frames, chans, rate);
+            e.effect->Process(samples, frames, chans, rate);
         } else if (floatData) {
             e.proc(e.handle, channel, samples,
                    static_cast<uint32_t>(frames * chans * sizeof(float)), e.user);

@@ -21,14 +21,14 @@
 
 namespace morvex::bass {
 
-// A built-in effect (BASS_ChannelSetFX). process() runs on the mixing thread; parameter calls
+// A built-in effect (BASS_ChannelSetFX). Process() runs on the mixing thread; parameter calls
 // come from other threads and must be safe against it.
 class Effect {
 public:
     virtual ~Effect() = default;
-    virtual void process(float* samples, size_t frames, uint32_t channels, uint32_t rate) = 0;
-    virtual bool setParameters(const void* params) = 0;
-    virtual bool getParameters(void* params) const = 0;
+    virtual void Process(float* samples, size_t frames, uint32_t channels, uint32_t rate) = 0;
+    virtual bool SetParameters(const void* params) = 0;
+    virtual bool GetParameters(void* params) const = 0;
 };
 
 // Makes the effect of a BASS_FX_* type, or null when the type is unknown.
@@ -44,20 +44,20 @@ public:
     DspChain& operator=(const DspChain&) = delete;
 
     // Adds a callback; returns its handle (unique in the layer), 0 when the chain is full.
-    HDSP addDsp(DSPPROC* proc, void* user, int priority);
+    HDSP AddDsp(DSPPROC* proc, void* user, int priority);
     // Adds an effect; returns its handle, 0 when the chain is full.
-    HFX addEffect(std::unique_ptr<Effect> effect, int priority);
+    HFX AddEffect(std::unique_ptr<Effect> effect, int priority);
     // Removes a callback or an effect by handle; false when it is not in the chain.
-    bool remove(uint32_t handle);
+    bool Remove(uint32_t handle);
     // The effect of a handle (for BASS_FXSetParameters), or null. The caller must hold a
     // reference to the owning channel while it uses the effect.
-    Effect* findEffect(uint32_t handle);
+    Effect* FindEffect(uint32_t handle);
 
     // Runs the chain on `frames` interleaved float frames of the channel `channel` (its
     // `channels` and `rate`). DSP callbacks get the float samples when BASS_CONFIG_FLOATDSP is
     // set or the channel is a float channel (`isFloat`), else 16-bit samples converted there and
     // back.
-    void process(HCHANNEL channel, uint32_t channels, uint32_t rate, bool isFloat, float* samples, size_t frames);
+    void Process(HCHANNEL channel, uint32_t channels, uint32_t rate, bool isFloat, float* samples, size_t frames);
 
 private:
     struct Entry {
@@ -72,9 +72,9 @@ private:
         size_t count = 0;
     };
 
-    std::unique_lock<std::mutex> lockForChange();
-    uint32_t insert(Entry entry, std::unique_ptr<Effect> effect = nullptr);
-    void publish(Table& next);
+    std::unique_lock<std::mutex> LockForChange();
+    uint32_t Insert(Entry entry, std::unique_ptr<Effect> effect = nullptr);
+    void Publish(Table& next);
 
     std::array<Table, 2> m_tables;
     std::atomic<int> m_live{0};

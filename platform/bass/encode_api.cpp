@@ -89,16 +89,16 @@ HENCODE StartEncoder(HCHANNEL handle, const std::vector<std::string>& args, uint
     std::shared_ptr<Channel> channel = FindChannel(handle);
     if (!channel)
         return 0;
-    if (!channel->isDecoding() && !dynamic_cast<RecordChannel*>(channel.get()))
+    if (!channel->IsDecoding() && !dynamic_cast<RecordChannel*>(channel.get()))
         return FailWith<HENCODE>(BASS_ERROR_NOTAVAIL, 0);
     if (args.empty() || args[0].empty())
         return FailWith<HENCODE>(BASS_ERROR_ILLPARAM, 0);
 
     auto encoder = std::make_shared<Encoder>();
     encoder->channel = handle;
-    encoder->floatChannel = channel->isFloat();
+    encoder->floatChannel = channel->IsFloat();
     EncoderSession::Setup setup;
-    setup.source = {channel->rate(), static_cast<uint16_t>(channel->channels()),
+    setup.source = {channel->Rate(), static_cast<uint16_t>(channel->Channels()),
                     encoder->floatChannel ? SampleType::Float : SampleType::S16};
     setup.target = TargetType(flags, encoder->floatChannel);
     setup.writeHeader = !(flags & BASS_ENCODE_NOHEAD);
@@ -121,7 +121,7 @@ HENCODE StartEncoder(HCHANNEL handle, const std::vector<std::string>& args, uint
     const HENCODE id = encoder->id;
     // The encoder ends when its channel is freed.
     if (flags & BASS_ENCODE_AUTOFREE)
-        channel->addFreeHook([id] { StopEncoders(TakeEncoders(id), false); });
+        channel->AddFreeHook([id] { StopEncoders(TakeEncoders(id), false); });
     return SucceedWith(id);
 }
 

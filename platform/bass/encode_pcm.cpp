@@ -104,7 +104,7 @@ std::vector<uint8_t> WavHeader(const PcmFormat& format, uint64_t dataBytes)
     const uint32_t headerBytes = isFloat ? 58 : 44;
     const uint64_t limit = 0xFFFFFFFFull - headerBytes + 8;
     const uint32_t data = static_cast<uint32_t>(std::min(dataBytes, limit));
-    const uint32_t blockAlign = format.blockAlign();
+    const uint32_t blockAlign = format.BlockAlign();
 
     std::vector<uint8_t> out;
     out.reserve(headerBytes);

@@ -26,7 +26,7 @@ struct PcmFormat {
     uint32_t rate = 44100;
     uint16_t channels = 2;
     SampleType type = SampleType::S16;
-    uint32_t blockAlign() const { return channels * static_cast<uint32_t>(BytesPerSample(type)); }
+    uint32_t BlockAlign() const { return channels * static_cast<uint32_t>(BytesPerSample(type)); }
 };
 
 // Appends `samples` samples of `from` converted to `to` (little-endian) to `out`.

@@ -19,7 +19,7 @@ uint64_t WavDataLimit(const PcmFormat& format)
     uint64_t limit = 0xFFFFFFFFull - headerBytes + 8;
     if (const uint64_t set = g_wavDataLimit.load(); set != 0)
         limit = std::min(limit, set);
-    const uint64_t frame = std::max<uint64_t>(format.blockAlign(), 1);
+    const uint64_t frame = std::max<uint64_t>(format.BlockAlign(), 1);
     return limit / frame * frame;
 }
 

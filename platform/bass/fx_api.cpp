@@ -29,7 +29,7 @@ bool WithEffect(HFX handle, Apply apply)
     auto channel = FindChannel(OwnerOf(handle));
     if (!channel)
         return false;
-    Effect* effect = channel->dsp().findEffect(handle);
+    Effect* effect = channel->Dsp().FindEffect(handle);
     if (!effect)
         return Fail(BASS_ERROR_HANDLE);
     return apply(*effect) ? Succeed() : Fail(BASS_ERROR_ILLPARAM);
@@ -45,7 +45,7 @@ HFX BASS_ChannelSetFX(HCHANNEL handle, uint32_t type, int priority)
     auto effect = MakeEffect(type);
     if (!effect)
         return FailWith<HFX>(BASS_ERROR_ILLTYPE, 0);
-    HFX fx = channel->dsp().addEffect(std::move(effect), priority);
+    HFX fx = channel->Dsp().AddEffect(std::move(effect), priority);
     if (!fx)
         return FailWith<HFX>(BASS_ERROR_NOCHAN, 0);
     {
@@ -53,7 +53,7 @@ HFX BASS_ChannelSetFX(HCHANNEL handle, uint32_t type, int priority)
         g_owner[fx] = handle;
     }
     // Forget the handle when the channel goes.
-    channel->addFreeHook([fx] {
+    channel->AddFreeHook([fx] {
         std::lock_guard lock(g_mutex);
         g_owner.erase(fx);
     });
@@ -65,7 +65,7 @@ bool BASS_ChannelRemoveFX(HCHANNEL handle, HFX fx)
     auto channel = FindChannel(handle);
     if (!channel)
         return false;
-    if (OwnerOf(fx) != handle || !channel->dsp().remove(fx))
+    if (OwnerOf(fx) != handle || !channel->Dsp().Remove(fx))
         return Fail(BASS_ERROR_HANDLE);
     std::lock_guard lock(g_mutex);
     g_owner.erase(fx);
@@ -74,10 +74,10 @@ bool BASS_ChannelRemoveFX(HCHANNEL handle, HFX fx)
 
 bool BASS_FXSetParameters(HFX handle, const void* params)
 {
-    return WithEffect(handle, [params](Effect& effect) { return effect.setParameters(params); });
+    return WithEffect(handle, [params](Effect& effect) { return effect.SetParameters(params); });
 }
 
 bool BASS_FXGetParameters(HFX handle, void* params)
 {
-    return WithEffect(handle, [params](Effect& effect) { return effect.getParameters(params); });
+    return WithEffect(handle, [params](Effect& effect) { return effect.GetParameters(params); });
 }

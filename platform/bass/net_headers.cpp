@@ -31,7 +31,7 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix)
 
 } // namespace
 
-bool NetHeaders::addLine(std::string_view raw)
+bool NetHeaders::AddLine(std::string_view raw)
 {
     std::string_view line = raw;
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
@@ -59,9 +59,9 @@ bool NetHeaders::addLine(std::string_view raw)
     return true;
 }
 
-bool NetHeaders::isIcy() const { return StartsWithNoCase(m_status, "ICY"); }
+bool NetHeaders::IsIcy() const { return StartsWithNoCase(m_status, "ICY"); }
 
-bool NetHeaders::value(std::string_view name, std::string& out) const
+bool NetHeaders::Value(std::string_view name, std::string& out) const
 {
     for (const std::string& line : m_lines) {
         const size_t colon = line.find(':');
@@ -76,10 +76,10 @@ bool NetHeaders::value(std::string_view name, std::string& out) const
     return false;
 }
 
-long NetHeaders::metaInterval() const
+long NetHeaders::MetaInterval() const
 {
     std::string text;
-    if (!value("icy-metaint", text))
+    if (!Value("icy-metaint", text))
         return 0;
     char* end = nullptr;
     errno = 0;
@@ -89,7 +89,7 @@ long NetHeaders::metaInterval() const
     return v;
 }
 
-std::string NetHeaders::tagBlock() const
+std::string NetHeaders::TagBlock() const
 {
     std::string block = m_status;
     block += '\0';

@@ -20,19 +20,19 @@ class NetHeaders {
 public:
     // One raw header line as the transport delivers it (CR LF may still be attached). A new
     // status line starts a new block (redirects). False once the limits are exceeded.
-    bool addLine(std::string_view raw);
-    bool complete() const { return m_complete; }
+    bool AddLine(std::string_view raw);
+    bool Complete() const { return m_complete; }
 
-    const std::string& statusLine() const { return m_status; }
-    const std::vector<std::string>& lines() const { return m_lines; }
+    const std::string& StatusLine() const { return m_status; }
+    const std::vector<std::string>& Lines() const { return m_lines; }
     // "ICY 200 OK" servers send ICY headers, all others HTTP headers.
-    bool isIcy() const;
+    bool IsIcy() const;
     // The value of the first header named `name` (without regard to case), trimmed.
-    bool value(std::string_view name, std::string& out) const;
+    bool Value(std::string_view name, std::string& out) const;
     // icy-metaint: 0 when absent; -1 when present but outside the accepted range or no number.
-    long metaInterval() const;
+    long MetaInterval() const;
     // Status line and headers as a tag block.
-    std::string tagBlock() const;
+    std::string TagBlock() const;
 
 private:
     std::string m_status;

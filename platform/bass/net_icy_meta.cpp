@@ -5,7 +5,7 @@
 
 namespace morvex::bass {
 
-void IcyMetaSplitter::feed(const uint8_t* data, size_t bytes)
+void IcyMetaSplitter::Feed(const uint8_t* data, size_t bytes)
 {
     if (m_interval <= 0) {
         if (bytes)
@@ -45,7 +45,7 @@ void IcyMetaSplitter::feed(const uint8_t* data, size_t bytes)
             bytes -= take;
             m_metaLeft -= take;
             if (m_metaLeft == 0) {
-                finishMeta();
+                FinishMeta();
                 m_state = State::Audio;
                 m_audioLeft = m_interval;
             }
@@ -55,7 +55,7 @@ void IcyMetaSplitter::feed(const uint8_t* data, size_t bytes)
     }
 }
 
-void IcyMetaSplitter::finishMeta()
+void IcyMetaSplitter::FinishMeta()
 {
     if (m_oversized)
         return;

@@ -25,11 +25,11 @@ public:
     {
     }
 
-    void feed(const uint8_t* data, size_t bytes);
+    void Feed(const uint8_t* data, size_t bytes);
 
 private:
     enum class State { Audio, Length, Meta };
-    void finishMeta();
+    void FinishMeta();
 
     long m_interval;
     long m_audioLeft;

@@ -87,25 +87,25 @@ int NetSource::Start(const std::string& url, int timeoutMs)
 {
     int error = 0;
     if (m_transport) {
-        error = m_transport->waitForHeaders();
+        error = m_transport->WaitForHeaders();
         if (error)
             return error;
-        const NetHeaders& headers = m_transport->headers();
+        const NetHeaders& headers = m_transport->Headers();
         std::string contentType;
-        headers.value("content-type", contentType);
+        headers.Value("content-type", contentType);
         {
             std::lock_guard lock(m_tagMutex);
-            m_icy = headers.isIcy();
-            if (!headers.statusLine().empty())
-                m_headerBlock = headers.tagBlock();
+            m_icy = headers.IsIcy();
+            if (!headers.StatusLine().empty())
+                m_headerBlock = headers.TagBlock();
         }
         NetTransport* transport = m_transport.get();
         m_decoder = NetDecoder::OpenBytes(
-            [transport](uint8_t* out, size_t bytes) { return transport->read(out, bytes); },
+            [transport](uint8_t* out, size_t bytes) { return transport->Read(out, bytes); },
             FormatForContentType(contentType), m_cancel, error);
         if (!m_decoder) {
             // A transfer that broke off (time-out, refused reply) explains the failure best.
-            if (const int transportError = m_transport->error())
+            if (const int transportError = m_transport->Error())
                 error = transportError;
             return error;
         }
@@ -126,9 +126,9 @@ int NetSource::Start(const std::string& url, int timeoutMs)
     m_ahead = std::make_unique<ReadAhead>(
         frameBytes * rate * 2, frameBytes * 1024,
         [this](uint8_t* out, size_t bytes, const std::atomic<bool>&) { return Produce(out, bytes); });
-    m_ahead->start();
-    m_ahead->waitFor(frameBytes * (rate / 10));
-    if (m_ahead->drained() && m_ahead->failed())
+    m_ahead->Start();
+    m_ahead->WaitFor(frameBytes * (rate / 10));
+    if (m_ahead->Drained() && m_ahead->Failed())
         return BASS_ERROR_FILEFORM;
     return 0;
 }
@@ -137,7 +137,7 @@ void NetSource::Interrupt()
 {
     m_cancel = true;
     if (m_transport)
-        m_transport->cancel();
+        m_transport->Cancel();
 }
 
 NetSource::~NetSource()
@@ -168,7 +168,7 @@ ptrdiff_t NetSource::Produce(uint8_t* out, size_t bytes)
             m_comments = m_decoder->CommentBlock();
         }
         if (ChannelEvents* events = m_events.load())
-            events->raiseSync(BASS_SYNC_OGG_CHANGE, 0);
+            events->RaiseSync(BASS_SYNC_OGG_CHANGE, 0);
     }
     return static_cast<ptrdiff_t>(frames * frameBytes);
 }
@@ -176,12 +176,12 @@ ptrdiff_t NetSource::Produce(uint8_t* out, size_t bytes)
 size_t NetSource::Read(float* out, size_t frames)
 {
     const size_t frameBytes = m_decoder->Channels() * sizeof(float);
-    const size_t got = m_ahead->read(reinterpret_cast<uint8_t*>(out), frames * frameBytes, kReadWaitMs) / frameBytes;
+    const size_t got = m_ahead->Read(reinterpret_cast<uint8_t*>(out), frames * frameBytes, kReadWaitMs) / frameBytes;
     m_framesRead += static_cast<int64_t>(got);
     return got;
 }
 
-bool NetSource::Ended() const { return m_ahead->drained(); }
+bool NetSource::Ended() const { return m_ahead->Drained(); }
 
 // On the transport thread: a metadata block arrived. Servers repeat the same title; the sync
 // fires only when the text changes.
@@ -195,7 +195,7 @@ void NetSource::OnMeta(const std::string& text)
         m_hasMeta = true;
     }
     if (ChannelEvents* events = m_events.load())
-        events->raiseSync(BASS_SYNC_META, 0);
+        events->RaiseSync(BASS_SYNC_META, 0);
 }
 
 const char* NetSource::Keep(const std::string& text)

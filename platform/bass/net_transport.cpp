@@ -2,7 +2,7 @@
 //
 // Outline: the header callback collects the response headers; the data callback splits off
 // Shoutcast metadata and queues the audio (waiting while the buffer is full); the transfer ends
-// when it is done, cancel() was called, or nothing arrived for the time-out; its outcome becomes
+// when it is done, Cancel() was called, or nothing arrived for the time-out; its outcome becomes
 // the layer's error code and the reader is woken.
 #include "platform/bass/net_transport.h"
 
@@ -56,20 +56,20 @@ NetTransport::NetTransport(std::string url, int timeoutMs, Callbacks callbacks)
     options.stallTimeoutMs = m_timeoutMs;
     options.http200Aliases = {"ICY 200 OK"};
     options.requestHeaders = {"Icy-MetaData: 1"};
-    options.onHeader = [this](std::string_view line) { return onHeader(line); };
-    options.onBody = [this](const char* data, size_t bytes) { return onData(data, bytes); };
+    options.onHeader = [this](std::string_view line) { return OnHeader(line); };
+    options.onBody = [this](const char* data, size_t bytes) { return OnData(data, bytes); };
     m_transfer = std::make_unique<net::Transfer>(std::move(options));
-    m_thread = std::thread([this] { run(); });
+    m_thread = std::thread([this] { Run(); });
 }
 
 NetTransport::~NetTransport()
 {
-    cancel();
+    Cancel();
     if (m_thread.joinable())
         m_thread.join();
 }
 
-void NetTransport::cancel()
+void NetTransport::Cancel()
 {
     m_cancel = true;
     m_transfer->Cancel();
@@ -79,7 +79,7 @@ void NetTransport::cancel()
     m_changed.notify_all();
 }
 
-void NetTransport::finish(int error)
+void NetTransport::Finish(int error)
 {
     {
         std::lock_guard lock(m_mutex);
@@ -91,10 +91,10 @@ void NetTransport::finish(int error)
     m_changed.notify_all();
 }
 
-int NetTransport::waitForHeaders()
+int NetTransport::WaitForHeaders()
 {
     std::unique_lock lock(m_mutex);
-    // cancel() ends the wait itself, without waiting for the transfer to notice it.
+    // Cancel() ends the wait itself, without waiting for the transfer to notice it.
     m_changed.wait(lock, [this] { return m_headersDone || m_finished || m_cancel; });
     if (m_headersDone)
         return 0;
@@ -103,13 +103,13 @@ int NetTransport::waitForHeaders()
     return m_error ? m_error : BASS_ERROR_FILEFORM;
 }
 
-int NetTransport::error() const
+int NetTransport::Error() const
 {
     std::lock_guard lock(m_mutex);
     return m_error;
 }
 
-ptrdiff_t NetTransport::read(uint8_t* out, size_t bytes)
+ptrdiff_t NetTransport::Read(uint8_t* out, size_t bytes)
 {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return !m_buffer.empty() || m_finished || m_cancel; });
@@ -123,7 +123,7 @@ ptrdiff_t NetTransport::read(uint8_t* out, size_t bytes)
     return static_cast<ptrdiff_t>(take);
 }
 
-void NetTransport::pushAudio(const uint8_t* data, size_t bytes)
+void NetTransport::PushAudio(const uint8_t* data, size_t bytes)
 {
     if (bytes == 0)
         return;
@@ -139,16 +139,16 @@ void NetTransport::pushAudio(const uint8_t* data, size_t bytes)
         m_callbacks.download(data, static_cast<uint32_t>(bytes));
 }
 
-bool NetTransport::onHeader(std::string_view line)
+bool NetTransport::OnHeader(std::string_view line)
 {
     if (m_splitter)
         return true;  // trailers after the body: the header block is final
-    const bool wasStatus = !m_headers.statusLine().empty();
-    if (!m_headers.addLine(line)) {
-        finish(BASS_ERROR_FILEFORM);
+    const bool wasStatus = !m_headers.StatusLine().empty();
+    if (!m_headers.AddLine(line)) {
+        Finish(BASS_ERROR_FILEFORM);
         return false;
     }
-    if (m_headers.statusLine().empty() && !wasStatus)
+    if (m_headers.StatusLine().empty() && !wasStatus)
         return true;  // not HTTP (an FTP server's replies)
     std::string_view text = line;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
@@ -157,21 +157,21 @@ bool NetTransport::onHeader(std::string_view line)
         const std::string copy(text);
         m_callbacks.download(copy.c_str(), 0);
     }
-    if (!m_headers.complete())
+    if (!m_headers.Complete())
         return true;
-    const int code = StatusCode(m_headers.statusLine());
+    const int code = StatusCode(m_headers.StatusLine());
     std::string location;
-    if (code < 200 || (code >= 300 && code < 400 && m_headers.value("location", location)))
+    if (code < 200 || (code >= 300 && code < 400 && m_headers.Value("location", location)))
         return true;  // an interim reply or a redirect that curl follows
     if (code >= 400)
         return true;  // curl fails the transfer itself
-    m_metaInterval = m_headers.metaInterval();
+    m_metaInterval = m_headers.MetaInterval();
     if (m_metaInterval < 0) {
-        finish(BASS_ERROR_FILEFORM);
+        Finish(BASS_ERROR_FILEFORM);
         return false;
     }
     m_splitter = std::make_unique<IcyMetaSplitter>(
-        m_metaInterval, [this](const uint8_t* d, size_t n) { pushAudio(d, n); },
+        m_metaInterval, [this](const uint8_t* d, size_t n) { PushAudio(d, n); },
         [this](const std::string& text) {
             if (m_callbacks.meta)
                 m_callbacks.meta(text);
@@ -184,27 +184,27 @@ bool NetTransport::onHeader(std::string_view line)
     return true;
 }
 
-bool NetTransport::onData(const char* data, size_t bytes)
+bool NetTransport::OnData(const char* data, size_t bytes)
 {
     if (!m_splitter) {
         // A reply without HTTP headers (FTP): all bytes are audio.
         m_splitter = std::make_unique<IcyMetaSplitter>(
-            0, [this](const uint8_t* d, size_t n) { pushAudio(d, n); }, nullptr);
+            0, [this](const uint8_t* d, size_t n) { PushAudio(d, n); }, nullptr);
         {
             std::lock_guard lock(m_mutex);
             m_headersDone = true;
         }
         m_changed.notify_all();
     }
-    m_splitter->feed(reinterpret_cast<const uint8_t*>(data), bytes);
+    m_splitter->Feed(reinterpret_cast<const uint8_t*>(data), bytes);
     return !m_cancel;
 }
 
-void NetTransport::run()
+void NetTransport::Run()
 {
     const net::TransferOutcome outcome = m_transfer->Perform();
-    // A reason set by a callback already stands: finish() keeps the first.
-    finish(m_cancel ? 0 : ErrorOf(outcome));
+    // A reason set by a callback already stands: Finish() keeps the first.
+    Finish(m_cancel ? 0 : ErrorOf(outcome));
     if (m_callbacks.download)
         m_callbacks.download(nullptr, 0);
 }

@@ -37,29 +37,29 @@ public:
     NetTransport(const NetTransport&) = delete;
     NetTransport& operator=(const NetTransport&) = delete;
 
-    // Blocks until the response headers are in, the transfer failed or cancel() was called.
+    // Blocks until the response headers are in, the transfer failed or Cancel() was called.
     // Returns 0, or the layer error code (32 no connection or cancelled, 40 time-out, 2 refused
     // by the server, 41 unacceptable reply).
-    int waitForHeaders();
-    // Valid after waitForHeaders() returned 0.
-    const NetHeaders& headers() const { return m_headers; }
+    int WaitForHeaders();
+    // Valid after WaitForHeaders() returned 0.
+    const NetHeaders& Headers() const { return m_headers; }
 
     // Audio bytes (metadata removed). Waits until some are there; 0 at the end, -1 when ended
-    // by cancel(), an error or the time-out.
-    ptrdiff_t read(uint8_t* out, size_t bytes);
-    void cancel();
+    // by Cancel(), an error or the time-out.
+    ptrdiff_t Read(uint8_t* out, size_t bytes);
+    void Cancel();
     // The error that ended the transfer (0 while it runs or after a normal end).
-    int error() const;
+    int Error() const;
 
     // Audio bytes held for the decoder at most; the transfer waits while the buffer is full.
     static constexpr size_t kBufferBytes = 512 * 1024;
 
 private:
-    void run();
-    bool onHeader(std::string_view line);
-    bool onData(const char* data, size_t bytes);
-    void pushAudio(const uint8_t* data, size_t bytes);
-    void finish(int error);
+    void Run();
+    bool OnHeader(std::string_view line);
+    bool OnData(const char* data, size_t bytes);
+    void PushAudio(const uint8_t* data, size_t bytes);
+    void Finish(int error);
 
     std::string m_url;
     int m_timeoutMs;

@@ -53,8 +53,8 @@ void MixCycle(float* out, uint32_t frames)
     if (!s.paused.load(std::memory_order_acquire)) {
         for (auto& slot : s.slots)
             if (MixSource* source = slot.load(std::memory_order_acquire)) {
-                anyPlaying = anyPlaying || source->playing();
-                source->mixInto(out, frames, s.rate);
+                anyPlaying = anyPlaying || source->IsPlaying();
+                source->MixInto(out, frames, s.rate);
             }
         for (uint32_t i = 0; i < frames * 2; ++i)
             out[i] = std::clamp(out[i], -1.0f, 1.0f);
@@ -304,7 +304,7 @@ bool AdvanceNullDeviceClock(uint32_t frames, float* out)
         if (!s.paused.load())
             for (auto& slot : s.slots)
                 if (MixSource* source = slot.load())
-                    source->prepare(n, s.rate);
+                    source->Prepare(n, s.rate);
         MixCycle(scratch.data(), n);
         if (out) {
             std::memcpy(out, scratch.data(), size_t(n) * 2 * sizeof(float));

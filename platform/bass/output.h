@@ -10,17 +10,17 @@
 
 namespace morvex::bass {
 
-// What the mixer needs of a played channel. mixInto runs on the mixing thread: it must not
+// What the mixer needs of a played channel. MixInto runs on the mixing thread: it must not
 // allocate, do I/O or wait on a lock another thread can hold.
 class MixSource {
 public:
     virtual ~MixSource() = default;
     // Adds `frames` stereo frames at `rate` to `out`.
-    virtual void mixInto(float* out, uint32_t frames, uint32_t rate) = 0;
-    // Manual clock only, before mixInto on the same thread: decode what mixInto will need.
-    virtual void prepare(uint32_t frames, uint32_t rate) = 0;
+    virtual void MixInto(float* out, uint32_t frames, uint32_t rate) = 0;
+    // Manual clock only, before MixInto on the same thread: decode what MixInto will need.
+    virtual void Prepare(uint32_t frames, uint32_t rate) = 0;
     // Whether the source plays now; any thread may ask.
-    virtual bool playing() const = 0;
+    virtual bool IsPlaying() const = 0;
 };
 
 namespace output {

@@ -19,7 +19,7 @@ bool AnyPlaying(OutputState& s)
 {
     for (auto& slot : s.slots)
         if (MixSource* source = slot.load())
-            if (source->playing())
+            if (source->IsPlaying())
                 return true;
     return false;
 }

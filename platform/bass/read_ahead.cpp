@@ -16,19 +16,19 @@ ReadAhead::ReadAhead(size_t capacityBytes, size_t blockBytes, Producer producer)
 {
 }
 
-ReadAhead::~ReadAhead() { halt(); }
+ReadAhead::~ReadAhead() { Halt(); }
 
-void ReadAhead::start()
+void ReadAhead::Start()
 {
     if (m_thread.joinable())
         return;
     m_stop = false;
     m_ended = false;
     m_failed = false;
-    m_thread = std::thread([this] { run(); });
+    m_thread = std::thread([this] { Run(); });
 }
 
-void ReadAhead::halt()
+void ReadAhead::Halt()
 {
     m_stop = true;
     m_spaceOrData.notify_all();
@@ -36,7 +36,7 @@ void ReadAhead::halt()
         m_thread.join();
 }
 
-void ReadAhead::run()
+void ReadAhead::Run()
 {
     std::vector<uint8_t> block(m_blockBytes);
     while (!m_stop) {
@@ -66,7 +66,7 @@ void ReadAhead::run()
     }
 }
 
-size_t ReadAhead::consume(uint8_t* out, size_t bytes)
+size_t ReadAhead::Consume(uint8_t* out, size_t bytes)
 {
     uint64_t r = m_read.load();
     const uint64_t w = m_write.load();
@@ -79,35 +79,35 @@ size_t ReadAhead::consume(uint8_t* out, size_t bytes)
     return take;
 }
 
-size_t ReadAhead::read(uint8_t* out, size_t bytes, int waitMs)
+size_t ReadAhead::Read(uint8_t* out, size_t bytes, int waitMs)
 {
-    size_t done = consume(out, bytes);
+    size_t done = Consume(out, bytes);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     while (done == 0 && !m_ended && std::chrono::steady_clock::now() < deadline) {
         {
             std::unique_lock lock(m_waitMutex);
             m_spaceOrData.wait_for(lock, kSafetyWake);
         }
-        done = consume(out, bytes);
+        done = Consume(out, bytes);
     }
     if (done > 0)
         m_spaceOrData.notify_one();
     return done;
 }
 
-size_t ReadAhead::buffered() const
+size_t ReadAhead::Buffered() const
 {
     const uint64_t r = m_read.load();
     const uint64_t w = m_write.load();
     return static_cast<size_t>(w > r ? w - r : 0);
 }
 
-bool ReadAhead::drained() const { return m_ended.load() && buffered() == 0; }
+bool ReadAhead::Drained() const { return m_ended.load() && Buffered() == 0; }
 
-void ReadAhead::waitFor(size_t bytes)
+void ReadAhead::WaitFor(size_t bytes)
 {
     bytes = std::min(bytes, m_ring.size());
-    while (buffered() < bytes && !m_ended) {
+    while (Buffered() < bytes && !m_ended) {
         std::unique_lock lock(m_waitMutex);
         m_spaceOrData.wait_for(lock, kSafetyWake);
     }

@@ -32,23 +32,23 @@ public:
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
 
-    void start();
+    void Start();
     // Stops the thread (the producer sees `stop`).
-    void halt();
+    void Halt();
 
     // Consumer side: takes what is buffered, up to `bytes`. When nothing is there it waits up
     // to `waitMs` for data (0: never waits).
-    size_t read(uint8_t* out, size_t bytes, int waitMs);
+    size_t Read(uint8_t* out, size_t bytes, int waitMs);
     // True when the source has ended and everything buffered has been read.
-    bool drained() const;
-    bool failed() const { return m_failed.load(); }
-    size_t buffered() const;
+    bool Drained() const;
+    bool Failed() const { return m_failed.load(); }
+    size_t Buffered() const;
     // Waits until `bytes` are buffered or the source ended (for starting a stream).
-    void waitFor(size_t bytes);
+    void WaitFor(size_t bytes);
 
 private:
-    void run();
-    size_t consume(uint8_t* out, size_t bytes);
+    void Run();
+    size_t Consume(uint8_t* out, size_t bytes);
 
     std::vector<uint8_t> m_ring;
     size_t m_blockBytes;

@@ -140,7 +140,7 @@ HRECORD BASS_RecordStart(uint32_t freq, uint32_t chans, uint32_t flags, RECORDPR
     if (chans > 8)
         return FailWith<HRECORD>(BASS_ERROR_FORMAT, 0);
     auto channel = std::make_shared<RecordChannel>(freq, chans, flags & (uint32_t{BASS_SAMPLE_FLOAT} | BASS_RECORD_PAUSE), proc, user);
-    if (!channel->open(input))
+    if (!channel->Open(input))
         return FailWith<HRECORD>(BASS_ERROR_DEVICE, 0);
     const HRECORD handle = RegisterChannel(channel);
     {
@@ -148,6 +148,6 @@ HRECORD BASS_RecordStart(uint32_t freq, uint32_t chans, uint32_t flags, RECORDPR
         s.recordings.push_back(handle);
     }
     if (!(flags & BASS_RECORD_PAUSE))
-        channel->play(false);
+        channel->Play(false);
     return SucceedWith(handle);
 }

@@ -17,22 +17,22 @@ RecordChannel::RecordChannel(uint32_t rate, uint32_t channels, uint32_t flags, R
 {
 }
 
-RecordChannel::~RecordChannel() { release(); }
+RecordChannel::~RecordChannel() { Release(); }
 
-bool RecordChannel::open(int input)
+bool RecordChannel::Open(int input)
 {
     std::lock_guard lock(m_deviceMutex);
-    m_device = capture::Open(input, rate(), channels(),
-                             [this](const float* frames, size_t count) { onCaptured(frames, count); });
+    m_device = capture::Open(input, Rate(), Channels(),
+                             [this](const float* frames, size_t count) { OnCaptured(frames, count); });
     return m_device != nullptr;
 }
 
-bool RecordChannel::play(bool) { return switchTo(BASS_ACTIVE_PLAYING); }
+bool RecordChannel::Play(bool) { return SwitchTo(BASS_ACTIVE_PLAYING); }
 
-bool RecordChannel::pause() { return switchTo(BASS_ACTIVE_PAUSED); }
+bool RecordChannel::Pause() { return SwitchTo(BASS_ACTIVE_PAUSED); }
 
 // Playing runs the capture device and pausing halts it; an ended recording stays ended.
-bool RecordChannel::switchTo(uint32_t state)
+bool RecordChannel::SwitchTo(uint32_t state)
 {
     if (m_state == BASS_ACTIVE_STOPPED)
         return Fail(BASS_ERROR_NOPLAY);
@@ -50,7 +50,7 @@ bool RecordChannel::switchTo(uint32_t state)
     return Succeed();
 }
 
-void RecordChannel::awaitSamplesUpToNow()
+void RecordChannel::AwaitSamplesUpToNow()
 {
     std::chrono::steady_clock::duration played{};
     {
@@ -60,23 +60,23 @@ void RecordChannel::awaitSamplesUpToNow()
         played = m_playedBefore + (m_playing ? std::chrono::steady_clock::now() - m_playingSince : played);
     }
     const uint64_t wanted =
-        static_cast<uint64_t>(std::chrono::duration<double>(played).count() * static_cast<double>(rate()));
+        static_cast<uint64_t>(std::chrono::duration<double>(played).count() * static_cast<double>(Rate()));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(750);
     while (m_framesTaken < wanted && m_state == BASS_ACTIVE_PLAYING && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
-bool RecordChannel::stop()
+bool RecordChannel::Stop()
 {
-    awaitSamplesUpToNow();
+    AwaitSamplesUpToNow();
     // Stopping a recording ends it for good: the handle is freed, and encoders freed with the
     // channel complete their files.
-    return FreeChannel(handle());
+    return FreeChannel(Handle());
 }
 
-uint32_t RecordChannel::isActive() { return SucceedWith(m_state.load()); }
+uint32_t RecordChannel::IsActive() { return SucceedWith(m_state.load()); }
 
-void RecordChannel::release()
+void RecordChannel::Release()
 {
     m_state = BASS_ACTIVE_STOPPED;
     std::unique_ptr<CaptureDevice> device;
@@ -88,21 +88,21 @@ void RecordChannel::release()
     device.reset();
 }
 
-void RecordChannel::onCaptured(const float* frames, size_t count)
+void RecordChannel::OnCaptured(const float* frames, size_t count)
 {
     if (m_state != BASS_ACTIVE_PLAYING || count == 0)
         return;
     m_framesTaken += count;
-    const size_t samples = count * channels();
+    const size_t samples = count * Channels();
     m_block.assign(frames, frames + samples);
-    runDsp(m_block.data(), count);
+    RunDsp(m_block.data(), count);
     bool goOn = true;
-    if (isFloat()) {
-        goOn = !m_proc || m_proc(handle(), m_block.data(), static_cast<uint32_t>(samples * sizeof(float)), m_user);
+    if (IsFloat()) {
+        goOn = !m_proc || m_proc(Handle(), m_block.data(), static_cast<uint32_t>(samples * sizeof(float)), m_user);
     } else {
         m_pcm.resize(samples);
         StoreSamples(m_block.data(), samples, m_pcm.data(), false);
-        goOn = !m_proc || m_proc(handle(), m_pcm.data(), static_cast<uint32_t>(samples * sizeof(int16_t)), m_user);
+        goOn = !m_proc || m_proc(Handle(), m_pcm.data(), static_cast<uint32_t>(samples * sizeof(int16_t)), m_user);
     }
     if (!goOn)
         m_state = BASS_ACTIVE_STOPPED;

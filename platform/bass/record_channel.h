@@ -21,21 +21,21 @@ public:
     ~RecordChannel() override;
 
     // Opens the capture input; false when it cannot be opened.
-    bool open(int input);
+    bool Open(int input);
 
-    bool play(bool restart) override;
-    bool stop() override;
-    bool pause() override;
-    uint32_t isActive() override;
-    void release() override;
+    bool Play(bool restart) override;
+    bool Stop() override;
+    bool Pause() override;
+    uint32_t IsActive() override;
+    void Release() override;
 
 private:
     // Playing or paused.
-    bool switchTo(uint32_t state);
-    void onCaptured(const float* frames, size_t count);
+    bool SwitchTo(uint32_t state);
+    void OnCaptured(const float* frames, size_t count);
     // At a stop: the device hands its last samples over a little later than they were heard,
     // so the recording waits (a short while at the most) until it holds every sample up to now.
-    void awaitSamplesUpToNow();
+    void AwaitSamplesUpToNow();
 
     RECORDPROC* m_proc;
     void* m_user;

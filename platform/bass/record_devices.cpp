@@ -61,7 +61,7 @@ public:
         m_frame += frames;
         m_sink(m_block.data(), frames);
     }
-    bool manual() const { return m_manual; }
+    bool Manual() const { return m_manual; }
 
 private:
     void RunRealTime()
@@ -241,7 +241,7 @@ void AdvanceNullClock(size_t frames)
         devices = g_nullDevices;
     }
     for (NullCapture* device : devices) {
-        if (device->manual())
+        if (device->Manual())
             device->Deliver(frames);
     }
 }

@@ -54,14 +54,14 @@ void Dot(const float* c, const float* x, size_t n, float* out)
 
 } // namespace
 
-void Resampler::allocate()
+void Resampler::Allocate()
 {
     m_table.assign((kMaxPhases + 1) * 2 * kMaxHalf * kMaxChannels, 0.0f);
     m_row.assign(2 * kMaxHalf * kMaxChannels, 0.0f);
     m_buffer.assign(kCapacity * 2, 0.0f);
 }
 
-void Resampler::configure(uint32_t inRate, uint32_t outRate, uint32_t channels)
+void Resampler::Configure(uint32_t inRate, uint32_t outRate, uint32_t channels)
 {
     if (inRate == m_inRate && outRate == m_outRate && channels == m_channels)
         return;
@@ -73,15 +73,15 @@ void Resampler::configure(uint32_t inRate, uint32_t outRate, uint32_t channels)
     m_channels = channels;
     m_step = inRate / g;
     m_denom = outRate / g;
-    buildTable();
+    BuildTable();
     if (fresh) {
-        reset();
+        Reset();
         return;
     }
     // Same input, new pair: keep the output time (its fraction in the new unit) and make
     // sure the history reaches back far enough for a longer filter.
     m_frac = m_frac * m_denom / oldDenom;
-    compact();
+    Compact();
     if (m_pos + 1 < m_half) {
         const size_t deficit = m_half - 1 - m_pos;
         const size_t keep = std::min(m_count, kCapacity - deficit);
@@ -93,7 +93,7 @@ void Resampler::configure(uint32_t inRate, uint32_t outRate, uint32_t channels)
     }
 }
 
-void Resampler::buildTable()
+void Resampler::BuildTable()
 {
     if (m_step == m_denom) {
         m_half = 1; // equal rates: frames are copied, no filter
@@ -133,7 +133,7 @@ void Resampler::buildTable()
     }
 }
 
-void Resampler::reset()
+void Resampler::Reset()
 {
     // H - 1 frames of silence before the first frame, so the first output frame lies on it.
     const size_t lead = m_half > 0 ? m_half - 1 : 0;
@@ -145,7 +145,7 @@ void Resampler::reset()
     m_finished = false;
 }
 
-void Resampler::compact()
+void Resampler::Compact()
 {
     // Frames before the first one the next output frame needs are done with.
     const size_t first = std::min(m_pos + 1 >= m_half ? m_pos + 1 - m_half : 0, m_count);
@@ -157,7 +157,7 @@ void Resampler::compact()
     m_end = m_end > first ? m_end - first : 0;
 }
 
-size_t Resampler::inputWanted(size_t outFrames) const
+size_t Resampler::InputWanted(size_t outFrames) const
 {
     if (m_finished || outFrames == 0)
         return 0;
@@ -166,27 +166,27 @@ size_t Resampler::inputWanted(size_t outFrames) const
     return need > m_count ? need - m_count : 0;
 }
 
-size_t Resampler::space()
+size_t Resampler::Space()
 {
-    compact();
+    Compact();
     return kCapacity - m_count;
 }
 
-size_t Resampler::write(const float* in, size_t frames)
+size_t Resampler::Write(const float* in, size_t frames)
 {
     if (m_finished)
         return 0;
-    const size_t n = std::min(frames, space());
+    const size_t n = std::min(frames, Space());
     std::memcpy(m_buffer.data() + m_count * m_channels, in, n * m_channels * sizeof(float));
     m_count += n;
     return n;
 }
 
-void Resampler::finish()
+void Resampler::Finish()
 {
     if (m_finished)
         return;
-    compact();
+    Compact();
     m_end = m_count;
     const size_t pad = std::min(m_half, kCapacity - m_count);
     std::fill_n(m_buffer.data() + m_count * m_channels, pad * m_channels, 0.0f);
@@ -194,19 +194,19 @@ void Resampler::finish()
     m_finished = true;
 }
 
-bool Resampler::drained() const
+bool Resampler::Drained() const
 {
     return m_finished && m_pos >= m_end;
 }
 
-size_t Resampler::pendingInput() const
+size_t Resampler::PendingInput() const
 {
     const size_t end = m_finished ? m_end : m_count;
     const size_t reached = m_pos + (m_frac > 0 ? 1 : 0);
     return end > reached ? end - reached : 0;
 }
 
-const float* Resampler::rowFor(uint64_t frac)
+const float* Resampler::RowFor(uint64_t frac)
 {
     const size_t taps = 2 * m_half * m_channels; // floats in a row
     if (m_exactPhases)
@@ -222,7 +222,7 @@ const float* Resampler::rowFor(uint64_t frac)
     return m_row.data();
 }
 
-size_t Resampler::read(float* out, size_t maxOut)
+size_t Resampler::Read(float* out, size_t maxOut)
 {
     const size_t ch = m_channels;
     const size_t taps = 2 * m_half;
@@ -233,7 +233,7 @@ size_t Resampler::read(float* out, size_t maxOut)
         if (m_step == m_denom) {
             std::memcpy(out + produced * ch, m_buffer.data() + m_pos * ch, ch * sizeof(float));
         } else {
-            const float* c = rowFor(m_frac);
+            const float* c = RowFor(m_frac);
             const float* x = m_buffer.data() + (m_pos + 1 - m_half) * ch;
             if (ch == 1)
                 Dot<1>(c, x, taps, out + produced);

@@ -13,12 +13,12 @@
 //     coefficients are interpolated linearly. Each row is normalised to a DC gain of one, and
 //     holds each coefficient once per channel so that the inner product runs straight along
 //     the interleaved frames (and vectorises).
-//  4. The filter looks H frames ahead: the caller writes the frames inputWanted() asks for, so
+//  4. The filter looks H frames ahead: the caller writes the frames InputWanted() asks for, so
 //     the output is not delayed against the input. The history starts as silence; at the end
-//     of the input, finish() pads silence so the last frames can be read out.
+//     of the input, Finish() pads silence so the last frames can be read out.
 //
-// All storage is allocated by allocate(), off the mixing thread; configure(), write() and
-// read() neither allocate nor lock.
+// All storage is allocated by Allocate(), off the mixing thread; Configure(), Write() and
+// Read() neither allocate nor lock.
 #pragma once
 
 #include <cstddef>
@@ -31,43 +31,43 @@ class Resampler {
 public:
     static constexpr size_t kMaxHalf = 64;      // taps per side, in input frames
     static constexpr size_t kMaxPhases = 256;   // table rows when the phases are interpolated
-    static constexpr size_t kBlockFrames = 4096; // input frames write() takes at most at once
+    static constexpr size_t kBlockFrames = 4096; // input frames Write() takes at most at once
     static constexpr size_t kMaxChannels = 2;
 
-    // Reserves the fixed storage; call once before configure().
-    void allocate();
-    bool allocated() const { return !m_buffer.empty(); }
+    // Reserves the fixed storage; call once before Configure().
+    void Allocate();
+    bool Allocated() const { return !m_buffer.empty(); }
 
     // Sets the rate pair and the channel count (1 or 2). A new pair keeps the buffered input
     // and the output time, so a rate change while playing neither skips nor repeats frames;
     // a new channel count starts afresh. Returns at once when nothing changes.
-    void configure(uint32_t inRate, uint32_t outRate, uint32_t channels);
+    void Configure(uint32_t inRate, uint32_t outRate, uint32_t channels);
     // Forgets the input and starts again at output time zero (after a seek).
-    void reset();
+    void Reset();
 
-    uint32_t inRate() const { return m_inRate; }
-    uint32_t outRate() const { return m_outRate; }
+    uint32_t InRate() const { return m_inRate; }
+    uint32_t OutRate() const { return m_outRate; }
 
     // Input frames still to be written before `outFrames` output frames can be read.
-    size_t inputWanted(size_t outFrames) const;
-    // Input frames write() would accept now.
-    size_t space();
+    size_t InputWanted(size_t outFrames) const;
+    // Input frames Write() would accept now.
+    size_t Space();
     // Takes up to `frames` frames (interleaved, configured channel count); returns how many.
-    size_t write(const float* in, size_t frames);
+    size_t Write(const float* in, size_t frames);
     // The input has ended: the frames still ahead of the output time can be read out.
-    void finish();
-    bool finished() const { return m_finished; }
-    // Everything written has been read out after finish().
-    bool drained() const;
+    void Finish();
+    bool Finished() const { return m_finished; }
+    // Everything written has been read out after Finish().
+    bool Drained() const;
     // Produces up to `maxOut` output frames into `out` (interleaved); returns how many.
-    size_t read(float* out, size_t maxOut);
+    size_t Read(float* out, size_t maxOut);
     // Input frames written but not yet reached by the output time (not heard yet).
-    size_t pendingInput() const;
+    size_t PendingInput() const;
 
 private:
-    void buildTable();
-    void compact();
-    const float* rowFor(uint64_t frac);
+    void BuildTable();
+    void Compact();
+    const float* RowFor(uint64_t frac);
 
     uint32_t m_inRate = 0, m_outRate = 0, m_channels = 0;
     uint64_t m_step = 0;  // M: input frames per L output frames
@@ -83,7 +83,7 @@ private:
     size_t m_count = 0;  // frames in m_buffer
     size_t m_pos = 0;    // index of the input frame at or before the output time
     uint64_t m_frac = 0; // output time = m_pos + m_frac / L
-    size_t m_end = 0;    // after finish(): one past the last real frame
+    size_t m_end = 0;    // after Finish(): one past the last real frame
     bool m_finished = false;
 };
 

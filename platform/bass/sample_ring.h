@@ -1,6 +1,6 @@
 // Single-producer single-consumer ring of interleaved float frames: the decode-ahead buffer
 // between a stream's decoding thread (writer) and the mixing thread (reader). Neither side
-// blocks or allocates. reset() needs both sides quiet (the stream guarantees that).
+// blocks or allocates. Reset() needs both sides quiet (the stream guarantees that).
 #pragma once
 
 #include <algorithm>
@@ -14,47 +14,47 @@ namespace morvex::bass {
 
 class SampleRing {
 public:
-    void allocate(size_t frames, uint32_t channels)
+    void Allocate(size_t frames, uint32_t channels)
     {
         m_channels = channels;
         m_capacity = frames;
         m_data.assign(frames * channels, 0.0f);
-        reset();
+        Reset();
     }
-    size_t capacity() const { return m_capacity; }
-    size_t fill() const
+    size_t Capacity() const { return m_capacity; }
+    size_t Fill() const
     {
         return size_t(m_written.load(std::memory_order_acquire) - m_read.load(std::memory_order_acquire));
     }
-    size_t space() const { return m_capacity - fill(); }
-    void reset()
+    size_t Space() const { return m_capacity - Fill(); }
+    void Reset()
     {
         m_written.store(0, std::memory_order_relaxed);
         m_read.store(0, std::memory_order_relaxed);
     }
 
     // Writer: copies up to `frames` frames in; returns how many fitted.
-    size_t write(const float* in, size_t frames)
+    size_t Write(const float* in, size_t frames)
     {
         uint64_t w = m_written.load(std::memory_order_relaxed);
         size_t n = std::min(frames, m_capacity - size_t(w - m_read.load(std::memory_order_acquire)));
-        copy(in, n, w, true);
+        Copy(in, n, w, true);
         m_written.store(w + n, std::memory_order_release);
         return n;
     }
 
     // Reader: copies up to `frames` frames out; returns how many there were.
-    size_t read(float* out, size_t frames)
+    size_t Read(float* out, size_t frames)
     {
         uint64_t r = m_read.load(std::memory_order_relaxed);
         size_t n = std::min(frames, size_t(m_written.load(std::memory_order_acquire) - r));
-        copy(out, n, r, false);
+        Copy(out, n, r, false);
         m_read.store(r + n, std::memory_order_release);
         return n;
     }
 
 private:
-    void copy(float* outside, size_t frames, uint64_t at, bool toRing)
+    void Copy(float* outside, size_t frames, uint64_t at, bool toRing)
     {
         size_t start = size_t(at % m_capacity);
         size_t first = std::min(frames, m_capacity - start);
@@ -67,9 +67,9 @@ private:
             std::memcpy(outside + first * m_channels, ring, (frames - first) * m_channels * sizeof(float));
         }
     }
-    void copy(const float* in, size_t frames, uint64_t at, bool toRing)
+    void Copy(const float* in, size_t frames, uint64_t at, bool toRing)
     {
-        copy(const_cast<float*>(in), frames, at, toRing);
+        Copy(const_cast<float*>(in), frames, at, toRing);
     }
 
     std::vector<float> m_data;

@@ -38,57 +38,57 @@ public:
     ~SourceStream() override;
 
     // Channel
-    bool play(bool restart) override;
-    bool stop() override;
-    bool pause() override;
-    uint32_t isActive() override;
-    void info(BASS_CHANNELINFO& info) override;
-    uint64_t length() override;
-    uint64_t position() override;
-    bool setPosition(uint64_t bytes) override;
-    uint32_t getData(void* buffer, uint32_t length) override;
-    uint32_t getLevel() override;
-    const char* tags(uint32_t type) override;
-    bool setAttribute(uint32_t attrib, float value) override;
-    bool getAttribute(uint32_t attrib, float* value) override;
-    void release() override;
+    bool Play(bool restart) override;
+    bool Stop() override;
+    bool Pause() override;
+    uint32_t IsActive() override;
+    void Info(BASS_CHANNELINFO& info) override;
+    uint64_t Length() override;
+    uint64_t Position() override;
+    bool SetPosition(uint64_t bytes) override;
+    uint32_t GetData(void* buffer, uint32_t length) override;
+    uint32_t GetLevel() override;
+    const char* Tags(uint32_t type) override;
+    bool SetAttribute(uint32_t attrib, float value) override;
+    bool GetAttribute(uint32_t attrib, float* value) override;
+    void Release() override;
 
     // MixSource
-    void mixInto(float* out, uint32_t frames, uint32_t rate) override;
-    void prepare(uint32_t frames, uint32_t rate) override;
-    bool playing() const override { return m_state.load() == Playing; }
+    void MixInto(float* out, uint32_t frames, uint32_t rate) override;
+    void Prepare(uint32_t frames, uint32_t rate) override;
+    bool IsPlaying() const override { return m_state.load() == Playing; }
 
     // ChannelEvents
-    void raiseSync(uint32_t type, uint32_t data) override { Channel::raiseSync(type, data); }
-    HSTREAM handle() const override { return Channel::handle(); }
+    void RaiseSync(uint32_t type, uint32_t data) override { Channel::RaiseSync(type, data); }
+    HSTREAM Handle() const override { return Channel::Handle(); }
 
     // Decoding path: up to `frames` processed frames (DSP applied) into `out`; fewer only at
     // the end (or when a live source has nothing yet). Used by GetData and by tempo streams.
-    size_t decode(float* out, size_t frames);
-    bool decodeEnded();
+    size_t Decode(float* out, size_t frames);
+    bool DecodeEnded();
 
-    ChannelSource& source() { return *m_source; }
+    ChannelSource& Source() { return *m_source; }
 
 private:
     enum State { Stopped, Playing, Paused };
 
-    size_t readSource(float* out, size_t frames); // m_sourceMutex held
-    bool fillOnce(size_t maxFrames);
-    void feederLoop();
-    bool startPlayback();
-    size_t inputNeeded(uint32_t outFrames, uint32_t rate);
-    void followRate(uint32_t rate);
-    void stereoOf(const float* frame, uint32_t channels, float& l, float& r) const;
-    void addToMix(const float* in, size_t frames, uint32_t channels, float* out) const;
-    uint32_t mixDirect(float* out, uint32_t frames);
-    uint32_t mixResampled(float* out, uint32_t frames);
+    size_t ReadSource(float* out, size_t frames); // m_sourceMutex held
+    bool FillOnce(size_t maxFrames);
+    void FeederLoop();
+    bool StartPlayback();
+    size_t InputNeeded(uint32_t outFrames, uint32_t rate);
+    void FollowRate(uint32_t rate);
+    void StereoOf(const float* frame, uint32_t channels, float& l, float& r) const;
+    void AddToMix(const float* in, size_t frames, uint32_t channels, float* out) const;
+    uint32_t MixDirect(float* out, uint32_t frames);
+    uint32_t MixResampled(float* out, uint32_t frames);
     // How far the frames being heard now lie behind the mix, in the history's frames
     // (output::HeardLagFrames at the channel's rate).
-    size_t heardLag() const;
+    size_t HeardLag() const;
     // The history frames being heard now.
-    void copyHeard(float* out, size_t frames) const;
-    std::chrono::milliseconds feederPause() const;
-    uint64_t positionFrames();
+    void CopyHeard(float* out, size_t frames) const;
+    std::chrono::milliseconds FeederPause() const;
+    uint64_t PositionFrames();
 
     std::unique_ptr<ChannelSource> m_source;
     std::string m_fileName;

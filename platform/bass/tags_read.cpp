@@ -119,7 +119,7 @@ const char* TAGS_Read(uint32_t handle, const char* fmt)
         if (!channel)
             return result.c_str();
         BASS_CHANNELINFO info{};
-        channel->info(info);
+        channel->Info(info);
         result = Expand(fmt, TagsOf(handle, info.filename));
         SetError(BASS_OK);
         return result.c_str();

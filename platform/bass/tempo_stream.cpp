@@ -42,23 +42,23 @@ public:
         m_tempo.reset(tempo);
     }
 
-    void setParameters(double tempoChange, double pitchSemiTones, double rate)
+    void SetParameters(double tempoChange, double pitchSemiTones, double rate)
     {
         modules::ThrowOnFailure(Tempo().morvex4_tempo_set(m_tempo.get(), tempoChange, pitchSemiTones, rate));
     }
-    void putSamples(const float* samples, uint32_t frames)
+    void PutSamples(const float* samples, uint32_t frames)
     {
         modules::ThrowOnFailure(Tempo().morvex4_tempo_put(m_tempo.get(), samples, frames));
     }
-    uint32_t receiveSamples(float* out, uint32_t frames)
+    uint32_t ReceiveSamples(float* out, uint32_t frames)
     {
         uint32_t received = 0;
         modules::ThrowOnFailure(Tempo().morvex4_tempo_receive(m_tempo.get(), out, frames, &received));
         return received;
     }
-    void flush() { modules::ThrowOnFailure(Tempo().morvex4_tempo_flush(m_tempo.get())); }
-    void clear() { modules::ThrowOnFailure(Tempo().morvex4_tempo_clear(m_tempo.get())); }
-    uint32_t numSamples() const { return Tempo().morvex4_tempo_ready(m_tempo.get()); }
+    void Flush() { modules::ThrowOnFailure(Tempo().morvex4_tempo_flush(m_tempo.get())); }
+    void Clear() { modules::ThrowOnFailure(Tempo().morvex4_tempo_clear(m_tempo.get())); }
+    uint32_t NumSamples() const { return Tempo().morvex4_tempo_ready(m_tempo.get()); }
 
 private:
     struct Destroy {
@@ -70,18 +70,18 @@ private:
 class TempoSource : public ChannelSource {
 public:
     explicit TempoSource(std::shared_ptr<SourceStream> source)
-        : m_source(std::move(source)), m_touch(m_source->rate(), m_source->channels())
+        : m_source(std::move(source)), m_touch(m_source->Rate(), m_source->Channels())
     {
-        m_format.rate = m_source->rate();
-        m_format.channels = m_source->channels();
+        m_format.rate = m_source->Rate();
+        m_format.channels = m_source->Channels();
         m_format.ctype = BASS_CTYPE_STREAM_TEMPO;
         m_freq = float(m_format.rate);
         m_input.resize(kInputChunk * m_format.channels);
         BASS_CHANNELINFO info{};
-        m_source->info(info);
+        m_source->Info(info);
         if (info.filename)
             m_fileName = info.filename;
-        m_songPos = double(m_source->position() / m_source->bytesPerFrame());
+        m_songPos = double(m_source->Position() / m_source->BytesPerFrame());
     }
 
     SourceFormat Format() const override { return m_format; }
@@ -105,18 +105,18 @@ public:
         return done;
     }
 
-    bool Ended() const override { return m_sourceEnded && m_flushed && m_touch.numSamples() == 0; }
+    bool Ended() const override { return m_sourceEnded && m_flushed && m_touch.NumSamples() == 0; }
     int64_t LengthFrames() const override
     {
-        uint64_t bytes = m_source->length();
-        return bytes == ~uint64_t(0) ? -1 : int64_t(bytes / m_source->bytesPerFrame());
+        uint64_t bytes = m_source->Length();
+        return bytes == ~uint64_t(0) ? -1 : int64_t(bytes / m_source->BytesPerFrame());
     }
     int64_t PositionFrames() const override { return int64_t(std::nearbyint(m_songPos)); }
     double TimeScale() const override { return m_scale; }
 
     bool Seek(uint64_t frame, int& error) override
     {
-        if (!m_source->setPosition(frame * m_source->bytesPerFrame())) {
+        if (!m_source->SetPosition(frame * m_source->BytesPerFrame())) {
             error = BASS_ErrorGetCode();
             return false;
         }
@@ -141,7 +141,7 @@ public:
             m_freq.store(std::clamp(value, m_format.rate / 20.0f, m_format.rate * 20.0f));
             return true;
         default:
-            return m_source->setAttribute(attrib, value);
+            return m_source->SetAttribute(attrib, value);
         }
     }
 
@@ -158,13 +158,13 @@ public:
             value = m_freq.load();
             return true;
         default:
-            return m_source->getAttribute(attrib, &value);
+            return m_source->GetAttribute(attrib, &value);
         }
     }
 
     const char* Tags(uint32_t type) override
     {
-        return m_source->source().Tags(type);
+        return m_source->Source().Tags(type);
     }
 
 private:
@@ -174,9 +174,9 @@ private:
         const uint32_t ch = m_format.channels;
         size_t done = 0;
         while (done < frames && !m_sourceEnded) {
-            const size_t n = m_source->decode(out + done * ch, frames - done);
+            const size_t n = m_source->Decode(out + done * ch, frames - done);
             if (n == 0) {
-                if (!m_source->decodeEnded())
+                if (!m_source->DecodeEnded())
                     break; // a live source has nothing yet
                 m_sourceEnded = m_flushed = true; // SoundTouch holds nothing to flush
             }
@@ -191,24 +191,24 @@ private:
         const uint32_t ch = m_format.channels;
         size_t done = 0;
         while (done < frames) {
-            done += m_touch.receiveSamples(out + done * ch, uint32_t(frames - done));
+            done += m_touch.ReceiveSamples(out + done * ch, uint32_t(frames - done));
             if (done == frames)
                 break;
             if (m_sourceEnded) {
                 if (m_flushed)
                     break;
-                m_touch.flush();
+                m_touch.Flush();
                 m_flushed = true;
                 continue;
             }
-            size_t n = m_source->decode(m_input.data(), kInputChunk);
+            size_t n = m_source->Decode(m_input.data(), kInputChunk);
             if (n == 0) {
-                if (!m_source->decodeEnded())
+                if (!m_source->DecodeEnded())
                     break; // a live source has nothing yet
                 m_sourceEnded = true;
                 continue;
             }
-            m_touch.putSamples(m_input.data(), uint32_t(n));
+            m_touch.PutSamples(m_input.data(), uint32_t(n));
             m_touchFed = true;
         }
         return done;
@@ -216,7 +216,7 @@ private:
 
     void ClearTouch()
     {
-        m_touch.clear();
+        m_touch.Clear();
         m_touchFed = false;
     }
 
@@ -227,7 +227,7 @@ private:
     {
         if (m_touchFed) {
             const auto frame = uint64_t(std::max<int64_t>(PositionFrames(), 0));
-            if (m_source->setPosition(frame * m_source->bytesPerFrame())) {
+            if (m_source->SetPosition(frame * m_source->BytesPerFrame())) {
                 m_songPos = double(frame);
                 m_sourceEnded = false;
             }
@@ -246,7 +246,7 @@ private:
         if (neutral && !m_passThrough)
             LeaveSoundTouch();
         m_passThrough = neutral;
-        m_touch.setParameters(tempo, pitch, double(freq) / m_format.rate);
+        m_touch.SetParameters(tempo, pitch, double(freq) / m_format.rate);
         m_appliedTempo = tempo;
         m_appliedPitch = pitch;
         m_appliedFreq = freq;
@@ -281,16 +281,16 @@ HSTREAM BASS_FX_TempoCreate(HCHANNEL channel, uint32_t flags)
         if (!found)
             return 0;
         auto source = std::dynamic_pointer_cast<SourceStream>(found);
-        if (!source || !source->isDecoding())
+        if (!source || !source->IsDecoding())
             return FailWith<HSTREAM>(BASS_ERROR_DECODE, 0);
-        if (source->channels() > 16 || source->rate() > kMaxTempoRate || !LoadTempo())
+        if (source->Channels() > 16 || source->Rate() > kMaxTempoRate || !LoadTempo())
             return FailWith<HSTREAM>(BASS_ERROR_FORMAT, 0);
         uint32_t streamFlags = (flags & (uint32_t(BASS_STREAM_DECODE) | uint32_t(BASS_FX_FREESOURCE))) |
-                               (source->flags() & BASS_SAMPLE_FLOAT);
+                               (source->Flags() & BASS_SAMPLE_FLOAT);
         HSTREAM tempo = CreateSourceStream(std::make_unique<TempoSource>(source), streamFlags);
         if (tempo && (flags & BASS_FX_FREESOURCE)) {
             if (auto created = FindChannel(tempo))
-                created->addFreeHook([channel] { FreeChannel(channel); });
+                created->AddFreeHook([channel] { FreeChannel(channel); });
             SetError(BASS_OK);
         }
         return tempo;

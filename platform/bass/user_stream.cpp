@@ -20,7 +20,7 @@ public:
     {
     }
     SourceFormat Format() const override { return m_format; }
-    void Attach(ChannelEvents* events) override { m_handle = events->handle(); }
+    void Attach(ChannelEvents* events) override { m_handle = events->Handle(); }
 
     size_t Read(float* out, size_t frames) override
     {

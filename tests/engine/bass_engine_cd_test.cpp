@@ -17,28 +17,28 @@ namespace {
 // The drive's own audio commands, scripted: it records what it is asked and answers what the
 // test sets.
 struct FakeAnalogDrive : bass::CdAnalogDrive {
-    struct Play {
+    struct PlayCall {
         int track;
         uint32_t frame;
     };
-    std::vector<Play>* plays;
+    std::vector<PlayCall>* plays;
     uint32_t* state;
     bool* positionKnown;
     uint32_t* frames;
 
-    bool play(const bass::CdToc&, int track, uint32_t frame) override
+    bool Play(const bass::CdToc&, int track, uint32_t frame) override
     {
         plays->push_back({track, frame});
         *state = BASS_ACTIVE_PLAYING;
         return true;
     }
-    bool stop() override
+    bool Stop() override
     {
         *state = BASS_ACTIVE_STOPPED;
         return true;
     }
-    uint32_t status() override { return *state; }
-    bool position(const bass::CdToc&, uint32_t& packed) override
+    uint32_t Status() override { return *state; }
+    bool Position(const bass::CdToc&, uint32_t& packed) override
     {
         packed = (uint32_t(plays->empty() ? 0 : plays->back().track) << 16) | *frames;
         return *positionKnown;
@@ -70,7 +70,7 @@ protected:
 
     CdImageFixture image;
     int m_drive = -1;
-    std::vector<FakeAnalogDrive::Play> plays;
+    std::vector<FakeAnalogDrive::PlayCall> plays;
     uint32_t status = BASS_ACTIVE_STOPPED;
     bool positionKnown = true;
     uint32_t frames = 0;

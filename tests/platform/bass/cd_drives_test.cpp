@@ -69,18 +69,18 @@ TEST(CdDrives, ImageGivesTocAndSamples)
     for (bool verified : {false, true}) {
         SCOPED_TRACE(verified);
         CdTrackReader reader(cd::Open(drive, error), toc.tracks[1], verified);
-        EXPECT_EQ(reader.length(), 225 * 2352);
-        reader.seek(2352 * 10 + 100);
+        EXPECT_EQ(reader.Length(), 225 * 2352);
+        reader.Seek(2352 * 10 + 100);
         std::vector<uint8_t> bytes(2352 * 20);
-        ASSERT_EQ(reader.read(bytes.data(), bytes.size()), bytes.size());
+        ASSERT_EQ(reader.Read(bytes.data(), bytes.size()), bytes.size());
         const int64_t base = 150 * 2352 + 2352 * 10 + 100;
         for (size_t i = 0; i < bytes.size(); i += 2) {
             const int16_t v = static_cast<int16_t>(bytes[i] | bytes[i + 1] << 8);
             ASSERT_EQ(v, CdImageFixture::SampleAt(base + static_cast<int64_t>(i))) << i;
         }
-        reader.seek(reader.length() - 10);
-        EXPECT_EQ(reader.read(bytes.data(), bytes.size()), 10u);
-        EXPECT_EQ(reader.read(bytes.data(), bytes.size()), 0u);
+        reader.Seek(reader.Length() - 10);
+        EXPECT_EQ(reader.Read(bytes.data(), bytes.size()), 10u);
+        EXPECT_EQ(reader.Read(bytes.data(), bytes.size()), 0u);
     }
     cdio.reset();
 
@@ -98,20 +98,20 @@ using test::CdImageFixture;
 
 class FakeAnalogDrive : public CdAnalogDrive {
 public:
-    bool play(const CdToc& toc, int track, uint32_t frame) override
+    bool Play(const CdToc& toc, int track, uint32_t frame) override
     {
         m_track = track;
         m_frame = frame;
         m_playing = true;
         return true;
     }
-    bool stop() override
+    bool Stop() override
     {
         m_playing = false;
         return true;
     }
-    uint32_t status() override { return m_playing ? 1 : 0; }
-    bool position(const CdToc&, uint32_t& packed) override
+    uint32_t Status() override { return m_playing ? 1 : 0; }
+    bool Position(const CdToc&, uint32_t& packed) override
     {
         packed = static_cast<uint32_t>(m_track) << 16 | (m_frame + 75);  // a second later
         return true;

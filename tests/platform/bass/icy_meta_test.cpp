@@ -37,7 +37,7 @@ TEST(IcyMetaSplitter, AnyChunkingGivesTheSameAudioAndTitles)
             [&](const std::string& text) { gotMeta.push_back(text); });
         for (size_t at = 0; at < wire.size();) {
             const size_t n = std::min<size_t>(wire.size() - at, 1 + random() % (round < 10 ? 3 : 300));
-            splitter.feed(reinterpret_cast<const uint8_t*>(wire.data() + at), n);
+            splitter.Feed(reinterpret_cast<const uint8_t*>(wire.data() + at), n);
             at += n;
         }
         ASSERT_EQ(gotAudio, audio) << round;

@@ -63,12 +63,12 @@ std::string WavStream(size_t frames)
 
 class CountingEvents : public ChannelEvents {
 public:
-    void raiseSync(uint32_t type, uint32_t) override
+    void RaiseSync(uint32_t type, uint32_t) override
     {
         std::lock_guard lock(mutex);
         syncs.push_back(type);
     }
-    HSTREAM handle() const override { return 1; }
+    HSTREAM Handle() const override { return 1; }
     size_t count(uint32_t type)
     {
         std::lock_guard lock(mutex);

@@ -31,8 +31,8 @@ void Feed(Resampler& r, const std::vector<float>& in, std::vector<float>& out)
     std::vector<float> block(Resampler::kBlockFrames);
     size_t done = 0;
     while (done < in.size()) {
-        done += r.write(in.data() + done, std::min<size_t>(in.size() - done, 777));
-        while (size_t n = r.read(block.data(), 500))
+        done += r.Write(in.data() + done, std::min<size_t>(in.size() - done, 777));
+        while (size_t n = r.Read(block.data(), 500))
             out.insert(out.end(), block.begin(), block.begin() + long(n));
     }
 }
@@ -40,16 +40,16 @@ void Feed(Resampler& r, const std::vector<float>& in, std::vector<float>& out)
 void Drain(Resampler& r, std::vector<float>& out)
 {
     std::vector<float> block(Resampler::kBlockFrames);
-    r.finish();
-    while (size_t n = r.read(block.data(), 500))
+    r.Finish();
+    while (size_t n = r.Read(block.data(), 500))
         out.insert(out.end(), block.begin(), block.begin() + long(n));
 }
 
 std::vector<float> Resample(uint32_t inRate, uint32_t outRate, const std::vector<float>& in)
 {
     Resampler r;
-    r.allocate();
-    r.configure(inRate, outRate, 1);
+    r.Allocate();
+    r.Configure(inRate, outRate, 1);
     std::vector<float> out;
     Feed(r, in, out);
     Drain(r, out);
@@ -136,16 +136,16 @@ TEST(Resampler, EveryInputFrameIsHeardOnceAtTheEnd)
                                    std::tuple{8000u, 44100u, 10u}, std::tuple{96000u, 44100u, 5000u}}) {
         SCOPED_TRACE(testing::Message() << in << " -> " << out << ", " << frames << " frames");
         Resampler r;
-        r.allocate();
-        r.configure(in, out, 1);
+        r.Allocate();
+        r.Configure(in, out, 1);
         std::vector<float> heard;
         Feed(r, std::vector<float>(frames, 0.5f), heard);
-        EXPECT_GT(r.pendingInput(), 0u); // the filter looks ahead of what is heard
-        EXPECT_FALSE(r.drained());
+        EXPECT_GT(r.PendingInput(), 0u); // the filter looks ahead of what is heard
+        EXPECT_FALSE(r.Drained());
         Drain(r, heard);
         EXPECT_EQ(heard.size(), (uint64_t(frames) * out + in - 1) / in);
-        EXPECT_TRUE(r.drained());
-        EXPECT_EQ(r.pendingInput(), 0u);
+        EXPECT_TRUE(r.Drained());
+        EXPECT_EQ(r.PendingInput(), 0u);
         EXPECT_GT(heard[heard.size() / 2], 0.49f);
     }
 }
@@ -158,19 +158,19 @@ TEST(Resampler, EqualRatesPassFramesThroughUnchanged)
     for (float& v : in)
         v = sample(random);
     Resampler r;
-    r.allocate();
-    r.configure(44100, 44100, 2);
+    r.Allocate();
+    r.Configure(44100, 44100, 2);
     std::vector<float> out(in.size()), block(2 * Resampler::kBlockFrames);
     size_t written = 0, read = 0;
     while (written < 10000) {
-        written += r.write(in.data() + 2 * written, std::min<size_t>(10000 - written, 999));
-        while (size_t n = r.read(block.data(), 300)) {
+        written += r.Write(in.data() + 2 * written, std::min<size_t>(10000 - written, 999));
+        while (size_t n = r.Read(block.data(), 300)) {
             std::memcpy(out.data() + 2 * read, block.data(), n * 2 * sizeof(float));
             read += n;
         }
     }
-    r.finish();
-    EXPECT_EQ(r.read(block.data(), 300), 0u);
+    r.Finish();
+    EXPECT_EQ(r.Read(block.data(), 300), 0u);
     EXPECT_EQ(read, 10000u);
     EXPECT_EQ(std::memcmp(in.data(), out.data(), in.size() * sizeof(float)), 0);
 }
@@ -182,13 +182,13 @@ TEST(Resampler, ARateChangeMidStreamKeepsTheToneAndItsPhase)
     // in phase after them; the tone must then run on at 48 kHz without a jump (a frame
     // skipped or repeated is 0.2 radians) and come through cleanly on both sides.
     Resampler r;
-    r.allocate();
-    r.configure(44100, 48000, 1);
+    r.Allocate();
+    r.Configure(44100, 48000, 1);
     std::vector<float> out;
     Feed(r, Tone(1000, 44100, 44100), out);
     const size_t change = out.size();
     const double lookAhead = 44100 - double(change) * 44100 / 48000; // input frames, not heard yet
-    r.configure(32000, 48000, 1);
+    r.Configure(32000, 48000, 1);
     Feed(r, Tone(1000, 32000, 32000, double(change) * 32000 / 48000 + lookAhead), out);
     Drain(r, out);
     EXPECT_NEAR(double(out.size()), double(change) + (lookAhead + 32000) * 1.5, 2);
@@ -215,13 +215,13 @@ TEST(Resampler, StereoChannelsComeOutAsEachWouldAlone)
             stereo[2 * i + 1] = right[i];
         }
         Resampler r;
-        r.allocate();
-        r.configure(in, out, 2);
+        r.Allocate();
+        r.Configure(in, out, 2);
         std::vector<float> both(2 * 20000);
         size_t written = 0, got = 0;
         while (written < left.size()) {
-            written += r.write(stereo.data() + 2 * written, std::min<size_t>(left.size() - written, 999));
-            got += r.read(both.data() + 2 * got, 20000 - got);
+            written += r.Write(stereo.data() + 2 * written, std::min<size_t>(left.size() - written, 999));
+            got += r.Read(both.data() + 2 * got, 20000 - got);
         }
         const std::vector<float> monoLeft = Resample(in, out, left), monoRight = Resample(in, out, right);
         ASSERT_GT(got, 1000u);
@@ -235,11 +235,11 @@ TEST(Resampler, StereoChannelsComeOutAsEachWouldAlone)
 TEST(Resampler, ResetStartsAgainFromSilence)
 {
     Resampler r;
-    r.allocate();
-    r.configure(44100, 48000, 1);
+    r.Allocate();
+    r.Configure(44100, 48000, 1);
     std::vector<float> first, second;
     Feed(r, Tone(440, 44100, 5000), first);
-    r.reset();
+    r.Reset();
     Feed(r, Tone(440, 44100, 5000), second);
     ASSERT_EQ(first.size(), second.size());
     EXPECT_TRUE(std::equal(first.begin(), first.end(), second.begin()));
