@@ -12,11 +12,14 @@
 
 namespace morvex::net {
 
+// The lists hold several names a line, which the formatter would stair-step.
+// clang-format off
 #define MORVEX_CURL_FUNCTIONS(F)                                                                    \
     F(curl_global_init) F(curl_easy_init) F(curl_easy_cleanup) F(curl_easy_setopt) F(curl_easy_getinfo) \
     F(curl_multi_init) F(curl_multi_cleanup) F(curl_multi_add_handle) F(curl_multi_remove_handle)    \
     F(curl_multi_perform) F(curl_multi_poll) F(curl_multi_wakeup) F(curl_multi_info_read)           \
     F(curl_slist_append) F(curl_slist_free_all)
+// clang-format on
 
 struct CurlFunctions {
     MORVEX_CURL_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)

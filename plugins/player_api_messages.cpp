@@ -13,7 +13,9 @@ namespace morvex {
 
 namespace {
 
-// One row each; the handler's name is made from the control's name.
+// One row each; the handler's name is made from the control's name. (The formatter takes a braced
+// row in a macro for a block.)
+// clang-format off
 #define PLAYERAPI_CLICK(number, window, id)                                                                      \
     PlayerApiMessageRow{number, PlayerApiAction::Click, window, id, Form_NullControl, "PLAYERAPI_" #id "_CLICK"}
 #define PLAYERAPI_PANEL(number, menu, id)                                                                        \
@@ -23,6 +25,7 @@ namespace {
 #define PLAYERAPI_SET(number, window, id)                                                                        \
     PlayerApiMessageRow{number, PlayerApiAction::Set, window, id, Form_NullControl, "PLAYERAPI_" #id "_SET"}
 #define PLAYERAPI_GET_SET(number, window, id) PLAYERAPI_GET(number, window, id), PLAYERAPI_SET(number + 1, window, id)
+// clang-format on
 
 constexpr std::array<PlayerApiMessageRow, 100> Table = {{
     PLAYERAPI_CLICK(6121, swDeck, DeckForm_MainMenuButton),

@@ -11,6 +11,8 @@
 
 namespace {
 
+// The lists hold several names a line, which the formatter would stair-step.
+// clang-format off
 #define MORVEX_ARCHIVE_FUNCTIONS(F)                                                                  \
     F(archive_read_new) F(archive_read_free) F(archive_read_support_filter_gzip)                    \
     F(archive_read_support_filter_bzip2) F(archive_read_support_filter_xz)                          \
@@ -21,6 +23,7 @@ namespace {
     F(archive_read_data) F(archive_entry_pathname) F(archive_entry_pathname_utf8)                   \
     F(archive_entry_filetype) F(archive_entry_hardlink) F(archive_entry_symlink)                    \
     F(archive_entry_size_is_set) F(archive_entry_size)
+// clang-format on
 
 struct ArchiveFunctions {
     MORVEX_ARCHIVE_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)

@@ -17,6 +17,8 @@ extern "C" {
 namespace morvex::bass {
 
 // The functions used, by library (each library after those it depends on).
+// The lists hold several names a line, which the formatter would stair-step.
+// clang-format off
 #define MORVEX_AVUTIL_FUNCTIONS(F)                                                                  \
     F(av_log_set_level) F(av_strdup) F(av_malloc) F(av_free) F(av_freep) F(av_dict_set) F(av_dict_get) \
     F(av_dict_free) F(av_rescale) F(av_rescale_q) F(av_frame_alloc) F(av_frame_free) F(av_frame_unref)  \
@@ -32,6 +34,7 @@ namespace morvex::bass {
     F(avformat_alloc_context) F(avformat_open_input) F(avformat_find_stream_info)                    \
     F(avformat_close_input) F(avformat_seek_file) F(av_seek_frame) F(av_read_frame)                  \
     F(av_find_best_stream) F(av_find_input_format) F(avio_alloc_context) F(avio_context_free)
+// clang-format on
 
 struct FfmpegFunctions {
     MORVEX_AVUTIL_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)

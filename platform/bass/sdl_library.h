@@ -11,10 +11,13 @@
 
 namespace morvex::bass {
 
+// The lists hold several names a line, which the formatter would stair-step.
+// clang-format off
 #define MORVEX_SDL_FUNCTIONS(F)                                                                    \
     F(SDL_SetHint) F(SDL_InitSubSystem) F(SDL_QuitSubSystem) F(SDL_WasInit)                          \
     F(SDL_GetCurrentAudioDriver) F(SDL_GetNumAudioDevices) F(SDL_GetAudioDeviceName)                 \
     F(SDL_OpenAudioDevice) F(SDL_CloseAudioDevice) F(SDL_PauseAudioDevice)
+// clang-format on
 
 struct SdlFunctions {
     MORVEX_SDL_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)

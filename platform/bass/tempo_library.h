@@ -10,9 +10,12 @@
 
 namespace morvex::bass {
 
+// The lists hold several names a line, which the formatter would stair-step.
+// clang-format off
 #define MORVEX_TEMPO_FUNCTIONS(F)                                                                   \
     F(morvex4_tempo_create) F(morvex4_tempo_destroy) F(morvex4_tempo_set) F(morvex4_tempo_put)      \
     F(morvex4_tempo_receive) F(morvex4_tempo_flush) F(morvex4_tempo_clear) F(morvex4_tempo_ready)
+// clang-format on
 
 struct TempoFunctions {
     MORVEX_TEMPO_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)

@@ -123,7 +123,8 @@ TEST_F(FreedbClient, SeveralMatchesGoToTheChooser)
     for (const QByteArray code : {"210", "211"}) {
         SCOPED_TRACE(code.toStdString());
         server.reply("cddb+query", code + " Found inexact matches, list follows\r\n"
-                                          "rock 11111111 Someone / Else\r\nmisc 0d000603 The Artist / Cafe Songs\r\n.\r\n");
+                                          "rock 11111111 Someone / Else\r\n"
+                                          "misc 0d000603 The Artist / Cafe Songs\r\n.\r\n");
         server.reply("cddb+read", ReadReply("misc", "0d000603"));
         QStringList offered;
         int choice = 1;

@@ -266,7 +266,8 @@ TEST_F(DiscLookup, NoMatchIsEditedSubmittedAndStored)
     const QStringList words = query.split(' ');
     ASSERT_EQ(words.size(), 6);   // id, 3 tracks, 3 offsets, seconds
     const QString expected = "# xmcd\n#\n# Track frame offsets:\n# " + words[2] + "\n# " + words[3] + "\n# " + words[4]
-        + "\n#\n# Disc length: " + words[5] + " seconds\n#\n# Revision: 0\n# Submitted via: Velmora Audio Player 4.0\n#\n"
+        + "\n#\n# Disc length: " + words[5] + " seconds\n#\n# Revision: 0\n"
+          "# Submitted via: Velmora Audio Player 4.0\n#\n"
           "DISCID=" + discId + "\nDTITLE=Image Artist / Image Album\nDYEAR=2004\nDGENRE=Rock\n"
           "TTITLE0=Opening\nTTITLE1=Closing\nTTITLE2=Data\nEXTD=Made by a test\\\\with a backslash\n"
           "EXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=";

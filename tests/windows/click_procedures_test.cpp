@@ -51,6 +51,8 @@ TEST(ClickProcedures, TransportKeepsEngineAndDisplayInStep)
         bool paused;
     };
     const QStringList transport{"Pause", "Resume", "Stop", "SetPosition"};
+    // One case a line, as a table reads; the formatter would give each field a line.
+    // clang-format off
     const Case cases[] = {
         {"pause while playing pauses", {Play}, Pause, transport, {"Pause"}, MORVEX_AUDIOVIDEO_API_psPaused, "Paused", true},
         {"pause twice resumes", {Play, Pause}, Pause, transport, {"Resume"}, MORVEX_AUDIOVIDEO_API_psPlaying, "Playing", false},
@@ -66,6 +68,7 @@ TEST(ClickProcedures, TransportKeepsEngineAndDisplayInStep)
         {"next while paused plays unpaused", {Play, Pause}, Next, {"OpenFile"}, {"OpenFile /m/b.wav"}, MORVEX_AUDIOVIDEO_API_psPlaying, "Playing", false},
         {"next past the last row without repeat loads the first, stopped", {Play, Next, Next}, Next, {"OpenFile"}, {"OpenFile /m/a.wav"}, MORVEX_AUDIOVIDEO_API_psStopped, "Stopped", false},
     };
+    // clang-format on
     test::RunningProgram program;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
