@@ -27,8 +27,14 @@ struct CurlFunctions {
 
 // Loads libcurl and runs its global initialisation on the first call (from any thread; later
 // calls only look). False when the library or one of its functions is missing.
-inline bool LoadCurl() { return LazyLibrary<CurlFunctions>::Load(); }
+inline bool LoadCurl()
+{
+    return LazyLibrary<CurlFunctions>::Load();
+}
 // The table; only after LoadCurl returned True.
-inline const CurlFunctions& Curl() { return LazyLibrary<CurlFunctions>::Functions(); }
+inline const CurlFunctions& Curl()
+{
+    return LazyLibrary<CurlFunctions>::Functions();
+}
 
 } // namespace morvex::net

@@ -161,19 +161,13 @@ void PerformPlayerApiMessage(const PlayerApiMessageRow& Row, TLMessage& Message)
 {
     TSkinUnitTemplateForm* window = SkinnedWindows()[Row.Window];
     switch (Row.Action) {
-    case PlayerApiAction::Click:
-        ClickApiSkinControl(Row.ControlId, window);
-        break;
+    case PlayerApiAction::Click: ClickApiSkinControl(Row.ControlId, window); break;
     case PlayerApiAction::PanelClick:
         ClickApiSkinControl(Row.MenuId, window);
         ClickApiSubPanelControl(Row.ControlId, window ? window->PanelForButtonsPaintBox : nullptr);
         break;
-    case PlayerApiAction::Get:
-        GetApiSliderValue(Row.ControlId, Message);
-        break;
-    case PlayerApiAction::Set:
-        SetApiSliderValue(Row.ControlId, Message, PlayerApiSliderMin, PlayerApiSliderMax);
-        break;
+    case PlayerApiAction::Get: GetApiSliderValue(Row.ControlId, Message); break;
+    case PlayerApiAction::Set: SetApiSliderValue(Row.ControlId, Message, PlayerApiSliderMin, PlayerApiSliderMax); break;
     }
 }
 

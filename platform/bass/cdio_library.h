@@ -40,8 +40,14 @@ struct CdioFunctions {
 // Loads the three libraries on the first call (from any thread; later calls only look). False
 // when one of them or of their functions is missing: then the layer lists no drive and opens
 // no disc image, as on a machine without a CD drive.
-inline bool LoadCdio() { return LazyLibrary<CdioFunctions>::Load(); }
+inline bool LoadCdio()
+{
+    return LazyLibrary<CdioFunctions>::Load();
+}
 // The table; only after LoadCdio returned true (every open disc comes after it).
-inline const CdioFunctions& Cdio() { return LazyLibrary<CdioFunctions>::Functions(); }
+inline const CdioFunctions& Cdio()
+{
+    return LazyLibrary<CdioFunctions>::Functions();
+}
 
 } // namespace morvex::bass

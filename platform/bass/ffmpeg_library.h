@@ -1,8 +1,8 @@
 // FFmpeg's libraries, loaded at their first use instead of with the program (see
 // platform/system_library.h). With their dependencies they are over ninety shared libraries:
 // linked to the program they were loaded and relocated before its first line ran, on every
-// start, and held their pages while nothing played. The decoders call FFmpeg through the table below; the table is filled once, on the
-// first file, stream or fold-down that needs it.
+// start, and held their pages while nothing played. The decoders call FFmpeg through the table below; the table is
+// filled once, on the first file, stream or fold-down that needs it.
 #pragma once
 
 #include "platform/lazy_library.h"
@@ -45,10 +45,19 @@ struct FfmpegFunctions {
 
 // Loads the libraries on the first call (from any thread; later calls only look). False when
 // one of them or one of the functions is missing: then nothing FFmpeg decodes can be opened.
-inline bool LoadFfmpeg() { return LazyLibrary<FfmpegFunctions>::Load(); }
+inline bool LoadFfmpeg()
+{
+    return LazyLibrary<FfmpegFunctions>::Load();
+}
 // Whether the libraries are loaded already (nothing is loaded by asking).
-inline bool FfmpegLoaded() { return LazyLibrary<FfmpegFunctions>::Loaded(); }
+inline bool FfmpegLoaded()
+{
+    return LazyLibrary<FfmpegFunctions>::Loaded();
+}
 // The table; only after LoadFfmpeg returned True (every FFmpeg object comes after it).
-inline const FfmpegFunctions& Ff() { return LazyLibrary<FfmpegFunctions>::Functions(); }
+inline const FfmpegFunctions& Ff()
+{
+    return LazyLibrary<FfmpegFunctions>::Functions();
+}
 
 } // namespace morvex::bass

@@ -29,8 +29,14 @@ struct OpenmptFunctions {
 
 // Loads the library on the first call (from any thread; later calls only look). False when it
 // or one of the functions is missing: then no module can be opened.
-inline bool LoadOpenmpt() { return LazyLibrary<OpenmptFunctions>::Load(); }
+inline bool LoadOpenmpt()
+{
+    return LazyLibrary<OpenmptFunctions>::Load();
+}
 // The table; only after LoadOpenmpt returned true (every module object comes after it).
-inline const OpenmptFunctions& Mpt() { return LazyLibrary<OpenmptFunctions>::Functions(); }
+inline const OpenmptFunctions& Mpt()
+{
+    return LazyLibrary<OpenmptFunctions>::Functions();
+}
 
 } // namespace morvex::bass

@@ -25,10 +25,19 @@ struct SdlFunctions {
 
 // Loads the library on the first call (from any thread; later calls only look). False when it
 // or one of the functions is missing: then SDL's audio part cannot be started.
-inline bool LoadSdl() { return LazyLibrary<SdlFunctions>::Load(); }
+inline bool LoadSdl()
+{
+    return LazyLibrary<SdlFunctions>::Load();
+}
 // Whether an earlier LoadSdl succeeded; never loads.
-inline bool SdlLoaded() { return LazyLibrary<SdlFunctions>::Loaded(); }
+inline bool SdlLoaded()
+{
+    return LazyLibrary<SdlFunctions>::Loaded();
+}
 // The table; only after LoadSdl returned true.
-inline const SdlFunctions& Sdl() { return LazyLibrary<SdlFunctions>::Functions(); }
+inline const SdlFunctions& Sdl()
+{
+    return LazyLibrary<SdlFunctions>::Functions();
+}
 
 } // namespace morvex::bass

@@ -23,8 +23,14 @@ struct TempoFunctions {
 
 // Loads the module on the first call (from any thread; later calls only look). False when it or
 // one of its functions is missing: then no tempo stream can be made.
-inline bool LoadTempo() { return LazyLibrary<TempoFunctions>::Load(); }
+inline bool LoadTempo()
+{
+    return LazyLibrary<TempoFunctions>::Load();
+}
 // The table; only after LoadTempo returned true (every tempo stream comes after it).
-inline const TempoFunctions& Tempo() { return LazyLibrary<TempoFunctions>::Functions(); }
+inline const TempoFunctions& Tempo()
+{
+    return LazyLibrary<TempoFunctions>::Functions();
+}
 
 } // namespace morvex::bass

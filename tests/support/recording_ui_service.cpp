@@ -53,9 +53,8 @@ std::optional<QString> RecordingUiService::folderDialog(const QString& caption, 
 
 int RecordingUiService::execModal(QDialog& dialog)
 {
-    modalDialogs.push_back(dialog.objectName().isEmpty()
-                               ? QString::fromUtf8(dialog.metaObject()->className())
-                               : dialog.objectName());
+    modalDialogs.push_back(dialog.objectName().isEmpty() ? QString::fromUtf8(dialog.metaObject()->className())
+                                                         : dialog.objectName());
     return modalHandler ? modalHandler(dialog) : int(QDialog::Rejected);
 }
 

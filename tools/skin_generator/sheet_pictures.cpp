@@ -87,7 +87,11 @@ Span RidgeSpan(const SheetWindow& s, int piece)
 
 void PaintTitlePieces(PixelCanvas& c, const SheetWindow& s)
 {
-    struct Piece { int id; bool leftEnd, rightEnd; bool caption; };
+    struct Piece {
+        int id;
+        bool leftEnd, rightEnd;
+        bool caption;
+    };
     for (const Piece& p : {Piece{s.tl, true, false, false}, Piece{s.tm, false, false, true},
                            Piece{s.th, false, false, false}, Piece{s.tr, false, true, false}}) {
         const std::vector<QRect> cuts = SheetCuts(s, p.id);
