@@ -15,6 +15,8 @@
 #define MORVEX_ADDON_COUNT(array) (sizeof(array) / sizeof((array)[0]))
 
 /* `formats`: MorvexAddonFormat[]; `codecs`: one codec list per format. */
+/* The record's fields in lines, which the formatter would give one each. */
+/* clang-format off */
 #define MORVEX_LAYER_DECODED_ADDON(formats, codecs)                                                \
     _Static_assert(MORVEX_ADDON_COUNT(formats) == MORVEX_ADDON_COUNT(codecs),                      \
                    "one codec list per format");                                                   \
@@ -26,5 +28,6 @@
     {                                                                                              \
         return &kAddon;                                                                            \
     }
+/* clang-format on */
 
 #endif

@@ -4,10 +4,10 @@
 //  2. mixing a block with a ten-stage DSP chain against the same block without (limit 1.05);
 //  3. playing the MP3 in real time on the null device: BASS_GetCPU and the layer's thread
 //     times over five seconds, in percent of one core (limit 1 %).
-#include "platform/bass/bass.h"
-#include "platform/bass/null_device_clock.h"
 #include "benchmarks/support/decode_timing.h"
 #include "benchmarks/support/recording_reporter.h"
+#include "platform/bass/bass.h"
+#include "platform/bass/null_device_clock.h"
 #include "tests/platform/bass/audio_fixtures.h"
 
 #include <benchmark/benchmark.h>
@@ -126,7 +126,8 @@ void RealTimePlayback()
     std::printf("Real-time MP3 playback on the null device for %.1f s (played %.1f s):\n", wall, position);
     std::printf("  BASS_GetCPU                        = %.3f %% of one core\n", cpu);
     std::printf("  layer thread times (/proc)         = %.3f s = %.3f %% of one core\n", threads, threads / wall * 100);
-    std::printf("RATIO realtime_cpu_percent / 1%%      = %.3f (limit 1.0)\n", std::max<double>(cpu, threads / wall * 100));
+    std::printf("RATIO realtime_cpu_percent / 1%%      = %.3f (limit 1.0)\n",
+                std::max<double>(cpu, threads / wall * 100));
 }
 
 } // namespace
@@ -143,7 +144,8 @@ int main(int argc, char** argv)
     const uint64_t frames = uint64_t(rate) * 300;
     auto music = [](uint64_t f, uint32_t c) {
         double t = double(f) / 44100;
-        return 0.3 * std::sin(2 * M_PI * (220 + 30 * c) * t) + 0.2 * std::sin(2 * M_PI * 1375 * t * (1 + 0.1 * std::sin(t)));
+        return 0.3 * std::sin(2 * M_PI * (220 + 30 * c) * t)
+               + 0.2 * std::sin(2 * M_PI * 1375 * t * (1 + 0.1 * std::sin(t)));
     };
     std::printf("Making the 5-minute fixtures ...\n");
     morvex::test::WriteWav(g_wav, rate, 2, frames, music);
@@ -155,10 +157,18 @@ int main(int argc, char** argv)
     for (size_t i = 0; i < g_tone.size(); ++i)
         g_tone[i] = float(0.5 * std::sin(2 * M_PI * 440 * double(i / 2) / 44100));
 
-    benchmark::RegisterBenchmark("decode/ffmpeg/mp3", BM_Decode, false, &g_mp3)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("decode/layer/mp3", BM_Decode, true, &g_mp3)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("decode/ffmpeg/wav", BM_Decode, false, &g_wav)->Unit(benchmark::kMillisecond)->Iterations(5);
-    benchmark::RegisterBenchmark("decode/layer/wav", BM_Decode, true, &g_wav)->Unit(benchmark::kMillisecond)->Iterations(5);
+    benchmark::RegisterBenchmark("decode/ffmpeg/mp3", BM_Decode, false, &g_mp3)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark("decode/layer/mp3", BM_Decode, true, &g_mp3)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark("decode/ffmpeg/wav", BM_Decode, false, &g_wav)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("decode/layer/wav", BM_Decode, true, &g_wav)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
     benchmark::RegisterBenchmark("mix_block_1024/dsp_stages", BM_MixBlock)->Arg(0)->Arg(10);
     benchmark::Initialize(&argc, argv);
     morvex::bench::RecordingReporter reporter;

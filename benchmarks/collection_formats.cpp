@@ -4,8 +4,8 @@
 //     layer's decoding channel, against FFmpeg's own decode of the same file (limit 1.1);
 //  2. adding a folder of 2000 FLAC files beside a folder of 2000 MP3 files: the rows appearing,
 //     and the rows with their tags and lengths read in the background (limit 1.1 for both).
-#include "benchmarks/support/recording_reporter.h"
 #include "benchmarks/support/decode_timing.h"
+#include "benchmarks/support/recording_reporter.h"
 #include "core/program_paths.h"
 #include "engine/audio_api_defaults.h"
 #include "engine/audio_engine_interface.h"
@@ -32,8 +32,8 @@ extern "C" {
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,9 +49,9 @@ struct Format {
 };
 
 std::vector<Format> g_formats = {
-    {"flac", "ten.flac", "flac", 44100, {}},       {"opus", "ten.opus", "libopus", 48000, {}},
-    {"aac", "ten.m4a", "aac", 44100, {}},          {"alac", "ten alac.m4a", "alac", 44100, {}},
-    {"wma", "ten.wma", "wmav2", 44100, {}},        {"wavpack", "ten.wv", "wavpack", 44100, {}},
+    {"flac", "ten.flac", "flac", 44100, {}},      {"opus", "ten.opus", "libopus", 48000, {}},
+    {"aac", "ten.m4a", "aac", 44100, {}},         {"alac", "ten alac.m4a", "alac", 44100, {}},
+    {"wma", "ten.wma", "wmav2", 44100, {}},       {"wavpack", "ten.wv", "wavpack", 44100, {}},
     {"aiff", "ten.aiff", "pcm_s16be", 44100, {}},
 };
 
@@ -59,7 +59,8 @@ morvex::test::SampleFunction Music(uint32_t rate)
 {
     return [rate](uint64_t f, uint32_t c) {
         const double t = double(f) / rate;
-        return 0.3 * std::sin(2 * M_PI * (220 + 30 * c) * t) + 0.2 * std::sin(2 * M_PI * 1375 * t * (1 + 0.1 * std::sin(t)));
+        return 0.3 * std::sin(2 * M_PI * (220 + 30 * c) * t)
+               + 0.2 * std::sin(2 * M_PI * 1375 * t * (1 + 0.1 * std::sin(t)));
     };
 }
 
@@ -79,8 +80,8 @@ QString MakeFolder(const QString& parent, const char* kind, const char* encoder,
     const QString folder = parent + u'/' + kind;
     QDir().mkpath(folder);
     const QString first = folder + QStringLiteral("/Artist 0 - Song 0.") + kind;
-    if (!morvex::test::WriteEncoded(first.toStdString(), encoder, rate, 2, rate, Music(rate)) ||
-        !morvex::test::WriteTags(first, {"Artist", "Song", "Album", "2020", "Rock", "1"}))
+    if (!morvex::test::WriteEncoded(first.toStdString(), encoder, rate, 2, rate, Music(rate))
+        || !morvex::test::WriteTags(first, {"Artist", "Song", "Album", "2020", "Rock", "1"}))
         return {};
     for (int i = 1; i < kFolderFiles; ++i)
         if (!QFile::copy(first, folder + QStringLiteral("/Artist %1 - Song %1.").arg(i) + kind))
@@ -112,8 +113,8 @@ void BM_AddFolderAndReadTags(benchmark::State& state, const QString* folder)
             QCoreApplication::processEvents();
             QThread::usleep(200);
         }
-        if (list.count() != kFolderFiles || !list.item(kFolderFiles - 1).TagsRead ||
-            list.item(kFolderFiles - 1).FilePlaybackLength != 1)
+        if (list.count() != kFolderFiles || !list.item(kFolderFiles - 1).TagsRead
+            || list.item(kFolderFiles - 1).FilePlaybackLength != 1)
             state.SkipWithError("tags or lengths were not read");
     }
     state.SetItemsProcessed(state.iterations() * kFolderFiles);
@@ -153,9 +154,11 @@ int main(int argc, char** argv)
         morvex::bench::FfmpegDecode(format.path); // into the page cache before either is timed
         const std::string name = format.name;
         benchmark::RegisterBenchmark(("decode/ffmpeg/" + name).c_str(), BM_Decode, false, &format.path)
-            ->Unit(benchmark::kMillisecond)->Iterations(3);
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
         benchmark::RegisterBenchmark(("decode/addon/" + name).c_str(), BM_Decode, true, &format.path)
-            ->Unit(benchmark::kMillisecond)->Iterations(3);
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
     }
     std::printf("Making the folders of %d files ...\n", kFolderFiles);
     static const QString mp3 = MakeFolder(work.path(), "mp3", "libmp3lame", 44100);
@@ -164,9 +167,13 @@ int main(int argc, char** argv)
         return 1;
     for (const auto& [name, folder] : {std::pair{"mp3", &mp3}, std::pair{"flac", &flac}}) {
         benchmark::RegisterBenchmark((std::string("add_folder/") + name).c_str(), BM_AddFolder, folder)
-            ->Unit(benchmark::kMillisecond)->UseRealTime();
-        benchmark::RegisterBenchmark((std::string("add_folder_with_tags/") + name).c_str(), BM_AddFolderAndReadTags, folder)
-            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark((std::string("add_folder_with_tags/") + name).c_str(), BM_AddFolderAndReadTags,
+                                     folder)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(3);
     }
 
     benchmark::Initialize(&argc, argv);

@@ -146,12 +146,21 @@ void ProcessCall(benchmark::State& state, const std::vector<std::string>& argume
         }
 }
 
-void BM_ControlCall(benchmark::State& state) { ProcessCall(state, {MORVEX_PROGRAM_BINARY, "--control", "6137"}); }
+void BM_ControlCall(benchmark::State& state)
+{
+    ProcessCall(state, {MORVEX_PROGRAM_BINARY, "--control", "6137"});
+}
 BENCHMARK(BM_ControlCall)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void BM_TrueCall(benchmark::State& state) { ProcessCall(state, {"/bin/true"}); }
+void BM_TrueCall(benchmark::State& state)
+{
+    ProcessCall(state, {"/bin/true"});
+}
 BENCHMARK(BM_TrueCall)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return morvex::RunQtBenchmarks(argc, argv); }
+int main(int argc, char** argv)
+{
+    return morvex::RunQtBenchmarks(argc, argv);
+}

@@ -75,7 +75,8 @@ int main(int argc, char** argv)
     const uint64_t frames = 44100ull * 300;
     auto music = [](uint64_t f, uint32_t c) {
         const double t = double(f) / 44100;
-        return 0.3 * std::sin(2 * M_PI * (220 + 30 * c) * t) + 0.2 * std::sin(2 * M_PI * 1375 * t * (1 + 0.1 * std::sin(t)));
+        return 0.3 * std::sin(2 * M_PI * (220 + 30 * c) * t)
+               + 0.2 * std::sin(2 * M_PI * 1375 * t * (1 + 0.1 * std::sin(t)));
     };
     std::printf("Making the 5-minute MP3 ...\n");
     if (!morvex::test::WriteEncoded(g_mp3, "libmp3lame", 44100, 2, frames, music)) {
@@ -93,9 +94,13 @@ int main(int argc, char** argv)
     ParseEncoderLines({EncoderLine({"WAV Writer", "%outputfile%", ".wav", "16"})});
 
     benchmark::RegisterBenchmark("convert_mp3_to_wav/ffmpeg_program", BM_FfmpegProgram)
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(3);
     benchmark::RegisterBenchmark("convert_mp3_to_wav/engine_wav_writer", BM_EngineWavWriter)
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(3);
     benchmark::Initialize(&argc, argv);
     morvex::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -27,7 +27,8 @@ std::vector<float> OneSecondOfMusic()
     std::vector<float> s(2 * kRate);
     for (int f = 0; f < kRate; ++f) {
         const double t = static_cast<double>(f) / kRate;
-        const double v = 0.3 * std::sin(2 * std::numbers::pi * 220 * t) + 0.2 * std::sin(2 * std::numbers::pi * 3100 * t);
+        const double v =
+            0.3 * std::sin(2 * std::numbers::pi * 220 * t) + 0.2 * std::sin(2 * std::numbers::pi * 3100 * t);
         s[2 * f] = static_cast<float>(v);
         s[2 * f + 1] = static_cast<float>(-v);
     }

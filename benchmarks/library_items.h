@@ -25,8 +25,11 @@ std::vector<morvex::TLibraryForSongsItem> LibraryItems()
         item.FilePlaybackLength = 120 + i % 300;
         item.FileSize = 3000000 + i;
         item.FileDate = 1600000000 + i;
-        item.FullPathAndFilename =
-            QStringLiteral("/home/user/music/Artist %1/Album %2/%3 - Song number %4.mp3").arg(artist).arg(i / 12).arg(i % 12).arg(i);
+        item.FullPathAndFilename = QStringLiteral("/home/user/music/Artist %1/Album %2/%3 - Song number %4.mp3")
+                                       .arg(artist)
+                                       .arg(i / 12)
+                                       .arg(i % 12)
+                                       .arg(i);
         items.push_back(std::move(item));
     }
     return items;

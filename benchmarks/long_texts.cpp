@@ -8,9 +8,9 @@
 #include "benchmarks/support/qt_benchmark_main.h"
 #include "benchmarks/support/silent_ui.h"
 #include "core/length_prefixed_strings.h"
-#include "core/text_list_file.h"
 #include "core/program_paths.h"
 #include "core/settings_store.h"
+#include "core/text_list_file.h"
 #include "library/database_form.h"
 #include "library/library_columns.h"
 #include "library/library_file.h"
@@ -62,13 +62,14 @@ QByteArray PlaylistBytes(qsizetype longLength)
     QByteArray bytes;
     for (int row = 0; row < kOrdinaryRows + 2; ++row) {
         const bool long_ = longLength > 0 && IsLongRow(row);
-        AppendRaw(bytes, long_ ? "/music/" + LongText(longLength) : "/music/band/song " + QByteArray::number(row) + ".mp3");
+        AppendRaw(bytes,
+                  long_ ? "/music/" + LongText(longLength) : "/music/band/song " + QByteArray::number(row) + ".mp3");
         AppendRaw(bytes, "Band");
         AppendRaw(bytes, long_ ? LongText(longLength) : "Song " + QByteArray::number(row));
         for (int i = 0; i < 3; ++i)
             AppendRaw(bytes, "x");
         QByteArray fixed(kPlaylistItemFixedBytes, '\0');
-        fixed[kPlaylistItemFixedBytes - 1] = 1;   // tags read
+        fixed[kPlaylistItemFixedBytes - 1] = 1; // tags read
         bytes.append(fixed);
     }
     return bytes;
@@ -87,7 +88,8 @@ QByteArray LibraryBytes(qsizetype longLength)
         AppendRaw(bytes, "1999");
         bytes.append(QByteArray(4 * 4 + 8 + 4 + 1, '\0'));
         AppendRaw(bytes, "");
-        AppendRaw(bytes, long_ ? "/music/" + LongText(longLength) : "/music/band/song " + QByteArray::number(row) + ".mp3");
+        AppendRaw(bytes,
+                  long_ ? "/music/" + LongText(longLength) : "/music/band/song " + QByteArray::number(row) + ".mp3");
     }
     return bytes;
 }
@@ -99,7 +101,7 @@ QByteArray FavouritesBytes(qsizetype longLength)
     for (int row = 0; row < 50; ++row) {
         const bool long_ = longLength > 0 && IsLongRow(row);
         bytes += "URLLink=http://" + (long_ ? LongText(longLength) : "radio" + QByteArray::number(row) + ".example/")
-            + ";URLDescription=Station " + QByteArray::number(row) + ";\n";
+                 + ";URLDescription=Station " + QByteArray::number(row) + ";\n";
     }
     return bytes;
 }
@@ -153,7 +155,11 @@ void BM_PlaylistLoadAndFirstPaint(benchmark::State& state)
     }
     state.counters["rows"] = list.count();
 }
-BENCHMARK(BM_PlaylistLoadAndFirstPaint)->Arg(0)->Arg(kMaxStoredTextBytes - 16)->Arg(32 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaylistLoadAndFirstPaint)
+    ->Arg(0)
+    ->Arg(kMaxStoredTextBytes - 16)
+    ->Arg(32 << 20)
+    ->Unit(benchmark::kMillisecond);
 
 // Clicks go to the long rows and an ordinary one in turn; each is followed by a repaint.
 void BM_PlaylistClickAndRepaint(benchmark::State& state)
@@ -187,7 +193,11 @@ void BM_LibraryLoadAndFirstPaint(benchmark::State& state)
     }
     state.counters["rows"] = window.library().count();
 }
-BENCHMARK(BM_LibraryLoadAndFirstPaint)->Arg(0)->Arg(kMaxStoredTextBytes - 16)->Arg(32 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibraryLoadAndFirstPaint)
+    ->Arg(0)
+    ->Arg(kMaxStoredTextBytes - 16)
+    ->Arg(32 << 20)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LibraryClickAndRepaint(benchmark::State& state)
 {
@@ -228,7 +238,11 @@ void BM_FavouritesShowAndFirstPaint(benchmark::State& state)
     }
     state.counters["favourites"] = URLFavourites.count;
 }
-BENCHMARK(BM_FavouritesShowAndFirstPaint)->Arg(0)->Arg(kMaxListLineBytes - 64)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FavouritesShowAndFirstPaint)
+    ->Arg(0)
+    ->Arg(kMaxListLineBytes - 64)
+    ->Arg(10 << 20)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FavouritesClickAndRepaint(benchmark::State& state)
 {
@@ -248,4 +262,7 @@ BENCHMARK(BM_FavouritesClickAndRepaint)->Arg(0)->Arg(kMaxListLineBytes - 64)->Un
 
 } // namespace
 
-int main(int argc, char** argv) { return morvex::RunQtBenchmarks(argc, argv); }
+int main(int argc, char** argv)
+{
+    return morvex::RunQtBenchmarks(argc, argv);
+}

@@ -13,11 +13,11 @@ void FillTable()
     morvex::SetAudioAPIDefaults();
     morvex::RegisterBuiltInStreamTypes();
     for (int i = 0; i < 40; ++i)
-        morvex::AddSupportedFileType(".ad" + QString::number(i), morvex::MORVEX_AUDIOVIDEO_API_mtStream,
-                                     "libbass_x.so", "1.0.0.0", "Add-on format (*.ad" + QString::number(i) + ")");
+        morvex::AddSupportedFileType(".ad" + QString::number(i), morvex::MORVEX_AUDIOVIDEO_API_mtStream, "libbass_x.so",
+                                     "1.0.0.0", "Add-on format (*.ad" + QString::number(i) + ")");
     morvex::RegisterModuleTypes();
-    morvex::AddSupportedFileType(".zip", morvex::MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES,
-                                 "libvxinput_zip.so", "1", "Zip (*.zip)");
+    morvex::AddSupportedFileType(".zip", morvex::MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES, "libvxinput_zip.so",
+                                 "1", "Zip (*.zip)");
 }
 } // namespace
 

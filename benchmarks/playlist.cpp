@@ -24,7 +24,10 @@ void FillPlaylist(PlaylistModel& list, int count)
         TPlayListBoxItem item;
         const uint32_t mix = uint32_t(i) * 2654435761u;
         item.FullPathAndFilename = QStringLiteral("/home/user/Music/Artist %1/Album %2/%3 - Track %4.mp3")
-                                       .arg(i % 997).arg(i % 89).arg(i % 20 + 1, 2, 10, QChar(u'0')).arg(mix);
+                                       .arg(i % 997)
+                                       .arg(i % 89)
+                                       .arg(i % 20 + 1, 2, 10, QChar(u'0'))
+                                       .arg(mix);
         item.ArtistName = QStringLiteral("Artist %1").arg(i % 997);
         item.TitleName = QStringLiteral("Song title %1").arg(mix % 1000003);
         item.AlbumName = QStringLiteral("Album %1").arg(i % 89);
@@ -96,4 +99,7 @@ BENCHMARK(BM_PaintPlaylistScreen)->Arg(100)->Arg(kLargePlaylist)->Unit(benchmark
 
 } // namespace
 
-int main(int argc, char** argv) { return morvex::RunQtBenchmarks(argc, argv); }
+int main(int argc, char** argv)
+{
+    return morvex::RunQtBenchmarks(argc, argv);
+}

@@ -28,12 +28,24 @@ QByteArray TinyWav()
 {
     const uint32_t frames = 441, bytes = frames * 4;
     QByteArray wav;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) wav.append(char((v >> (8 * i)) & 0xff)); };
-    auto u16 = [&](uint16_t v) { wav.append(char(v & 0xff)); wav.append(char(v >> 8)); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            wav.append(char((v >> (8 * i)) & 0xff));
+    };
+    auto u16 = [&](uint16_t v) {
+        wav.append(char(v & 0xff));
+        wav.append(char(v >> 8));
+    };
     wav.append("RIFF");
     u32(36 + bytes);
     wav.append("WAVEfmt ");
-    u32(16); u16(1); u16(2); u32(44100); u32(44100 * 4); u16(4); u16(16);
+    u32(16);
+    u16(1);
+    u16(2);
+    u32(44100);
+    u32(44100 * 4);
+    u16(4);
+    u16(16);
     wav.append("data");
     u32(bytes);
     wav.append(QByteArray(int(bytes), '\0'));
@@ -65,7 +77,7 @@ void PrepareEngine()
         return;
     morvex::SetAudioAPIDefaults();
     morvex::RegisterBuiltInStreamTypes();
-    BASS_Init(0, 44100, 0, nullptr, nullptr);   // the layer's silent device
+    BASS_Init(0, 44100, 0, nullptr, nullptr); // the layer's silent device
     morvex::MORVEX_AUDIOVIDEO_API_ReadFileTags = &morvex::BASSAPI_ReadFileTags;
     morvex::MORVEX_AUDIOVIDEO_API_GetFileLength = &morvex::BASSAPI_GetFileLength;
     ready = true;
@@ -108,7 +120,7 @@ static void BM_BackgroundTagReadOf10000Rows(benchmark::State& state)
             timer.restart();
             QCoreApplication::processEvents();
             maxStallMs = std::max(maxStallMs, timer.nsecsElapsed() / 1e6);
-            QThread::usleep(200);   // the rest of an interface thread's work
+            QThread::usleep(200); // the rest of an interface thread's work
         }
         if (list.count() != kFiles || !list.item(kFiles - 1).TagsRead)
             state.SkipWithError("tags were not read");

@@ -21,7 +21,10 @@ constexpr int kEntries = 5000;
 QString EntryPath(int i)
 {
     return QStringLiteral("/home/user/Music/Artist %1/Album %2/%3 - Track %4.mp3")
-        .arg(i % 97).arg(i % 31).arg(i % 20 + 1, 2, 10, QChar(u'0')).arg(i);
+        .arg(i % 97)
+        .arg(i % 31)
+        .arg(i % 20 + 1, 2, 10, QChar(u'0'))
+        .arg(i);
 }
 
 // A program folder with the shipped playlist plug-in loaded, and the three files.
@@ -85,13 +88,25 @@ void LoadList(benchmark::State& state, const char* extension)
     state.SetItemsProcessed(int64_t(state.iterations()) * kEntries);
 }
 
-void BM_LoadOwnPlaylistFile(benchmark::State& state) { LoadList(state, ".VXL"); }
-void BM_LoadM3UThroughPlugin(benchmark::State& state) { LoadList(state, ".m3u"); }
-void BM_LoadPLSThroughPlugin(benchmark::State& state) { LoadList(state, ".pls"); }
+void BM_LoadOwnPlaylistFile(benchmark::State& state)
+{
+    LoadList(state, ".VXL");
+}
+void BM_LoadM3UThroughPlugin(benchmark::State& state)
+{
+    LoadList(state, ".m3u");
+}
+void BM_LoadPLSThroughPlugin(benchmark::State& state)
+{
+    LoadList(state, ".pls");
+}
 BENCHMARK(BM_LoadOwnPlaylistFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadM3UThroughPlugin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadPLSThroughPlugin)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return morvex::RunQtBenchmarks(argc, argv); }
+int main(int argc, char** argv)
+{
+    return morvex::RunQtBenchmarks(argc, argv);
+}

@@ -21,7 +21,8 @@ std::vector<float> OneSecondOfMusic(uint32_t rate)
     std::vector<float> s(2 * size_t(rate));
     for (uint32_t f = 0; f < rate; ++f) {
         const double t = double(f) / rate;
-        const double v = 0.3 * std::sin(2 * std::numbers::pi * 220 * t) + 0.2 * std::sin(2 * std::numbers::pi * 3100 * t);
+        const double v =
+            0.3 * std::sin(2 * std::numbers::pi * 220 * t) + 0.2 * std::sin(2 * std::numbers::pi * 3100 * t);
         s[2 * f] = float(v);
         s[2 * f + 1] = float(-v);
     }
@@ -49,9 +50,18 @@ void ResampleOneSecond(benchmark::State& state, uint32_t inRate, uint32_t outRat
     state.counters["output_frames"] = benchmark::Counter(double(produced), benchmark::Counter::kAvgIterations);
 }
 
-void BM_Stereo44100To48000(benchmark::State& state) { ResampleOneSecond(state, 44100, 48000); }
-void BM_Stereo22050To48000(benchmark::State& state) { ResampleOneSecond(state, 22050, 48000); }
-void BM_Stereo48000To44100(benchmark::State& state) { ResampleOneSecond(state, 48000, 44100); }
+void BM_Stereo44100To48000(benchmark::State& state)
+{
+    ResampleOneSecond(state, 44100, 48000);
+}
+void BM_Stereo22050To48000(benchmark::State& state)
+{
+    ResampleOneSecond(state, 22050, 48000);
+}
+void BM_Stereo48000To44100(benchmark::State& state)
+{
+    ResampleOneSecond(state, 48000, 44100);
+}
 
 } // namespace
 

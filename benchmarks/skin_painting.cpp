@@ -10,8 +10,8 @@
 #include "skin/skin_bitmaps.h"
 #include "skin/skin_control_sets.h"
 #include "skin/skin_control_table.h"
-#include "skin/skin_geometry.h"
 #include "skin/skin_description_file.h"
+#include "skin/skin_geometry.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_painter.h"
 #include "skin/skin_slider_values.h"
@@ -122,7 +122,9 @@ void BM_PaintTimeTextOnly(benchmark::State& state)
     int seconds = 0;
     for (auto _ : state) {
         SkinControlTable[DeckForm_SongCurrectPlayingTimeWindow].Text =
-            QStringLiteral("%1:%2").arg(seconds / 60 % 100, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+            QStringLiteral("%1:%2")
+                .arg(seconds / 60 % 100, 2, 10, QLatin1Char('0'))
+                .arg(seconds % 60, 2, 10, QLatin1Char('0'));
         ++seconds;
         QPainter painter(&w.deck);
         painter.setClipRect(dirty);
@@ -185,4 +187,7 @@ BENCHMARK(BM_EqualizerTimerTick)
 
 } // namespace
 
-int main(int argc, char** argv) { return morvex::RunQtBenchmarks(argc, argv); }
+int main(int argc, char** argv)
+{
+    return morvex::RunQtBenchmarks(argc, argv);
+}

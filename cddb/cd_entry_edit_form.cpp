@@ -109,7 +109,8 @@ TCDEntryEditForm::TCDEntryEditForm(QWidget* parent) : QDialog(parent)
     for (int column = 0; column < 2; ++column)
         TracksGrid->item(0, column)->setFlags(Qt::ItemIsEnabled);
     // 35 pixels, or what the header "Track" needs in the font in use, with the cell's margins.
-    const int trackWidth = TracksGrid->fontMetrics().horizontalAdvance(QStringLiteral("Track"))
+    const int trackWidth =
+        TracksGrid->fontMetrics().horizontalAdvance(QStringLiteral("Track"))
         + 2 * (TracksGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, TracksGrid) + 1)
         + 2 * TracksGrid->frameWidth() + 4;
     TracksGrid->setColumnWidth(0, std::max(35, trackWidth));
@@ -128,7 +129,7 @@ TCDEntryEditForm::TCDEntryEditForm(QWidget* parent) : QDialog(parent)
     CDAlbumArtworkImage = new QLabel(this);
     CDAlbumArtworkImage->setObjectName(QStringLiteral("CDAlbumArtworkImage"));
     CDAlbumArtworkImage->setFixedSize(200, 200);
-    CDAlbumArtworkImage->setAlignment(Qt::AlignCenter);   // the artwork keeps its proportions
+    CDAlbumArtworkImage->setAlignment(Qt::AlignCenter); // the artwork keeps its proportions
     CDAlbumArtworkImage->setFrameShape(QFrame::StyledPanel);
     LoadCDArtwork = new QPushButton(QStringLiteral("Load Artwork"), this);
     LoadCDArtwork->setObjectName(QStringLiteral("LoadCDArtwork"));
@@ -257,8 +258,8 @@ void TCDEntryEditForm::TakeBack(TCDDBEntry& Entry) const
 
 CDEntryFieldsToCheck TCDEntryEditForm::FieldsToCheck() const
 {
-    CDEntryFieldsToCheck fields{ComboBox1->currentText(), DISCIDEdit->text(), CDTitleEdit->text(),
-                                ArtistTitleEdit->text(), {}};
+    CDEntryFieldsToCheck fields{
+        ComboBox1->currentText(), DISCIDEdit->text(), CDTitleEdit->text(), ArtistTitleEdit->text(), {}};
     for (int row = 1; row < TracksGrid->rowCount(); ++row)
         fields.TrackTitles << CellText(TracksGrid, row, 1);
     return fields;

@@ -70,7 +70,7 @@ public:
     QPushButton* OKButton = nullptr;
     QPushButton* Button2 = nullptr; // "OK" that leaves the entry as it was (Cancel result)
 
-    QStringList ExtendedTrackTexts;   // every track's extended text, unescaped
+    QStringList ExtendedTrackTexts; // every track's extended text, unescaped
     QString EntryArtworkFolder;
 
 protected:

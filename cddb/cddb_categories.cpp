@@ -6,8 +6,8 @@ namespace morvex {
 const QStringList& CDDBCategories()
 {
     static const QStringList categories = {
-        QStringLiteral("blues"), QStringLiteral("classical"), QStringLiteral("country"), QStringLiteral("data"),
-        QStringLiteral("folk"),  QStringLiteral("jazz"),      QStringLiteral("newage"),  QStringLiteral("reggae"),
+        QStringLiteral("blues"), QStringLiteral("classical"),  QStringLiteral("country"), QStringLiteral("data"),
+        QStringLiteral("folk"),  QStringLiteral("jazz"),       QStringLiteral("newage"),  QStringLiteral("reggae"),
         QStringLiteral("rock"),  QStringLiteral("soundtrack"), QStringLiteral("misc")};
     return categories;
 }

@@ -139,9 +139,9 @@ const QStringList& TCDDBConnect::Exchange(const QString& Path, const QString& Se
     QByteArray body;
     PostCDDBSubmission(RequestURL(Path), Body, HeaderLines, body);
     // The reply is taken whatever the transport's outcome; one past the cap is not shown.
-    const QString text = m_ReplyTooLarge
-        ? QStringLiteral("The server's reply was refused: it is larger than %1 KiB.").arg(RequestLimits.maxReplyBytes / 1024)
-        : DecodeCDDBText(body, ServerProtocolLevel);
+    const QString text = m_ReplyTooLarge ? QStringLiteral("The server's reply was refused: it is larger than %1 KiB.")
+                                               .arg(RequestLimits.maxReplyBytes / 1024)
+                                         : DecodeCDDBText(body, ServerProtocolLevel);
     m_Response = SplitXmcdLines(text);
     m_ResponseCode = m_ReplyTooLarge ? 0 : ReplyCode(text);
     if (OnReceiveData)
@@ -167,7 +167,7 @@ bool TCDDBConnect::QueryCDDB(TCDDBEntry& Entry)
         ClearCDDBEntry(Entry);
         if (!CallHook(CDDBDialogCallbacks.ShowCDEntryEditor, Entry))
             return false;
-        return SubmitCDDBEntry(Entry);   // only an accepted submission names the disc
+        return SubmitCDDBEntry(Entry); // only an accepted submission names the disc
     case 210:
     case 211: {
         const QStringList matches = MatchLines(m_Response);
@@ -245,14 +245,13 @@ bool TCDDBConnect::SubmitCDDBEntry(TCDDBEntry& Entry)
     const QString oldRevision = Entry.Revision;
     const QString oldSubmittedVia = Entry.SubmittedVia;
     int32_t revision = 0;
-    Entry.Revision = pascal::TryStrToInt(Entry.Revision, revision) ? pascal::IntToStr(int64_t(revision) + 1)
-                                                                    : QStringLiteral("0");
+    Entry.Revision =
+        pascal::TryStrToInt(Entry.Revision, revision) ? pascal::IntToStr(int64_t(revision) + 1) : QStringLiteral("0");
     Entry.SubmittedVia = ClientName + QLatin1Char(' ') + ClientVersion;
     const QString text = BuildXmcdSubmission(Entry);
 
-    m_SubmitHeaders = QStringLiteral("Category: ") + HeaderValue(Entry.Category) + kCRLF
-                      + QStringLiteral("Discid: ") + HeaderValue(Entry.DiscID) + kCRLF
-                      + QStringLiteral("User-Email: ")
+    m_SubmitHeaders = QStringLiteral("Category: ") + HeaderValue(Entry.Category) + kCRLF + QStringLiteral("Discid: ")
+                      + HeaderValue(Entry.DiscID) + kCRLF + QStringLiteral("User-Email: ")
                       + HeaderValue(pascal::Trim(UserName) + QLatin1Char('@') + pascal::Trim(HostName)) + kCRLF
                       + QStringLiteral("Submit-Mode: ")
                       + (SubmitMode == smHttpTest ? QStringLiteral("test") : QStringLiteral("submit")) + kCRLF

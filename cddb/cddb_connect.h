@@ -36,8 +36,8 @@ class TCDDBConnect : public QObject {
 public:
     explicit TCDDBConnect(QObject* Owner = nullptr);
 
-    TDataEvent OnSendData;      // every outgoing body
-    TDataEvent OnReceiveData;   // every reply text
+    TDataEvent OnSendData;    // every outgoing body
+    TDataEvent OnReceiveData; // every reply text
     QString ServerAddress = QStringLiteral("gnudb.gnudb.org");
     QString ServerAdditionalAddress = QStringLiteral("/~cddb/cddb.cgi");
     TServerType1 ServerType = TServerType1::HTTP;
@@ -50,8 +50,8 @@ public:
     QString UserName = QStringLiteral("Unknown");
     QString HostName = QStringLiteral("Unknown");
     TSubmitMode SubmitMode = smHttpTest;
-    QString ProxyServer;        // stored, not used in requests
-    int32_t ProxyPort = 80;     // stored, not used in requests
+    QString ProxyServer;    // stored, not used in requests
+    int32_t ProxyPort = 80; // stored, not used in requests
     QString LocalCDDBPath = QStringLiteral("Undefined");
     QString LocalCDArtWorkPath = QStringLiteral("Undefined");
     CDDBRequestLimits RequestLimits;

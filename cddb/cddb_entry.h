@@ -9,15 +9,15 @@ namespace morvex {
 
 class TCDDBEntry {
 public:
-    QString CDTitle;               // second part of DTITLE
-    QString CDArtist;              // first part of DTITLE
-    QStringList RawLines;          // the lines the entry was last parsed from
-    QStringList TrackTitles;       // track 1 first
-    QString ExtendedCDInfo;        // EXTD, still escaped
-    QStringList ExtendedTracksData;// one EXTTn text per track, still escaped
+    QString CDTitle;                // second part of DTITLE
+    QString CDArtist;               // first part of DTITLE
+    QStringList RawLines;           // the lines the entry was last parsed from
+    QStringList TrackTitles;        // track 1 first
+    QString ExtendedCDInfo;         // EXTD, still escaped
+    QStringList ExtendedTracksData; // one EXTTn text per track, still escaped
     QString Revision;
     QString SubmittedVia;
-    QString Category;              // freedb category, lower case when it is one of the eleven
+    QString Category; // freedb category, lower case when it is one of the eleven
     QString CDYear;
     QString CDGenre;
     QString DiscID;

@@ -73,8 +73,8 @@ int ShowMultipleMatches(TCDDBConnect& Client, const QStringList& ReplyLines)
     if (Ui().execModal(chooser) != QDialog::Accepted)
         return -1;
     return chooser.MatchesList->currentRow() >= 0 && !chooser.MatchesList->selectedItems().isEmpty()
-        ? chooser.MatchesList->currentRow()
-        : -1;
+               ? chooser.MatchesList->currentRow()
+               : -1;
 }
 
 } // namespace morvex

@@ -81,8 +81,7 @@ private:
 
 } // namespace
 
-TFreeDBInterfaceForm::TFreeDBInterfaceForm(QWidget* parent)
-    : QDialog(parent), m_CDDBComponent(new TCDDBConnect(this))
+TFreeDBInterfaceForm::TFreeDBInterfaceForm(QWidget* parent) : QDialog(parent), m_CDDBComponent(new TCDDBConnect(this))
 {
     PrepareProgramWindow(*this, QStringLiteral("FreeDBInterfaceForm"));
     setWindowTitle(QStringLiteral("Retrieve CD Information"));
@@ -153,7 +152,7 @@ void TFreeDBInterfaceForm::SearchfreedbButtonClick()
         reject();
         return;
     } catch (const CDDBError& error) {
-        ShowMessage(error.text());   // the window stays open; the last result stands
+        ShowMessage(error.text()); // the window stays open; the last result stands
         return;
     } catch (const std::exception& error) {
         ShowMessage(QString::fromLocal8Bit(error.what()));
@@ -174,7 +173,7 @@ bool TFreeDBInterfaceForm::SubmitWithWait(TCDDBEntry& Entry)
 
 void TFreeDBInterfaceForm::Button2Click()
 {
-    CancelCDDBRequest();   // a search waiting for the server ends at once
+    CancelCDDBRequest(); // a search waiting for the server ends at once
     reject();
 }
 

@@ -42,11 +42,11 @@ public:
     bool SubmitWithWait(TCDDBEntry& Entry);
 
     QGroupBox* GroupBox1 = nullptr; // the frame around everything
-    QLabel* Image1 = nullptr; // the picture
+    QLabel* Image1 = nullptr;       // the picture
     QPushButton* SearchfreedbButton = nullptr;
-    QPushButton* Button2 = nullptr; // "Cancel"
-    QGroupBox* GroupBox3 = nullptr; // "freedb status:"
-    QLabel* Label1 = nullptr; // the status text
+    QPushButton* Button2 = nullptr;   // "Cancel"
+    QGroupBox* GroupBox3 = nullptr;   // "freedb status:"
+    QLabel* Label1 = nullptr;         // the status text
     QStatusBar* StatusBar1 = nullptr; // the status bar at the bottom
 
 private:
@@ -54,7 +54,7 @@ private:
     TCDDBConnect& ClientOnChosenServer();
 
     bool m_CDFound = false;
-    TCDDBConnect* m_CDDBComponent;   // a child of the window
+    TCDDBConnect* m_CDDBComponent; // a child of the window
 };
 
 inline TFreeDBInterfaceForm* FreeDBInterfaceForm = nullptr;

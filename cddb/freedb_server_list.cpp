@@ -38,8 +38,8 @@ QStringList DefaultServerLines()
     };
     QStringList lines;
     for (const Mirror& m : list)
-        lines << QLatin1String(m.host) + tail + QLatin1String(m.latitude) + QLatin1Char(' ') +
-                     QLatin1String(m.longitude) + QLatin1Char(' ') + QLatin1String(m.description);
+        lines << QLatin1String(m.host) + tail + QLatin1String(m.latitude) + QLatin1Char(' ')
+                     + QLatin1String(m.longitude) + QLatin1Char(' ') + QLatin1String(m.description);
     return lines;
 }
 
@@ -58,8 +58,7 @@ void SetServerListFromLines(const QStringList& Lines)
     for (int32_t i = 0; i < list.Count; ++i)
         SetServerVariablesFromString(list.Servers[size_t(i)], Lines[i]);
     freedbServers = list;
-    if (list.Count > 0 &&
-        (Options_freedbLastUsedServer.Value < 0 || Options_freedbLastUsedServer.Value >= list.Count))
+    if (list.Count > 0 && (Options_freedbLastUsedServer.Value < 0 || Options_freedbLastUsedServer.Value >= list.Count))
         Options_freedbLastUsedServer.Value = 0;
     CallHook(CDDBHooks.ServerListReplaced);
 }

@@ -14,8 +14,8 @@ void SetServerVariablesFromString(freedbServerStructure& Server, const QString& 
 {
     Server.ServerName = GetServerLineField(Line, 0, false);
     Server.ServerType = GetServerLineField(Line, 1, false).compare(QLatin1String("HTTP"), Qt::CaseInsensitive) == 0
-        ? TServerType1::HTTP
-        : TServerType1::CDDBP;
+                            ? TServerType1::HTTP
+                            : TServerType1::CDDBP;
     Server.ProtocolLevel = 5;
     Server.Port = GetServerLineField(Line, 2, false);
     Server.CGIPath = GetServerLineField(Line, 3, false);

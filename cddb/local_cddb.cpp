@@ -16,7 +16,10 @@ namespace morvex {
 
 namespace {
 
-QString DatabaseFolder(const TCDDBConnect& client) { return LocalCDDBFolder(client.LocalCDDBPath); }
+QString DatabaseFolder(const TCDDBConnect& client)
+{
+    return LocalCDDBFolder(client.LocalCDDBPath);
+}
 
 // The file holding the disc: its category and path.
 bool FindLocalCDDBFile(const TCDDBConnect& client, const QString& discId, QString& category, QString& path)
@@ -77,8 +80,7 @@ bool ReadLocalCDDBEntry(TCDDBConnect& Client, TCDDBEntry& Entry, bool ClearFirst
     }
     QString category, path, text;
     QStringList lines;
-    if (!FindLocalCDDBFile(Client, Entry.DiscID, category, path)
-        || !LoadEntryFile(path, text, lines))
+    if (!FindLocalCDDBFile(Client, Entry.DiscID, category, path) || !LoadEntryFile(path, text, lines))
         return false;
     ParseXmcdEntry(Entry, lines, Entry.DiscID);
     Entry.Category = category;
@@ -103,7 +105,7 @@ void ReadXmcdFile(const QString& FileName, QString& QueryString)
     qsizetype i = 0;
     const QStringList offsets = XmcdFrameOffsets(lines, 2, i);
     if (i + 1 >= lines.size())
-        return;   // the offsets never ended, or no disc length line follows
+        return; // the offsets never ended, or no disc length line follows
     QString length = lines[i + 1];
     length.remove(0, length.indexOf(QLatin1Char(':')) + 1);
     const qsizetype seconds = length.indexOf(QLatin1String("seconds"), 0, Qt::CaseInsensitive);
@@ -112,8 +114,8 @@ void ReadXmcdFile(const QString& FileName, QString& QueryString)
     length = pascal::Trim(length);
     // A disc listed under several ids (one DISCID line "id1,id2") is queried by its first.
     const QString discId = pascal::Trim(XmcdValue(lines, QStringLiteral("DISCID")).section(QLatin1Char(','), 0, 0));
-    QueryString = discId + QLatin1Char(' ') + QString::number(offsets.size())
-                  + QLatin1Char(' ') + offsets.join(QLatin1Char(' ')) + QLatin1Char(' ') + length;
+    QueryString = discId + QLatin1Char(' ') + QString::number(offsets.size()) + QLatin1Char(' ')
+                  + offsets.join(QLatin1Char(' ')) + QLatin1Char(' ') + length;
 }
 
 } // namespace morvex

@@ -102,7 +102,7 @@ QString GetWordField(const QString& Line, int WordIndex, bool RestWanted)
     for (int i = 0; i < WordIndex; ++i) {
         const qsizetype blank = s.indexOf(QLatin1Char(' '));
         if (blank < 0)
-            break;   // nothing more to drop
+            break; // nothing more to drop
         s.remove(0, blank + 1);
     }
     if (RestWanted)
@@ -160,11 +160,12 @@ QString UnescapeXmcdText(const QString& Text)
     for (qsizetype i = 0; i < Text.size(); ++i) {
         const QChar c = Text[i];
         const QChar next = i + 1 < Text.size() ? Text[i + 1] : QChar();
-        if (c == QLatin1Char('\\') && (next == QLatin1Char('\\') || next == QLatin1Char('n') || next == QLatin1Char('t'))) {
+        if (c == QLatin1Char('\\')
+            && (next == QLatin1Char('\\') || next == QLatin1Char('n') || next == QLatin1Char('t'))) {
             s += next == QLatin1Char('n') ? QLatin1Char('\n') : next == QLatin1Char('t') ? QLatin1Char('\t') : next;
             ++i;
         } else {
-            s += c;   // any other backslash is the text's own
+            s += c; // any other backslash is the text's own
         }
     }
     return s;
@@ -275,14 +276,14 @@ QString BuildXmcdSubmission(const TCDDBEntry& Entry)
     QStringList lines = {QStringLiteral("# xmcd"), QStringLiteral("#"), QStringLiteral("# Track frame offsets:")};
     for (int i = 0; i < count; ++i)
         lines << QStringLiteral("# ") + trimmed(GetWordField(q, i + 2, false));
-    lines << QStringLiteral("#") << QStringLiteral("# Disc length: ") + trimmed(GetWordField(q, count + 2, true)) + QStringLiteral(" seconds")
+    lines << QStringLiteral("#")
+          << QStringLiteral("# Disc length: ") + trimmed(GetWordField(q, count + 2, true)) + QStringLiteral(" seconds")
           << QStringLiteral("#");
     lines << QStringLiteral("# Revision: ") + trimmed(Entry.Revision)
           << QStringLiteral("# Submitted via: ") + trimmed(Entry.SubmittedVia) << QStringLiteral("#");
     lines << QStringLiteral("DISCID=") + trimmed(GetWordField(q, 0, false))
           << QStringLiteral("DTITLE=") + trimmed(Entry.CDArtist) + QStringLiteral(" / ") + trimmed(Entry.CDTitle)
-          << QStringLiteral("DYEAR=") + trimmed(Entry.CDYear)
-          << QStringLiteral("DGENRE=") + trimmed(Entry.CDGenre);
+          << QStringLiteral("DYEAR=") + trimmed(Entry.CDYear) << QStringLiteral("DGENRE=") + trimmed(Entry.CDGenre);
     for (int i = 0; i < count; ++i)
         lines << QStringLiteral("TTITLE%1=").arg(i) + trimmed(ValueOrEmpty(Entry.TrackTitles, i));
     lines << QStringLiteral("EXTD=") + EscapeXmcdText(trimmed(Entry.ExtendedCDInfo));

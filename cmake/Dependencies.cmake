@@ -39,10 +39,11 @@ target_compile_definitions(morvex_deps INTERFACE QT_NO_KEYWORDS)
 # libcdio_cdda and libcdio_paranoia with the first look at the CD drives or a disc image (their
 # function tables, on platform/lazy_library.h: platform/bass/ffmpeg_library.h, openmpt_library.h,
 # sdl_library.h, cdio_library.h, platform/curl_library.h). morvex_<name>_headers from
-# pkg-config's PREFIX.
+# pkg-config's PREFIX; system headers, as those of the linked libraries are, so that their
+# warnings are not taken for ours.
 function(morvex_headers_only name prefix)
     add_library(morvex_${name}_headers INTERFACE)
-    target_include_directories(morvex_${name}_headers INTERFACE ${${prefix}_INCLUDE_DIRS})
+    target_include_directories(morvex_${name}_headers SYSTEM INTERFACE ${${prefix}_INCLUDE_DIRS})
     target_compile_options(morvex_${name}_headers INTERFACE ${${prefix}_CFLAGS_OTHER})
 endfunction()
 morvex_headers_only(ffmpeg FFMPEG)

@@ -32,8 +32,14 @@ constexpr int32_t MaxDirectSide = 32767;
 // Bigger pictures (and files) go to the toolkit's reader, whose allocation limit decides on them.
 constexpr qint64 MaxDirectBytes = qint64(64) << 20;
 
-uint32_t Le16(const uchar* p) { return qFromLittleEndian<quint16>(p); }
-uint32_t Le32(const uchar* p) { return qFromLittleEndian<quint32>(p); }
+uint32_t Le16(const uchar* p)
+{
+    return qFromLittleEndian<quint16>(p);
+}
+uint32_t Le32(const uchar* p)
+{
+    return qFromLittleEndian<quint32>(p);
+}
 
 // The fourth byte of a 32-bit pixel is no alpha without a bit-field header: the reader makes the
 // pixel opaque.
@@ -105,7 +111,7 @@ QImage ReadPlainBmp(const uchar* file, qint64 size)
     if (dataOffset < FileHeaderBytes + InfoHeaderBytes + 4 * colours || dataOffset + rowBytes * rows > size)
         return {};
 
-    const QImage::Format format = bits > 8 ? QImage::Format_RGB32
+    const QImage::Format format = bits > 8   ? QImage::Format_RGB32
                                   : bits > 1 ? QImage::Format_Indexed8
                                              : QImage::Format_Mono;
     QImage picture(width, rows, format);
@@ -136,15 +142,9 @@ QImage ReadPlainBmp(const uchar* file, qint64 size)
         // A positive height stores the bottom row first.
         uchar* row = pixels + pictureRowBytes * (height > 0 ? rows - 1 - i : i);
         switch (bits) {
-        case 24:
-            ConvertRow24(fileRow, reinterpret_cast<QRgb*>(row), width);
-            break;
-        case 32:
-            ConvertRow32(fileRow, reinterpret_cast<QRgb*>(row), width);
-            break;
-        case 4:
-            ConvertNibbleRow(fileRow, row, width, pictureRowBytes);
-            break;
+        case 24: ConvertRow24(fileRow, reinterpret_cast<QRgb*>(row), width); break;
+        case 32: ConvertRow32(fileRow, reinterpret_cast<QRgb*>(row), width); break;
+        case 4: ConvertNibbleRow(fileRow, row, width, pictureRowBytes); break;
         default:
             if (invertBits) {
                 for (qsizetype j = 0; j < pictureRowBytes; ++j)

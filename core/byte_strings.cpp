@@ -10,7 +10,10 @@ namespace {
 
 constexpr char16_t kEscapeBase = 0xDC00; // + a byte 0x80..0xFF
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
 
 // The length of the valid UTF-8 sequence at `p` (at most `left` bytes) and its code point;
 // 0 when it is not valid: overlong forms, surrogates and values above U+10FFFF are invalid.
@@ -50,11 +53,14 @@ void AppendUtf8(QByteArray& out, char32_t code)
     } else if (code < 0x800) {
         out.append(char(0xC0 | (code >> 6))).append(char(0x80 | (code & 0x3F)));
     } else if (code < 0x10000) {
-        out.append(char(0xE0 | (code >> 12))).append(char(0x80 | ((code >> 6) & 0x3F)))
+        out.append(char(0xE0 | (code >> 12)))
+            .append(char(0x80 | ((code >> 6) & 0x3F)))
             .append(char(0x80 | (code & 0x3F)));
     } else {
-        out.append(char(0xF0 | (code >> 18))).append(char(0x80 | ((code >> 12) & 0x3F)))
-            .append(char(0x80 | ((code >> 6) & 0x3F))).append(char(0x80 | (code & 0x3F)));
+        out.append(char(0xF0 | (code >> 18)))
+            .append(char(0x80 | ((code >> 12) & 0x3F)))
+            .append(char(0x80 | ((code >> 6) & 0x3F)))
+            .append(char(0x80 | (code & 0x3F)));
     }
 }
 

@@ -16,8 +16,14 @@ QByteArray BytesFromString(const QString& text);
 
 // The bytes of a file name for the system's calls (open, stat, the audio library); the reverse
 // for names the system hands back (folder listings).
-inline QByteArray LocalFileName(const QString& fileName) { return BytesFromString(fileName); }
-inline QString FileNameFromLocal(QByteArrayView name) { return StringFromBytes(name); }
+inline QByteArray LocalFileName(const QString& fileName)
+{
+    return BytesFromString(fileName);
+}
+inline QString FileNameFromLocal(QByteArrayView name)
+{
+    return StringFromBytes(name);
+}
 // The size of a regular file (links followed) reached through its bytes; -1 when there is none.
 qint64 LocalFileSize(const QString& fileName);
 

@@ -28,8 +28,9 @@ QString KeepDamagedFile(const QString& FileName)
         // file may be hundreds of megabytes). It keeps the damaged bytes because the program
         // never writes a file in place: a save puts a new file under the name by a rename. A
         // link names the file a symbolic link points to, which is the file a save replaces.
-        if (::linkat(AT_FDCWD, QFile::encodeName(FileName).constData(), AT_FDCWD,
-                     QFile::encodeName(copy).constData(), AT_SYMLINK_FOLLOW) == 0)
+        if (::linkat(AT_FDCWD, QFile::encodeName(FileName).constData(), AT_FDCWD, QFile::encodeName(copy).constData(),
+                     AT_SYMLINK_FOLLOW)
+            == 0)
             return copy;
         if (errno == EEXIST)
             continue; // made meanwhile by someone else

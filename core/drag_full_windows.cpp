@@ -6,7 +6,7 @@ namespace morvex {
 namespace {
 // X11 window managers drag windows with their contents.
 bool g_dragFullWindows = true;
-}
+} // namespace
 
 bool GetDragFullWindows()
 {

@@ -1,9 +1,9 @@
 // The folder picture given at the first show; see folder_icon.h.
 #include "core/folder_icon.h"
 
-#include <QToolButton>
 #include <QEvent>
 #include <QStyle>
+#include <QToolButton>
 
 namespace morvex {
 

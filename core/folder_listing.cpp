@@ -64,8 +64,7 @@ bool IsDvdVideoFolder(const QString& dir)
     static const QString kFolder = QStringLiteral("VIDEO_TS/");
     const QString upper = dir.toUpper();
     const qsizetype at = upper.indexOf(kFolder);
-    return at >= 0 && upper.mid(at) == kFolder
-        && QFileInfo::exists(dir + QStringLiteral("VIDEO_TS.IFO"));
+    return at >= 0 && upper.mid(at) == kFolder && QFileInfo::exists(dir + QStringLiteral("VIDEO_TS.IFO"));
 }
 
 using FolderId = std::pair<dev_t, ino_t>;
@@ -79,9 +78,7 @@ void Scan(const QString& folder, const QString& mask, QStringList& list, std::se
         return;
     ListFilesInFolder(folder, mask, list);
     const QString dir = WithDelimiter(folder);
-    ForEachEntry(dir, [&](const QByteArray& name) {
-        Scan(dir + FileNameFromLocal(name), mask, list, visited);
-    });
+    ForEachEntry(dir, [&](const QByteArray& name) { Scan(dir + FileNameFromLocal(name), mask, list, visited); });
 }
 
 } // namespace
@@ -96,8 +93,8 @@ void ListFilesInFolder(const QString& Folder, const QString& Mask, QStringList& 
         if (fnmatch(pattern.constData(), rawName.constData(), 0) != 0)
             return;
         const QString name = FileNameFromLocal(rawName);
-        const bool take = dvd ? name.toUpper() == QLatin1String("VIDEO_TS.IFO")
-                              : ExtractFileExt(name).toUpper() == maskExtension;
+        const bool take =
+            dvd ? name.toUpper() == QLatin1String("VIDEO_TS.IFO") : ExtractFileExt(name).toUpper() == maskExtension;
         if (take)
             List.append(dir + name);
     });
@@ -135,12 +132,11 @@ void ResolvePathCase(const QString& Path, QString& Result)
 int32_t GetFileDate(const QString& FileName)
 {
     struct stat st;
-    if (FileName.isEmpty()
-        || stat(LocalFileName(QFileInfo(FileName).absoluteFilePath()).constData(), &st) != 0)
+    if (FileName.isEmpty() || stat(LocalFileName(QFileInfo(FileName).absoluteFilePath()).constData(), &st) != 0)
         return -1;
     // The stored form is 32 bits; later times stay at its end rather than wrapping around.
-    return int32_t(std::clamp<int64_t>(st.st_mtime, std::numeric_limits<int32_t>::min(),
-                                       std::numeric_limits<int32_t>::max()));
+    return int32_t(
+        std::clamp<int64_t>(st.st_mtime, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace morvex

@@ -95,8 +95,7 @@ void GridCellAt(int32_t X, int32_t Y, int32_t& Col, int32_t& Row, int32_t& CellW
     CellWidth = Grid.cellRect(col, row).width();
 }
 
-bool GridCellBorderAt(int32_t X, int32_t Y, int32_t& Col, int32_t& Row, int32_t& CellWidth,
-                      const StringGrid& Grid)
+bool GridCellBorderAt(int32_t X, int32_t Y, int32_t& Col, int32_t& Row, int32_t& CellWidth, const StringGrid& Grid)
 {
     GridCellAt(X - kBorderSlack, Y, Col, Row, CellWidth, Grid);
     if (Row != 0)

@@ -34,8 +34,7 @@ bool AutoSizeGridColumnsAt(QPoint Point, int32_t& Col, int32_t& NewWidth, String
 // The cell under a point and that cell's width; -1, -1 and 0 when there is none.
 void GridCellAt(int32_t X, int32_t Y, int32_t& Col, int32_t& Row, int32_t& CellWidth, const StringGrid& Grid);
 // True when the point lies within 5 pixels of a header cell's right edge (a column border).
-bool GridCellBorderAt(int32_t X, int32_t Y, int32_t& Col, int32_t& Row, int32_t& CellWidth,
-                      const StringGrid& Grid);
+bool GridCellBorderAt(int32_t X, int32_t Y, int32_t& Col, int32_t& Row, int32_t& CellWidth, const StringGrid& Grid);
 // The cell under the mouse cursor.
 void GridCellUnderMouse(const StringGrid& Grid, int32_t& Col, int32_t& Row);
 

@@ -30,7 +30,10 @@ QString oneLineOfText(QString value)
 // Blanks as the ini dialect has always dropped them around names and values: every character up
 // to the space. Such a byte is one character in UTF-8 and part of no other, so dropping blanks
 // from the bytes and dropping them from the decoded text agree.
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+bool isBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= 0x20;
+}
 
 // The bounds [begin, end) of the text without its leading and trailing blanks.
 void trimBlanks(QByteArrayView text, qsizetype& begin, qsizetype& end)
@@ -240,7 +243,10 @@ void IniFile::writeBool(const QString& section, const QString& key, bool value)
     writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool IniFile::sectionExists(const QString& section) const { return findSection(section) != nullptr; }
+bool IniFile::sectionExists(const QString& section) const
+{
+    return findSection(section) != nullptr;
+}
 
 bool IniFile::valueExists(const QString& section, const QString& key) const
 {

@@ -66,15 +66,15 @@ private:
                              // is the line as read (a written line is never empty)
         qsizetype start = 0; // the line as read: its place in m_text, without its line end
         qsizetype length = 0;
-        QString key;         // empty for comments, blank lines and foreign lines
+        QString key;              // empty for comments, blank lines and foreign lines
         qsizetype valueStart = 0; // the value, its blanks dropped, within the line's text
         qsizetype valueLength = 0;
     };
     struct Section {
-        Line header;          // empty for the lines before the first header
+        Line header; // empty for the lines before the first header
         QString name;
         bool hasHeader = false;
-        bool added = false;   // created by this program rather than read
+        bool added = false; // created by this program rather than read
         std::vector<Line> lines;
     };
 

@@ -46,7 +46,10 @@ void Insert(const QString& sub, QString& s, int64_t index)
 }
 
 namespace {
-bool isBlank(QChar c) { return c.unicode() <= 0x20; }
+bool isBlank(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
 } // namespace
 
 QString TrimLeft(const QString& s)
@@ -65,7 +68,10 @@ QString TrimRight(const QString& s)
     return s.left(n);
 }
 
-QString Trim(const QString& s) { return TrimRight(TrimLeft(s)); }
+QString Trim(const QString& s)
+{
+    return TrimRight(TrimLeft(s));
+}
 
 namespace {
 bool parseInteger(const QString& text, int64_t minimum, int64_t maximum, int64_t& out)
@@ -89,8 +95,7 @@ bool parseInteger(const QString& text, int64_t minimum, int64_t maximum, int64_t
         return false;
     // Magnitudes are collected as unsigned so that the lowest value still parses.
     uint64_t magnitude = 0;
-    const uint64_t limit = negative ? static_cast<uint64_t>(-(minimum + 1)) + 1
-                                    : static_cast<uint64_t>(maximum);
+    const uint64_t limit = negative ? static_cast<uint64_t>(-(minimum + 1)) + 1 : static_cast<uint64_t>(maximum);
     for (; i < s.size(); ++i) {
         const char16_t c = s[i].unicode();
         int digit = 99;
@@ -143,6 +148,9 @@ int32_t StrToIntDef(const QString& s, int32_t defaultValue)
     return TryStrToInt(s, v) ? v : defaultValue;
 }
 
-QString IntToStr(int64_t value) { return QString::number(value); }
+QString IntToStr(int64_t value)
+{
+    return QString::number(value);
+}
 
 } // namespace morvex::pascal

@@ -19,6 +19,9 @@ QAction* AddPopupMenuItem(QMenu* Menu, const char* Caption, std::function<void()
     return action;
 }
 
-void AddPopupMenuSeparator(QMenu* Menu, const char* Name) { Menu->addSeparator()->setObjectName(QLatin1String(Name)); }
+void AddPopupMenuSeparator(QMenu* Menu, const char* Name)
+{
+    Menu->addSeparator()->setObjectName(QLatin1String(Name));
+}
 
 } // namespace morvex

@@ -45,9 +45,15 @@ QString ProgramFolder()
     return folder;
 }
 
-QString ProgramName() { return current().name; }
+QString ProgramName()
+{
+    return current().name;
+}
 
-QString ProgramFile(const QString& extension) { return ProgramFolder() + ProgramName() + extension; }
+QString ProgramFile(const QString& extension)
+{
+    return ProgramFolder() + ProgramName() + extension;
+}
 
 void SetProgramLocation(const QString& folder, const QString& name)
 {

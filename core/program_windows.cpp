@@ -9,8 +9,8 @@ namespace morvex {
 
 void ProgramWindowOwner::Destroy(QWidget* window)
 {
-    const auto it = std::find_if(m_windows.begin(), m_windows.end(),
-                                 [window](const Entry& e) { return e.window.get() == window; });
+    const auto it =
+        std::find_if(m_windows.begin(), m_windows.end(), [window](const Entry& e) { return e.window.get() == window; });
     if (it == m_windows.end())
         return;
     Entry entry = std::move(*it);

@@ -25,7 +25,7 @@ public:
 
     bool Cancelled = false;
     QProgressBar* ProgressBar1;
-    QLabel* Label11; // the text of the step
+    QLabel* Label11;      // the text of the step
     QPushButton* Button1; // "Cancel"
 
 protected:
@@ -51,7 +51,7 @@ public:
     QLabel* LabeledEdit2Label;
     QLineEdit* LabeledEdit2; // the second text
     QLabel* LabeledEdit3Label;
-    QLineEdit* LabeledEdit3; // the third text, a folder
+    QLineEdit* LabeledEdit3;   // the third text, a folder
     QToolButton* SpeedButton3; // opens the folder of the third text
 
 protected:

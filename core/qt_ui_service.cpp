@@ -3,8 +3,8 @@
 #include "core/qt_ui_service.h"
 
 #include "core/dialog_filter.h"
-#include "core/quit_request.h"
 #include "core/program_identity.h"
+#include "core/quit_request.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -21,12 +21,10 @@ namespace morvex {
 namespace {
 
 const std::pair<MessageButton, QMessageBox::StandardButton> kButtons[] = {
-    {mbOk, QMessageBox::Ok},         {mbCancel, QMessageBox::Cancel},
-    {mbYes, QMessageBox::Yes},       {mbNo, QMessageBox::No},
-    {mbAbort, QMessageBox::Abort},   {mbRetry, QMessageBox::Retry},
-    {mbIgnore, QMessageBox::Ignore}, {mbYesToAll, QMessageBox::YesToAll},
-    {mbNoToAll, QMessageBox::NoToAll}, {mbAll, QMessageBox::SaveAll},
-    {mbClose, QMessageBox::Close},
+    {mbOk, QMessageBox::Ok},         {mbCancel, QMessageBox::Cancel},     {mbYes, QMessageBox::Yes},
+    {mbNo, QMessageBox::No},         {mbAbort, QMessageBox::Abort},       {mbRetry, QMessageBox::Retry},
+    {mbIgnore, QMessageBox::Ignore}, {mbYesToAll, QMessageBox::YesToAll}, {mbNoToAll, QMessageBox::NoToAll},
+    {mbAll, QMessageBox::SaveAll},   {mbClose, QMessageBox::Close},
 };
 
 // A box without a caption of its own is the program's: its name, never the program title,
@@ -75,14 +73,13 @@ MessageButton QtUiService::message(const MessageRequest& request)
     return mbCancel;
 }
 
-std::optional<QString> QtUiService::inputText(const QString& caption, const QString& prompt,
-                                              const QString& initialText)
+std::optional<QString> QtUiService::inputText(const QString& caption, const QString& prompt, const QString& initialText)
 {
     if (DialogsAnsweredAtOnce())
         return std::nullopt;
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), captionOr(caption),
-                                               prompt, QLineEdit::Normal, initialText, &ok);
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), captionOr(caption), prompt,
+                                               QLineEdit::Normal, initialText, &ok);
     if (!ok)
         return std::nullopt;
     return text;
@@ -96,8 +93,7 @@ std::optional<FileDialogResult> QtUiService::fileDialog(const FileDialogRequest&
     const QStringList filters = DialogFilterToQt(request.filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
-        const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size()
-                              ? request.filterIndex : 1;
+        const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex : 1;
         dialog.selectNameFilter(filters[index - 1]);
     }
     if (request.kind == FileDialogRequest::Kind::Save) {
@@ -125,14 +121,17 @@ std::optional<QString> QtUiService::folderDialog(const QString& caption, const Q
 {
     if (DialogsAnsweredAtOnce())
         return std::nullopt;
-    const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(),
-                                                             captionOr(caption), initialDir);
+    const QString folder =
+        QFileDialog::getExistingDirectory(QApplication::activeWindow(), captionOr(caption), initialDir);
     if (folder.isEmpty())
         return std::nullopt;
     return folder;
 }
 
-int QtUiService::execModal(QDialog& dialog) { return DialogsAnsweredAtOnce() ? int(QDialog::Rejected) : dialog.exec(); }
+int QtUiService::execModal(QDialog& dialog)
+{
+    return DialogsAnsweredAtOnce() ? int(QDialog::Rejected) : dialog.exec();
+}
 
 bool QtUiService::openLocalPath(const QString& path)
 {
@@ -147,6 +146,9 @@ bool QtUiService::openWebAddress(const QString& address)
     return QDesktopServices::openUrl(url);
 }
 
-bool QtUiService::systemTrayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool QtUiService::systemTrayAvailable()
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 } // namespace morvex

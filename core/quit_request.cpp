@@ -50,11 +50,20 @@ void EndStartUp()
     QTimer::singleShot(0, QCoreApplication::instance(), RunQuit);
 }
 
-bool StartUpRunning() { return g_startUpRunning; }
+bool StartUpRunning()
+{
+    return g_startUpRunning;
+}
 
-bool ProgramQuitHeld() { return g_quitHeld; }
+bool ProgramQuitHeld()
+{
+    return g_quitHeld;
+}
 
-bool DialogsAnsweredAtOnce() { return g_answerAtOnce; }
+bool DialogsAnsweredAtOnce()
+{
+    return g_answerAtOnce;
+}
 
 void RequestProgramQuit()
 {

@@ -41,8 +41,7 @@ void OnQuitSignal(int signal)
 
 } // namespace
 
-QuitSignals::QuitSignals(std::function<void()> onQuit, Stage stage)
-    : m_onQuit(std::move(onQuit))
+QuitSignals::QuitSignals(std::function<void()> onQuit, Stage stage) : m_onQuit(std::move(onQuit))
 {
     if (g_pipe[0] >= 0 || ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         if (g_pipe[0] < 0)

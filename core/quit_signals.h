@@ -24,9 +24,9 @@ namespace morvex {
 class QuitSignals : public QObject {
 public:
     enum class Stage {
-        EndAtOnce,   // a signal ends the program at once, as if no handler were installed
-        Hold,        // a signal waits in the pipe
-        Deliver,     // a signal (and one that waited) runs `onQuit`
+        EndAtOnce, // a signal ends the program at once, as if no handler were installed
+        Hold,      // a signal waits in the pipe
+        Deliver,   // a signal (and one that waited) runs `onQuit`
     };
 
     // Installs the handlers; `onQuit` runs on this object's thread for the first signal that

@@ -77,8 +77,7 @@ std::shared_ptr<IniFile> ReadSettingsIni(const QString& fileName)
 {
     QByteArray bytes;
     switch (ReadSettingsBytes(fileName, bytes)) {
-    case Reading::Unreadable:
-        return nullptr;
+    case Reading::Unreadable: return nullptr;
     case Reading::Damaged:
         // The defaults take its place; the next save writes a whole file under its name by a
         // rename, and the damaged bytes stay in the copy.
@@ -88,8 +87,7 @@ std::shared_ptr<IniFile> ReadSettingsIni(const QString& fileName)
         bytes.clear();
         break;
     case Reading::Missing:
-    case Reading::Read:
-        break;
+    case Reading::Read: break;
     }
     return std::make_shared<IniFile>(IniFile::fromBytes(bytes, fileName));
 }

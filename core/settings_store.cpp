@@ -9,7 +9,6 @@
 #include "core/program_paths.h"
 #include "core/ui_service.h"
 
-
 namespace morvex {
 
 namespace {
@@ -19,12 +18,30 @@ QString SectionAndKey(const QString& section, const QString& key)
     return section + u',' + key;
 }
 
-void ReadSetting(IniFile* ini, SettingsVariableStringRecord& r) { ReadStringSetting(ini, r); }
-void ReadSetting(IniFile* ini, SettingsVariableIntegerRecord& r) { ReadIntegerSetting(ini, r); }
-void ReadSetting(IniFile* ini, SettingsVariableBooleanRecord& r) { ReadBooleanSetting(ini, r); }
-void WriteSetting(IniFile* ini, const SettingsVariableStringRecord& r) { WriteStringSetting(ini, r); }
-void WriteSetting(IniFile* ini, const SettingsVariableIntegerRecord& r) { WriteIntegerSetting(ini, r); }
-void WriteSetting(IniFile* ini, const SettingsVariableBooleanRecord& r) { WriteBooleanSetting(ini, r); }
+void ReadSetting(IniFile* ini, SettingsVariableStringRecord& r)
+{
+    ReadStringSetting(ini, r);
+}
+void ReadSetting(IniFile* ini, SettingsVariableIntegerRecord& r)
+{
+    ReadIntegerSetting(ini, r);
+}
+void ReadSetting(IniFile* ini, SettingsVariableBooleanRecord& r)
+{
+    ReadBooleanSetting(ini, r);
+}
+void WriteSetting(IniFile* ini, const SettingsVariableStringRecord& r)
+{
+    WriteStringSetting(ini, r);
+}
+void WriteSetting(IniFile* ini, const SettingsVariableIntegerRecord& r)
+{
+    WriteIntegerSetting(ini, r);
+}
+void WriteSetting(IniFile* ini, const SettingsVariableBooleanRecord& r)
+{
+    WriteBooleanSetting(ini, r);
+}
 
 // The visuals screen: shown when the file says so, or - for a file without the key - when
 // either effect canvas shows the plug-in effect.

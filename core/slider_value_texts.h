@@ -17,7 +17,7 @@ enum SliderValueTextIndex {
     svtTempo = 4,
     svtSampleRate = 5,
     svtPreAmp = 6,
-    svtFirstEQBand = 7,   // bands 1..10 at 7..16
+    svtFirstEQBand = 7, // bands 1..10 at 7..16
     svtCount = 17
 };
 

@@ -92,8 +92,8 @@ void TraceStartupStep(const char* step)
     timespec cpu{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
     const double cpuMs = static_cast<double>(cpu.tv_sec) * 1000.0 + static_cast<double>(cpu.tv_nsec) / 1e6;
-    const QByteArray line = "startup-trace " + QByteArray::number(MillisecondsSinceProcessStart(), 'f', 1)
-        + " ms (cpu " + QByteArray::number(cpuMs, 'f', 1) + " ms) " + step + '\n';
+    const QByteArray line = "startup-trace " + QByteArray::number(MillisecondsSinceProcessStart(), 'f', 1) + " ms (cpu "
+                            + QByteArray::number(cpuMs, 'f', 1) + " ms) " + step + '\n';
     if (g_sink) {
         g_sink(line);
         return;

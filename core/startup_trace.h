@@ -29,8 +29,8 @@ class QWidget;
 
 namespace morvex {
 
-// While the trace is on, right after the window's show: traces the window's first expose by the window system (mapped and
-// visible) and its first paint, each once, under the given names.
+// While the trace is on, right after the window's show: traces the window's first expose by the window system (mapped
+// and visible) and its first paint, each once, under the given names.
 void TraceFirstExposeAndPaint(QWidget& window, const char* exposedStep, const char* paintedStep);
 
 } // namespace morvex

@@ -31,9 +31,7 @@ protected:
 
 StringGrid::StringGrid(QWidget* parent) : StringGrid(m_ownModel, parent) {}
 
-StringGrid::StringGrid(StringGridModel& cells, QWidget* parent)
-    : QTableView(parent)
-    , m_model(cells)
+StringGrid::StringGrid(StringGridModel& cells, QWidget* parent) : QTableView(parent), m_model(cells)
 {
     setModel(&m_model);
     setItemDelegate(new VisibleTextDelegate(this));

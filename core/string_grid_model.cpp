@@ -6,9 +6,7 @@
 namespace morvex {
 
 StringGridModel::StringGridModel(QObject* parent)
-    : QAbstractTableModel(parent)
-    , m_cells(1, std::vector<QString>(1))
-    , m_widths(1, DefaultColWidth)
+    : QAbstractTableModel(parent), m_cells(1, std::vector<QString>(1)), m_widths(1, DefaultColWidth)
 {
 }
 

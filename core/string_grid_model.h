@@ -68,7 +68,7 @@ Q_SIGNALS:
 private:
     void cellChanged(int col, int row);
 
-    std::vector<std::vector<QString>> m_cells;   // [row][col]
+    std::vector<std::vector<QString>> m_cells; // [row][col]
     std::vector<int> m_widths;
     int m_cols = 1;
     bool m_editable = false;

@@ -77,15 +77,12 @@ std::optional<QStringList> LoadListFile(const QString& path, int limit, const Li
 {
     ListFileContent content = ReadListFile(path, limit);
     switch (content.status) {
-    case ListFileContent::Status::Missing:
-        ShowMessage(texts.damaged);
-        return std::nullopt;
+    case ListFileContent::Status::Missing: ShowMessage(texts.damaged); return std::nullopt;
     case ListFileContent::Status::Damaged:
         // The defaults are saved over it later.
         ReportDamagedFile(texts.damaged, path);
         return std::nullopt;
-    case ListFileContent::Status::Read:
-        break;
+    case ListFileContent::Status::Read: break;
     }
     // The next save writes only what the list holds.
     if (content.lineCount > limit)

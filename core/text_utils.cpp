@@ -91,7 +91,10 @@ void MakeDisplayTitle(const QString& FileName, QString& Artist, QString& Title)
 
 namespace {
 
-bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // The end of the run of digits starting at `at`.
 qsizetype DigitsEnd(const QString& text, qsizetype at)

@@ -24,8 +24,7 @@ public:
     void publish(const T& value)
     {
         m_slots[m_back] = value;
-        const uint8_t previous = m_middle.exchange(static_cast<uint8_t>(m_back | kFresh),
-                                                   std::memory_order_acq_rel);
+        const uint8_t previous = m_middle.exchange(static_cast<uint8_t>(m_back | kFresh), std::memory_order_acq_rel);
         m_back = previous & kIndexMask;
     }
 
@@ -44,9 +43,9 @@ private:
     static constexpr uint8_t kIndexMask = 3;
 
     std::array<T, 3> m_slots{};
-    uint8_t m_back = 0;                 // owned by the writer
-    std::atomic<uint8_t> m_middle{1};   // the slot being handed over, plus the fresh mark
-    uint8_t m_front = 2;                // owned by the reader
+    uint8_t m_back = 0;               // owned by the writer
+    std::atomic<uint8_t> m_middle{1}; // the slot being handed over, plus the fresh mark
+    uint8_t m_front = 2;              // owned by the reader
 };
 
 } // namespace morvex

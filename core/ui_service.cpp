@@ -28,12 +28,12 @@ std::unique_ptr<UiService> SetUiService(std::unique_ptr<UiService> service)
     return previous;
 }
 
-ScopedUiService::ScopedUiService(std::unique_ptr<UiService> service)
-    : m_previous(SetUiService(std::move(service)))
-{
-}
+ScopedUiService::ScopedUiService(std::unique_ptr<UiService> service) : m_previous(SetUiService(std::move(service))) {}
 
-ScopedUiService::~ScopedUiService() { SetUiService(std::move(m_previous)); }
+ScopedUiService::~ScopedUiService()
+{
+    SetUiService(std::move(m_previous));
+}
 
 void ShowMessage(const QString& text)
 {

@@ -31,8 +31,8 @@ enum MessageButton : unsigned {
 using MessageButtons = unsigned;
 
 struct MessageRequest {
-    QString caption;          // empty: the program's title
-    QString text;             // always shown as plain text
+    QString caption; // empty: the program's title
+    QString text;    // always shown as plain text
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = mbOk;
     // The window the box belongs to (centred on it, kept above it); null: whichever window is
@@ -49,7 +49,7 @@ struct FileDialogRequest {
     QString fileName;
     // Filter in the player's own form: "Description|*.a;*.b|Description|*.*".
     QString filter;
-    int filterIndex = 1;      // 1-based, as the player stores it
+    int filterIndex = 1; // 1-based, as the player stores it
     bool allowMultiple = false;
     QString defaultExtension; // without the dot; added to a saved name that has none
 };

@@ -12,8 +12,9 @@ QImage ZeroedImage(int width, int height)
     if (!pixels)
         return {};
     // The picture owns the block: the toolkit frees it with the picture's last copy.
-    return QImage(static_cast<uchar*>(pixels), width, height, bytesPerLine, QImage::Format_RGB32,
-                  [](void* block) { std::free(block); }, pixels);
+    return QImage(
+        static_cast<uchar*>(pixels), width, height, bytesPerLine, QImage::Format_RGB32,
+        [](void* block) { std::free(block); }, pixels);
 }
 
 } // namespace morvex

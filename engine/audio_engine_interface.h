@@ -165,66 +165,66 @@ using OpenWaveWriterProc = void (*)(uint8_t Channels, uint32_t SampleRate, uint8
 using GetModuleInfoProc = void (*)(const QString& FileName, QString& ModuleName, QString& ModuleMessage,
                                    QStringList& Instruments, QStringList& Samples);
 using ReadFileTagsProc = void (*)(const QString& FileName, TMORVEX_AUDIOVIDEO_API_AudioFileTags& Tags);
-using ConvertFileProc = bool (*)(const QString& InputFile, const QString& SourceName,
-                                 const QString& DestFolder, bool UseDestFolder, int32_t EncoderIndex,
-                                 QProgressBar* Progress, bool KeepSourceFolders,
-                                 const TMORVEX_AUDIOVIDEO_API_AudioFileTags& Tags, bool& Cancel);
+using ConvertFileProc = bool (*)(const QString& InputFile, const QString& SourceName, const QString& DestFolder,
+                                 bool UseDestFolder, int32_t EncoderIndex, QProgressBar* Progress,
+                                 bool KeepSourceFolders, const TMORVEX_AUDIOVIDEO_API_AudioFileTags& Tags,
+                                 bool& Cancel);
 using GetFileLengthProc = int32_t (*)(const QString& FileName);
 using IsVideoFileProc = bool (*)(const QString& FileName);
 
 // The slot table in its fixed order: X(number, name, type, reserved).
-#define MORVEX_AUDIOVIDEO_API_SLOTS(X)                                 \
-    X(0, LoadAudioAPI, FunctionType, false)                            \
-    X(1, OpenFile, FunctionType, false)                                \
-    X(2, GetCDTrackList, FunctionType, false)                          \
-    X(3, FreeAudioAPI, ProcedureType, false)                           \
-    X(4, ScanPlugins, ProcedureType, false)                            \
-    X(5, Play, ProcedureType, false)                                   \
-    X(6, Pause, ProcedureType, false)                                  \
-    X(7, Resume, ProcedureType, false)                                 \
-    X(8, Stop, ProcedureType, false)                                   \
-    X(9, CloseFile, ProcedureType, false)                              \
-    X(10, Reserved1, ProcedureType, true)                              \
-    X(11, Reserved2, ProcedureType, true)                              \
-    X(12, SetVolume, ProcedureType, false)                             \
-    X(13, Reserved3, ProcedureType, true)                              \
-    X(14, SetBalance, ProcedureType, false)                            \
-    X(15, SetPitch, ProcedureType, false)                              \
-    X(16, SetTempo, ProcedureType, false)                              \
-    X(17, SetSampleRate, ProcedureType, false)                         \
-    X(18, Reserved4, ProcedureType, true)                              \
-    X(19, GetWaveformMono, ProcedureType, false)                       \
-    X(20, GetWaveformStereo, ProcedureType, false)                     \
-    X(21, GetFFT, ProcedureType, false)                                \
-    X(22, GetFFTStereo, ProcedureType, false)                          \
-    X(23, GetLevel, ProcedureType, false)                              \
-    X(24, GetCPUUsage, ProcedureType, false)                           \
-    X(25, SetBufferLength, ProcedureType, false)                       \
-    X(26, CloseWaveWriter, ProcedureType, false)                       \
-    X(27, AttachWaveWriter, ProcedureType, false)                      \
-    X(28, DetachWaveWriter, ProcedureType, false)                      \
-    X(29, SwitchEqualizer, ProcedureType, false)                       \
-    X(30, SwitchFade, ProcedureType, false)                            \
-    X(31, SwitchAutoGain, ProcedureType, false)                        \
-    X(32, SwitchDSPPlugin, ProcedureType, false)                       \
-    X(33, Reserved5, ProcedureType, true)                              \
-    X(34, Reserved6, ProcedureType, true)                              \
-    X(35, Reserved7, ProcedureType, true)                              \
-    X(36, SetEqualizer, ProcedureType, false)                          \
-    X(37, CheckPlaybackEnd, ProcedureType, false)                      \
-    X(38, GetPosition, ProcedureType, false)                           \
-    X(39, SetPosition, ProcedureType, false)                           \
-    X(40, SetMODPanSeparation, ProcedureType, false)                   \
-    X(41, GetCDDiscID, ProcedureType, false)                           \
-    X(42, GetDeviceReport, ProcedureType, false)                       \
-    X(43, GetCDDriveReport, ProcedureType, false)                      \
-    X(44, SetRecordingInput, ProcedureType, false)                     \
-    X(45, ShowRecordingDialog, ProcedureType, false)                   \
-    X(46, OpenWaveWriter, OpenWaveWriterProc, false)                   \
-    X(47, GetModuleInfo, GetModuleInfoProc, false)                     \
-    X(48, ReadFileTags, ReadFileTagsProc, false)                       \
-    X(49, ConvertFile, ConvertFileProc, false)                         \
-    X(50, GetFileLength, GetFileLengthProc, false)                     \
+#define MORVEX_AUDIOVIDEO_API_SLOTS(X)               \
+    X(0, LoadAudioAPI, FunctionType, false)          \
+    X(1, OpenFile, FunctionType, false)              \
+    X(2, GetCDTrackList, FunctionType, false)        \
+    X(3, FreeAudioAPI, ProcedureType, false)         \
+    X(4, ScanPlugins, ProcedureType, false)          \
+    X(5, Play, ProcedureType, false)                 \
+    X(6, Pause, ProcedureType, false)                \
+    X(7, Resume, ProcedureType, false)               \
+    X(8, Stop, ProcedureType, false)                 \
+    X(9, CloseFile, ProcedureType, false)            \
+    X(10, Reserved1, ProcedureType, true)            \
+    X(11, Reserved2, ProcedureType, true)            \
+    X(12, SetVolume, ProcedureType, false)           \
+    X(13, Reserved3, ProcedureType, true)            \
+    X(14, SetBalance, ProcedureType, false)          \
+    X(15, SetPitch, ProcedureType, false)            \
+    X(16, SetTempo, ProcedureType, false)            \
+    X(17, SetSampleRate, ProcedureType, false)       \
+    X(18, Reserved4, ProcedureType, true)            \
+    X(19, GetWaveformMono, ProcedureType, false)     \
+    X(20, GetWaveformStereo, ProcedureType, false)   \
+    X(21, GetFFT, ProcedureType, false)              \
+    X(22, GetFFTStereo, ProcedureType, false)        \
+    X(23, GetLevel, ProcedureType, false)            \
+    X(24, GetCPUUsage, ProcedureType, false)         \
+    X(25, SetBufferLength, ProcedureType, false)     \
+    X(26, CloseWaveWriter, ProcedureType, false)     \
+    X(27, AttachWaveWriter, ProcedureType, false)    \
+    X(28, DetachWaveWriter, ProcedureType, false)    \
+    X(29, SwitchEqualizer, ProcedureType, false)     \
+    X(30, SwitchFade, ProcedureType, false)          \
+    X(31, SwitchAutoGain, ProcedureType, false)      \
+    X(32, SwitchDSPPlugin, ProcedureType, false)     \
+    X(33, Reserved5, ProcedureType, true)            \
+    X(34, Reserved6, ProcedureType, true)            \
+    X(35, Reserved7, ProcedureType, true)            \
+    X(36, SetEqualizer, ProcedureType, false)        \
+    X(37, CheckPlaybackEnd, ProcedureType, false)    \
+    X(38, GetPosition, ProcedureType, false)         \
+    X(39, SetPosition, ProcedureType, false)         \
+    X(40, SetMODPanSeparation, ProcedureType, false) \
+    X(41, GetCDDiscID, ProcedureType, false)         \
+    X(42, GetDeviceReport, ProcedureType, false)     \
+    X(43, GetCDDriveReport, ProcedureType, false)    \
+    X(44, SetRecordingInput, ProcedureType, false)   \
+    X(45, ShowRecordingDialog, ProcedureType, false) \
+    X(46, OpenWaveWriter, OpenWaveWriterProc, false) \
+    X(47, GetModuleInfo, GetModuleInfoProc, false)   \
+    X(48, ReadFileTags, ReadFileTagsProc, false)     \
+    X(49, ConvertFile, ConvertFileProc, false)       \
+    X(50, GetFileLength, GetFileLengthProc, false)   \
     X(51, IsVideoFile, IsVideoFileProc, false)
 
 inline constexpr int MORVEX_AUDIOVIDEO_API_SlotCount = 52;
@@ -258,7 +258,7 @@ void AudioAPIEmptyProcedure();
 // Interface variables. Slider values are 0..100 with 50 neutral; times are seconds.
 
 using AudioAPIEqualizerSliderValues = std::array<int32_t, 12>; // 0 pre-amp, 1 unused, 2..11 bands
-using AudioAPIBandFrequencies = std::array<int32_t, 10>;        // Hz
+using AudioAPIBandFrequencies = std::array<int32_t, 10>;       // Hz
 using AudioAPISpectrum = std::array<float, 512>;
 using AudioAPIStereoWaveform = std::array<BASSAPI_DSPPROC_StereoSamples, 256>;
 
@@ -268,83 +268,83 @@ using AudioAPIStereoWaveform = std::array<BASSAPI_DSPPROC_StereoSamples, 256>;
 // the storage is `inline`, or `inline thread_local` for the analysis data, which is one set per
 // calling thread (see the top of this file). An empty initial value means zero or empty.
 #define MORVEX_AUDIOVIDEO_API_VARIABLES(X)                                                                  \
-    /* Inputs set by the play routine and the controls. */                                                 \
-    X(inline, QString, CurrentFileName)                                                                    \
-    X(inline, int32_t, StartPosition, 0) /* s; 0 = no start mark */                                        \
-    X(inline, int32_t, EndPosition, 0)   /* s; 0 = to the end */                                           \
-    X(inline, int32_t, VolumeValue, 0)                                                                     \
-    X(inline, int32_t, BalanceValue, 0)                                                                    \
-    X(inline, int32_t, PitchValue, 0)                                                                      \
-    X(inline, int32_t, TempoValue, 0)                                                                      \
-    X(inline, int32_t, SampleRateValue, 0)                                                                 \
-    X(inline, int32_t, PositionValue, 0) /* percent of the length */                                       \
-    X(inline, AudioAPIEqualizerSliderValues, EqualizerSliderValues)                                        \
-    X(inline, std::atomic<bool>, EqualizerEnabled, false)                                                  \
-    X(inline, std::atomic<bool>, FadeEnabled, false)                                                       \
-    X(inline, std::atomic<bool>, AutoGainEnabled, false)                                                   \
-    X(inline, std::atomic<bool>, DSPPluginEnabled, false)                                                  \
-    X(inline, QString, CDPath)                                                                             \
-    X(inline, QString, CDTrackFileName)                                                                    \
-    X(inline, int32_t, RecordingInputIndex, 0)                                                             \
-    X(inline, bool, ShowEngineErrors, false)                                                               \
-    X(inline, QWidget*, MainWindowHandle, nullptr)                                                         \
-    X(inline, QString, ProgramFolder) /* with a trailing separator */                                      \
-    /* Engine options copied from the settings. */                                                        \
-    X(inline, MORVEX_AUDIOVIDEO_API_DSPOutputInfoRecord, DSPOutputInfo, 44100, 2, {})                      \
-    X(inline, MORVEX_AUDIOVIDEO_API_RecordingInfoRecord, RecordingInfo)                                    \
-    X(inline, int32_t, CDPlaybackMethod, 0) /* 0 digital streams, 1 analog */                              \
-    X(inline, bool, NonInterpolatedMixing, false)                                                          \
-    X(inline, int32_t, BufferLength, 500) /* ms */                                                         \
-    X(inline, std::atomic<int32_t>, FadeInOutMsecs, 0)                                                     \
-    X(inline, int16_t, RampingMode, 0)                                                                     \
-    X(inline, int16_t, SurroundMode, 0)                                                                    \
-    X(inline, int16_t, MODPlaybackMode, 0)                                                                 \
-    X(inline, int16_t, MODPanSeparation, 50) /* percent */                                                 \
-    /* WAV writer. */                                                                                      \
-    X(inline, QString, WaveWriterFileName)                                                                 \
-    X(inline, std::atomic<bool>, WaveWriterActive, false)                                                  \
-    X(inline, std::atomic<uint32_t>, WaveWriterDataBytes, 0)                                               \
-    /* State of the open item. */                                                                         \
-    X(inline, std::atomic<MORVEX_AUDIOVIDEO_API_MediaFileType>, MediaType, MORVEX_AUDIOVIDEO_API_mtStream) \
-    X(inline, std::atomic<MORVEX_AUDIOVIDEO_API_CurrentAudioPlayerStateOptions>, PlayerState,              \
-      MORVEX_AUDIOVIDEO_API_psPlaying)                                                                     \
-    X(inline, std::atomic<bool>, SongEnded, false)                                                         \
-    X(inline, std::atomic<MORVEX_AUDIOVIDEO_API_AudioPlayerRECORDINGStateOptions>, RecordingState,         \
-      MORVEX_AUDIOVIDEO_API_rsRecording)                                                                   \
-    X(inline, std::atomic<MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord>, ChannelsInfo)                         \
-    X(inline, std::atomic<int16_t>, Bitrate, 0) /* kbit/s */                                               \
-    X(inline, int64_t, Length, 0)               /* s, at least 1 when open */                              \
-    X(inline, int64_t, Position, 0)             /* s */                                                    \
-    X(inline, int32_t, PositionMinutes, 0)                                                                 \
-    X(inline, int32_t, PositionSeconds, 0)                                                                 \
-    /* Analysis data. */                                                                                   \
-    X(inline thread_local, AudioAPISpectrum, FFTData)                                                      \
-    X(inline thread_local, AudioAPISpectrum, FFTStereoData)                                                \
-    X(inline thread_local, AudioAPISpectrum, WaveformMonoData)                                             \
-    X(inline thread_local, AudioAPIStereoWaveform, WaveformData)                                           \
-    X(inline thread_local, uint32_t, Level, 0) /* left low 16 bits, right high 16 */                       \
-    X(inline, double, CPUUsage, 0.0)           /* percent */                                               \
-    /* Equalizer. */                                                                                       \
-    X(inline, MORVEX_AUDIOVIDEO_API_EqualizerInfoRecord, EqualizerInfo)                                    \
-    X(inline, AudioAPIBandFrequencies, BandFrequencies)                                                    \
-    /* Internet streams: written by the stream-opening and callback threads. */                            \
+    /* Inputs set by the play routine and the controls. */                                                  \
+    X(inline, QString, CurrentFileName)                                                                     \
+    X(inline, int32_t, StartPosition, 0) /* s; 0 = no start mark */                                         \
+    X(inline, int32_t, EndPosition, 0)   /* s; 0 = to the end */                                            \
+    X(inline, int32_t, VolumeValue, 0)                                                                      \
+    X(inline, int32_t, BalanceValue, 0)                                                                     \
+    X(inline, int32_t, PitchValue, 0)                                                                       \
+    X(inline, int32_t, TempoValue, 0)                                                                       \
+    X(inline, int32_t, SampleRateValue, 0)                                                                  \
+    X(inline, int32_t, PositionValue, 0) /* percent of the length */                                        \
+    X(inline, AudioAPIEqualizerSliderValues, EqualizerSliderValues)                                         \
+    X(inline, std::atomic<bool>, EqualizerEnabled, false)                                                   \
+    X(inline, std::atomic<bool>, FadeEnabled, false)                                                        \
+    X(inline, std::atomic<bool>, AutoGainEnabled, false)                                                    \
+    X(inline, std::atomic<bool>, DSPPluginEnabled, false)                                                   \
+    X(inline, QString, CDPath)                                                                              \
+    X(inline, QString, CDTrackFileName)                                                                     \
+    X(inline, int32_t, RecordingInputIndex, 0)                                                              \
+    X(inline, bool, ShowEngineErrors, false)                                                                \
+    X(inline, QWidget*, MainWindowHandle, nullptr)                                                          \
+    X(inline, QString, ProgramFolder) /* with a trailing separator */                                       \
+    /* Engine options copied from the settings. */                                                          \
+    X(inline, MORVEX_AUDIOVIDEO_API_DSPOutputInfoRecord, DSPOutputInfo, 44100, 2, {})                       \
+    X(inline, MORVEX_AUDIOVIDEO_API_RecordingInfoRecord, RecordingInfo)                                     \
+    X(inline, int32_t, CDPlaybackMethod, 0) /* 0 digital streams, 1 analog */                               \
+    X(inline, bool, NonInterpolatedMixing, false)                                                           \
+    X(inline, int32_t, BufferLength, 500) /* ms */                                                          \
+    X(inline, std::atomic<int32_t>, FadeInOutMsecs, 0)                                                      \
+    X(inline, int16_t, RampingMode, 0)                                                                      \
+    X(inline, int16_t, SurroundMode, 0)                                                                     \
+    X(inline, int16_t, MODPlaybackMode, 0)                                                                  \
+    X(inline, int16_t, MODPanSeparation, 50) /* percent */                                                  \
+    /* WAV writer. */                                                                                       \
+    X(inline, QString, WaveWriterFileName)                                                                  \
+    X(inline, std::atomic<bool>, WaveWriterActive, false)                                                   \
+    X(inline, std::atomic<uint32_t>, WaveWriterDataBytes, 0)                                                \
+    /* State of the open item. */                                                                           \
+    X(inline, std::atomic<MORVEX_AUDIOVIDEO_API_MediaFileType>, MediaType, MORVEX_AUDIOVIDEO_API_mtStream)  \
+    X(inline, std::atomic<MORVEX_AUDIOVIDEO_API_CurrentAudioPlayerStateOptions>, PlayerState,               \
+      MORVEX_AUDIOVIDEO_API_psPlaying)                                                                      \
+    X(inline, std::atomic<bool>, SongEnded, false)                                                          \
+    X(inline, std::atomic<MORVEX_AUDIOVIDEO_API_AudioPlayerRECORDINGStateOptions>, RecordingState,          \
+      MORVEX_AUDIOVIDEO_API_rsRecording)                                                                    \
+    X(inline, std::atomic<MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord>, ChannelsInfo)                          \
+    X(inline, std::atomic<int16_t>, Bitrate, 0) /* kbit/s */                                                \
+    X(inline, int64_t, Length, 0)               /* s, at least 1 when open */                               \
+    X(inline, int64_t, Position, 0)             /* s */                                                     \
+    X(inline, int32_t, PositionMinutes, 0)                                                                  \
+    X(inline, int32_t, PositionSeconds, 0)                                                                  \
+    /* Analysis data. */                                                                                    \
+    X(inline thread_local, AudioAPISpectrum, FFTData)                                                       \
+    X(inline thread_local, AudioAPISpectrum, FFTStereoData)                                                 \
+    X(inline thread_local, AudioAPISpectrum, WaveformMonoData)                                              \
+    X(inline thread_local, AudioAPIStereoWaveform, WaveformData)                                            \
+    X(inline thread_local, uint32_t, Level, 0) /* left low 16 bits, right high 16 */                        \
+    X(inline, double, CPUUsage, 0.0)           /* percent */                                                \
+    /* Equalizer. */                                                                                        \
+    X(inline, MORVEX_AUDIOVIDEO_API_EqualizerInfoRecord, EqualizerInfo)                                     \
+    X(inline, AudioAPIBandFrequencies, BandFrequencies)                                                     \
+    /* Internet streams: written by the stream-opening and callback threads. */                             \
     X(inline, std::atomic<MORVEX_AUDIOVIDEO_API_Shoutcast_States>, ShoutcastState, ssShoutcastNotActivated) \
-    X(inline, SharedValue<ShoutcastStationNameType>, ShoutcastStation)                                     \
-    X(inline, SharedValue<ShoutcastMETARecord>, ShoutcastMETA)                                             \
-    X(inline, SharedValue<QString>, StreamDownloadText)                                                    \
-    /* CD and reports. */                                                                                  \
-    X(inline, QStringList, CDTrackList)                                                                    \
-    X(inline, QString, CDDBQuery)                                                                          \
-    X(inline, QString, CDDiscID)                                                                           \
-    X(inline, QString, DeviceReport)                                                                       \
-    X(inline, QString, CDDriveReport)                                                                      \
-    X(inline, QStringList, RecordingInputs)                                                                \
-    X(inline, bool, FloatSupported, false)                                                                 \
-    X(inline, std::atomic<bool>, UseTempoStream, false)                                                    \
-    /* Video subtitles: no engine of ours loads any, the visuals screen still offers the switch. */        \
-    X(inline, bool, ShowSubtitles, true)                                                                   \
-    X(inline, bool, SubtitlesLoaded, false)                                                                \
-    X(inline, QString, SubtitleLine1)                                                                      \
+    X(inline, SharedValue<ShoutcastStationNameType>, ShoutcastStation)                                      \
+    X(inline, SharedValue<ShoutcastMETARecord>, ShoutcastMETA)                                              \
+    X(inline, SharedValue<QString>, StreamDownloadText)                                                     \
+    /* CD and reports. */                                                                                   \
+    X(inline, QStringList, CDTrackList)                                                                     \
+    X(inline, QString, CDDBQuery)                                                                           \
+    X(inline, QString, CDDiscID)                                                                            \
+    X(inline, QString, DeviceReport)                                                                        \
+    X(inline, QString, CDDriveReport)                                                                       \
+    X(inline, QStringList, RecordingInputs)                                                                 \
+    X(inline, bool, FloatSupported, false)                                                                  \
+    X(inline, std::atomic<bool>, UseTempoStream, false)                                                     \
+    /* Video subtitles: no engine of ours loads any, the visuals screen still offers the switch. */         \
+    X(inline, bool, ShowSubtitles, true)                                                                    \
+    X(inline, bool, SubtitlesLoaded, false)                                                                 \
+    X(inline, QString, SubtitleLine1)                                                                       \
     X(inline, QString, SubtitleLine2)
 
 #define MORVEX_AUDIOVIDEO_API_DECLARE_VARIABLE(storage, type, name, ...) \

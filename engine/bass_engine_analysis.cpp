@@ -13,9 +13,9 @@ namespace morvex {
 
 namespace {
 
-constexpr uint32_t kSpectrum512 = BASS_DATA_FFT1024;                                   // 1024 points
-constexpr uint32_t kStereoSpectrum = BASS_DATA_FFT512 | BASS_DATA_FFT_INDIVIDUAL;      // 0x80000011
-constexpr uint32_t kMonoSpectrum = BASS_DATA_FFT1024 | BASS_DATA_FFT_INDIVIDUAL;       // 0x80000012
+constexpr uint32_t kSpectrum512 = BASS_DATA_FFT1024;                              // 1024 points
+constexpr uint32_t kStereoSpectrum = BASS_DATA_FFT512 | BASS_DATA_FFT_INDIVIDUAL; // 0x80000011
+constexpr uint32_t kMonoSpectrum = BASS_DATA_FFT1024 | BASS_DATA_FFT_INDIVIDUAL;  // 0x80000012
 constexpr uint32_t kWaveformBytes = 2048;
 
 // Reads analysis data of the current channel into buffer; clears the buffer when there is no

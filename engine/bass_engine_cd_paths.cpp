@@ -43,8 +43,8 @@ QString CDDrivePathOf(const QString& Path)
 
 QString CDTrackPath(const QString& Folder, int32_t TrackIndex)
 {
-    return Folder + QStringLiteral("Track") + QStringLiteral("%1").arg(TrackIndex + 1, 2, 10, QLatin1Char('0')) +
-           QStringLiteral(".CDA");
+    return Folder + QStringLiteral("Track") + QStringLiteral("%1").arg(TrackIndex + 1, 2, 10, QLatin1Char('0'))
+           + QStringLiteral(".CDA");
 }
 
 QString CDDiscIDFromQuery(const QString& Query)

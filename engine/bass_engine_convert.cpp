@@ -47,13 +47,13 @@ uint32_t CreateDecodingChannel(const QString& InputFile, bool& Module)
         return BASS_StreamCreateFile(false, name.constData(), 0, 0, GetStreamFlags(0) | BASS_STREAM_DECODE);
     case MORVEX_AUDIOVIDEO_API_mtMOD:
         Module = true;
-        return BASS_MusicLoad(false, name.constData(), 0, 0, GetStreamFlags(GetMusicFlags()) | BASS_STREAM_DECODE,
-                              0);
+        return BASS_MusicLoad(false, name.constData(), 0, 0, GetStreamFlags(GetMusicFlags()) | BASS_STREAM_DECODE, 0);
     case MORVEX_AUDIOVIDEO_API_mtCDTrack:
     case MORVEX_AUDIOVIDEO_API_mtCDAnalogTrack: {
         if (MORVEX_AUDIOVIDEO_API_PlayerState != MORVEX_AUDIOVIDEO_API_psStopped) {
-            ShowConvertError(QStringLiteral("You can't encode CD Tracks when\rthe player is playing a CD "
-                                            "Track.\rPlease STOP CD Track playback first!!!"));
+            ShowConvertError(
+                QStringLiteral("You can't encode CD Tracks when\rthe player is playing a CD "
+                               "Track.\rPlease STOP CD Track playback first!!!"));
             return 0;
         }
         int32_t drive = -1;
@@ -67,8 +67,7 @@ uint32_t CreateDecodingChannel(const QString& InputFile, bool& Module)
     case MORVEX_AUDIOVIDEO_API_mtVIDEOStream:
         ShowConvertError(QStringLiteral("VIDEO Files conversion is\rnot a supported feature."));
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -113,9 +112,8 @@ void SettleUnfinishedOutput(const QString& OutputFile, bool Cancelled, const QSt
 
 } // namespace
 
-bool EncodeFile(const QString& CommandLine, uint32_t EncodeFlags, const QString& InputFile,
-                const QString& OutputFile, const TMORVEX_AUDIOVIDEO_API_AudioFileTags& Tags,
-                QProgressBar* Progress, bool& Cancel)
+bool EncodeFile(const QString& CommandLine, uint32_t EncodeFlags, const QString& InputFile, const QString& OutputFile,
+                const TMORVEX_AUDIOVIDEO_API_AudioFileTags& Tags, QProgressBar* Progress, bool& Cancel)
 {
     if (Progress) {
         Progress->setRange(0, 100);
@@ -138,7 +136,7 @@ bool EncodeFile(const QString& CommandLine, uint32_t EncodeFlags, const QString&
     EventPump pump;
     bool sizeLimit = false;
     bool cancelled = false;
-    bool encoderGone = false;   // the encoder stopped before it had the whole input
+    bool encoderGone = false; // the encoder stopped before it had the whole input
     while (ok && BASS_ChannelIsActive(channel) != BASS_ACTIVE_STOPPED) {
         if (Cancel) {
             cancelled = true;
@@ -217,8 +215,8 @@ bool BASSAPI_ConvertFile(const QString& InputFile, const QString& SourceName, co
     if (!output.FolderToCreate.isEmpty())
         QDir().mkpath(output.FolderToCreate);
     // An existing file (an earlier conversion, or the user's own) is never overwritten.
-    return EncodeFile(entry->EncCmdLine, flags, InputFile, UnusedOutputFile(output.Base, entry->EncOutputFileExt),
-                      Tags, Progress, Cancel);
+    return EncodeFile(entry->EncCmdLine, flags, InputFile, UnusedOutputFile(output.Base, entry->EncOutputFileExt), Tags,
+                      Progress, Cancel);
 }
 
 } // namespace morvex

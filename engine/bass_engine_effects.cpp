@@ -146,8 +146,8 @@ void BASSAPI_SwitchFade()
 
 void BASSAPI_SwitchEqualizer()
 {
-    SwitchDsp(MORVEX_AUDIOVIDEO_API_EqualizerEnabled.load(), g_equalizer, &EqualizerDSPStereo,
-              &EqualizerDSPMono, kEqualizerPriority);
+    SwitchDsp(MORVEX_AUDIOVIDEO_API_EqualizerEnabled.load(), g_equalizer, &EqualizerDSPStereo, &EqualizerDSPMono,
+              kEqualizerPriority);
 }
 
 // Automatic gain is the library's damp effect, on every channel whatever its width.

@@ -145,14 +145,10 @@ bool TestChannelFitsTempoStream(const QString& fileName, bool module)
 bool TempoStreamFor(MORVEX_AUDIOVIDEO_API_MediaFileType type, const QString& fileName)
 {
     switch (type) {
-    case MORVEX_AUDIOVIDEO_API_mtStream:
-        return TestChannelFitsTempoStream(fileName, false);
-    case MORVEX_AUDIOVIDEO_API_mtMOD:
-        return TestChannelFitsTempoStream(fileName, true);
-    case MORVEX_AUDIOVIDEO_API_mtCDTrack:
-        return true;
-    default:
-        return false;
+    case MORVEX_AUDIOVIDEO_API_mtStream: return TestChannelFitsTempoStream(fileName, false);
+    case MORVEX_AUDIOVIDEO_API_mtMOD: return TestChannelFitsTempoStream(fileName, true);
+    case MORVEX_AUDIOVIDEO_API_mtCDTrack: return true;
+    default: return false;
     }
 }
 
@@ -175,9 +171,10 @@ void RegisterBassEngine()
     BASSAPI_VersionText = VersionNumberText(BASSAPI_VersionNumber);
     auto& entry = MORVEX_AUDIOVIDEO_API_AudioAPIRegistry[1];
     entry.LoadProc = &BASSAPI_LoadAudioAPI;
-    entry.Description = QStringLiteral("BASS ") + BASSAPI_VersionText +
-                        QStringLiteral(" - audio library layer built on FFmpeg, libopenmpt, SoundTouch, "
-                                       "SDL2 and libcdio");
+    entry.Description = QStringLiteral("BASS ") + BASSAPI_VersionText
+                        + QStringLiteral(
+                            " - audio library layer built on FFmpeg, libopenmpt, SoundTouch, "
+                            "SDL2 and libcdio");
     entry.Name = QStringLiteral("BASS ") + BASSAPI_VersionText;
     entry.Version = BASSAPI_VersionText;
     entry.Library = QStringLiteral("libbass.so");
@@ -238,9 +235,7 @@ bool BASSAPI_IsVideoFile(const QString&)
     return false;
 }
 
-void BASSAPI_NoOperation()
-{
-}
+void BASSAPI_NoOperation() {}
 
 void TestFloatSupport()
 {

@@ -110,7 +110,8 @@ bool OpenStream(const QString& fileName)
     const int64_t length = std::max<int64_t>(ChannelSeconds(source), 1);
     // Bit rate over the whole file, before any marks shorten the length.
     const double bits = static_cast<double>(std::max<qint64>(LocalFileSize(fileName), 0)) * 8.0;
-    MORVEX_AUDIOVIDEO_API_Bitrate = static_cast<int16_t>(RoundHalfEven64(bits / (static_cast<double>(length) * 1000.0)));
+    MORVEX_AUDIOVIDEO_API_Bitrate =
+        static_cast<int16_t>(RoundHalfEven64(bits / (static_cast<double>(length) * 1000.0)));
     MORVEX_AUDIOVIDEO_API_Length = LengthWithinMarks(length);
     bool result = true;
     AdoptChannel(steps, source, result);
@@ -195,8 +196,7 @@ bool OpenInternetStream(const QString& address)
         MORVEX_AUDIOVIDEO_API_ShoutcastState = ssShoutcastData_Available;
         return true;
     }
-    case UrlStreamOpener::Result::Outcome::Failed:
-        break;
+    case UrlStreamOpener::Result::Outcome::Failed: break;
     }
     MORVEX_AUDIOVIDEO_API_ShoutcastState = ssShoutcast_Error;
     // The opening thread's own error code, not this thread's.
@@ -261,18 +261,12 @@ bool BASSAPI_OpenFile()
     MORVEX_AUDIOVIDEO_API_ChannelsInfo = MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord{};
     DecideTempoStream(fileName);
     switch (type) {
-    case MORVEX_AUDIOVIDEO_API_mtStream:
-        return OpenStream(fileName);
-    case MORVEX_AUDIOVIDEO_API_mtShoutcastStream:
-        return OpenInternetStream(fileName);
-    case MORVEX_AUDIOVIDEO_API_mtMOD:
-        return OpenModule(fileName);
-    case MORVEX_AUDIOVIDEO_API_mtCDTrack:
-        return OpenDigitalCDTrack(fileName);
-    case MORVEX_AUDIOVIDEO_API_mtCDAnalogTrack:
-        return OpenAnalogCDTrack(fileName);
-    default:
-        return true; // video, input-plug-in kinds and unsupported items open nothing
+    case MORVEX_AUDIOVIDEO_API_mtStream: return OpenStream(fileName);
+    case MORVEX_AUDIOVIDEO_API_mtShoutcastStream: return OpenInternetStream(fileName);
+    case MORVEX_AUDIOVIDEO_API_mtMOD: return OpenModule(fileName);
+    case MORVEX_AUDIOVIDEO_API_mtCDTrack: return OpenDigitalCDTrack(fileName);
+    case MORVEX_AUDIOVIDEO_API_mtCDAnalogTrack: return OpenAnalogCDTrack(fileName);
+    default: return true; // video, input-plug-in kinds and unsupported items open nothing
     }
 }
 
@@ -302,8 +296,7 @@ int32_t BASSAPI_GetFileLength(const QString& FileName)
         const int64_t seconds = AnalogTrackSeconds(drive, track);
         return seconds < 1 ? 0 : static_cast<int32_t>(seconds);
     }
-    default:
-        return 0;
+    default: return 0;
     }
     if (channel.handle == 0)
         return 0;

@@ -41,16 +41,11 @@ void SetAttribute(uint32_t attribute, float value, bool needsTempoStream)
 uint32_t CurrentChannelHandle()
 {
     switch (MORVEX_AUDIOVIDEO_API_MediaType.load()) {
-    case MORVEX_AUDIOVIDEO_API_mtStream:
-        return BASSAPI_StreamHandle;
-    case MORVEX_AUDIOVIDEO_API_mtShoutcastStream:
-        return BASSAPI_URLStreamHandle;
-    case MORVEX_AUDIOVIDEO_API_mtMOD:
-        return BASSAPI_MusicHandle;
-    case MORVEX_AUDIOVIDEO_API_mtCDTrack:
-        return BASSAPI_CDStreamHandle;
-    default:
-        return 0;
+    case MORVEX_AUDIOVIDEO_API_mtStream: return BASSAPI_StreamHandle;
+    case MORVEX_AUDIOVIDEO_API_mtShoutcastStream: return BASSAPI_URLStreamHandle;
+    case MORVEX_AUDIOVIDEO_API_mtMOD: return BASSAPI_MusicHandle;
+    case MORVEX_AUDIOVIDEO_API_mtCDTrack: return BASSAPI_CDStreamHandle;
+    default: return 0;
     }
 }
 
@@ -65,15 +60,9 @@ void BASSAPI_Play()
         PlayChannel(channel, "Can't play stream");
         break;
     }
-    case MORVEX_AUDIOVIDEO_API_mtShoutcastStream:
-        PlayChannel(BASSAPI_URLStreamHandle, "Can't play stream");
-        break;
-    case MORVEX_AUDIOVIDEO_API_mtMOD:
-        PlayChannel(BASSAPI_MusicHandle, "Can't play music");
-        break;
-    case MORVEX_AUDIOVIDEO_API_mtCDTrack:
-        PlayChannel(BASSAPI_CDStreamHandle, "Can't play CD stream");
-        break;
+    case MORVEX_AUDIOVIDEO_API_mtShoutcastStream: PlayChannel(BASSAPI_URLStreamHandle, "Can't play stream"); break;
+    case MORVEX_AUDIOVIDEO_API_mtMOD: PlayChannel(BASSAPI_MusicHandle, "Can't play music"); break;
+    case MORVEX_AUDIOVIDEO_API_mtCDTrack: PlayChannel(BASSAPI_CDStreamHandle, "Can't play CD stream"); break;
     case MORVEX_AUDIOVIDEO_API_mtCDAnalogTrack:
         if (BASS_CD_Analog_Play(AnalogDrive(), static_cast<uint32_t>(BASSAPI_AnalogCDTrack), 0)) {
             BASSAPI_AnalogCDPlaying = true;
@@ -86,8 +75,7 @@ void BASSAPI_Play()
         // Shown only when the library has a code to show (the opening failed silently).
         ShowEngineError(QStringLiteral("Unknown File Type"));
         break;
-    default:
-        break; // video and input-plug-in kinds play nothing here
+    default: break; // video and input-plug-in kinds play nothing here
     }
 }
 
@@ -134,8 +122,7 @@ void BASSAPI_Stop()
         BASSAPI_AnalogCDPlaying = false;
         BASSAPI_AnalogCDPausedPosition = 0;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -1,7 +1,7 @@
 // Playing position with the item's start and end marks, seeking, and the end-of-song check.
 #include "engine/bass_engine.h"
-#include "engine/fade.h"
 #include "engine/bass_engine_state.h"
+#include "engine/fade.h"
 
 #include "core/rounding.h"
 #include "core/text_utils.h"
@@ -28,8 +28,8 @@ void EndSong()
 
 bool StartMarkApplies()
 {
-    return MORVEX_AUDIOVIDEO_API_StartPosition != MORVEX_AUDIOVIDEO_API_EndPosition &&
-           MORVEX_AUDIOVIDEO_API_StartPosition > 0;
+    return MORVEX_AUDIOVIDEO_API_StartPosition != MORVEX_AUDIOVIDEO_API_EndPosition
+           && MORVEX_AUDIOVIDEO_API_StartPosition > 0;
 }
 
 void SeekChannel(uint32_t Channel, int64_t Seconds)
@@ -48,18 +48,13 @@ void BASSAPI_SetPosition()
             target += MORVEX_AUDIOVIDEO_API_StartPosition;
         SeekChannel(BASSAPI_StreamHandle, target);
         break;
-    case MORVEX_AUDIOVIDEO_API_mtMOD:
-        SeekChannel(BASSAPI_MusicHandle, target);
-        break;
-    case MORVEX_AUDIOVIDEO_API_mtCDTrack:
-        SeekChannel(BASSAPI_CDStreamHandle, target);
-        break;
+    case MORVEX_AUDIOVIDEO_API_mtMOD: SeekChannel(BASSAPI_MusicHandle, target); break;
+    case MORVEX_AUDIOVIDEO_API_mtCDTrack: SeekChannel(BASSAPI_CDStreamHandle, target); break;
     case MORVEX_AUDIOVIDEO_API_mtCDAnalogTrack:
         BASS_CD_Analog_Play(static_cast<uint32_t>(BASSAPI_AnalogCDDrive), static_cast<uint32_t>(BASSAPI_AnalogCDTrack),
                             static_cast<uint32_t>(RoundHalfEven64(static_cast<double>(target) * 75.0)));
         break;
-    default:
-        break; // internet streams cannot be sought
+    default: break; // internet streams cannot be sought
     }
 }
 
@@ -85,8 +80,7 @@ void BASSAPI_GetPosition()
         MORVEX_AUDIOVIDEO_API_Position = RoundHalfEven64(frames / 75.0);
         break;
     }
-    default:
-        return; // no channel: every value stays as it is
+    default: return; // no channel: every value stays as it is
     }
     const int64_t position = MORVEX_AUDIOVIDEO_API_Position;
     SecondsToMinSec(MORVEX_AUDIOVIDEO_API_PositionMinutes, MORVEX_AUDIOVIDEO_API_PositionSeconds, position);
@@ -100,9 +94,9 @@ void BASSAPI_CheckPlaybackEnd()
         return;
     switch (MORVEX_AUDIOVIDEO_API_MediaType.load()) {
     case MORVEX_AUDIOVIDEO_API_mtStream: {
-        const bool endMarkReached = MORVEX_AUDIOVIDEO_API_StartPosition != MORVEX_AUDIOVIDEO_API_EndPosition &&
-                                    MORVEX_AUDIOVIDEO_API_EndPosition != 0 &&
-                                    MORVEX_AUDIOVIDEO_API_Position >= MORVEX_AUDIOVIDEO_API_Length;
+        const bool endMarkReached = MORVEX_AUDIOVIDEO_API_StartPosition != MORVEX_AUDIOVIDEO_API_EndPosition
+                                    && MORVEX_AUDIOVIDEO_API_EndPosition != 0
+                                    && MORVEX_AUDIOVIDEO_API_Position >= MORVEX_AUDIOVIDEO_API_Length;
         if (ChannelStopped(BASSAPI_StreamHandle) || endMarkReached)
             EndSong();
         break;
@@ -124,8 +118,7 @@ void BASSAPI_CheckPlaybackEnd()
         if (BASS_CD_Analog_IsActive(static_cast<uint32_t>(BASSAPI_AnalogCDDrive)) == BASS_ACTIVE_STOPPED)
             EndSong();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

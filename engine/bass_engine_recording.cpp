@@ -125,8 +125,9 @@ void StartRecording()
     } else if (!IsAcmInternalEncoder(BASSAPI_Encoder.EncoderName)) {
         const QString outputFile = RecordingOutputFile(BASSAPI_Encoder);
         BASSAPI_RecordOutputFile = outputFile;
-        if (StartChannelEncoder(BASSAPI_RecordHandle, BASSAPI_Encoder.EncoderCommandLine,
-                                EncodeFlags(BASSAPI_Encoder), outputFile, nullptr) == 0) {
+        if (StartChannelEncoder(BASSAPI_RecordHandle, BASSAPI_Encoder.EncoderCommandLine, EncodeFlags(BASSAPI_Encoder),
+                                outputFile, nullptr)
+            == 0) {
             ShowEngineErrorCode(CouldNotStartEncodingText(BASSAPI_Encoder.EncoderName));
             MORVEX_AUDIOVIDEO_API_RecordingState = MORVEX_AUDIOVIDEO_API_rsRecordingStopped;
         }

@@ -67,9 +67,8 @@ bool BASSAPI_ConvertFile(const QString& InputFile, const QString& SourceName, co
                          const TMORVEX_AUDIOVIDEO_API_AudioFileTags& Tags, bool& Cancel);
 // Encodes InputFile into OutputFile through the filled command line template; the tag values
 // go into their placeholders inside each argument.
-bool EncodeFile(const QString& CommandLine, uint32_t EncodeFlags, const QString& InputFile,
-                const QString& OutputFile, const TMORVEX_AUDIOVIDEO_API_AudioFileTags& Tags,
-                QProgressBar* Progress, bool& Cancel);
+bool EncodeFile(const QString& CommandLine, uint32_t EncodeFlags, const QString& InputFile, const QString& OutputFile,
+                const TMORVEX_AUDIOVIDEO_API_AudioFileTags& Tags, QProgressBar* Progress, bool& Cancel);
 
 // Puts the recording and conversion slots in place (the engine's load procedure).
 void InstallBassEngineRecordingSlots();

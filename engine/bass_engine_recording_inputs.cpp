@@ -31,8 +31,8 @@ QStringList ListRecordingInputs()
         const char* name = BASS_RecordGetInputName(i);
         if (name == nullptr)
             break;
-        inputs << QString::fromUtf8(name) + QStringLiteral(" (") +
-                      RecordingInputTypeText(BASS_RecordGetInput(i, nullptr)) + QStringLiteral(" )");
+        inputs << QString::fromUtf8(name) + QStringLiteral(" (")
+                      + RecordingInputTypeText(BASS_RecordGetInput(i, nullptr)) + QStringLiteral(" )");
     }
     return inputs;
 }

@@ -41,10 +41,8 @@ constexpr CapabilityLine kDriveLines[] = {
     {0x8, "The drive can read DVD-ROM media.", "The drive CANNOT read DVD-ROM media."},
     {0x10, "The drive can read DVD-R media.", "The drive CANNOT read DVD-R media."},
     {0x20, "The drive can read DVD-RAM media.", "The drive CANNOT read DVD-RAM media."},
-    {0x100000, "The drive can read in \"mode 2 form 1\" format.",
-     "The drive CANNOT read in \"mode 2 form 1\" format."},
-    {0x200000, "The drive can read in \"mode 2 form 2\" format.",
-     "The drive CANNOT read in \"mode 2 form 2\" format."},
+    {0x100000, "The drive can read in \"mode 2 form 1\" format.", "The drive CANNOT read in \"mode 2 form 1\" format."},
+    {0x200000, "The drive can read in \"mode 2 form 2\" format.", "The drive CANNOT read in \"mode 2 form 2\" format."},
     {0x400000, "The drive can read multi-session discs.", "The drive CANNOT read multi-session discs."},
     {0x1000000, "The drive can read CD audio.", "The drive CANNOT read CD audio."},
     {0x2000000, "The drive supports \"stream is accurate\".", "The drive doesn't support \"stream is accurate\"."},
@@ -64,18 +62,17 @@ QString BuildDeviceReportText(const DeviceReportFacts& Facts)
     text += QStringLiteral("Sound Device used by Velmora Audio Player : ") + Facts.DeviceName + CR + CR;
     text += QStringLiteral("Device Capabilities") + CR;
     text += QString(30, QLatin1Char('-')) + CR;
-    text += Choose(flags & 0x10,
-                   "The device supports all sampling rates between minimum and maximum sampling rate.",
-                   "The device doesn't support all sampling rates between minimum and maximum sampling rate.") +
-            CR;
+    text += Choose(flags & 0x10, "The device supports all sampling rates between minimum and maximum sampling rate.",
+                   "The device doesn't support all sampling rates between minimum and maximum sampling rate.")
+            + CR;
     text += ((flags & 0x20) ? QStringLiteral("The device's drivers do NOT have DirectSound support, so it is being "
-                                             "emulated.") +
-                                  CR + QStringLiteral("Updated drivers should be installed.")
-                            : QStringLiteral("The device's drivers have DirectSound support.")) +
-            CR;
+                                             "emulated.")
+                                  + CR + QStringLiteral("Updated drivers should be installed.")
+                            : QStringLiteral("The device's drivers have DirectSound support."))
+            + CR;
     text += Choose(flags & 0x40, "The device's drivers have been certified by Microsoft.",
-                   "The device's drivers have not been certified by Microsoft.") +
-            CR;
+                   "The device's drivers have not been certified by Microsoft.")
+            + CR;
     for (const auto& line : kMixingLines)
         text += Choose(flags & line.bit, line.whenSet, line.whenClear) + CR;
     text += CR;
@@ -89,8 +86,8 @@ QString BuildDeviceReportText(const DeviceReportFacts& Facts)
     text += QStringLiteral("Maximum sampling rate supported by the hardware = ") + QString::number(Facts.MaxRate) + CR;
     text += QStringLiteral("DirectX version = ") + QString::number(Facts.DirectSoundVersion) + CR;
     text += QStringLiteral("Device Latency = ") + QString::number(Facts.Latency) + QStringLiteral("ms") + CR;
-    text += QStringLiteral("Minimum Recommended Buffer Length = ") + QString::number(Facts.MinBuffer) +
-            QStringLiteral("ms");
+    text += QStringLiteral("Minimum Recommended Buffer Length = ") + QString::number(Facts.MinBuffer)
+            + QStringLiteral("ms");
     return text;
 }
 
@@ -102,12 +99,12 @@ QString BuildCDDriveReportText(int Drive, const CDDriveReportFacts& Facts)
     text += QStringLiteral("Revision: ") + Facts.Revision + CR;
     for (const auto& line : kDriveLines)
         text += Choose(Facts.ReadWriteFlags & line.bit, line.whenSet, line.whenClear) + CR;
-    text += QStringLiteral("Maximum Read Speed: ") + QString::number(Facts.MaxSpeed) + QStringLiteral(" (KB/s)") +
-            QStringLiteral(", (") + QString::number(RoundHalfEven(Facts.MaxSpeed / 176.4)) +
-            QStringLiteral("x speed)") + CR;
+    text += QStringLiteral("Maximum Read Speed: ") + QString::number(Facts.MaxSpeed) + QStringLiteral(" (KB/s)")
+            + QStringLiteral(", (") + QString::number(RoundHalfEven(Facts.MaxSpeed / 176.4))
+            + QStringLiteral("x speed)") + CR;
     text += QStringLiteral("CD Drive Cache Size: ") + QString::number(Facts.CacheSize) + QStringLiteral(" KB") + CR;
-    text += QStringLiteral("Can the CD Drive read CD-TEXT: ") +
-            (Facts.CanReadCDText ? QStringLiteral("True") : QStringLiteral("False")) + CR;
+    text += QStringLiteral("Can the CD Drive read CD-TEXT: ")
+            + (Facts.CanReadCDText ? QStringLiteral("True") : QStringLiteral("False")) + CR;
     return text;
 }
 

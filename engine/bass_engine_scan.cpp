@@ -119,8 +119,8 @@ QStringList ListAddOnFiles()
 {
     QStringList files;
     for (const QString& name : ListFiles(ProgramFolder(), QStringLiteral("libbass*.so"))) {
-        if (name.compare(QStringLiteral("libbasscd.so"), Qt::CaseInsensitive) == 0 ||
-            name.compare(QStringLiteral("libbass.so"), Qt::CaseInsensitive) == 0)
+        if (name.compare(QStringLiteral("libbasscd.so"), Qt::CaseInsensitive) == 0
+            || name.compare(QStringLiteral("libbass.so"), Qt::CaseInsensitive) == 0)
             continue;
         files << name;
     }

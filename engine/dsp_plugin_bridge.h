@@ -15,8 +15,8 @@ namespace morvex {
 // until it has cleared the target again. Process must not block or allocate.
 struct DSPPluginBridgeTarget {
     void* Context = nullptr;
-    void (*Process)(void* Context, float* Buffer, uint32_t Length, uint32_t SampleRate,
-                    uint32_t Channels, uint32_t BytesPerSample) = nullptr;
+    void (*Process)(void* Context, float* Buffer, uint32_t Length, uint32_t SampleRate, uint32_t Channels,
+                    uint32_t BytesPerSample) = nullptr;
     void (*ChannelAttached)(void* Context, uint32_t Channel) = nullptr;
     void (*ChannelDetached)(void* Context, uint32_t Channel) = nullptr;
 };

@@ -38,9 +38,9 @@ const std::array<EncoderStructure, 8>& DefaultEncoders()
 
 QString EncoderLine(const EncoderStructure& Entry)
 {
-    return QStringLiteral("EncName=") + Entry.EncName + QStringLiteral(";EncCmdLine=") + Entry.EncCmdLine +
-           QStringLiteral(";EncOutputFileExt=") + Entry.EncOutputFileExt + QStringLiteral(";EncInputBits=") +
-           Entry.EncInputBits + QStringLiteral(";");
+    return QStringLiteral("EncName=") + Entry.EncName + QStringLiteral(";EncCmdLine=") + Entry.EncCmdLine
+           + QStringLiteral(";EncOutputFileExt=") + Entry.EncOutputFileExt + QStringLiteral(";EncInputBits=")
+           + Entry.EncInputBits + QStringLiteral(";");
 }
 
 EncoderStructure ParseEncoderLine(const QString& Line)
@@ -87,8 +87,9 @@ int32_t AddEncoder()
     if (Encoders.Count >= MaxEncoders)
         return -1;
     const int32_t index = Encoders.Count++;
-    Encoders.Encoder[size_t(index)] = {QStringLiteral("Enter Encoder Name"), QStringLiteral("Enter Encoder Command Line"),
-                                       QStringLiteral("Empty"), QStringLiteral("32")};
+    Encoders.Encoder[size_t(index)] = {QStringLiteral("Enter Encoder Name"),
+                                       QStringLiteral("Enter Encoder Command Line"), QStringLiteral("Empty"),
+                                       QStringLiteral("32")};
     return index;
 }
 
@@ -114,7 +115,8 @@ void LoadEncodersFromFile()
         QStringLiteral("File with Encoders (morvex4encoders.ini) is damaged\rPress OK to Load Default Encoders List"),
         QStringLiteral("File with Encoders (morvex4encoders.ini) holds more than 99 encoders: the list keeps the "
                        "first 99")};
-    ParseEncoderLines(LoadListFile(ProgramFolder() + EncodersFileName, MaxEncoders, texts).value_or(DefaultEncoderLines()));
+    ParseEncoderLines(
+        LoadListFile(ProgramFolder() + EncodersFileName, MaxEncoders, texts).value_or(DefaultEncoderLines()));
 }
 
 void SaveEncodersToFile()

@@ -17,7 +17,7 @@ namespace morvex {
 
 // What the file-type scan learns from one input plug-in.
 struct InputPluginFormatInfo {
-    QString Extension;   // with its dot
+    QString Extension; // with its dot
     QString Description;
 };
 struct InputPluginScanInfo {

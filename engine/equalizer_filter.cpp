@@ -34,8 +34,8 @@ double DBToGain(double Decibels)
 //   2. a band at or above the Nyquist frequency passes nothing;
 //   3. otherwise t = tan(theta / 2Q) with theta the normalised angular frequency, and
 //      Beta = (1 - t) / (2 (1 + t)), Gamma = (1/2 + Beta) cos theta, Alpha = (1/2 - Beta) / 2.
-void DesignPeakingFilter(uint8_t Channels, FilterCoefficients& Filter, FilterTypes FilterType,
-                         double Frequency, double Q, double Gain, uint32_t SampleRate)
+void DesignPeakingFilter(uint8_t Channels, FilterCoefficients& Filter, FilterTypes FilterType, double Frequency,
+                         double Q, double Gain, uint32_t SampleRate)
 {
     (void)Channels;
     (void)FilterType;
@@ -60,22 +60,20 @@ void DesignPeakingFilter(uint8_t Channels, FilterCoefficients& Filter, FilterTyp
     Filter.Gamma = static_cast<double>(gamma);
 }
 
-void InitEqualizerFilters(uint8_t Channels, const EQBandsFrequenciesArray& Frequencies,
-                          uint32_t SampleRate)
+void InitEqualizerFilters(uint8_t Channels, const EQBandsFrequenciesArray& Frequencies, uint32_t SampleRate)
 {
     EQBandsFrequencies = Frequencies;
     EQFilterChannels = Channels;
     for (int band = 0; band < EQBandCount; ++band)
-        DesignPeakingFilter(Channels, EQFilterSet[band], ftPeakingEQFilter, EQBandsFrequencies[band],
-                            EQBandQ, 14.0, SampleRate);
+        DesignPeakingFilter(Channels, EQFilterSet[band], ftPeakingEQFilter, EQBandsFrequencies[band], EQBandQ, 14.0,
+                            SampleRate);
 }
 
 void SetEqualizerBand(int Band, uint8_t Channels, uint32_t SampleRate, double Q, double Gain)
 {
     if (Band < 0 || Band >= EQBandCount)
         return;
-    DesignPeakingFilter(Channels, EQFilterSet[Band], ftPeakingEQFilter, EQBandsFrequencies[Band], Q,
-                        Gain, SampleRate);
+    DesignPeakingFilter(Channels, EQFilterSet[Band], ftPeakingEQFilter, EQBandsFrequencies[Band], Q, Gain, SampleRate);
 }
 
 } // namespace morvex

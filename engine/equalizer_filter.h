@@ -45,8 +45,8 @@ using EQFilterSetArray = std::array<FilterCoefficients, 10>;
 
 inline constexpr int EQBandCount = 10;
 inline constexpr double EQBandQ = 1.4;
-inline constexpr EQBandsFrequenciesArray EQDefaultBandsFrequencies = {
-    31, 62, 125, 250, 500, 1000, 2000, 4000, 8000, 16000};
+inline constexpr EQBandsFrequenciesArray EQDefaultBandsFrequencies = {31,   62,   125,  250,  500,
+                                                                      1000, 2000, 4000, 8000, 16000};
 
 // Design state (main thread).
 extern EQBandsFrequenciesArray EQBandsFrequencies;
@@ -60,28 +60,25 @@ double DBToGain(double Decibels);
 // Designs one peaking band. Channels and FilterType do not change the result: every band of
 // this equalizer is a peaking band. A centre frequency at or above half the sampling rate
 // gives zero coefficients (the band is switched off).
-void DesignPeakingFilter(uint8_t Channels, FilterCoefficients& Filter, FilterTypes FilterType,
-                         double Frequency, double Q, double Gain, uint32_t SampleRate);
+void DesignPeakingFilter(uint8_t Channels, FilterCoefficients& Filter, FilterTypes FilterType, double Frequency,
+                         double Q, double Gain, uint32_t SampleRate);
 
 // Copies the frequencies and designs every band with Q 1.4 and the full-boost gain 14.
-void InitEqualizerFilters(uint8_t Channels, const EQBandsFrequenciesArray& Frequencies,
-                          uint32_t SampleRate);
+void InitEqualizerFilters(uint8_t Channels, const EQBandsFrequenciesArray& Frequencies, uint32_t SampleRate);
 
 // Redesigns one band (0..9) at its own frequency; a band outside 0..9 is ignored.
 void SetEqualizerBand(int Band, uint8_t Channels, uint32_t SampleRate, double Q, double Gain);
 
 // y = 2 * (Alpha * (x - x2) + Gamma * y1 - Beta * y2); there is no x[n-1] term, so X1 is
 // accepted and not used.
-inline double FilterStepMono(const FilterCoefficients& Filter, double X, double X1, double X2,
-                             double Y1, double Y2)
+inline double FilterStepMono(const FilterCoefficients& Filter, double X, double X1, double X2, double Y1, double Y2)
 {
     (void)X1;
     return 2.0 * (Filter.Alpha * (X - X2) + Filter.Gamma * Y1 - Filter.Beta * Y2);
 }
 
-inline void FilterStepStereo(const FilterCoefficients& Filter, const TwoChannelsBuffer& X,
-                             const TwoChannelsBuffer& X1, const TwoChannelsBuffer& X2,
-                             const TwoChannelsBuffer& Y1, const TwoChannelsBuffer& Y2,
+inline void FilterStepStereo(const FilterCoefficients& Filter, const TwoChannelsBuffer& X, const TwoChannelsBuffer& X1,
+                             const TwoChannelsBuffer& X2, const TwoChannelsBuffer& Y1, const TwoChannelsBuffer& Y2,
                              TwoChannelsBuffer& Y)
 {
     Y.Left = FilterStepMono(Filter, X.Left, X1.Left, X2.Left, Y1.Left, Y2.Left);

@@ -8,9 +8,8 @@ namespace morvex {
 namespace {
 
 const char* const kBandLabels[10] = {
-    "EQ Band 31 Hz:",   "EQ Band 62 Hz:",   "EQ Band 125 Hz:",  "EQ Band 250 Hz:",
-    "EQ Band 500 Hz:",  "EQ Band 1000 Hz:", "EQ Band 2000 Hz:", "EQ Band 4000 Hz:",
-    "EQ Band 8000 Hz:", "EQ Band 16000 Hz:",
+    "EQ Band 31 Hz:",   "EQ Band 62 Hz:",   "EQ Band 125 Hz:",  "EQ Band 250 Hz:",  "EQ Band 500 Hz:",
+    "EQ Band 1000 Hz:", "EQ Band 2000 Hz:", "EQ Band 4000 Hz:", "EQ Band 8000 Hz:", "EQ Band 16000 Hz:",
 };
 
 QString PercentText(double fraction)
@@ -30,8 +29,7 @@ double EQPreampFactorFor(double PreAmp)
     return PreAmp > 0 ? 1.0 + 4.0 * PreAmp : 1.0 + 0.8 * PreAmp;
 }
 
-MORVEX_AUDIOVIDEO_API_EqualizerInfoRecord EqualizerInfoFromSliders(
-    const std::array<int32_t, 12>& SliderValues)
+MORVEX_AUDIOVIDEO_API_EqualizerInfoRecord EqualizerInfoFromSliders(const std::array<int32_t, 12>& SliderValues)
 {
     MORVEX_AUDIOVIDEO_API_EqualizerInfoRecord info;
     info.PreAmp = EqualizerSliderFraction(SliderValues[0]);

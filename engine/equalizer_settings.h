@@ -17,8 +17,7 @@ double EqualizerSliderFraction(int32_t SliderValue);
 double EQPreampFactorFor(double PreAmp);
 
 // Slot 0 the pre-amplification, slot 1 unused, slots 2..11 the ten bands.
-MORVEX_AUDIOVIDEO_API_EqualizerInfoRecord EqualizerInfoFromSliders(
-    const std::array<int32_t, 12>& SliderValues);
+MORVEX_AUDIOVIDEO_API_EqualizerInfoRecord EqualizerInfoFromSliders(const std::array<int32_t, 12>& SliderValues);
 
 // "EQ PreAmp:-100%", "EQ Band 1000 Hz:0%": the percentage rounded half to even.
 QString EqualizerPreampText(double PreAmp);

@@ -71,12 +71,12 @@ float FadeGainAt(const FadeRampRecord& Ramp, int64_t p)
 {
     if (p < Ramp.FadeInEnd)
         return static_cast<float>(static_cast<double>(p) / static_cast<double>(Ramp.FadeInEnd));
-    if (p > Ramp.FadeOutStart && Ramp.FadeOutStart > 0 && Ramp.ChannelLength > 0 &&
-        Ramp.FadeOutStart < Ramp.ChannelLength) {
+    if (p > Ramp.FadeOutStart && Ramp.FadeOutStart > 0 && Ramp.ChannelLength > 0
+        && Ramp.FadeOutStart < Ramp.ChannelLength) {
         if (p > Ramp.ChannelLength)
             return 0.0f;
-        return static_cast<float>(static_cast<double>(Ramp.ChannelLength - p) /
-                                  static_cast<double>(Ramp.ChannelLength - Ramp.FadeOutStart));
+        return static_cast<float>(static_cast<double>(Ramp.ChannelLength - p)
+                                  / static_cast<double>(Ramp.ChannelLength - Ramp.FadeOutStart));
     }
     return 1.0f;
 }

@@ -25,12 +25,11 @@ void BuildOpenDialogFilter(QString& Filter)
     for (int type : {0, 1, 2, 3, 4, 5, 6, 8})
         BuildMediaTypeFilter(static_cast<MORVEX_AUDIOVIDEO_API_MediaFileType>(type), p[type], i[type]);
     Filter = QLatin1String("All supported files|") + p[0] + p[1] + p[2] + p[3] + p[4] + p[5] + p[6] + p[8]
-        + QLatin1String("|") + QLatin1String("All supported Audio stream files|") + p[0] + p[3] + p[4] + p[6]
-        + QLatin1String("|") + QLatin1String("All supported Module files|") + p[2]
-        + QLatin1String("|") + QLatin1String("All supported Video files|") + p[5]
-        + QLatin1String("|") + QLatin1String("All supported Compressed files|") + p[8]
-        + QLatin1String("|") + i[0] + i[1] + i[2] + i[3] + i[4] + i[5] + i[6] + i[8]
-        + QLatin1String("All Files (*)|*|");
+             + QLatin1String("|") + QLatin1String("All supported Audio stream files|") + p[0] + p[3] + p[4] + p[6]
+             + QLatin1String("|") + QLatin1String("All supported Module files|") + p[2] + QLatin1String("|")
+             + QLatin1String("All supported Video files|") + p[5] + QLatin1String("|")
+             + QLatin1String("All supported Compressed files|") + p[8] + QLatin1String("|") + i[0] + i[1] + i[2] + i[3]
+             + i[4] + i[5] + i[6] + i[8] + QLatin1String("All Files (*)|*|");
 }
 
 void BuildPlaylistDialogFilter(bool WithAllFiles, QString& Filter)
@@ -39,7 +38,7 @@ void BuildPlaylistDialogFilter(bool WithAllFiles, QString& Filter)
     BuildMediaTypeFilter(MORVEX_AUDIOVIDEO_API_mtvxInputPLAYLIST, patterns, items);
     if (WithAllFiles)
         Filter = QLatin1String("All supported Playlist files|") + patterns + u'|' + items
-            + QLatin1String("All Files (*)|*|");
+                 + QLatin1String("All Files (*)|*|");
     else
         Filter = items;
 }

@@ -71,8 +71,7 @@ MORVEX_AUDIOVIDEO_API_MediaFileType GetMediaFileType(const QString& FileName)
     return MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE;
 }
 
-void SplitCompressedFilePath(const QString& Path, QString& ArchivePath, QString& MemberPath,
-                             QString& ArchiveExtension)
+void SplitCompressedFilePath(const QString& Path, QString& ArchivePath, QString& MemberPath, QString& ArchiveExtension)
 {
     ArchivePath.clear();
     MemberPath.clear();

@@ -24,7 +24,6 @@ MORVEX_AUDIOVIDEO_API_MediaFileType IsInsideCompressedFile(const QString& FileNa
 // "/m/a.zip/d/b.mp3" -> "/m/a.zip", "d/b.mp3", ".zip" (the extension as the table stores it);
 // the archive itself, "/m/a.zip", -> "/m/a.zip", "", ".zip". All three are empty when the path
 // runs through no known archive type.
-void SplitCompressedFilePath(const QString& Path, QString& ArchivePath, QString& MemberPath,
-                             QString& ArchiveExtension);
+void SplitCompressedFilePath(const QString& Path, QString& ArchivePath, QString& MemberPath, QString& ArchiveExtension);
 
 } // namespace morvex

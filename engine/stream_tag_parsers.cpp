@@ -56,9 +56,9 @@ QString ServerTypeText(const QString& value)
 bool ParseCommonStationKey(const QString& line, ShoutcastStationNameType& station)
 {
     QString value;
-    switch (MatchKey({"icy-notice1:", "icy-notice2:", "icy-name:", "icy-genre:", "icy-url:",
-                      "icy-metaint:", "icy-pub:"},
-                     line, value)) {
+    switch (
+        MatchKey({"icy-notice1:", "icy-notice2:", "icy-name:", "icy-genre:", "icy-url:", "icy-metaint:", "icy-pub:"},
+                 line, value)) {
     case 0: station.Notice1 = value; return true;
     case 1: station.Notice2 = value; return true;
     case 2: StoreStationName(station, value); return true;
@@ -152,8 +152,8 @@ void ParseOggComments(const char* Tags, StreamTextFields& Fields)
     QString artist;
     ForEachTagText(Tags, [&](const QString& line) {
         QString value;
-        switch (MatchKey({"encoder=", "title=", "artist=", "album=", "GENRE=", "comment=", "DURATION=",
-                          "SONGTYPE=", "OVERLAY=", "TRACKNUMBER="},
+        switch (MatchKey({"encoder=", "title=", "artist=", "album=", "GENRE=", "comment=", "DURATION=", "SONGTYPE=",
+                          "OVERLAY=", "TRACKNUMBER="},
                          line, value)) {
         case 1: title = value; break;
         case 2: artist = value; break;

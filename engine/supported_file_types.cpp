@@ -54,14 +54,11 @@ void AddAudioLibraryRows(MORVEX_AUDIOVIDEO_API_MediaFileType type, const BuiltIn
 void RegisterBuiltInStreamTypes()
 {
     ClearSupportedFileTypes();
-    AddSupportedFileType(QStringLiteral(".CDA"), MORVEX_AUDIOVIDEO_API_mtCDTrack,
-                         QStringLiteral("libbasscd.so"), QStringLiteral(" "),
-                         QStringLiteral("CDDA Audio Tracks (*.cda)"));
+    AddSupportedFileType(QStringLiteral(".CDA"), MORVEX_AUDIOVIDEO_API_mtCDTrack, QStringLiteral("libbasscd.so"),
+                         QStringLiteral(" "), QStringLiteral("CDDA Audio Tracks (*.cda)"));
     static const BuiltInRow streams[] = {
-        {".MP3", "MPEG Audio Files Layer III (*.mp3)"},
-        {".MP2", "MPEG Audio Files Layer II (*.mp2)"},
-        {".MP1", "MPEG Audio Files Layer I (*.mp1)"},
-        {".OGG", "Ogg Vorbis Files (*.ogg)"},
+        {".MP3", "MPEG Audio Files Layer III (*.mp3)"}, {".MP2", "MPEG Audio Files Layer II (*.mp2)"},
+        {".MP1", "MPEG Audio Files Layer I (*.mp1)"},   {".OGG", "Ogg Vorbis Files (*.ogg)"},
         {".WAV", "Windows Audio Files (*.wav)"},
     };
     AddAudioLibraryRows(MORVEX_AUDIOVIDEO_API_mtStream, streams);
@@ -70,12 +67,9 @@ void RegisterBuiltInStreamTypes()
 void RegisterModuleTypes()
 {
     static const BuiltInRow modules[] = {
-        {".XM", "Fast Tracker Modules (*.xm)"},
-        {".MOD", "Protracker Modules (*.mod)"},
-        {".S3M", "Scream Tracker Modules (*.s3m)"},
-        {".IT", "Impulse Tracker Modules (*.it)"},
-        {".MO3", "MO3 Encoder Files (*.mo3)"},
-        {".MTM", "Multi Tracker Modules (*.mtm)"},
+        {".XM", "Fast Tracker Modules (*.xm)"},     {".MOD", "Protracker Modules (*.mod)"},
+        {".S3M", "Scream Tracker Modules (*.s3m)"}, {".IT", "Impulse Tracker Modules (*.it)"},
+        {".MO3", "MO3 Encoder Files (*.mo3)"},      {".MTM", "Multi Tracker Modules (*.mtm)"},
         {".UMX", "Unreal music Files (*.umx)"},
     };
     AddAudioLibraryRows(MORVEX_AUDIOVIDEO_API_mtMOD, modules);

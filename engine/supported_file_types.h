@@ -16,10 +16,10 @@ namespace morvex {
 struct TSupportedFileTypeStructure {
     QString Extension; // lower case, with its dot
     MORVEX_AUDIOVIDEO_API_MediaFileType MediaType = MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE;
-    QString Library;   // file name of the library that plays it, or "Built-in plugin "
+    QString Library;      // file name of the library that plays it, or "Built-in plugin "
     int32_t Reserved = 0; // kept for the row's shape; nothing uses it
-    QString Version;   // that library's version text, or a single blank
-    QString Description; // caption in file dialogs, e.g. "MPEG Audio Files Layer III (*.mp3)"
+    QString Version;      // that library's version text, or a single blank
+    QString Description;  // caption in file dialogs, e.g. "MPEG Audio Files Layer III (*.mp3)"
 };
 using PSupportedFileTypeStructure = TSupportedFileTypeStructure*;
 

@@ -28,15 +28,16 @@ void ReadChannelThrough(HCHANNEL channel)
     constexpr int kMaxBlocks = 32; // about 1.5 s of 44.1 kHz stereo
     const uint64_t length = BASS_ChannelGetLength(channel, BASS_POS_BYTE);
     if (length != ~uint64_t(0) && length > 0)
-        BASS_ChannelSetPosition(channel, BASS_ChannelSeconds2Bytes(channel, BASS_ChannelBytes2Seconds(channel, length) / 2),
-                                BASS_POS_BYTE);
+        BASS_ChannelSetPosition(
+            channel, BASS_ChannelSeconds2Bytes(channel, BASS_ChannelBytes2Seconds(channel, length) / 2), BASS_POS_BYTE);
     BASS_ChannelSetPosition(channel, 0, BASS_POS_BYTE);
     // Room for 4096 floats of samples, or a 2048-point spectrum of each of up to 32 channels.
     static std::array<float, 1024 * 32> buffer{};
     for (int block = 0; block < kMaxBlocks; ++block) {
-        const uint32_t got = (block % 8 == 3) ? BASS_ChannelGetData(channel, buffer.data(), BASS_DATA_FFT2048 | BASS_DATA_FFT_INDIVIDUAL)
-                             : (block % 8 == 5) ? BASS_ChannelGetLevel(channel)
-                                                : BASS_ChannelGetData(channel, buffer.data(), 4096 * sizeof(float) | BASS_DATA_FLOAT);
+        const uint32_t got =
+            (block % 8 == 3) ? BASS_ChannelGetData(channel, buffer.data(), BASS_DATA_FFT2048 | BASS_DATA_FFT_INDIVIDUAL)
+            : (block % 8 == 5) ? BASS_ChannelGetLevel(channel)
+                               : BASS_ChannelGetData(channel, buffer.data(), 4096 * sizeof(float) | BASS_DATA_FLOAT);
         if (got == 0xFFFFFFFFu)
             break;
         BASS_ChannelGetPosition(channel, BASS_POS_BYTE);

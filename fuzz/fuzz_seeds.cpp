@@ -12,10 +12,10 @@
 #include "playlist/playlist_stream.h"
 #include "playlist/url_favourites.h"
 #include "plugins/control_protocol.h"
-#include "windows/equalizer_presets.h"
 #include "tests/platform/bass/audio_fixtures.h"
 #include "tests/platform/bass/cd_image_fixture.h"
 #include "tests/skin/skin_fixtures.h"
+#include "windows/equalizer_presets.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -64,9 +64,18 @@ Seeds AudioSeeds()
     wav("hires.wav", 384000, 2, 960, true);
     // A picture of a few bytes, as the body of a FLAC PICTURE block: a front cover, "image/png",
     // no description or sizes, four bytes of picture.
-    const QByteArray picture = QByteArray::fromHex("00000003" "00000009") + "image/png" +
-                               QByteArray::fromHex("00000000" "00000000" "00000000" "00000000" "00000000" "00000004") +
-                               "\x89PNG";
+    const QByteArray picture = QByteArray::fromHex(
+                                   "00000003"
+                                   "00000009")
+                               + "image/png"
+                               + QByteArray::fromHex(
+                                   "00000000"
+                                   "00000000"
+                                   "00000000"
+                                   "00000000"
+                                   "00000000"
+                                   "00000004")
+                               + "\x89PNG";
     const struct {
         const char* name;
         const char* encoder;
@@ -102,7 +111,8 @@ Seeds SettingsSeeds()
     SetDefaultSettings();
     SaveDefaultSettingsFile();
     return {{"settings.ini", FileBytes(SettingsFileName())},
-            {"dialect.ini", "; comment\r\n[Settings]\r\nVolume = 80 \r\nHex=$1F\r\n\r\n[Search]\r\nKey=a=b\r\nforeign line\r\n"}};
+            {"dialect.ini",
+             "; comment\r\n[Settings]\r\nVolume = 80 \r\nHex=$1F\r\n\r\n[Search]\r\nKey=a=b\r\nforeign line\r\n"}};
 }
 
 Seeds TextIniSeeds()
@@ -111,7 +121,8 @@ Seeds TextIniSeeds()
     for (const auto& [name, bytes] : test::FixtureSkinContents())
         if (name.endsWith(QLatin1String("_Text.ini"), Qt::CaseInsensitive))
             seeds.emplace_back(name.toStdString(), bytes);
-    seeds.emplace_back("styles.ini", "[TEXT]\nNormal=#12AB34\nFontHeight=-9\nFontStyle=fsBold fsunderline\nItemHeight=18\n");
+    seeds.emplace_back("styles.ini",
+                       "[TEXT]\nNormal=#12AB34\nFontHeight=-9\nFontStyle=fsBold fsunderline\nItemHeight=18\n");
     return seeds;
 }
 
@@ -252,11 +263,14 @@ Seeds LocalCddbSeeds()
 
 Seeds FreedbReplySeeds()
 {
-    const QByteArray entry = "210 rock 0d000603 CD database entry follows (until terminating `.')\n" + XmcdEntryText() + ".\n";
-    return {{"exact.txt", "200 rock 0d000603 Band / Record\n@@\n" + entry + "@@\n210 OK, site list follows\n"
-                          "freedb.example http 80 /~cddb/cddb.cgi N000.00 W000.00 Somewhere\n.\n@@\n"
-                          "210 Last modified: 01/01/2000\nHello\n.\n"},
-            {"matches.txt", "211 close matches found\nrock 0d000603 Band / Record\nmisc 0d000603 Other / One\n.\n@@\n" + entry},
+    const QByteArray entry =
+        "210 rock 0d000603 CD database entry follows (until terminating `.')\n" + XmcdEntryText() + ".\n";
+    return {{"exact.txt", "200 rock 0d000603 Band / Record\n@@\n" + entry
+                              + "@@\n210 OK, site list follows\n"
+                                "freedb.example http 80 /~cddb/cddb.cgi N000.00 W000.00 Somewhere\n.\n@@\n"
+                                "210 Last modified: 01/01/2000\nHello\n.\n"},
+            {"matches.txt",
+             "211 close matches found\nrock 0d000603 Band / Record\nmisc 0d000603 Other / One\n.\n@@\n" + entry},
             {"unknown.txt", "202 No match found\n@@\n200 OK, submission has been sent.\n"}};
 }
 
@@ -269,21 +283,25 @@ Seeds InputPluginStreamSeeds()
 // The first byte chooses the format: 0 M3U, 1 M3U8, 2 PLS.
 Seeds PlaylistTextSeeds()
 {
-    return {{"mix.m3u", QByteArray(1, '\0') + "\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:215.5 tvg-name=\"a, b\",Band - Song\r\n"
-                                            "../music/song one.mp3\r\n# comment\r\n/abs/x-y.ogg\r\n"
-                                            "file:///a%20b/c%0A.mp3\r\nfile://localhost/x.mp3\r\nfile://host/y.mp3\r\n"
-                                            "#EXTINF:-1,Radio\r\nhttp://radio.example:8000/live\r\ncaf\xE9.mp3\r\n"},
+    return {{"mix.m3u", QByteArray(1, '\0')
+                            + "\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:215.5 tvg-name=\"a, b\",Band - Song\r\n"
+                              "../music/song one.mp3\r\n# comment\r\n/abs/x-y.ogg\r\n"
+                              "file:///a%20b/c%0A.mp3\r\nfile://localhost/x.mp3\r\nfile://host/y.mp3\r\n"
+                              "#EXTINF:-1,Radio\r\nhttp://radio.example:8000/live\r\ncaf\xE9.mp3\r\n"},
             {"utf8.m3u8", QByteArray(1, '\1') + "#EXTM3U\n#EXTINF:3,Caf\xC3\xA9 - \xE9t\xE9\n./a/../b.flac\n"},
-            {"radio.pls", QByteArray(1, '\2') + "[playlist]\nFile2=b.mp3\nTitle2=B - Two\nfile1=http://a.example/\n"
-                                            "Length1=-1\nLength3=4\nNumberOfEntries=2\nVersion=2\n"}};
+            {"radio.pls", QByteArray(1, '\2')
+                              + "[playlist]\nFile2=b.mp3\nTitle2=B - Two\nfile1=http://a.example/\n"
+                                "Length1=-1\nLength3=4\nNumberOfEntries=2\nVersion=2\n"}};
 }
 
 // The first byte chooses the archive format: 0 ZIP, 1 tar, 2 7z; then one member a line.
 Seeds ArchiveMemberSeeds()
 {
-    const QByteArray names = "Band - One.mp3\ncd2/two.ogg\n../escape.mp3\n/tmp/absolute.mp3\ncd2/../../up.mp3\n"
-                             "cd2/..\n.\nlink.mp3->/etc/passwd\n..\\win.mp3\ncd2/\n*\n";
-    return {{"hostile.zip", QByteArray(1, '\0') + names}, {"hostile.tar", QByteArray(1, '\1') + names},
+    const QByteArray names =
+        "Band - One.mp3\ncd2/two.ogg\n../escape.mp3\n/tmp/absolute.mp3\ncd2/../../up.mp3\n"
+        "cd2/..\n.\nlink.mp3->/etc/passwd\n..\\win.mp3\ncd2/\n*\n";
+    return {{"hostile.zip", QByteArray(1, '\0') + names},
+            {"hostile.tar", QByteArray(1, '\1') + names},
             {"hostile.7z", QByteArray(1, '\2') + names}};
 }
 
@@ -294,22 +312,27 @@ QByteArray LinesOf(const QStringList& lines, const char* lineEnd = "\n")
 
 Seeds URLFavouriteSeeds()
 {
-    const QStringList lines{URLFavouriteLine({QStringLiteral("http://radio.example:8000/live"), QStringLiteral("R\u00e4dio")}),
-                            URLFavouriteLine({QStringLiteral("https://b.example/s.m3u"), QString()}),
-                            QStringLiteral("URLLink=http://c.example/;")};
+    const QStringList lines{
+        URLFavouriteLine({QStringLiteral("http://radio.example:8000/live"), QStringLiteral("R\u00e4dio")}),
+        URLFavouriteLine({QStringLiteral("https://b.example/s.m3u"), QString()}),
+        QStringLiteral("URLLink=http://c.example/;")};
     // CR line ends, and bytes that are not UTF-8 (Latin-1).
-    const QByteArray latin1 = "URLLink=http://caf\xe9.example/;URLDescription=R\xe9" "dio;\rURLLink=http://d.example/;\r";
+    const QByteArray latin1 =
+        "URLLink=http://caf\xe9.example/;URLDescription=R\xe9"
+        "dio;\rURLLink=http://d.example/;\r";
     return {{"favourites.ini", LinesOf(lines)}, {"crlf.ini", LinesOf(lines, "\r\n")}, {"cr-latin1.ini", latin1}};
 }
 
 Seeds EncoderListSeeds()
 {
     QStringList edited = DefaultEncoderLines();
-    edited << EncoderLine({QStringLiteral("M\u00efne"), QStringLiteral("enc -q \"%01\" %outputfile%"), QStringLiteral(".x"),
-                           QStringLiteral("16")})
+    edited << EncoderLine({QStringLiteral("M\u00efne"), QStringLiteral("enc -q \"%01\" %outputfile%"),
+                           QStringLiteral(".x"), QStringLiteral("16")})
            << QStringLiteral("EncName=Half;EncCmdLine=cut");
-    return {{"defaults.ini", LinesOf(DefaultEncoderLines())}, {"edited.ini", LinesOf(edited, "\r\n")},
-            {"cr-latin1.ini", "EncName=Caf\xe9;EncCmdLine=enc \xff -;EncOutputFileExt=.x;EncInputBits=16;\r" + LinesOf(edited, "\r")}};
+    return {{"defaults.ini", LinesOf(DefaultEncoderLines())},
+            {"edited.ini", LinesOf(edited, "\r\n")},
+            {"cr-latin1.ini",
+             "EncName=Caf\xe9;EncCmdLine=enc \xff -;EncOutputFileExt=.x;EncInputBits=16;\r" + LinesOf(edited, "\r")}};
 }
 
 Seeds FreedbServerListSeeds()
@@ -324,9 +347,10 @@ Seeds FreedbServerListSeeds()
     cddbp.Description = QStringLiteral("Two  blanks, one place");
     const QStringList lines = DefaultServerLines() << ServerLine(cddbp);
     const QByteArray sites = "210 OK, site list follows\n" + LinesOf(DefaultServerLines().mid(0, 3))
-        + "evil..example http 80 /x N0 W0 Loop\nbad.example http 99999 /x N0 W0 Port\n" + LinesOf({ServerLine(cddbp)})
-        + ".\n";
-    return {{"servers.ini", LinesOf(lines)}, {"sites.txt", sites},
+                             + "evil..example http 80 /x N0 W0 Loop\nbad.example http 99999 /x N0 W0 Port\n"
+                             + LinesOf({ServerLine(cddbp)}) + ".\n";
+    return {{"servers.ini", LinesOf(lines)},
+            {"sites.txt", sites},
             {"cr-latin1.ini", "z.example http 80 /c N1 E1 Z\xfcrich\r" + LinesOf(lines, "\r")}};
 }
 
@@ -360,7 +384,8 @@ Seeds ControlRequestSeeds()
             {"hand-over.bin", '\x07' + requests({{6125, 0, 0}}) + handOver({"/m/a b.mp3", "http://radio.example/s"})
                                   + requests({{6127, 0, 0}}) + handOver({})},
             {"hand-over-cut.bin", '\x0d' + handOver({"/m/a.mp3", "/m/b.mp3"}).chopped(3)},
-            {"hand-over-miscounted.bin", '\0' + requests({{HandOverFilesMessage, 4, 2}}) + QByteArray("abc\0", 4) + requests({{6125, 0, 0}})}};
+            {"hand-over-miscounted.bin",
+             '\0' + requests({{HandOverFilesMessage, 4, 2}}) + QByteArray("abc\0", 4) + requests({{6125, 0, 0}})}};
 }
 
 Seeds TextSeeds(std::initializer_list<const char*> texts)
@@ -383,14 +408,20 @@ Seeds SeedsFor(const std::string& target)
         {"module", ModuleSeeds},
         {"settings_ini", SettingsSeeds},
         {"settings_store", SettingsSeeds},
-        {"skin_description", [] { return Seeds{{"morvexskin.ini", test::DefaultSkinIniBytes()}}; }},
+        {"skin_description",
+         [] {
+             return Seeds{{"morvexskin.ini", test::DefaultSkinIniBytes()}};
+         }},
         {"skin_text_ini", TextIniSeeds},
         {"skin_loader", SkinBundleSeeds},
         {"length_prefixed_strings", LengthPrefixedSeeds},
         {"stream_tags", StreamTagSeeds},
         {"icy", IcySeeds},
         {"cue", CueSeeds},
-        {"cd_track_path", [] { return TextSeeds({"/dev/sr0/Track05.CDA", "/tmp/disc.cue/Track12.cda", "Track00.CDA"}); }},
+        {"cd_track_path",
+         [] {
+             return TextSeeds({"/dev/sr0/Track05.CDA", "/tmp/disc.cue/Track12.cda", "Track00.CDA"});
+         }},
         {"encoder_command_line",
          [] {
              return TextSeeds({"lame --preset standard - \"%o\"\nout file.mp3",

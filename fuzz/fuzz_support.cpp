@@ -97,7 +97,7 @@ bool KeptWholeOrNotAtAll(const QString& name, const uint8_t* data, size_t size)
     if (!kept.exists())
         return true;
     return kept.open(QIODevice::ReadOnly)
-        && kept.readAll() == QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+           && kept.readAll() == QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
 void EnsureBuiltInSkin()

@@ -75,19 +75,22 @@ public:
 } // namespace morvex::fuzz
 
 #ifdef MORVEX_LIBFUZZER
-#define MORVEX_FUZZ_ENTRY(name)                                                                        \
-    extern "C" int LLVMFuzzerInitialize(int*, char***)                                                 \
-    {                                                                                                  \
-        morvex::fuzz::InitialiseEnvironment();                                                         \
-        return 0;                                                                                      \
-    }                                                                                                  \
-    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return FuzzTarget_##name(data, size); }
+#define MORVEX_FUZZ_ENTRY(name)                                             \
+    extern "C" int LLVMFuzzerInitialize(int*, char***)                      \
+    {                                                                       \
+        morvex::fuzz::InitialiseEnvironment();                              \
+        return 0;                                                           \
+    }                                                                       \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) \
+    {                                                                       \
+        return FuzzTarget_##name(data, size);                               \
+    }
 #else
-#define MORVEX_FUZZ_ENTRY(name)                                                                        \
+#define MORVEX_FUZZ_ENTRY(name) \
     static const morvex::fuzz::TargetRegistration FuzzRegistration_##name(#name, &FuzzTarget_##name);
 #endif
 
-#define MORVEX_FUZZ_TARGET(name)                                                                       \
-    static int FuzzTarget_##name(const uint8_t* data, size_t size);                                    \
-    MORVEX_FUZZ_ENTRY(name)                                                                            \
+#define MORVEX_FUZZ_TARGET(name)                                    \
+    static int FuzzTarget_##name(const uint8_t* data, size_t size); \
+    MORVEX_FUZZ_ENTRY(name)                                         \
     static int FuzzTarget_##name(const uint8_t* data, size_t size)

@@ -1,6 +1,6 @@
 // Album artwork; see cd_artwork.h.
-#include "library/cd_artwork.h"
 #include "core/bmp_files.h"
+#include "library/cd_artwork.h"
 
 #include "core/atomic_file.h"
 #include "core/ui_service.h"
@@ -68,7 +68,7 @@ void FindArtworkFile(const QString& FileName, const QString& Artist, const QStri
     QString base;
     MakeArtworkBaseName(FileName, Artist, Album, base);
     Found.clear();
-    QStringList others;   // the folder's files, listed once when a mixed spelling is looked for
+    QStringList others; // the folder's files, listed once when a mixed spelling is looked for
     bool listed = false;
     for (const char* extension : kArtworkExtensions) {
         const QString upper = QString::fromLatin1(extension);
@@ -127,7 +127,7 @@ bool LoadArtworkPicture(const QString& FileName, const QString& Artist, const QS
     }
     Picture = QImage();
     if (!found.isEmpty())
-        LoadArtworkImage(found, Picture);   // a picture that cannot be read leaves the image empty
+        LoadArtworkImage(found, Picture); // a picture that cannot be read leaves the image empty
     return own;
 }
 
@@ -179,11 +179,11 @@ void InstallArtwork(const QString& FileName, const QString& Artist, const QStrin
         copy = MessageDlg(QStringLiteral("Artwork File ") + target + QStringLiteral(" exists") + QLatin1Char('\r')
                               + QStringLiteral("Would you like to replace it?"),
                           MessageIcon::Question, mbYes | mbNo)
-            == mbYes;
+               == mbYes;
     }
     // A picture copied onto itself is already in place.
-    const bool same = QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath()
-        && QFileInfo::exists(target);
+    const bool same =
+        QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath() && QFileInfo::exists(target);
     if (copy && !same && !CopyPicture(source, target))
         ShowMessage(QStringLiteral("Installation of Artwork Image:") + QLatin1Char('\r') + source + QLatin1Char('\r')
                     + QStringLiteral("Failed"));

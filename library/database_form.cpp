@@ -10,8 +10,8 @@
 #include "library/library_store.h"
 #include "library/library_window_rules.h"
 #include "playlist/playlist_menu_actions.h"
-#include "skin/skin_control_defaults.h"
 #include "skin/skin_control_accessors.h"
+#include "skin/skin_control_defaults.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_text_settings.h"
 #include "skin/skin_window_layout.h"
@@ -55,9 +55,8 @@ TMORVEX_DatabaseForm::TMORVEX_DatabaseForm(QWidget* parent) : TSkinUnitTemplateF
     AlbumImage->setScaledContents(true);
     AlbumImage->installEventFilter(this);
 
-    m_textTimer = std::make_unique<WindowTextTimer>(*this, swDatabase, [this] {
-        SetControlText(CDDatabaseForm_DBTextWindow, LibraryTotalSongsText(library()));
-    });
+    m_textTimer = std::make_unique<WindowTextTimer>(
+        *this, swDatabase, [this] { SetControlText(CDDatabaseForm_DBTextWindow, LibraryTotalSongsText(library())); });
     Timer1 = &m_textTimer->Timer();
 
     StringGrid& grid = *CDDatabaseStringGrid;
@@ -93,9 +92,15 @@ TMORVEX_DatabaseForm::~TMORVEX_DatabaseForm()
     PlaylistMenuActions.AddSelectedFilesToLibrary = nullptr;
 }
 
-LibraryModel& TMORVEX_DatabaseForm::library() { return CDDatabaseStringGrid->library(); }
+LibraryModel& TMORVEX_DatabaseForm::library()
+{
+    return CDDatabaseStringGrid->library();
+}
 
-int TMORVEX_DatabaseForm::cursorRow() const { return CDDatabaseStringGrid->currentRow(); }
+int TMORVEX_DatabaseForm::cursorRow() const
+{
+    return CDDatabaseStringGrid->currentRow();
+}
 
 void TMORVEX_DatabaseForm::FormShow()
 {
@@ -132,7 +137,10 @@ void TMORVEX_DatabaseForm::FormResize()
     scheduleArtwork();
 }
 
-void TMORVEX_DatabaseForm::Timer1Timer() { m_textTimer->Tick(); }
+void TMORVEX_DatabaseForm::Timer1Timer()
+{
+    m_textTimer->Tick();
+}
 
 void TMORVEX_DatabaseForm::CDDatabaseStringGridHeaderClick(bool IsColumn, int Index)
 {

@@ -31,7 +31,7 @@ public:
     LibraryGridView* CDDatabaseStringGrid = nullptr;
     QWidget* AlbumArtworkPanel = nullptr;
     QLabel* AlbumImage = nullptr;
-    QTimer* Timer1 = nullptr; // the refresh timer
+    QTimer* Timer1 = nullptr;    // the refresh timer
     QMenu* PopupMenu1 = nullptr; // the grid's row menu
     QMenu* VisibleColumnsPopupMenu = nullptr;
     QMenu* ListButtonPopupMenu = nullptr;

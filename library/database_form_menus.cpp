@@ -23,9 +23,8 @@ namespace {
 template <class Handler>
 void AddItem(QMenu* menu, const char* caption, TMORVEX_DatabaseForm* window, Handler handler)
 {
-    QObject::connect(menu->addAction(QLatin1String(caption)), &QAction::triggered, window, [window, handler] {
-        (window->*handler)();
-    });
+    QObject::connect(menu->addAction(QLatin1String(caption)), &QAction::triggered, window,
+                     [window, handler] { (window->*handler)(); });
 }
 
 } // namespace
@@ -60,7 +59,10 @@ void TMORVEX_DatabaseForm::View1Click()
     ShowLibraryArtwork(cursorRow());
 }
 
-void TMORVEX_DatabaseForm::OpenContainingFolder1Click() { OpenLibraryRowFolder(library(), cursorRow()); }
+void TMORVEX_DatabaseForm::OpenContainingFolder1Click()
+{
+    OpenLibraryRowFolder(library(), cursorRow());
+}
 
 void TMORVEX_DatabaseForm::AddSelectedToPlaylistClick()
 {
@@ -87,7 +89,10 @@ void TMORVEX_DatabaseForm::Sort1Click()
     grid.horizontalHeader()->viewport()->update();
 }
 
-void TMORVEX_DatabaseForm::Remove1Click() { RemoveSelectedLibraryRows(library(), SelectionTop, SelectionBottom); }
+void TMORVEX_DatabaseForm::Remove1Click()
+{
+    RemoveSelectedLibraryRows(library(), SelectionTop, SelectionBottom);
+}
 
 void TMORVEX_DatabaseForm::VisibleColumnsSelectClick()
 {
@@ -98,7 +103,10 @@ void TMORVEX_DatabaseForm::VisibleColumnsSelectClick()
     CDDatabaseStringGrid->viewport()->update();
 }
 
-void TMORVEX_DatabaseForm::ImportLocalCDDBFilesClick() { ImportLocalCDDBIntoLibrary(); }
+void TMORVEX_DatabaseForm::ImportLocalCDDBFilesClick()
+{
+    ImportLocalCDDBIntoLibrary();
+}
 
 void TMORVEX_DatabaseForm::RemoveAllItemsClick()
 {

@@ -98,7 +98,10 @@ void TMORVEX_DatabaseForm::CDDatabaseStringGridMouseUp(Qt::MouseButton Button, Q
         StoreLibraryColumnWidths(grid.cells());
 }
 
-void TMORVEX_DatabaseForm::CDDatabaseStringGridClick() { GridMouseIsDown = false; }
+void TMORVEX_DatabaseForm::CDDatabaseStringGridClick()
+{
+    GridMouseIsDown = false;
+}
 
 void TMORVEX_DatabaseForm::CDDatabaseStringGridDblClick(QPoint Point)
 {

@@ -41,7 +41,7 @@ TCDDBConnect& LookupClient(TCDDBConnect& own)
 
 void ShowCDTrackInfo(const QString& fileName, bool onlineLookup, bool fromLibrary, const QString& discId)
 {
-    const CDLookupScope scope;   // the shared entry is this lookup's until it ends
+    const CDLookupScope scope; // the shared entry is this lookup's until it ends
     if (scope.Refused())
         return;
     const bool online = onlineLookup && Options_UsefreedbSupportState.Value;
@@ -100,7 +100,8 @@ void ShowTagDialog(PlaylistModel& list, int row, const QString& displayName, con
     const int result = Ui().execModal(*TAGDialogForm);
     TAGDialogForm->TagItem = nullptr;
     // The row may have gone while the dialog was up; it is refreshed only when it is still the same.
-    if (result == QDialog::Accepted && list.validRow(row) && list.item(row).FullPathAndFilename == item.FullPathAndFilename) {
+    if (result == QDialog::Accepted && list.validRow(row)
+        && list.item(row).FullPathAndFilename == item.FullPathAndFilename) {
         TPlayListBoxItem refreshed = list.item(row);
         RefreshPlaylistItemInfo(refreshed, fileName);
         list.replaceItem(row, std::move(refreshed));

@@ -18,7 +18,8 @@ QString ArtworkNamePart(const QString& Text)
 
 LibraryArtworkSource LibraryArtworkSourceOf(const TLibraryForSongsItem& Item)
 {
-    const QString file = IsLibraryCDTrack(Item) ? ProgramFolder() + QStringLiteral("cdartwork/") : Item.FullPathAndFilename;
+    const QString file =
+        IsLibraryCDTrack(Item) ? ProgramFolder() + QStringLiteral("cdartwork/") : Item.FullPathAndFilename;
     return {file, ArtworkNamePart(Item.ArtistName), ArtworkNamePart(Item.AlbumName)};
 }
 

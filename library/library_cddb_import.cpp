@@ -63,7 +63,8 @@ std::vector<TLibraryForSongsItem> ImportLocalCDDBFolder(const QString& Folder)
     return items;
 }
 
-std::vector<TLibraryForSongsItem> ImportLocalCDDBEntries(const QString& DatabaseFolder, const LocalCDDBImportProgress& Progress)
+std::vector<TLibraryForSongsItem> ImportLocalCDDBEntries(const QString& DatabaseFolder,
+                                                         const LocalCDDBImportProgress& Progress)
 {
     QString base = DatabaseFolder;
     if (!base.endsWith(QLatin1Char('/')))
@@ -89,8 +90,7 @@ void ImportLocalCDDBIntoLibrary()
     dialog.setMinimumDuration(0);
     dialog.show();
     std::vector<TLibraryForSongsItem> items = ImportLocalCDDBEntries(
-        ProgramFolder() + QStringLiteral("localcddatabase"),
-        [&](int position, const QString& text) {
+        ProgramFolder() + QStringLiteral("localcddatabase"), [&](int position, const QString& text) {
             dialog.setValue(position);
             dialog.setLabelText(text);
             QApplication::processEvents();

@@ -23,7 +23,8 @@ std::vector<TLibraryForSongsItem> ImportLocalCDDBFolder(const QString& Folder);
 using LocalCDDBImportProgress = std::function<bool(int Position, const QString& Text)>;
 // Every category folder of the database folder in the categories' order, lower case first.
 // A stop keeps the tracks read before it.
-std::vector<TLibraryForSongsItem> ImportLocalCDDBEntries(const QString& DatabaseFolder, const LocalCDDBImportProgress& Progress);
+std::vector<TLibraryForSongsItem> ImportLocalCDDBEntries(const QString& DatabaseFolder,
+                                                         const LocalCDDBImportProgress& Progress);
 
 // The program's command: the database beside the program, a progress dialog with Cancel, and
 // the tracks added to the library (loaded first when it is not), duplicates skipped.

@@ -26,13 +26,13 @@ void SortLibraryByEntry(LibraryModel& Library, int Entry)
 const std::array<QString, kLibraryColumnCount>& LibraryColumnChooserCaptions()
 {
     static const std::array<QString, kLibraryColumnCount> captions = {
-        QStringLiteral("Index"),         QStringLiteral("Artist"),
-        QStringLiteral("Album"),         QStringLiteral("Song Title"),
-        QStringLiteral("Album Genre"),   QStringLiteral("Album Year"),
-        QStringLiteral("Track Number"),  QStringLiteral("Filename"),
-        QStringLiteral("File Extension"), QStringLiteral("File Playback Length"),
-        QStringLiteral("File Size"),     QStringLiteral("File Date"),
-        QStringLiteral("Title Rating"),  QStringLiteral("CDDB ID"),
+        QStringLiteral("Index"),           QStringLiteral("Artist"),
+        QStringLiteral("Album"),           QStringLiteral("Song Title"),
+        QStringLiteral("Album Genre"),     QStringLiteral("Album Year"),
+        QStringLiteral("Track Number"),    QStringLiteral("Filename"),
+        QStringLiteral("File Extension"),  QStringLiteral("File Playback Length"),
+        QStringLiteral("File Size"),       QStringLiteral("File Date"),
+        QStringLiteral("Title Rating"),    QStringLiteral("CDDB ID"),
         QStringLiteral("Display ArtWork"), QStringLiteral("Full Filename")};
     return captions;
 }

@@ -16,8 +16,9 @@ QString DefaultLibraryColumnOrder()
 void SetLibraryColumnTitles()
 {
     static const char* const titles[kLibraryColumnCount] = {
-        "Index", "Artist", "Album", "Title", "Genre", "Year", "Track", "Filename", "File Ext", "Length",
-        "File Size (Kb)", "File Date and Time", "Rating", "CDDB ID", "ArtWork", "Full Filename"};
+        "Index",  "Artist",   "Album",    "Title",        "Genre",          "Year",
+        "Track",  "Filename", "File Ext", "Length",       "File Size (Kb)", "File Date and Time",
+        "Rating", "CDDB ID",  "ArtWork",  "Full Filename"};
     for (int i = 0; i < kLibraryColumnCount; ++i)
         LibraryColumns[size_t(i)] = {QString::fromLatin1(titles[i]), StringGridModel::DefaultColWidth};
 }
@@ -25,14 +26,14 @@ void SetLibraryColumnTitles()
 const std::array<SettingsVariableIntegerRecord*, kLibraryColumnCount>& LibraryColumnWidthSettings()
 {
     static const std::array<SettingsVariableIntegerRecord*, kLibraryColumnCount> settings = {
-        &Options_Lib_IndexColRecWidth,          &Options_Lib_ArtistNameColRecWidth,
-        &Options_Lib_AlbumNameColRecWidth,      &Options_Lib_TitleNameColRecWidth,
+        &Options_Lib_IndexColRecWidth,           &Options_Lib_ArtistNameColRecWidth,
+        &Options_Lib_AlbumNameColRecWidth,       &Options_Lib_TitleNameColRecWidth,
         &Options_Lib_TitleAlbumGenreColRecWidth, &Options_Lib_TitleAlbumYearColRecWidth,
-        &Options_Lib_TitleCDIndexColRecWidth,   &Options_Lib_FilenameColRecWidth,
-        &Options_Lib_FileExtensionColRecWidth,  &Options_Lib_FilePlaybackLengthColRecWidth,
-        &Options_Lib_FileSizeColRecWidth,       &Options_Lib_FileDateColRecWidth,
-        &Options_Lib_TitleRatingColRecWidth,    &Options_Lib_CDDB_IDColRecWidth,
-        &Options_Lib_DisplayArtWorkColRecWidth, &Options_Lib_FullPathAndFilenameColRecWidth};
+        &Options_Lib_TitleCDIndexColRecWidth,    &Options_Lib_FilenameColRecWidth,
+        &Options_Lib_FileExtensionColRecWidth,   &Options_Lib_FilePlaybackLengthColRecWidth,
+        &Options_Lib_FileSizeColRecWidth,        &Options_Lib_FileDateColRecWidth,
+        &Options_Lib_TitleRatingColRecWidth,     &Options_Lib_CDDB_IDColRecWidth,
+        &Options_Lib_DisplayArtWorkColRecWidth,  &Options_Lib_FullPathAndFilenameColRecWidth};
     return settings;
 }
 

@@ -64,7 +64,7 @@ bool ReadLibraryRecord(QIODevice& stream, TLibraryForSongsItem& item)
 
 bool ReadLibraryRecords(const QByteArray& bytes, const std::function<void(TLibraryForSongsItem&&)>& take)
 {
-    QByteArray image = bytes;   // shared, not copied
+    QByteArray image = bytes; // shared, not copied
     QBuffer buffer(&image);
     if (!buffer.open(QIODevice::ReadOnly))
         return false;

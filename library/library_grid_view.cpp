@@ -7,9 +7,9 @@
 #include "skin/skin_text_settings.h"
 
 #include <QHeaderView>
-#include <QPolygon>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPolygon>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -20,7 +20,10 @@ namespace {
 
 constexpr int kGlyphWidth = 15;
 
-QColor Colour(int32_t toolkitColour) { return ToolkitColourToQColor(toolkitColour); }
+QColor Colour(int32_t toolkitColour)
+{
+    return ToolkitColourToQColor(toolkitColour);
+}
 
 // Paints each data cell itself: the view asks only for the cells in sight.
 class LibraryCellDelegate : public QStyledItemDelegate {
@@ -54,7 +57,7 @@ void PaintSortArrow(QPainter& painter, const QRect& box, bool ascending, const Q
         return;
     const int half = std::max(2, std::min(box.width(), box.height()) / 4);
     const QPoint centre = box.center();
-    const int base = ascending ? half / 2 + 1 : -(half / 2 + 1);   // the tip lies opposite
+    const int base = ascending ? half / 2 + 1 : -(half / 2 + 1); // the tip lies opposite
     const QPolygon triangle({QPoint(centre.x() - half, centre.y() + base), QPoint(centre.x() + half, centre.y() + base),
                              QPoint(centre.x(), centre.y() - base)});
     painter.save();
@@ -121,7 +124,8 @@ void LibraryGridView::paintHeader(QWidget& headerViewport)
             textCell.setWidth(std::max(0, cell.width() - kGlyphWidth));
         DrawLibraryGridCell(painter, textCell, cells().cell(col, 0), font(), Colour(s.Normal), Colour(s.Headers));
         if (sorted)
-            PaintSortArrow(painter, QRect(textCell.right() + 1, cell.top(), cell.width() - textCell.width(), cell.height()),
+            PaintSortArrow(painter,
+                           QRect(textCell.right() + 1, cell.top(), cell.width() - textCell.width(), cell.height()),
                            m_library.sortGlyph() == QLatin1String("5"), Colour(s.Normal), Colour(s.Headers));
     }
 }

@@ -24,7 +24,8 @@ bool LoadLibraryFile(LibraryModel& Library, const QString& FileName)
         ShowMessage(failure);
         return false;
     }
-    const bool whole = ReadLibraryRecords(bytes, [&](TLibraryForSongsItem&& item) { items.push_back(std::move(item)); });
+    const bool whole =
+        ReadLibraryRecords(bytes, [&](TLibraryForSongsItem&& item) { items.push_back(std::move(item)); });
     Library.addAll(std::move(items));
     // What was read is written back over the file later: a damaged file is kept first.
     if (!whole)

@@ -2,14 +2,14 @@
 #include "library/tag_dialog_form.h"
 
 #include "core/desktop_open.h"
+#include "core/folder_icon.h"
 #include "core/internet_address.h"
 #include "core/program_windows.h"
 #include "core/text_utils.h"
 #include "engine/audio_engine_interface.h"
 #include "library/cd_artwork.h"
-#include "skin/skin_unit_template_form.h"
 #include "playlist/playlist_tag_reader.h"
-#include "core/folder_icon.h"
+#include "skin/skin_unit_template_form.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -122,25 +122,26 @@ void TTAGDialogForm::BuildControls()
     lists->addLayout(instruments);
     lists->addLayout(samples);
     music->addLayout(lists);
-    MusicInstrumentsListBox = AddListBox(instruments, InputMusicTabSheet, "MusicInstrumentsListBox", "Music Instruments");
+    MusicInstrumentsListBox =
+        AddListBox(instruments, InputMusicTabSheet, "MusicInstrumentsListBox", "Music Instruments");
     MusicSamplesListBox = AddListBox(samples, InputMusicTabSheet, "MusicSamplesListBox", "Music Samples");
     PageControl1->addTab(InputMusicTabSheet, QStringLiteral("Music Tags"));
 
     InputURLTabSheet = new QWidget(PageControl1);
     InputURLTabSheet->setObjectName(QStringLiteral("InputURLTabSheet"));
-    AddTagPageFields(*this, new QFormLayout(InputURLTabSheet),
-                     {{&TTAGDialogForm::ServerNameLabeledEdit, "ServerNameLabeledEdit", "Server Name:"},
-                      {&TTAGDialogForm::ServerNotice1LabeledEdit, "ServerNotice1LabeledEdit", "Server Notice1:"},
-                      {&TTAGDialogForm::ServerNotice2LabeledEdit, "ServerNotice2LabeledEdit", "Server Notice2:"},
-                      {&TTAGDialogForm::ServerGenreLabeledEdit, "ServerGenreLabeledEdit", "Server Genre:"},
-                      {&TTAGDialogForm::ServerURLLabeledEdit, "ServerURLLabeledEdit", "Server URL:"},
-                      {&TTAGDialogForm::ServerMetaintLabeledEdit, "ServerMetaintLabeledEdit", "Metaint:"},
-                      {&TTAGDialogForm::ServerPublicOrPrivateLabeledEdit, "ServerPublicOrPrivateLabeledEdit",
-                       "Server Status:"},
-                      {&TTAGDialogForm::ServerBitrateLabeledEdit, "ServerBitrateLabeledEdit", "Bitrate:"},
-                      {&TTAGDialogForm::ServerICEAudioInfoLabeledEdit, "ServerICEAudioInfoLabeledEdit", "Server Info:"},
-                      {&TTAGDialogForm::ServerDescriptionLabeledEdit, "ServerDescriptionLabeledEdit", "Description:"},
-                      {&TTAGDialogForm::ServerTypeLabeledEdit, "ServerTypeLabeledEdit", "Server Type:"}});
+    AddTagPageFields(
+        *this, new QFormLayout(InputURLTabSheet),
+        {{&TTAGDialogForm::ServerNameLabeledEdit, "ServerNameLabeledEdit", "Server Name:"},
+         {&TTAGDialogForm::ServerNotice1LabeledEdit, "ServerNotice1LabeledEdit", "Server Notice1:"},
+         {&TTAGDialogForm::ServerNotice2LabeledEdit, "ServerNotice2LabeledEdit", "Server Notice2:"},
+         {&TTAGDialogForm::ServerGenreLabeledEdit, "ServerGenreLabeledEdit", "Server Genre:"},
+         {&TTAGDialogForm::ServerURLLabeledEdit, "ServerURLLabeledEdit", "Server URL:"},
+         {&TTAGDialogForm::ServerMetaintLabeledEdit, "ServerMetaintLabeledEdit", "Metaint:"},
+         {&TTAGDialogForm::ServerPublicOrPrivateLabeledEdit, "ServerPublicOrPrivateLabeledEdit", "Server Status:"},
+         {&TTAGDialogForm::ServerBitrateLabeledEdit, "ServerBitrateLabeledEdit", "Bitrate:"},
+         {&TTAGDialogForm::ServerICEAudioInfoLabeledEdit, "ServerICEAudioInfoLabeledEdit", "Server Info:"},
+         {&TTAGDialogForm::ServerDescriptionLabeledEdit, "ServerDescriptionLabeledEdit", "Description:"},
+         {&TTAGDialogForm::ServerTypeLabeledEdit, "ServerTypeLabeledEdit", "Server Type:"}});
     PageControl1->addTab(InputURLTabSheet, QStringLiteral("URL Tags"));
 
     auto* artwork = new QGroupBox(QStringLiteral("Album Artwork"), this);
@@ -148,7 +149,7 @@ void TTAGDialogForm::BuildControls()
     TagDialogAlbumArtworkImage = new QLabel(artwork);
     TagDialogAlbumArtworkImage->setObjectName(QStringLiteral("TagDialogAlbumArtworkImage"));
     TagDialogAlbumArtworkImage->setFixedSize(200, 200);
-    TagDialogAlbumArtworkImage->setAlignment(Qt::AlignCenter);   // the artwork keeps its proportions
+    TagDialogAlbumArtworkImage->setAlignment(Qt::AlignCenter); // the artwork keeps its proportions
     artworkColumn->addWidget(TagDialogAlbumArtworkImage);
     LoadArtworkButton = new QPushButton(QStringLiteral("Load Artwork"), artwork);
     LoadArtworkButton->setObjectName(QStringLiteral("LoadArtworkButton"));
@@ -213,14 +214,19 @@ void TTAGDialogForm::FormShow()
     if (IsURL(TagFileName)) {
         PageControl1->setCurrentWidget(InputURLTabSheet);
         const ShoutcastStationNameType station = MORVEX_AUDIOVIDEO_API_ShoutcastStation.load();
-        if (!station.StationAddress.isEmpty() && TagFileName.compare(station.StationAddress, Qt::CaseInsensitive) == 0) {
-            const std::pair<QLineEdit*, QString> fields[] = {
-                {ServerNameLabeledEdit, station.StationName},     {ServerNotice1LabeledEdit, station.Notice1},
-                {ServerNotice2LabeledEdit, station.Notice2},      {ServerGenreLabeledEdit, station.Genre},
-                {ServerURLLabeledEdit, station.StationURL},       {ServerMetaintLabeledEdit, station.MetaInterval},
-                {ServerPublicOrPrivateLabeledEdit, station.ServerType}, {ServerBitrateLabeledEdit, station.BitrateText},
-                {ServerICEAudioInfoLabeledEdit, station.AudioInfo}, {ServerDescriptionLabeledEdit, station.Description},
-                {ServerTypeLabeledEdit, station.ServerSoftware}};
+        if (!station.StationAddress.isEmpty()
+            && TagFileName.compare(station.StationAddress, Qt::CaseInsensitive) == 0) {
+            const std::pair<QLineEdit*, QString> fields[] = {{ServerNameLabeledEdit, station.StationName},
+                                                             {ServerNotice1LabeledEdit, station.Notice1},
+                                                             {ServerNotice2LabeledEdit, station.Notice2},
+                                                             {ServerGenreLabeledEdit, station.Genre},
+                                                             {ServerURLLabeledEdit, station.StationURL},
+                                                             {ServerMetaintLabeledEdit, station.MetaInterval},
+                                                             {ServerPublicOrPrivateLabeledEdit, station.ServerType},
+                                                             {ServerBitrateLabeledEdit, station.BitrateText},
+                                                             {ServerICEAudioInfoLabeledEdit, station.AudioInfo},
+                                                             {ServerDescriptionLabeledEdit, station.Description},
+                                                             {ServerTypeLabeledEdit, station.ServerSoftware}};
             for (const auto& [edit, text] : fields)
                 edit->setText(text);
             ArtworkArtist.clear();
@@ -243,9 +249,10 @@ void TTAGDialogForm::FormShow()
         PageControl1->setCurrentWidget(ID3TagTabSheet);
         if (!TagFileName.isEmpty()) {
             const std::pair<QLineEdit*, QString> fields[] = {
-                {TitleLabeledEdit, tags.Title},     {ArtistLabeledEdit, tags.Artist}, {AlbumLabeledEdit, tags.Album},
-                {TrackLabeledEdit, tags.Track},     {YearLabeledEdit, tags.Year},     {GenreLabeledEdit, tags.Genre},
-                {CommentLabeledEdit, tags.Comment}, {ComposerLabeledEdit, tags.Composer},
+                {TitleLabeledEdit, tags.Title},        {ArtistLabeledEdit, tags.Artist},
+                {AlbumLabeledEdit, tags.Album},        {TrackLabeledEdit, tags.Track},
+                {YearLabeledEdit, tags.Year},          {GenreLabeledEdit, tags.Genre},
+                {CommentLabeledEdit, tags.Comment},    {ComposerLabeledEdit, tags.Composer},
                 {CopyrightLabeledEdit, tags.Copyright}};
             for (const auto& [edit, text] : fields)
                 edit->setText(text);

@@ -12,11 +12,14 @@
 
 namespace morvex::net {
 
+// The lists hold several names a line, which the formatter would stair-step.
+// clang-format off
 #define MORVEX_CURL_FUNCTIONS(F)                                                                    \
     F(curl_global_init) F(curl_easy_init) F(curl_easy_cleanup) F(curl_easy_setopt) F(curl_easy_getinfo) \
     F(curl_multi_init) F(curl_multi_cleanup) F(curl_multi_add_handle) F(curl_multi_remove_handle)    \
     F(curl_multi_perform) F(curl_multi_poll) F(curl_multi_wakeup) F(curl_multi_info_read)           \
     F(curl_slist_append) F(curl_slist_free_all)
+// clang-format on
 
 struct CurlFunctions {
     MORVEX_CURL_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)
@@ -24,8 +27,14 @@ struct CurlFunctions {
 
 // Loads libcurl and runs its global initialisation on the first call (from any thread; later
 // calls only look). False when the library or one of its functions is missing.
-inline bool LoadCurl() { return LazyLibrary<CurlFunctions>::Load(); }
+inline bool LoadCurl()
+{
+    return LazyLibrary<CurlFunctions>::Load();
+}
 // The table; only after LoadCurl returned True.
-inline const CurlFunctions& Curl() { return LazyLibrary<CurlFunctions>::Functions(); }
+inline const CurlFunctions& Curl()
+{
+    return LazyLibrary<CurlFunctions>::Functions();
+}
 
 } // namespace morvex::net

@@ -47,25 +47,18 @@ ListPtr MakeList(const std::vector<std::string>& items)
 TransferOutcome OutcomeOf(CURLcode code)
 {
     switch (code) {
-    case CURLE_OK:
-        return TransferOutcome::Done;
+    case CURLE_OK: return TransferOutcome::Done;
     case CURLE_COULDNT_CONNECT:
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
-    case CURLE_SSL_CONNECT_ERROR:
-        return TransferOutcome::NoConnection;
-    case CURLE_OPERATION_TIMEDOUT:
-        return TransferOutcome::TimedOut;
-    case CURLE_HTTP_RETURNED_ERROR:
-        return TransferOutcome::HttpError;
-    case CURLE_FILESIZE_EXCEEDED:
-        return TransferOutcome::TooLarge;
-    case CURLE_WEIRD_SERVER_REPLY:
-        return TransferOutcome::BadReply;
-    default:
-        return TransferOutcome::Failed;
+    case CURLE_SSL_CONNECT_ERROR: return TransferOutcome::NoConnection;
+    case CURLE_OPERATION_TIMEDOUT: return TransferOutcome::TimedOut;
+    case CURLE_HTTP_RETURNED_ERROR: return TransferOutcome::HttpError;
+    case CURLE_FILESIZE_EXCEEDED: return TransferOutcome::TooLarge;
+    case CURLE_WEIRD_SERVER_REPLY: return TransferOutcome::BadReply;
+    default: return TransferOutcome::Failed;
     }
 }
 
@@ -131,7 +124,7 @@ TransferOutcome Transfer::Perform()
         return TransferOutcome::Failed;
     std::vector<std::string> headers = m_options.requestHeaders;
     if (m_options.postBody)
-        headers.emplace_back("Expect:");   // send the body at once; old servers never answer 100
+        headers.emplace_back("Expect:"); // send the body at once; old servers never answer 100
     const ListPtr requestHeaders = MakeList(headers);
     const ListPtr aliases = MakeList(m_options.http200Aliases);
 
@@ -145,7 +138,8 @@ TransferOutcome Transfer::Perform()
     }
     Curl().curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     Curl().curl_easy_setopt(e, CURLOPT_FAILONERROR, m_options.failOnHttpError ? 1L : 0L);
-    Curl().curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, m_options.connectTimeoutMs > 0 ? m_options.connectTimeoutMs : 1L);
+    Curl().curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+                            m_options.connectTimeoutMs > 0 ? m_options.connectTimeoutMs : 1L);
     if (m_options.totalTimeoutMs > 0)
         Curl().curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, m_options.totalTimeoutMs);
     if (m_options.maxBodyBytes > 0)

@@ -18,15 +18,15 @@
 namespace morvex::net {
 
 enum class TransferOutcome {
-    Done,          // the whole reply arrived
-    NoConnection,  // no connection could be made or it broke (refused, unknown host, TLS)
-    TimedOut,      // the connect, total or stall time-out ran out
-    HttpError,     // an HTTP status of 400 or above, with failOnHttpError
-    TooLarge,      // the body went past maxBodyBytes
-    BadReply,      // the server's reply was not HTTP
-    Stopped,       // a callback of the caller ended the transfer
-    Cancelled,     // Cancel() was called
-    Failed,        // any other failure (scheme not allowed, redirect refused, ...)
+    Done,         // the whole reply arrived
+    NoConnection, // no connection could be made or it broke (refused, unknown host, TLS)
+    TimedOut,     // the connect, total or stall time-out ran out
+    HttpError,    // an HTTP status of 400 or above, with failOnHttpError
+    TooLarge,     // the body went past maxBodyBytes
+    BadReply,     // the server's reply was not HTTP
+    Stopped,      // a callback of the caller ended the transfer
+    Cancelled,    // Cancel() was called
+    Failed,       // any other failure (scheme not allowed, redirect refused, ...)
 };
 
 struct TransferOptions {
@@ -36,16 +36,16 @@ struct TransferOptions {
     std::string redirectProtocols;
     long maxRedirects = 5;
     long connectTimeoutMs = 15000;
-    long totalTimeoutMs = 0;   // the whole transfer; 0 means no limit
-    long stallTimeoutMs = 0;   // nothing received for this long; 0 means no limit
-    int64_t maxBodyBytes = 0;  // 0 means no limit
+    long totalTimeoutMs = 0;  // the whole transfer; 0 means no limit
+    long stallTimeoutMs = 0;  // nothing received for this long; 0 means no limit
+    int64_t maxBodyBytes = 0; // 0 means no limit
     bool failOnHttpError = false;
     std::string userAgent = "morvex4";
     // Hosts reached without any proxy the environment names.
     std::string noProxy = "localhost,127.0.0.1,::1";
-    std::vector<std::string> requestHeaders;   // "Name: value", without CR LF
-    std::vector<std::string> http200Aliases;   // status lines taken as "HTTP/1.0 200 OK"
-    std::optional<std::string> postBody;       // set: a POST with exactly these bytes
+    std::vector<std::string> requestHeaders; // "Name: value", without CR LF
+    std::vector<std::string> http200Aliases; // status lines taken as "HTTP/1.0 200 OK"
+    std::optional<std::string> postBody;     // set: a POST with exactly these bytes
     // Each raw header line as it arrives (CR LF still attached); false ends the transfer.
     std::function<bool(std::string_view line)> onHeader;
     // Body bytes as they arrive; false ends the transfer.
@@ -79,7 +79,7 @@ private:
     bool m_tooLarge = false;
     bool m_stopped = false;
     std::mutex m_mutex;
-    void* m_multi = nullptr;   // CURLM* while Perform() runs, for waking it
+    void* m_multi = nullptr; // CURLM* while Perform() runs, for waking it
 };
 
 // Downloads a small reply into memory with the given options (their onBody is replaced).

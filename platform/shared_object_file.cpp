@@ -46,13 +46,13 @@ bool InsideFile(uint64_t offset, uint64_t bytes, uint64_t size)
     return offset <= size && bytes <= size - offset;
 }
 
-bool HeaderFitsThisMachine(const ElfW(Ehdr)& header)
+bool HeaderFitsThisMachine(const ElfW(Ehdr) & header)
 {
-    return header.e_ident[EI_MAG0] == ELFMAG0 && header.e_ident[EI_MAG1] == ELFMAG1 &&
-           header.e_ident[EI_MAG2] == ELFMAG2 && header.e_ident[EI_MAG3] == ELFMAG3 &&
-           header.e_ident[EI_CLASS] == kClass && header.e_ident[EI_DATA] == kByteOrder &&
-           header.e_ident[EI_VERSION] == EV_CURRENT && header.e_type == ET_DYN && header.e_machine == kMachine &&
-           header.e_phentsize == sizeof(ElfW(Phdr)) && header.e_phnum > 0 && header.e_phnum <= kMaxProgramHeaders;
+    return header.e_ident[EI_MAG0] == ELFMAG0 && header.e_ident[EI_MAG1] == ELFMAG1
+           && header.e_ident[EI_MAG2] == ELFMAG2 && header.e_ident[EI_MAG3] == ELFMAG3
+           && header.e_ident[EI_CLASS] == kClass && header.e_ident[EI_DATA] == kByteOrder
+           && header.e_ident[EI_VERSION] == EV_CURRENT && header.e_type == ET_DYN && header.e_machine == kMachine
+           && header.e_phentsize == sizeof(ElfW(Phdr)) && header.e_phnum > 0 && header.e_phnum <= kMaxProgramHeaders;
 }
 
 } // namespace
@@ -65,8 +65,8 @@ bool IsLoadableSharedObject(const char* path)
     const uint64_t size = std::filesystem::file_size(path, error);
     std::ifstream file(path, std::ios::binary);
     ElfW(Ehdr) header{};
-    if (error || !file || size < sizeof header || !ReadAt(file, &header, sizeof header, 0) ||
-        !HeaderFitsThisMachine(header))
+    if (error || !file || size < sizeof header || !ReadAt(file, &header, sizeof header, 0)
+        || !HeaderFitsThisMachine(header))
         return false;
     const uint64_t tableBytes = uint64_t(header.e_phnum) * sizeof(ElfW(Phdr));
     if (!InsideFile(header.e_phoff, tableBytes, size))
@@ -75,7 +75,7 @@ bool IsLoadableSharedObject(const char* path)
     if (!ReadAt(file, segments.data(), tableBytes, header.e_phoff))
         return false;
     bool loadable = false;
-    for (const ElfW(Phdr)& segment : segments) {
+    for (const ElfW(Phdr) & segment : segments) {
         // Every segment's file bytes, not only the loadable ones: the loader also reads notes
         // and the dynamic section, which a well-formed file keeps inside its loadable ones.
         if (!InsideFile(segment.p_offset, segment.p_filesz, size))

@@ -84,8 +84,8 @@ bool HoldsRgb32(xcb_connection_t* c, xcb_window_t window, QSize& size)
         for (auto depth = xcb_screen_allowed_depths_iterator(screen.data); depth.rem; xcb_depth_next(&depth))
             for (auto visual = xcb_depth_visuals_iterator(depth.data); visual.rem; xcb_visualtype_next(&visual))
                 if (visual.data->visual_id == attributes->visual)
-                    return visual.data->red_mask == 0xff0000u && visual.data->green_mask == 0xff00u &&
-                           visual.data->blue_mask == 0xffu;
+                    return visual.data->red_mask == 0xff0000u && visual.data->green_mask == 0xff00u
+                           && visual.data->blue_mask == 0xffu;
     return false;
 }
 
@@ -159,9 +159,8 @@ struct XSharedMemorySurface::Private {
         const int fd = memfd_create("morvex-picture", MFD_CLOEXEC);
         if (fd < 0)
             return false;
-        void* memory = ftruncate(fd, off_t(need)) == 0
-            ? mmap(nullptr, need, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
-            : MAP_FAILED;
+        void* memory = ftruncate(fd, off_t(need)) == 0 ? mmap(nullptr, need, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
+                                                       : MAP_FAILED;
         if (memory == MAP_FAILED) {
             close(fd);
             return false;
@@ -234,7 +233,8 @@ struct XSharedMemorySurface::Private {
             PutPart(rect);
         const QRegion beyond = wanted - picture;
         for (const QRect& rect : beyond) {
-            const xcb_rectangle_t box{int16_t(rect.x()), int16_t(rect.y()), uint16_t(rect.width()), uint16_t(rect.height())};
+            const xcb_rectangle_t box{int16_t(rect.x()), int16_t(rect.y()), uint16_t(rect.width()),
+                                      uint16_t(rect.height())};
             xcb_poly_fill_rectangle(c, window, gc, 1, &box);
         }
         EndOfPuts();
@@ -375,7 +375,8 @@ XSharedMemorySurface::Drawing XSharedMemorySurface::Draw(QSize Size)
     return Drawing(*this, std::move(lock), pixels);
 }
 
-XSharedMemorySurface::Drawing::Drawing(XSharedMemorySurface& Surface, std::unique_lock<std::mutex> Lock, uint32_t* Pixels)
+XSharedMemorySurface::Drawing::Drawing(XSharedMemorySurface& Surface, std::unique_lock<std::mutex> Lock,
+                                       uint32_t* Pixels)
     : m_surface(&Surface), m_lock(std::move(Lock)), m_pixels(Pixels)
 {
 }

@@ -119,7 +119,8 @@ void TOpenURLDialogForm::BuildControls()
     connect(AddToPlaylistButton, &QPushButton::clicked, this, [this] { AddSelectedtoPlaylist1Click(); });
     connect(RemoveURLButton, &QPushButton::clicked, this, [this] { DeleteSelected1Click(); });
     connect(AddNewURLButton, &QPushButton::clicked, this, [this] { AddnewURL1Click(); });
-    connect(FavouriteURLsStringGrid, &QAbstractItemView::doubleClicked, this, [this] { AddSelectedtoPlaylist1Click(); });
+    connect(FavouriteURLsStringGrid, &QAbstractItemView::doubleClicked, this,
+            [this] { AddSelectedtoPlaylist1Click(); });
     connect(&FavouriteURLsStringGrid->cells(), &StringGridModel::cellEdited, this,
             [this](int col, int row, const QString& text) { FavouriteURLsStringGridSetEditText(col, row, text); });
     connect(ADDNEWURLTOPlaylistButton, &QPushButton::clicked, this, [this] { ADDNEWURLTOPlaylistButtonClick(); });
@@ -127,7 +128,10 @@ void TOpenURLDialogForm::BuildControls()
             [this] { ADDNewURLtoPLLabeledEditKeyPress(EnterKey); });
 }
 
-PlaylistModel& TOpenURLDialogForm::playlist() { return m_list ? *m_list : PlayListBox(); }
+PlaylistModel& TOpenURLDialogForm::playlist()
+{
+    return m_list ? *m_list : PlayListBox();
+}
 
 void TOpenURLDialogForm::showEvent(QShowEvent* event)
 {
@@ -147,7 +151,10 @@ void TOpenURLDialogForm::FormShow()
     LoadURLFavourites(FavouriteURLsStringGrid->cells());
 }
 
-void TOpenURLDialogForm::FormHide() { SaveURLFavourites(); }
+void TOpenURLDialogForm::FormHide()
+{
+    SaveURLFavourites();
+}
 
 void TOpenURLDialogForm::FavouriteURLsStringGridSetEditText(int Col, int Row, const QString& Value)
 {

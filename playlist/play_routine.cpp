@@ -30,8 +30,8 @@
 #include "core/settings_records.h"
 #include "core/ui_service.h"
 #include "engine/media_type.h"
-#include "playlist/playlist_hooks.h"
 #include "playlist/play_row_choice.h"
+#include "playlist/playlist_hooks.h"
 #include "playlist/playlist_item_index.h"
 #include "playlist/playlist_song_values.h"
 #include "playlist/playlist_state.h"
@@ -155,8 +155,8 @@ bool OpenRow(QString path)
     if (show) {
         MessageRequest request;
         request.caption = QStringLiteral("Error");
-        request.text = QStringLiteral("Can't unpack ") + path + QStringLiteral("\r\n(Error Message: ") +
-                       g_unpackFailure + u')';
+        request.text =
+            QStringLiteral("Can't unpack ") + path + QStringLiteral("\r\n(Error Message: ") + g_unpackFailure + u')';
         request.icon = MessageIcon::Error;
         request.owner = MORVEX_AUDIOVIDEO_API_MainWindowHandle;
         Ui().message(request);
@@ -168,7 +168,8 @@ bool OpenRow(QString path)
 void SwitchVisuals(MORVEX_AUDIOVIDEO_API_MediaFileType previous, MORVEX_AUDIOVIDEO_API_MediaFileType current)
 {
     const bool onEqualizer = CallHook(SkinControlCalls.IsControlVisible, EqualizerForm_EQGraphicsEffectsCanvas);
-    SettingsVariableIntegerRecord& effect = onEqualizer ? Options_EQCurrentVisualEffect : Options_DeckCurrentVisualEffect;
+    SettingsVariableIntegerRecord& effect =
+        onEqualizer ? Options_EQCurrentVisualEffect : Options_DeckCurrentVisualEffect;
     if (effect.Value == veSONIQUEVisualEffect) {
         if (current == MORVEX_AUDIOVIDEO_API_mtVIDEOStream)
             CallHook(PlaylistHooks.StopSelectedVisPlugin);
@@ -273,9 +274,9 @@ QString UnpackedMembersFolder()
 
 QString SongProgramTitle(const TPlayListBoxItem& Song)
 {
-    return QLatin1String(ProgramProductName) + QStringLiteral(" v") + QLatin1String(ProgramVersion) +
-           QStringLiteral(" (") + Song.TitleName + QStringLiteral(" - ") + Song.ArtistName + QStringLiteral(")") +
-           QString(5, QLatin1Char(' '));
+    return QLatin1String(ProgramProductName) + QStringLiteral(" v") + QLatin1String(ProgramVersion)
+           + QStringLiteral(" (") + Song.TitleName + QStringLiteral(" - ") + Song.ArtistName + QStringLiteral(")")
+           + QString(5, QLatin1Char(' '));
 }
 
 void EndWaitingPlayRequests()

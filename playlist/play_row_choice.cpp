@@ -52,9 +52,7 @@ PlayRowChoice ChoosePlayRow(MORVEX_AUDIOVIDEO_API_PlayingOption Option, int32_t 
             choice.StopAfterLoading = !Rules.Repeat;
         }
         break;
-    case MORVEX_AUDIOVIDEO_API_ofPlayPLClickedSong:
-        c = FirstSelected;
-        break;
+    case MORVEX_AUDIOVIDEO_API_ofPlayPLClickedSong: c = FirstSelected; break;
     }
     choice.Row = c;
     return choice;

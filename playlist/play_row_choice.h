@@ -21,7 +21,10 @@ struct PlayRowRules {
 // The play routine's random row draws: a number from 0 to Bound - 1 (Bound >= 1) from Qt's
 // generator. No hook (nothing above the playlist fills it): tests put a scripted stand-in in
 // its place and DrawRandomRow back.
-inline int32_t DrawRandomRow(int32_t Bound) { return int32_t(QRandomGenerator::global()->bounded(Bound)); }
+inline int32_t DrawRandomRow(int32_t Bound)
+{
+    return int32_t(QRandomGenerator::global()->bounded(Bound));
+}
 inline std::function<int32_t(int32_t Bound)> PlayRowRandom = DrawRandomRow;
 
 struct PlayRowChoice {

@@ -13,11 +13,11 @@
 #include "playlist/playlist_any_format.h"
 
 #include "core/dialog_filter.h"
-#include "platform/download_file.h"
 #include "core/internet_address.h"
 #include "core/program_paths.h"
 #include "core/text_utils.h"
 #include "core/ui_service.h"
+#include "platform/download_file.h"
 #include "playlist/playlist_file.h"
 #include "playlist/playlist_stream.h"
 #include "plugins/input_plugin_data.h"
@@ -71,8 +71,8 @@ bool IsListToFollow(const QString& path, NestedLoad& nested)
     const QString extension = ExtractFileExt(path).toUpper();
     auto known = nested.playlistExtensions.constFind(extension);
     if (known == nested.playlistExtensions.constEnd())
-        known = nested.playlistExtensions.insert(
-            extension, extension == QStringLiteral(".VXL") || InputPluginOfKind(extension, vxinput_KindPlaylist));
+        known = nested.playlistExtensions.insert(extension, extension == QStringLiteral(".VXL")
+                                                                || InputPluginOfKind(extension, vxinput_KindPlaylist));
     return *known;
 }
 

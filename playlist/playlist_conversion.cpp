@@ -60,8 +60,9 @@ PlaylistConversionJob MakeConversionJob(const TPlayListBoxItem& Item, const QStr
         const int32_t index = CDTrackIndexFromPath(path);
         job.Tags.Track = index >= 0 ? QString::number(int64_t(index) + 1) : QString();
         job.Source = path;
-        const SongTitleFields fields{Item.TitleName,       Item.ArtistName, Item.AlbumName, Item.TitleAlbumYear,
-                                     Item.TitleAlbumGenre, path,            Item.TitleCDIndex};
+        const SongTitleFields fields{Item.TitleName,      Item.ArtistName,      Item.AlbumName,
+                                     Item.TitleAlbumYear, Item.TitleAlbumGenre, path,
+                                     Item.TitleCDIndex};
         FormatTitleTemplate(fields, Options_CDTracksFormatting.Value, job.OutputName);
         job.UseDestFolder = true;
         job.KeepSourceFolders = true;
@@ -78,7 +79,10 @@ PlaylistConversionJob MakeConversionJob(const TPlayListBoxItem& Item, const QStr
     return job;
 }
 
-bool PlaylistConversionRunning() { return g_running; }
+bool PlaylistConversionRunning()
+{
+    return g_running;
+}
 
 void ConvertSelectedPlaylistRows(const PlaylistModel& List, const PlaylistRowConverter& Converter)
 {

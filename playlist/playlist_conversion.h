@@ -17,15 +17,15 @@ namespace morvex {
 // One row's conversion, as the engine's convert procedure takes it, with the texts its
 // progress dialog shows.
 struct PlaylistConversionJob {
-    QString Source;        // the file converted (an archive member: its unpacked copy)
-    QString OutputName;    // the name the output is made from
-    QString DestFolder;    // Options_RecordingOutputDir with a trailing delimiter
+    QString Source;     // the file converted (an archive member: its unpacked copy)
+    QString OutputName; // the name the output is made from
+    QString DestFolder; // Options_RecordingOutputDir with a trailing delimiter
     bool UseDestFolder = false;
     int32_t EncoderIndex = 0;
     bool KeepSourceFolders = false;
     TMORVEX_AUDIOVIDEO_API_AudioFileTags Tags;
-    QString SourceText;    // "Source file: ..." / "Source File: ..."
-    QString DestDirText;   // "Dest Dir : ..."
+    QString SourceText;  // "Source file: ..." / "Source File: ..."
+    QString DestDirText; // "Dest Dir : ..."
 };
 
 // Converts one row; the progress dialog ("Converting File: ") lives as long as the call.

@@ -13,8 +13,8 @@
 #include "skin/skin_slider_values.h"
 #include "skin/skin_text_settings.h"
 #include "skin/skin_window_layout.h"
-#include "skin/skinned_windows.h"
 #include "skin/skin_window_operations.h"
+#include "skin/skinned_windows.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -105,7 +105,10 @@ void TPlaylistEditorForm::FormHide()
         SkinnedWindows().Deck->update();
 }
 
-void TPlaylistEditorForm::FormResize() { PlaceList(); }
+void TPlaylistEditorForm::FormResize()
+{
+    PlaceList();
+}
 
 void TPlaylistEditorForm::PlaceList()
 {
@@ -126,8 +129,14 @@ void TPlaylistEditorForm::PlaceList()
     update();
 }
 
-void TPlaylistEditorForm::Timer1Timer() { m_textTimer->Tick(); }
+void TPlaylistEditorForm::Timer1Timer()
+{
+    m_textTimer->Tick();
+}
 
-void TPlaylistEditorForm::FormDropFiles(const QStringList& FileNames) { AddDroppedFiles(PlayListBox(), FileNames); }
+void TPlaylistEditorForm::FormDropFiles(const QStringList& FileNames)
+{
+    AddDroppedFiles(PlayListBox(), FileNames);
+}
 
 } // namespace morvex

@@ -32,18 +32,26 @@ void SortBy(SortingOptions option)
 void TPlaylistEditorForm::buildMenus()
 {
     QMenu* file = ClickFilePopupMenu = NewPopupMenu(this, "ClickFilePopupMenu");
-    AddPopupMenuItem(file, "View Selected File Info", [this] { FileInformationClick(); }, "FileInformation");
-    AddPopupMenuItem(file, "Open Containing Folder", [this] { OpenContainingFolder1Click(); }, "OpenContainingFolder1");
+    AddPopupMenuItem(
+        file, "View Selected File Info", [this] { FileInformationClick(); }, "FileInformation");
+    AddPopupMenuItem(
+        file, "Open Containing Folder", [this] { OpenContainingFolder1Click(); }, "OpenContainingFolder1");
     AddPopupMenuSeparator(file, "N1");
-    AddPopupMenuItem(file, "Add Selected Files To Library", [this] { AddToLibraryOfSongs1Click(); }, "AddToLibraryOfSongs1");
-    AddPopupMenuItem(file, "Add Selected URLs to Favourites", [this] { ADDURLsToFavouritesClick(); }, "ADDURLsToFavourites");
+    AddPopupMenuItem(
+        file, "Add Selected Files To Library", [this] { AddToLibraryOfSongs1Click(); }, "AddToLibraryOfSongs1");
+    AddPopupMenuItem(
+        file, "Add Selected URLs to Favourites", [this] { ADDURLsToFavouritesClick(); }, "ADDURLsToFavourites");
     AddPopupMenuSeparator(file, "N7");
-    AddPopupMenuItem(file, "Search Playlist", [this] { SearchFile1Click(); }, "SearchFile1");
+    AddPopupMenuItem(
+        file, "Search Playlist", [this] { SearchFile1Click(); }, "SearchFile1");
     AddPopupMenuSeparator(file, "N6");
-    AddPopupMenuItem(file, "Remove Selected", [this] { Delete1Click(); }, "Delete1");
-    AddPopupMenuItem(file, "Crop Selected", [this] { CropSelected1Click(); }, "CropSelected1");
+    AddPopupMenuItem(
+        file, "Remove Selected", [this] { Delete1Click(); }, "Delete1");
+    AddPopupMenuItem(
+        file, "Crop Selected", [this] { CropSelected1Click(); }, "CropSelected1");
     AddPopupMenuSeparator(file, "N2");
-    ConvertFiles = AddPopupMenuItem(file, "Convert File(s) to...", [this] { ConvertFilesClick(); }, "ConvertFiles");
+    ConvertFiles = AddPopupMenuItem(
+        file, "Convert File(s) to...", [this] { ConvertFilesClick(); }, "ConvertFiles");
     // One conversion at a time: while one runs (it keeps handling window events) the entry is off.
     connect(file, &QMenu::aboutToShow, this, [this] { ConvertFiles->setEnabled(!PlaylistConversionRunning()); });
 
@@ -69,7 +77,8 @@ void TPlaylistEditorForm::buildMenus()
         if (item.caption == std::string_view("-"))
             AddPopupMenuSeparator(SortPlaylistBoxPopupMenu, item.name);
         else
-            AddPopupMenuItem(SortPlaylistBoxPopupMenu, item.caption, [option = item.option] { SortBy(option); }, item.name);
+            AddPopupMenuItem(
+                SortPlaylistBoxPopupMenu, item.caption, [option = item.option] { SortBy(option); }, item.name);
     }
 
     // The display choices are settings: the list shows them at once and they last between runs.
@@ -93,7 +102,8 @@ void TPlaylistEditorForm::buildMenus()
     AddPopupMenuItem(display, "Show Counter", counter(true), "ShowCounter");
     AddPopupMenuItem(display, "Hide Counter", counter(false), "HideCounter");
     AddPopupMenuSeparator(display, "N5");
-    AddPopupMenuItem(display, "Search Playlist", [this] { SearchFile1Click(); }, "SearchPlaylist1");
+    AddPopupMenuItem(
+        display, "Search Playlist", [this] { SearchFile1Click(); }, "SearchPlaylist1");
 }
 
 int TPlaylistEditorForm::commandRow()
@@ -102,7 +112,10 @@ int TPlaylistEditorForm::commandRow()
     return PlayListBox().validRow(index) ? index : PlayListBox().firstSelected();
 }
 
-void TPlaylistEditorForm::FileInformationClick() { ShowPlaylistFileInfo(true); }
+void TPlaylistEditorForm::FileInformationClick()
+{
+    ShowPlaylistFileInfo(true);
+}
 
 void TPlaylistEditorForm::ShowPlaylistFileInfo(bool OnlineLookup)
 {
@@ -110,24 +123,39 @@ void TPlaylistEditorForm::ShowPlaylistFileInfo(bool OnlineLookup)
     ShowPlaylistRowFileInfo(PlayListBox(), commandRow(), OnlineLookup);
 }
 
-void TPlaylistEditorForm::OpenContainingFolder1Click() { OpenPlaylistRowFolder(PlayListBox(), commandRow()); }
+void TPlaylistEditorForm::OpenContainingFolder1Click()
+{
+    OpenPlaylistRowFolder(PlayListBox(), commandRow());
+}
 
 void TPlaylistEditorForm::AddToLibraryOfSongs1Click()
 {
     CallHook(PlaylistMenuActions.AddSelectedFilesToLibrary, PlayListBox());
 }
 
-void TPlaylistEditorForm::ADDURLsToFavouritesClick() { AddSelectedURLsToFavourites(PlayListBox()); }
+void TPlaylistEditorForm::ADDURLsToFavouritesClick()
+{
+    AddSelectedURLsToFavourites(PlayListBox());
+}
 
 void TPlaylistEditorForm::SearchFile1Click()
 {
     CallHook(PlaylistMenuActions.ShowPlaylistFindDialog);
 }
 
-void TPlaylistEditorForm::Delete1Click() { DeleteSelectedPlaylistItems(PlayListBox()); }
+void TPlaylistEditorForm::Delete1Click()
+{
+    DeleteSelectedPlaylistItems(PlayListBox());
+}
 
-void TPlaylistEditorForm::CropSelected1Click() { KeepOnlySelectedPlaylistItems(PlayListBox()); }
+void TPlaylistEditorForm::CropSelected1Click()
+{
+    KeepOnlySelectedPlaylistItems(PlayListBox());
+}
 
-void TPlaylistEditorForm::ConvertFilesClick() { ConvertSelectedPlaylistRows(PlayListBox(), PlaylistMenuActions.ConvertFile); }
+void TPlaylistEditorForm::ConvertFilesClick()
+{
+    ConvertSelectedPlaylistRows(PlayListBox(), PlaylistMenuActions.ConvertFile);
+}
 
 } // namespace morvex

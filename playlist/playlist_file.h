@@ -9,9 +9,9 @@
 namespace morvex {
 
 enum class PlaylistFileLoad {
-    Failed,    // missing or unreadable: "Loading Playlist Failed..." was shown, nothing changed
+    Failed, // missing or unreadable: "Loading Playlist Failed..." was shown, nothing changed
     Loaded,
-    Damaged,   // the whole records before the damage were loaded
+    Damaged, // the whole records before the damage were loaded
 };
 
 // Reads a .VXL file into the playlist, clearing it first when asked.

@@ -53,7 +53,10 @@ void TPlaylistFindDialogForm::Search(const QString& Text)
         PlaylistEditorForm->listView().setItemIndex(row); // the row every command acts on
 }
 
-void TPlaylistFindDialogForm::Button1Click() { close(); }
+void TPlaylistFindDialogForm::Button1Click()
+{
+    close();
+}
 
 void ShowPlaylistFindDialog()
 {

@@ -11,24 +11,24 @@
 namespace morvex {
 
 struct TPlayListBoxItem {
-    QString FullPathAndFilename;   // also the row's text
+    QString FullPathAndFilename; // also the row's text
     QString ArtistName;
     QString TitleName;
     QString AlbumName;
     QString TitleAlbumGenre;
     QString TitleAlbumYear;
     int32_t TitleCDIndex = 0;
-    int32_t PlaybackStartPos = 0;     // seconds, 0 = none
-    int32_t PlaybackEndPos = 0;       // seconds, 0 = none
-    int32_t FilePlaybackLength = 0;   // seconds; below 0 = unknown, never counted
+    int32_t PlaybackStartPos = 0;   // seconds, 0 = none
+    int32_t PlaybackEndPos = 0;     // seconds, 0 = none
+    int32_t FilePlaybackLength = 0; // seconds; below 0 = unknown, never counted
     int64_t FileSize = 0;
-    int32_t FileDate = 0;             // packed date-time, -1 when the file is missing
+    int32_t FileDate = 0; // packed date-time, -1 when the file is missing
     // Per-song slider values 0..100 (50 neutral), used in advanced playlist mode.
     int32_t PitchValue = 0;
     int32_t TempoValue = 0;
     int32_t SampleRateValue = 0;
     int32_t PreAmpValue = 0;
-    std::array<int32_t, 10> EQBandValues{};   // band 1 first
+    std::array<int32_t, 10> EQBandValues{}; // band 1 first
     bool TagsRead = false;
 
     bool operator==(const TPlayListBoxItem&) const = default;

@@ -79,9 +79,8 @@ void SortPlaylist(PlaylistModel& list, SortingOptions option)
         keys.push_back(PlaylistSortKey(list.item(row), option));
     std::vector<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
-        return ComparePlaylistKeys(keys[size_t(a)], keys[size_t(b)]) < 0;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](int a, int b) { return ComparePlaylistKeys(keys[size_t(a)], keys[size_t(b)]) < 0; });
     list.reorder(order);
 }
 

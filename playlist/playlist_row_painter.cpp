@@ -22,9 +22,8 @@ PlaylistRowStyle CurrentPlaylistRowStyle(const QFont& listFont)
     style.bitmapEnabled = s.BitmapEnabled;
     style.showCounter = Options_PlayListBoxShowCounter.Value;
     const int32_t option = Options_PlayListBoxDrawMethod.Value;
-    style.drawOption = option >= doFullPathAndFileName && option <= doSongNameAndArtist
-                           ? PlayListBoxDrawOption(option)
-                           : doSongNameAndArtist;
+    style.drawOption = option >= doFullPathAndFileName && option <= doSongNameAndArtist ? PlayListBoxDrawOption(option)
+                                                                                        : doSongNameAndArtist;
     style.normalText = ToolkitColourToQColor(s.Normal);
     style.currentText = ToolkitColourToQColor(s.Current);
     style.normalBackground = ToolkitColourToQColor(s.NormalBG);
@@ -32,15 +31,13 @@ PlaylistRowStyle CurrentPlaylistRowStyle(const QFont& listFont)
     return style;
 }
 
-void DrawPlaylistItem(QPainter& painter, const PlaylistModel& list, int index, const QRect& rect,
-                      bool bitmapBackground, const PlaylistRowStyle& style, const QColor& textColour,
-                      const QColor& backgroundColour)
+void DrawPlaylistItem(QPainter& painter, const PlaylistModel& list, int index, const QRect& rect, bool bitmapBackground,
+                      const PlaylistRowStyle& style, const QColor& textColour, const QColor& backgroundColour)
 {
     painter.fillRect(rect, backgroundColour);
     // The row picture lies under the list as one image: each row shows the part at its own
     // place, as long as the picture reaches down to the row.
-    if (bitmapBackground && style.rowBitmap && !style.rowBitmap->isNull() &&
-        style.rowBitmap->height() >= rect.top())
+    if (bitmapBackground && style.rowBitmap && !style.rowBitmap->isNull() && style.rowBitmap->height() >= rect.top())
         painter.drawImage(rect.topLeft(), *style.rowBitmap, rect);
     painter.setFont(style.font);
     painter.setPen(textColour);
@@ -90,7 +87,8 @@ void DrawLibraryGridCell(QPainter& painter, const QRect& cell, const QString& te
     painter.setPen(textColour);
     painter.save();
     painter.setClipRect(cell);
-    painter.drawText(cell.left() + 2, cell.top() - 1 + QFontMetrics(font).ascent(), VisibleTextStart(text, cell.width()));
+    painter.drawText(cell.left() + 2, cell.top() - 1 + QFontMetrics(font).ascent(),
+                     VisibleTextStart(text, cell.width()));
     painter.restore();
 }
 

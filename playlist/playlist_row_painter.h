@@ -19,7 +19,7 @@ namespace morvex {
 struct PlaylistRowStyle {
     QFont font;
     int textTopOffset = 0;
-    const QImage* rowBitmap = nullptr;   // the skin's row picture, or none
+    const QImage* rowBitmap = nullptr; // the skin's row picture, or none
     bool bitmapEnabled = false;
     bool showCounter = true;
     PlayListBoxDrawOption drawOption = doSongNameAndArtist;
@@ -31,9 +31,8 @@ struct PlaylistRowStyle {
 PlaylistRowStyle CurrentPlaylistRowStyle(const QFont& listFont);
 
 // One pass of drawing a row.
-void DrawPlaylistItem(QPainter& painter, const PlaylistModel& list, int index, const QRect& rect,
-                      bool bitmapBackground, const PlaylistRowStyle& style, const QColor& textColour,
-                      const QColor& backgroundColour);
+void DrawPlaylistItem(QPainter& painter, const PlaylistModel& list, int index, const QRect& rect, bool bitmapBackground,
+                      const PlaylistRowStyle& style, const QColor& textColour, const QColor& backgroundColour);
 
 // A row as the list draws it: the first pass in the normal background (the bitmap when the
 // skin enables it), a second over it in the selection background when the row is selected;

@@ -27,7 +27,7 @@ QString MinimizePathToWidth(const QString& path, int maxWidth, const TextWidthFu
         return path;
     const QStringList parts = path.split(u'/');
     if (parts.size() < 3)
-        return path;   // nothing between the first part and the name to leave out
+        return path; // nothing between the first part and the name to leave out
     // parts: head, inner folders 1..inner, name. Candidate k leaves out the first k inner
     // folders: head + "/.../" + the rest of them, each with its "/" + name. A candidate only
     // narrows as k grows, so the first that fits is found by halving.
@@ -50,7 +50,7 @@ QString MinimizePathToWidth(const QString& path, int maxWidth, const TextWidthFu
         if (head.size() + 5 + restLength + name.size() <= budget)
             break;
     }
-    qsizetype high = inner + 1;   // the first known to fit; inner + 1 when none is
+    qsizetype high = inner + 1; // the first known to fit; inner + 1 when none is
     while (low < high) {
         const qsizetype k = low + (high - low) / 2;
         if (fits(candidate(k)))
@@ -64,20 +64,19 @@ QString MinimizePathToWidth(const QString& path, int maxWidth, const TextWidthFu
     return fits(bare) ? bare : name;
 }
 
-QString PlaylistNameText(const TPlayListBoxItem& item, int row, PlayListBoxDrawOption option,
-                         bool showCounter, int nameWidth, const TextWidthFunction& width)
+QString PlaylistNameText(const TPlayListBoxItem& item, int row, PlayListBoxDrawOption option, bool showCounter,
+                         int nameWidth, const TextWidthFunction& width)
 {
     const QString prefix = PlaylistCounterText(row, showCounter);
     const QString& path = item.FullPathAndFilename;
     // Each piece is cut to what the row can show before it is joined or measured.
     const auto visible = [nameWidth](QStringView text) { return VisibleTextStart(text, nameWidth); };
     switch (option) {
-    case doFullPathAndFileName:
-        return visible(prefix + MinimizePathToWidth(path, nameWidth - width(prefix), width));
+    case doFullPathAndFileName: return visible(prefix + MinimizePathToWidth(path, nameWidth - width(prefix), width));
     case doOnlyFileName:
-        return visible(prefix + visible(IsURL(path) ? QStringView(path) : QStringView(path).mid(path.lastIndexOf(u'/') + 1)));
-    case doSongNameAndArtist:
-        break;
+        return visible(prefix
+                       + visible(IsURL(path) ? QStringView(path) : QStringView(path).mid(path.lastIndexOf(u'/') + 1)));
+    case doSongNameAndArtist: break;
     }
     return visible(prefix + visible(item.ArtistName) + QStringLiteral(" - ") + visible(item.TitleName));
 }

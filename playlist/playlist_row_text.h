@@ -27,7 +27,7 @@ QString MinimizePathToWidth(const QString& path, int maxWidth, const TextWidthFu
 
 // The row's name text for a display choice (counter included), cut to what nameWidth shows.
 // Full paths are shortened to nameWidth.
-QString PlaylistNameText(const TPlayListBoxItem& item, int row, PlayListBoxDrawOption option,
-                         bool showCounter, int nameWidth, const TextWidthFunction& width);
+QString PlaylistNameText(const TPlayListBoxItem& item, int row, PlayListBoxDrawOption option, bool showCounter,
+                         int nameWidth, const TextWidthFunction& width);
 
 } // namespace morvex

@@ -24,7 +24,8 @@ void TellSearchResult(const QString& Text, bool Found, QWidget* Owner)
 {
     MessageRequest request;
     request.caption = QStringLiteral("Information");
-    request.text = QStringLiteral("Search String '") + Text + (Found ? QStringLiteral("' Found") : QStringLiteral("' NOT Found"));
+    request.text =
+        QStringLiteral("Search String '") + Text + (Found ? QStringLiteral("' Found") : QStringLiteral("' NOT Found"));
     request.icon = MessageIcon::Information;
     request.buttons = mbOk;
     request.owner = Owner;
@@ -34,14 +35,10 @@ void TellSearchResult(const QString& Text, bool Found, QWidget* Owner)
 const QString& PlaylistSearchKey(const TPlayListBoxItem& item, int Field)
 {
     switch (Field) {
-    case psfArtist:
-        return item.ArtistName;
-    case psfTitle:
-        return item.TitleName;
-    case psfAlbum:
-        return item.AlbumName;
-    default:
-        return item.FullPathAndFilename;
+    case psfArtist: return item.ArtistName;
+    case psfTitle: return item.TitleName;
+    case psfAlbum: return item.AlbumName;
+    default: return item.FullPathAndFilename;
     }
 }
 

@@ -13,11 +13,20 @@
 namespace morvex {
 
 const std::array<int, 14> SongValueSliders = {
-    DeckForm_PitchImage,        EqualizerForm_EQTempoImage, EqualizerForm_EQSampleRateImage,
-    EqualizerForm_EQPreAmpImage, EqualizerForm_EQBand1Image, EqualizerForm_EQBand1Image + 2,
-    EqualizerForm_EQBand1Image + 4, EqualizerForm_EQBand1Image + 6, EqualizerForm_EQBand1Image + 8,
-    EqualizerForm_EQBand1Image + 10, EqualizerForm_EQBand1Image + 12, EqualizerForm_EQBand1Image + 14,
-    EqualizerForm_EQBand1Image + 16, EqualizerForm_EQBand1Image + 18,
+    DeckForm_PitchImage,
+    EqualizerForm_EQTempoImage,
+    EqualizerForm_EQSampleRateImage,
+    EqualizerForm_EQPreAmpImage,
+    EqualizerForm_EQBand1Image,
+    EqualizerForm_EQBand1Image + 2,
+    EqualizerForm_EQBand1Image + 4,
+    EqualizerForm_EQBand1Image + 6,
+    EqualizerForm_EQBand1Image + 8,
+    EqualizerForm_EQBand1Image + 10,
+    EqualizerForm_EQBand1Image + 12,
+    EqualizerForm_EQBand1Image + 14,
+    EqualizerForm_EQBand1Image + 16,
+    EqualizerForm_EQBand1Image + 18,
 };
 
 int32_t* SongValueOfSlider(TPlayListBoxItem& Item, int ControlId)

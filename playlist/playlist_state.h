@@ -24,7 +24,10 @@ inline TPlayListBoxItem CurrentSong;
 // so late news about the song (a station name) reaches the right row or none.
 inline uint64_t CurrentSongRowId = 0;
 // Sum of the known lengths of the playlist's rows.
-inline int64_t TotalPlaylistSeconds() { return PlayListBox().totalSeconds(); }
+inline int64_t TotalPlaylistSeconds()
+{
+    return PlayListBox().totalSeconds();
+}
 
 // The playlist's start, run once by the program's start-up: sorting by file name, the flags
 // down, and the playing item's copy greeting the user until the first song plays.

@@ -10,22 +10,22 @@ namespace morvex {
 namespace {
 
 // The six strings of a record in their order.
-constexpr QString TPlayListBoxItem::* kStringFields[] = {
-    &TPlayListBoxItem::FullPathAndFilename, &TPlayListBoxItem::ArtistName,
-    &TPlayListBoxItem::TitleName,           &TPlayListBoxItem::AlbumName,
-    &TPlayListBoxItem::TitleAlbumGenre,     &TPlayListBoxItem::TitleAlbumYear,
+constexpr QString TPlayListBoxItem::*kStringFields[] = {
+    &TPlayListBoxItem::FullPathAndFilename, &TPlayListBoxItem::ArtistName,      &TPlayListBoxItem::TitleName,
+    &TPlayListBoxItem::AlbumName,           &TPlayListBoxItem::TitleAlbumGenre, &TPlayListBoxItem::TitleAlbumYear,
 };
 
 // The 32-bit fields between the length and the file size, and those after the file date
 // up to the bands.
-constexpr int32_t TPlayListBoxItem::* kFieldsBeforeSize[] = {
-    &TPlayListBoxItem::TitleCDIndex, &TPlayListBoxItem::PlaybackStartPos,
-    &TPlayListBoxItem::PlaybackEndPos, &TPlayListBoxItem::FilePlaybackLength,
+constexpr int32_t TPlayListBoxItem::*kFieldsBeforeSize[] = {
+    &TPlayListBoxItem::TitleCDIndex,
+    &TPlayListBoxItem::PlaybackStartPos,
+    &TPlayListBoxItem::PlaybackEndPos,
+    &TPlayListBoxItem::FilePlaybackLength,
 };
-constexpr int32_t TPlayListBoxItem::* kFieldsAfterSize[] = {
-    &TPlayListBoxItem::FileDate,        &TPlayListBoxItem::PitchValue,
-    &TPlayListBoxItem::TempoValue,      &TPlayListBoxItem::SampleRateValue,
-    &TPlayListBoxItem::PreAmpValue,
+constexpr int32_t TPlayListBoxItem::*kFieldsAfterSize[] = {
+    &TPlayListBoxItem::FileDate,        &TPlayListBoxItem::PitchValue,  &TPlayListBoxItem::TempoValue,
+    &TPlayListBoxItem::SampleRateValue, &TPlayListBoxItem::PreAmpValue,
 };
 
 void DecodeFixedFields(const uchar* p, TPlayListBoxItem& item)

@@ -23,8 +23,8 @@ bool ReadPlaylistItem(const QByteArray& bytes, qsizetype& position, TPlayListBox
 void WritePlaylistItem(QByteArray& bytes, const TPlayListBoxItem& item);
 
 struct PlaylistStreamResult {
-    int records = 0;        // rows appended
-    bool damaged = false;   // the stream ended inside a record or held a hostile length
+    int records = 0;      // rows appended
+    bool damaged = false; // the stream ended inside a record or held a hostile length
 };
 
 // Optionally clears the playlist, then appends every whole record of the stream (a file or a

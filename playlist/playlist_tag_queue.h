@@ -31,7 +31,7 @@ private:
     PlaylistModel& m_list;
     std::vector<int> m_rows;
     bool m_scheduled = false;
-    QObject m_context;   // a delivery still scheduled goes with the queue
+    QObject m_context; // a delivery still scheduled goes with the queue
 };
 
 } // namespace morvex

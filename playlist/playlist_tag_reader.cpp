@@ -140,8 +140,8 @@ QString UnpackMemberForTags(const QString& memberPath)
     QDir().mkpath(folder);
     const QString file = folder + name;
     struct stat st;
-    const bool written = ExtractFromArchive(archive, member, folder)
-        && lstat(LocalFileName(file).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    const bool written = ExtractFromArchive(archive, member, folder) && lstat(LocalFileName(file).constData(), &st) == 0
+                         && S_ISREG(st.st_mode);
     if (!written) {
         // Whatever the plug-in left (a link, a folder) goes with the folder.
         QDir(folder).removeRecursively();
@@ -245,8 +245,8 @@ void PlaylistTagReader::run()
         }
         if (job.removeAfter)
             RemoveUnpacked(job.fileToRead);
-        QMetaObject::invokeMethod(&m_context, [this, job = std::move(job)]() mutable { deliver(std::move(job)); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_context, [this, job = std::move(job)]() mutable { deliver(std::move(job)); }, Qt::QueuedConnection);
     }
 }
 

@@ -76,8 +76,8 @@ private:
     void deliver(Job job);
 
     PlaylistModel& m_list;
-    std::set<uint64_t> m_inFlight;   // main thread only
-    QObject m_context;               // results arrive through the main thread's event loop
+    std::set<uint64_t> m_inFlight; // main thread only
+    QObject m_context;             // results arrive through the main thread's event loop
 
     std::mutex m_mutex;
     std::condition_variable m_wake;

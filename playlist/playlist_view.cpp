@@ -24,8 +24,7 @@ void ScrollWindowToSliderValue(QAbstractScrollArea* control, int sliderValue)
     bar->setValue(int((100 - int64_t(std::clamp(sliderValue, 0, 100))) * bar->maximum() / 100));
 }
 
-PlaylistView::PlaylistView(PlaylistModel& list, QWidget* parent)
-    : QWidget(parent), m_list(list), m_tagQueue(list)
+PlaylistView::PlaylistView(PlaylistModel& list, QWidget* parent) : QWidget(parent), m_list(list), m_tagQueue(list)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -191,9 +190,7 @@ void PlaylistView::keyPressEvent(QKeyEvent* event)
         if (onActivate)
             onActivate();
         return;
-    case Qt::Key_Delete:
-        DeleteSelectedPlaylistItems(m_list);
-        return;
+    case Qt::Key_Delete: DeleteSelectedPlaylistItems(m_list); return;
     case Qt::Key_A:
         if (event->modifiers() & Qt::ControlModifier) {
             if (onSelectAll)
@@ -208,9 +205,7 @@ void PlaylistView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageDown: target = m_itemIndex + page; break;
     case Qt::Key_Home: target = 0; break;
     case Qt::Key_End: target = count - 1; break;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
+    default: QWidget::keyPressEvent(event); return;
     }
     if (count == 0)
         return;

@@ -73,8 +73,8 @@ private:
     int m_subscription;
     int m_itemIndex = -1;
     int m_anchor = -1;
-    int m_dragRow = -1;    // row under the mouse during a right-button drag
-    int m_pressRow = -1;   // row where the right button went down
+    int m_dragRow = -1;  // row under the mouse during a right-button drag
+    int m_pressRow = -1; // row where the right button went down
     bool m_sliderScrolling = false;
 };
 

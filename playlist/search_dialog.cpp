@@ -97,9 +97,15 @@ void SearchDialog::SaveComboBoxRecent()
         SaveSearchHistory(HistorySection, Items(*ComboBoxWithMemory));
 }
 
-void SearchDialog::FormShow() { LoadComboBoxRecent(); }
+void SearchDialog::FormShow()
+{
+    LoadComboBoxRecent();
+}
 
-void SearchDialog::FormHide() { SaveComboBoxRecent(); }
+void SearchDialog::FormHide()
+{
+    SaveComboBoxRecent();
+}
 
 void SearchDialog::ExecuteButtonClick()
 {

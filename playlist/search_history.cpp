@@ -7,7 +7,10 @@ namespace morvex {
 
 namespace {
 
-QString HistoryKey(int position) { return QStringLiteral("H") + QString::number(position); }
+QString HistoryKey(int position)
+{
+    return QStringLiteral("H") + QString::number(position);
+}
 
 } // namespace
 

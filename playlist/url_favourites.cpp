@@ -23,7 +23,10 @@ constexpr int AddressCol = 1;
 constexpr int DescriptionCol = 2;
 
 // Title row, the favourites, and the empty row after them.
-void SizeGridToList(StringGridModel& Grid) { Grid.setRows(URLFavourites.count + 2); }
+void SizeGridToList(StringGridModel& Grid)
+{
+    Grid.setRows(URLFavourites.count + 2);
+}
 
 QString ValueOf(QString& Line, const QString& Key)
 {
@@ -44,7 +47,10 @@ void AddAddressToPlaylist(const QString& Text, PlaylistModel& List)
 
 } // namespace
 
-QString URLFavouritesFileName() { return ProgramFolder() + URLFavouritesFile; }
+QString URLFavouritesFileName()
+{
+    return ProgramFolder() + URLFavouritesFile;
+}
 
 void PrepareURLFavouritesGrid(StringGridModel& Grid)
 {
@@ -60,10 +66,10 @@ void PrepareURLFavouritesGrid(StringGridModel& Grid)
 
 void LoadURLFavourites(StringGridModel& Grid)
 {
-    const ListFileTexts texts{
-        QStringLiteral("File with URL Favourites (") + URLFavouritesFile + QStringLiteral(") is damaged"),
-        QStringLiteral("File with URL Favourites (") + URLFavouritesFile
-            + QStringLiteral(") holds more than 99 favourites: the list keeps the first 99")};
+    const ListFileTexts texts{QStringLiteral("File with URL Favourites (") + URLFavouritesFile
+                                  + QStringLiteral(") is damaged"),
+                              QStringLiteral("File with URL Favourites (") + URLFavouritesFile
+                                  + QStringLiteral(") holds more than 99 favourites: the list keeps the first 99")};
     ParseURLFavouriteLines(LoadListFile(URLFavouritesFileName(), MaxURLFavourites, texts).value_or(QStringList()),
                            Grid);
 }
@@ -154,6 +160,9 @@ void AddURLFavouriteToPlaylist(const StringGridModel& Grid, int Row, PlaylistMod
         AddAddressToPlaylist(Grid.cell(AddressCol, Row), List);
 }
 
-void AddTypedURLToPlaylist(const QString& Text, PlaylistModel& List) { AddAddressToPlaylist(Text, List); }
+void AddTypedURLToPlaylist(const QString& Text, PlaylistModel& List)
+{
+    AddAddressToPlaylist(Text, List);
+}
 
 } // namespace morvex

@@ -45,7 +45,10 @@ bool ParseWait(const char* text, int& milliseconds)
 
 } // namespace
 
-ControlClientConnection::~ControlClientConnection() { Close(); }
+ControlClientConnection::~ControlClientConnection()
+{
+    Close();
+}
 
 void ControlClientConnection::Close()
 {
@@ -70,7 +73,7 @@ int ControlClientConnection::PollTimeout() const
 bool ControlClientConnection::WaitFor(short Events)
 {
     for (;;) {
-        pollfd waiting {m_fd, Events, 0};
+        pollfd waiting{m_fd, Events, 0};
         const int ready = ::poll(&waiting, 1, PollTimeout());
         if (ready < 0 && errno == EINTR)
             continue;
@@ -81,7 +84,7 @@ bool ControlClientConnection::WaitFor(short Events)
 ControlReach ControlClientConnection::Reach(const std::string& SocketPath)
 {
     Close();
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (SocketPath.empty() || SocketPath.size() >= sizeof address.sun_path)
         return ControlReach::NoPlayer;
@@ -163,7 +166,7 @@ bool ControlClientConnection::ClosedByPlayer(int TimeoutMs)
 {
     if (m_fd < 0)
         return true;
-    pollfd waiting {m_fd, POLLIN, 0};
+    pollfd waiting{m_fd, POLLIN, 0};
     if (::poll(&waiting, 1, TimeoutMs) <= 0)
         return false;
     char byte;

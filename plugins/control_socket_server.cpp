@@ -67,8 +67,9 @@ public:
 
     Connection(UniqueFd fd, ControlSocketServer& server, QObject* parent)
         : QObject(parent),
-          socket(std::move(fd), ReadBufferLimit, [this, &server] { server.Arrived(this); },
-                 [this, &server] { server.Watch(this, true); })
+          socket(
+              std::move(fd), ReadBufferLimit, [this, &server] { server.Arrived(this); },
+              [this, &server] { server.Watch(this, true); })
     {
         clock.setSingleShot(true);
         clock.setInterval(HalfRequestTimeoutMs);
@@ -91,15 +92,19 @@ public:
     uint64_t waitBegan = 0; // the server's count of waits for a request when this one began
     bool queued = false;
     bool dropped = false;
-    bool inHandler = false; // one of its messages is being handled: its answer comes first
+    bool inHandler = false;     // one of its messages is being handled: its answer comes first
     int32_t handOverBytes = -1; // the names of a hand-over being read: their size and number
     int32_t handOverCount = 0;
     QByteArray handOverNames;
 };
 
 ControlSocketServer::ControlSocketServer(Handler handler, HandOverHandler handOver)
-    : m_handler(std::move(handler)), m_handOver(std::move(handOver)), m_connectionOwner(std::make_unique<QObject>()),
-      m_retry(std::make_unique<QTimer>()), m_takeOver(std::make_unique<QTimer>()), m_alive(std::make_shared<bool>(true))
+    : m_handler(std::move(handler)),
+      m_handOver(std::move(handOver)),
+      m_connectionOwner(std::make_unique<QObject>()),
+      m_retry(std::make_unique<QTimer>()),
+      m_takeOver(std::make_unique<QTimer>()),
+      m_alive(std::make_shared<bool>(true))
 {
     m_retry->setSingleShot(true);
     m_retry->setInterval(RetryIntervalMs);
@@ -117,7 +122,7 @@ bool ControlSocketServer::Listen(const QString& SocketPath)
 {
     const QByteArray path = QFile::encodeName(SocketPath);
     if (LocalStreamPathAnswers(path))
-        return false; // another player serves here
+        return false;           // another player serves here
     ::unlink(path.constData()); // what a player that ended left, if anything
     auto listener = std::make_unique<LocalStreamListener>([this](UniqueFd socket) { Accept(std::move(socket)); },
                                                           [this] { return HasRoom(); });
@@ -138,7 +143,10 @@ bool ControlSocketServer::Serve(const QString& SocketPath)
     return false;
 }
 
-bool ControlSocketServer::IsListening() const { return m_listener && m_listener->IsListening(); }
+bool ControlSocketServer::IsListening() const
+{
+    return m_listener && m_listener->IsListening();
+}
 
 std::vector<ControlSocketServer::Connection*> ControlSocketServer::OpenConnections() const
 {
@@ -158,7 +166,10 @@ ControlSocketServer::Connection* ControlSocketServer::LongestSilent() const
     return longest;
 }
 
-bool ControlSocketServer::HasRoom() const { return m_connections < MaxConnections || LongestSilent(); }
+bool ControlSocketServer::HasRoom() const
+{
+    return m_connections < MaxConnections || LongestSilent();
+}
 
 int ControlSocketServer::UnfinishedRequestCount() const
 {
@@ -215,7 +226,8 @@ void ControlSocketServer::Watch(Connection* connection, bool answersWent)
         connection->clock.stop();
         return;
     }
-    const bool begins = before == Connection::Wait::Nothing
+    const bool begins =
+        before == Connection::Wait::Nothing
         || (connection->wait == Connection::Wait::Request && (before == Connection::Wait::Rest || answersWent));
     if (!begins)
         return;

@@ -28,7 +28,6 @@ void CallLoaded(const Record* Host, Tvxgen_NotifyProc Tvxgen_plugin_structure::*
         GuardedPluginCall([&] { procedure(); });
 }
 
-
 } // namespace
 
 QString GenPluginFolder()

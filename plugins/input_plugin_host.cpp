@@ -45,9 +45,8 @@ constexpr uint32_t kMaximumFormatCount = 4096;
 
 bool FormatCountIsPlausible(const Tvxinput_plugin_structure* plugin)
 {
-    return GuardedPluginCall<bool>(false, [&] {
-        return !plugin->Info || plugin->Info->FormatCount <= kMaximumFormatCount;
-    });
+    return GuardedPluginCall<bool>(false,
+                                   [&] { return !plugin->Info || plugin->Info->FormatCount <= kMaximumFormatCount; });
 }
 
 } // namespace
@@ -57,8 +56,7 @@ QString InputPluginFolder()
     return ProgramFolder() + QStringLiteral("inputplugins/");
 }
 
-bool LoadInputPlugin(pMORVEX_input_PLUGIN_API_LOADED_DLL_Structure& Host, const QString& FileName,
-                     uintptr_t HostWindow)
+bool LoadInputPlugin(pMORVEX_input_PLUGIN_API_LOADED_DLL_Structure& Host, const QString& FileName, uintptr_t HostWindow)
 {
     UnloadInputPlugin(Host);
     Host = std::make_unique<Record>();
@@ -245,7 +243,8 @@ void LoadAllInputPlugins(const QStringList& FileNames, uintptr_t HostWindow)
         const size_t at = size_t(InputPluginTable.Count);
         if (InputPluginTable.Entries.size() <= at)
             InputPluginTable.Entries.resize(at + 1);
-        if (GuardedPluginCall<bool>(false, [&] { return LoadInputPlugin(InputPluginTable.Entries[at], fileName, HostWindow); }))
+        if (GuardedPluginCall<bool>(
+                false, [&] { return LoadInputPlugin(InputPluginTable.Entries[at], fileName, HostWindow); }))
             ++InputPluginTable.Count;
         else
             UnloadInputPlugin(InputPluginTable.Entries[at]);

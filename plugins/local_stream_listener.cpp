@@ -24,7 +24,7 @@ constexpr int PauseMs = 100;
 
 std::optional<sockaddr_un> AddressOf(const QByteArray& path)
 {
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path || path.contains('\0'))
         return std::nullopt;
@@ -32,7 +32,10 @@ std::optional<sockaddr_un> AddressOf(const QByteArray& path)
     return address;
 }
 
-UniqueFd StreamSocket() { return UniqueFd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)); }
+UniqueFd StreamSocket()
+{
+    return UniqueFd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+}
 
 } // namespace
 
@@ -47,7 +50,10 @@ LocalStreamListener::LocalStreamListener(AcceptHandler accepted, RoomCheck room)
     });
 }
 
-LocalStreamListener::~LocalStreamListener() { Stop(); }
+LocalStreamListener::~LocalStreamListener()
+{
+    Stop();
+}
 
 bool LocalStreamListener::Listen(const QByteArray& path)
 {

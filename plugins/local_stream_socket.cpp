@@ -13,7 +13,9 @@ namespace morvex {
 
 LocalStreamSocket::LocalStreamSocket(UniqueFd fd, qsizetype readLimit, std::function<void()> changed,
                                      std::function<void()> sent)
-    : m_fd(std::move(fd)), m_readLimit(std::max<qsizetype>(readLimit, 1)), m_changed(std::move(changed)),
+    : m_fd(std::move(fd)),
+      m_readLimit(std::max<qsizetype>(readLimit, 1)),
+      m_changed(std::move(changed)),
       m_sent(std::move(sent)),
       m_readable(std::make_unique<QSocketNotifier>(m_fd.Get(), QSocketNotifier::Read)),
       m_writable(std::make_unique<QSocketNotifier>(m_fd.Get(), QSocketNotifier::Write))
@@ -23,13 +25,16 @@ LocalStreamSocket::LocalStreamSocket(UniqueFd fd, qsizetype readLimit, std::func
     QObject::connect(m_writable.get(), &QSocketNotifier::activated, m_writable.get(), [this] { WriteReady(); });
 }
 
-LocalStreamSocket::~LocalStreamSocket() { Close(); }
+LocalStreamSocket::~LocalStreamSocket()
+{
+    Close();
+}
 
 bool LocalStreamSocket::PeerClosed() const
 {
     if (!m_fd.IsValid())
         return true;
-    pollfd peer {m_fd.Get(), 0, 0};
+    pollfd peer{m_fd.Get(), 0, 0};
     return ::poll(&peer, 1, 0) > 0 && (peer.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
@@ -57,7 +62,10 @@ void LocalStreamSocket::Write(const char* bytes, qsizetype size)
         End(); // the caller learns it from HasEnded; changed is for the event loop only
 }
 
-void LocalStreamSocket::Close() { End(); }
+void LocalStreamSocket::Close()
+{
+    End();
+}
 
 void LocalStreamSocket::ReadReady()
 {

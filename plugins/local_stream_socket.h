@@ -23,8 +23,7 @@ public:
     // failed); the socket does nothing after the call, so `changed` may close it or end its
     // owner. `sent`, when given, is called from the event loop when the socket has taken some
     // of the bytes kept unsent (the peer reads again); it may do the same.
-    LocalStreamSocket(UniqueFd fd, qsizetype readLimit, std::function<void()> changed,
-                      std::function<void()> sent = {});
+    LocalStreamSocket(UniqueFd fd, qsizetype readLimit, std::function<void()> changed, std::function<void()> sent = {});
     ~LocalStreamSocket();
     LocalStreamSocket(const LocalStreamSocket&) = delete;
     LocalStreamSocket& operator=(const LocalStreamSocket&) = delete;

@@ -1,7 +1,6 @@
 // The now-playing record; see now_playing_record.h.
 #include "plugins/now_playing_record.h"
 
-
 #include <QtEndian>
 
 #include <algorithm>
@@ -15,10 +14,9 @@ namespace {
 constexpr size_t ShortStringBytes = 255;
 
 namespace Off = MorvexApiInformationOffset;
-constexpr size_t StringOffsets[] = {Off::ProgramPath,    Off::ProgramVersion, Off::PlayingTime, Off::TotalTime,
-                                    Off::Title,          Off::Artist,         Off::Album,       Off::PlaylistNumber,
-                                    Off::SongPath,       Off::PlayerStatus,   Off::Channels,    Off::Kbps,
-                                    Off::KHz};
+constexpr size_t StringOffsets[] = {
+    Off::ProgramPath,    Off::ProgramVersion, Off::PlayingTime,  Off::TotalTime, Off::Title, Off::Artist, Off::Album,
+    Off::PlaylistNumber, Off::SongPath,       Off::PlayerStatus, Off::Channels,  Off::Kbps,  Off::KHz};
 
 // Cut at 255 bytes, but never inside a character: a reader gets whole UTF-8.
 void WriteShortString(TMorvexApi_Information& Record, size_t Offset, const QString& Text)
@@ -47,7 +45,10 @@ std::unique_ptr<TMorvexApi_Information>& RecordStorage()
 
 } // namespace
 
-void DeactivatePlayerApiShare() { PlayerApiShare.ShareActive = false; }
+void DeactivatePlayerApiShare()
+{
+    PlayerApiShare.ShareActive = false;
+}
 
 void FillMorvexApiInformation(TMorvexApi_Information& Record, const NowPlayingSources& Sources)
 {
@@ -104,6 +105,9 @@ void UpdateNowPlayingRecord(NowPlayingSources (*Gather)())
     }
 }
 
-const TMorvexApi_Information* NowPlayingRecord() { return RecordStorage().get(); }
+const TMorvexApi_Information* NowPlayingRecord()
+{
+    return RecordStorage().get();
+}
 
 } // namespace morvex

@@ -13,7 +13,9 @@ namespace morvex {
 
 namespace {
 
-// One row each; the handler's name is made from the control's name.
+// One row each; the handler's name is made from the control's name. (The formatter takes a braced
+// row in a macro for a block.)
+// clang-format off
 #define PLAYERAPI_CLICK(number, window, id)                                                                      \
     PlayerApiMessageRow{number, PlayerApiAction::Click, window, id, Form_NullControl, "PLAYERAPI_" #id "_CLICK"}
 #define PLAYERAPI_PANEL(number, menu, id)                                                                        \
@@ -23,6 +25,7 @@ namespace {
 #define PLAYERAPI_SET(number, window, id)                                                                        \
     PlayerApiMessageRow{number, PlayerApiAction::Set, window, id, Form_NullControl, "PLAYERAPI_" #id "_SET"}
 #define PLAYERAPI_GET_SET(number, window, id) PLAYERAPI_GET(number, window, id), PLAYERAPI_SET(number + 1, window, id)
+// clang-format on
 
 constexpr std::array<PlayerApiMessageRow, 100> Table = {{
     PLAYERAPI_CLICK(6121, swDeck, DeckForm_MainMenuButton),
@@ -158,19 +161,13 @@ void PerformPlayerApiMessage(const PlayerApiMessageRow& Row, TLMessage& Message)
 {
     TSkinUnitTemplateForm* window = SkinnedWindows()[Row.Window];
     switch (Row.Action) {
-    case PlayerApiAction::Click:
-        ClickApiSkinControl(Row.ControlId, window);
-        break;
+    case PlayerApiAction::Click: ClickApiSkinControl(Row.ControlId, window); break;
     case PlayerApiAction::PanelClick:
         ClickApiSkinControl(Row.MenuId, window);
         ClickApiSubPanelControl(Row.ControlId, window ? window->PanelForButtonsPaintBox : nullptr);
         break;
-    case PlayerApiAction::Get:
-        GetApiSliderValue(Row.ControlId, Message);
-        break;
-    case PlayerApiAction::Set:
-        SetApiSliderValue(Row.ControlId, Message, PlayerApiSliderMin, PlayerApiSliderMax);
-        break;
+    case PlayerApiAction::Get: GetApiSliderValue(Row.ControlId, Message); break;
+    case PlayerApiAction::Set: SetApiSliderValue(Row.ControlId, Message, PlayerApiSliderMin, PlayerApiSliderMax); break;
     }
 }
 

@@ -44,9 +44,8 @@ PluginLibrary OpenPluginLibrary(const QString& FileName, const QString& Folder)
     if (path.isEmpty())
         return {};
     // Constructors of a library run inside dlopen: an exception from one must not escape.
-    return PluginLibrary(GuardedPluginCall<void*>(nullptr, [&] {
-        return OpenLibraryFile(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL);
-    }));
+    return PluginLibrary(GuardedPluginCall<void*>(
+        nullptr, [&] { return OpenLibraryFile(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL); }));
 }
 
 void* PluginLibrarySymbol(const PluginLibrary& library, const char* name)

@@ -70,7 +70,7 @@ struct PluginHostRecord {
     QString FileName;        // the path given to the loader
     PluginLibrary LibHandle; // null when no library is open
     Structure* Plugin = nullptr;
-    bool Loaded = false;     // every call wrapper tests it
+    bool Loaded = false; // every call wrapper tests it
 };
 
 // The loaded plug-ins of one kind: entries 0 to Count-1 are valid; the array may be longer.
@@ -82,8 +82,7 @@ struct PluginTable {
     // Entry Index when it is below Count, else null.
     Record* Entry(int32_t Index) const
     {
-        return Index >= 0 && Index < Count && size_t(Index) < Entries.size() ? Entries[size_t(Index)].get()
-                                                                              : nullptr;
+        return Index >= 0 && Index < Count && size_t(Index) < Entries.size() ? Entries[size_t(Index)].get() : nullptr;
     }
 };
 

@@ -22,12 +22,9 @@ HandOverResult HandOverToRunningPlayer(const std::string& SocketPath, const std:
     ControlClientConnection connection;
     connection.LimitWait(WaitMs);
     switch (connection.Reach(SocketPath)) {
-    case ControlReach::NoPlayer:
-        return HandOverResult::NoPlayer;
-    case ControlReach::NoAnswer:
-        return HandOverResult::NoAnswer;
-    case ControlReach::Connected:
-        break;
+    case ControlReach::NoPlayer: return HandOverResult::NoPlayer;
+    case ControlReach::NoAnswer: return HandOverResult::NoAnswer;
+    case ControlReach::Connected: break;
     }
     const std::string request = EncodeHandOver(Files);
     if (request.size() - ControlRequestSize > size_t(HandOverMaxBytes))

@@ -21,6 +21,7 @@ enum class HandOverResult {
     NoAnswer, // one is there but did not take them in the wait
 };
 
-HandOverResult HandOverToRunningPlayer(const std::string& SocketPath, const std::vector<std::string>& Files, int WaitMs);
+HandOverResult HandOverToRunningPlayer(const std::string& SocketPath, const std::vector<std::string>& Files,
+                                       int WaitMs);
 
 } // namespace morvex

@@ -11,8 +11,8 @@
 // into the surface's memory): no main thread for a frame; it hands over only to have a new size
 // applied.
 // What both threads touch otherwise is atomic: the result flag, the clock reset request, the
-// resize request, the surface and the main window's visibility. The descriptor, the steps and the buffer are set before the
-// thread starts and changed only after it ended or during the hand-over.
+// resize request, the surface and the main window's visibility. The descriptor, the steps and the buffer are set before
+// the thread starts and changed only after it ended or during the hand-over.
 #pragma once
 
 #include "plugins/vis_plugin_state.h"

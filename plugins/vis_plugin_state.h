@@ -30,7 +30,7 @@ struct VisPixelBufferRecord {
 inline std::unique_ptr<VisPluginLibrary> VisLibraryHandle;
 inline const TVisInfo* LoadedVisInfo = nullptr;
 inline bool VisPluginInitialized = false;
-inline std::atomic<bool> VisPluginResult{false}; // also written by the render thread
+inline std::atomic<bool> VisPluginResult{false};        // also written by the render thread
 inline TVisData VisData{};                              // render thread
 inline VisMillisecondsClockRecord VisMillisecondsClock; // render thread
 // Set by the main thread to make the render thread restart the clock at its next frame.

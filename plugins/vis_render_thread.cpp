@@ -15,15 +15,18 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
-#include <utility>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <utility>
 
 namespace morvex {
 
 namespace {
 
-bool PlayerPlaying() { return MORVEX_AUDIOVIDEO_API_PlayerState == MORVEX_AUDIOVIDEO_API_psPlaying; }
+bool PlayerPlaying()
+{
+    return MORVEX_AUDIOVIDEO_API_PlayerState == MORVEX_AUDIOVIDEO_API_psPlaying;
+}
 
 constexpr auto kFramePause = std::chrono::milliseconds(15);
 // A quiet thread looks at the player's state this often as well, in case playback started
@@ -232,9 +235,8 @@ bool TSONIQUE_VIS_PLUGIN_Thread::RenderOnSurface(XSharedMemorySurface::Drawing& 
         std::fill(pixels, pixels + count, 0u);
     if (!info->Render)
         return !Playing;
-    const bool changed = GuardedVisCall(false, [&] {
-        return info->Render(pixels, buffer.Width, buffer.Height, buffer.Pitch, &VisData) != 0;
-    });
+    const bool changed = GuardedVisCall(
+        false, [&] { return info->Render(pixels, buffer.Width, buffer.Height, buffer.Pitch, &VisData) != 0; });
     if (!changed)
         return !Playing;
     VisPluginResult = true;
@@ -259,8 +261,8 @@ bool TSONIQUE_VIS_PLUGIN_Thread::HandOverFrame()
         return false;
     m_handOver->FramePending = true;
     std::shared_ptr<HandOver> state = m_handOver;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [state] { ShowPendingFrame(state); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [state] { ShowPendingFrame(state); }, Qt::QueuedConnection);
     m_handOver->Wake.wait(lock, [this] { return !m_handOver->FramePending || m_handOver->Terminated; });
     const bool shown = !m_handOver->FramePending;
     m_handOver->FramePending = false;

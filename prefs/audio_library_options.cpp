@@ -98,10 +98,20 @@ QString StorePanSeparation(int Position)
 const std::array<ModuleModeSlider, 3>& ModuleModeSliders()
 {
     static const std::array<ModuleModeSlider, 3> sliders{{
-        {"TrackBar2", "Ramping Mode : ", {"Off", "Normal", "Sensitive"}, &Options_RampingMode,
+        {"TrackBar2",
+         "Ramping Mode : ",
+         {"Off", "Normal", "Sensitive"},
+         &Options_RampingMode,
          &MORVEX_AUDIOVIDEO_API_RampingMode},
-        {"TrackBar3", "Surround Mode : ", {"Off", "1", "2"}, &Options_SurroundMode, &MORVEX_AUDIOVIDEO_API_SurroundMode},
-        {"TrackBar4", "Playback Mode : ", {"Normal", "Protracker 1", "FastTracker 2"}, &Options_MODPlaybackMode,
+        {"TrackBar3",
+         "Surround Mode : ",
+         {"Off", "1", "2"},
+         &Options_SurroundMode,
+         &MORVEX_AUDIOVIDEO_API_SurroundMode},
+        {"TrackBar4",
+         "Playback Mode : ",
+         {"Normal", "Protracker 1", "FastTracker 2"},
+         &Options_MODPlaybackMode,
          &MORVEX_AUDIOVIDEO_API_MODPlaybackMode},
     }};
     return sliders;

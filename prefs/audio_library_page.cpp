@@ -69,8 +69,9 @@ AudioLibraryPage::AudioLibraryPage(QWidget* parent)
         ModeTrackBars[i] = NewTrackBar(0, 2, 1);
         ModeTrackBars[i]->setObjectName(QString::fromLatin1(modes[i].Control));
         ModeLabels[i] = AddRow(*modGrid, QString::fromLatin1(modes[i].Caption), ModeTrackBars[i], QStringLiteral("*"));
-        connect(ModeTrackBars[i], &QSlider::valueChanged, this,
-                [this, i, &slider = modes[i]](int position) { ModeLabels[i]->setText(StoreModuleMode(slider, position)); });
+        connect(ModeTrackBars[i], &QSlider::valueChanged, this, [this, i, &slider = modes[i]](int position) {
+            ModeLabels[i]->setText(StoreModuleMode(slider, position));
+        });
     }
     TrackBar5 = NewTrackBar(0, 100, 10);
     Label49 = AddRow(*modGrid, QStringLiteral("Pan Separation Level : "), TrackBar5);
@@ -92,17 +93,21 @@ AudioLibraryPage::AudioLibraryPage(QWidget* parent)
             SamplingRateNote->setText(SamplingRateChangedText(Options_DSPSamplingRate.Value));
     });
     connect(ComboBox4, &QComboBox::activated, this, [](int index) { StoreCDPlaybackMethod(index); });
-    connect(TrackBar1, &QSlider::valueChanged, this, [this](int position) { Label40->setText(StoreBufferLength(position)); });
-    connect(TrackBar6, &QSlider::valueChanged, this, [this](int position) { Label13->setText(StoreFadePeriod(position)); });
+    connect(TrackBar1, &QSlider::valueChanged, this,
+            [this](int position) { Label40->setText(StoreBufferLength(position)); });
+    connect(TrackBar6, &QSlider::valueChanged, this,
+            [this](int position) { Label13->setText(StoreFadePeriod(position)); });
     connect(CheckBox3, &QCheckBox::clicked, this, [](bool checked) { StoreInterpolation(checked); });
-    connect(TrackBar5, &QSlider::valueChanged, this, [this](int position) { Label49->setText(StorePanSeparation(position)); });
+    connect(TrackBar5, &QSlider::valueChanged, this,
+            [this](int position) { Label49->setText(StorePanSeparation(position)); });
 }
 
 // Filling shows the settings without storing them again or telling the engine.
 void AudioLibraryPage::FillPage()
 {
     ComboBox3->setCurrentIndex(SamplingRateItemIndex(Options_DSPSamplingRate.Value));
-    ComboBox4->setCurrentIndex(Options_CDPlaybackMethod.Value >= 0 && Options_CDPlaybackMethod.Value < ComboBox4->count()
+    ComboBox4->setCurrentIndex(Options_CDPlaybackMethod.Value >= 0
+                                       && Options_CDPlaybackMethod.Value < ComboBox4->count()
                                    ? Options_CDPlaybackMethod.Value
                                    : -1);
     SamplingRateNote->clear();

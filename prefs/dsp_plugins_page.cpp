@@ -3,9 +3,9 @@
 
 #include "core/settings_records.h"
 #include "plugins/dsp_plugin_activation.h"
+#include "prefs/list_box_click.h"
 #include "prefs/plugin_lists.h"
 #include "prefs/plugin_page_actions.h"
-#include "prefs/list_box_click.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

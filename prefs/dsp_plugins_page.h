@@ -19,10 +19,10 @@ public:
     // The host's information texts of the active plug-in into the two fields.
     void ShowDSPPluginInfoTexts();
 
-    QGroupBox* GroupBox15 = nullptr; // "Available DSP Plugins: N"
-    QListWidget* ListBox3 = nullptr; // the plug-ins
-    QPushButton* Button6 = nullptr;  // "Configure"
-    QGroupBox* GroupBox16 = nullptr; // "Currect DSP Plugin Information"
+    QGroupBox* GroupBox15 = nullptr;   // "Available DSP Plugins: N"
+    QListWidget* ListBox3 = nullptr;   // the plug-ins
+    QPushButton* Button6 = nullptr;    // "Configure"
+    QGroupBox* GroupBox16 = nullptr;   // "Currect DSP Plugin Information"
     QLineEdit* LabeledEdit1 = nullptr; // "Plugin Name :"
     QLineEdit* LabeledEdit2 = nullptr; // "Plugin Version :"
     QStringList DSPPluginPathList;

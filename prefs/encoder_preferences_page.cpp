@@ -7,12 +7,12 @@
 #include "prefs/recording_settings_form.h"
 
 #include "core/desktop_open.h"
+#include "core/folder_icon.h"
 #include "core/settings_records.h"
 #include "core/ui_service.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/encoder_list.h"
 #include "engine/engine_hooks.h"
-#include "core/folder_icon.h"
 
 #include <QCheckBox>
 #include <QComboBox>

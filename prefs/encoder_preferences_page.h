@@ -52,9 +52,9 @@ public:
     QComboBox* RecordingChannelsComboBox;
     QComboBox* RecordingInputsComboBox;
     QLineEdit* OutputDirLabeledEdit;
-    QPushButton* Button28; // "..." beside the output folder
+    QPushButton* Button28;     // "..." beside the output folder
     QToolButton* SpeedButton2; // opens the output folder
-    QPushButton* Button23; // "?" beside the output folder
+    QPushButton* Button23;     // "?" beside the output folder
     QLineEdit* EncoderOutputFilenameLabeledEdit;
     QCheckBox* EncoderConvertUseOutputDirCheckBox;
     QLineEdit* CDTracksFormattingLabeledEdit;

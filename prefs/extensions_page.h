@@ -23,9 +23,9 @@ public:
     void FillPage() override;
 
     QListWidget* CheckListBox1 = nullptr; // the file types, checkable
-    QPushButton* Button10 = nullptr; // "Select All"
-    QPushButton* Button11 = nullptr; // "Select None"
-    QPushButton* Button9 = nullptr;  // "Apply"
+    QPushButton* Button10 = nullptr;      // "Select All"
+    QPushButton* Button11 = nullptr;      // "Select None"
+    QPushButton* Button9 = nullptr;       // "Apply"
 
 private:
     void CheckAll(bool Checked);

@@ -63,7 +63,8 @@ FreedbPreferencesPage::FreedbPreferencesPage(QWidget* parent) : QWidget(parent)
     rows.add(QStringLiteral("Latitude:"), freedbServerLatitudeEdit);
     rows.add(QStringLiteral("Longitude:"), freedbServerLongitudeEdit);
     rows.add(QStringLiteral("Location:"), freedbServerLocationEdit);
-    grid->addWidget(new QLabel(QStringLiteral("Note : cddbp servers are NOT supported..."), group), rows.row++, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Note : cddbp servers are NOT supported..."), group), rows.row++, 0, 1,
+                    3);
     auto* why = new QLabel(QStringLiteral("Why freedb? freedb looks up the titles of an audio CD by its disc id, so "
                                           "the tracks of a disc show their artist, album and song names."),
                            group);
@@ -72,11 +73,11 @@ FreedbPreferencesPage::FreedbPreferencesPage(QWidget* parent) : QWidget(parent)
     grid->setRowStretch(rows.row, 1);
 
     // The server box's Enter is seen at the combo box itself (entry_list_editing.h).
-    for (QWidget* field : {static_cast<QWidget*>(freedbServerAddressComboBox),
-                           static_cast<QWidget*>(freedbServerPortEdit), static_cast<QWidget*>(freedbServerPathEdit),
-                           static_cast<QWidget*>(freedbServerLatitudeEdit),
-                           static_cast<QWidget*>(freedbServerLongitudeEdit),
-                           static_cast<QWidget*>(freedbServerLocationEdit), static_cast<QWidget*>(EmailSubmitEdit)})
+    for (QWidget* field :
+         {static_cast<QWidget*>(freedbServerAddressComboBox), static_cast<QWidget*>(freedbServerPortEdit),
+          static_cast<QWidget*>(freedbServerPathEdit), static_cast<QWidget*>(freedbServerLatitudeEdit),
+          static_cast<QWidget*>(freedbServerLongitudeEdit), static_cast<QWidget*>(freedbServerLocationEdit),
+          static_cast<QWidget*>(EmailSubmitEdit)})
         field->installEventFilter(this);
 
     connect(freedbServerAddressComboBox, &QComboBox::activated, this, [this] { freedbServerAddressComboBoxClick(); });
@@ -180,7 +181,7 @@ void FreedbPreferencesPage::EmailSubmitEditExit()
 {
     if (!EmailSubmitEdit->text().contains(QLatin1Char('@'))) {
         EmailSubmitEdit->setText(m_rememberedEmail.contains(QLatin1Char('@')) ? m_rememberedEmail
-                                                                               : Options_freedbUserEmail.Default);
+                                                                              : Options_freedbUserEmail.Default);
     }
     Options_freedbUserEmail.Value = EmailSubmitEdit->text();
 }

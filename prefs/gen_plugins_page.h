@@ -14,8 +14,8 @@ public:
     void ListBox5Click();
     void Button25Click();
 
-    QGroupBox* GroupBox33 = nullptr; // "Available Generic Plugins: N"
-    QListWidget* ListBox5 = nullptr; // the plug-ins
+    QGroupBox* GroupBox33 = nullptr;   // "Available Generic Plugins: N"
+    QListWidget* ListBox5 = nullptr;   // the plug-ins
     QPushButton* Button25 = nullptr;   // "Configure"
     QLineEdit* LabeledEdit6 = nullptr; // "Plugin Name :"
     QLineEdit* LabeledEdit7 = nullptr; // "Plugin Version :"

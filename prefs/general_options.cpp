@@ -19,8 +19,8 @@ void ApplyStayOnTop(bool Checked)
 {
     const SkinnedWindowSet& windows = SkinnedWindows();
     SetAllFormsStayOnTop(windows, Checked);
-    for (TSkinUnitTemplateForm* window : {windows.Deck, windows.Equalizer, windows.Playlist, windows.Visuals,
-                                          windows.Library})
+    for (TSkinUnitTemplateForm* window :
+         {windows.Deck, windows.Equalizer, windows.Playlist, windows.Visuals, windows.Library})
         if (window)
             SetFormLevelByFlag(*window);
 }
@@ -29,9 +29,15 @@ void ApplyStayOnTop(bool Checked)
 void ApplyScreenSaver(bool) {}
 
 // A scrolled title starts again from its beginning (and stays there when scrolling is off).
-void ApplyTitleScrolling(bool) { SetProgramTitle(ProgramTitleText); }
+void ApplyTitleScrolling(bool)
+{
+    SetProgramTitle(ProgramTitleText);
+}
 
-void ApplyHaltOnDefectiveFile(bool Checked) { MORVEX_AUDIOVIDEO_API_ShowEngineErrors = Checked; }
+void ApplyHaltOnDefectiveFile(bool Checked)
+{
+    MORVEX_AUDIOVIDEO_API_ShowEngineErrors = Checked;
+}
 
 } // namespace
 
@@ -61,16 +67,18 @@ void StoreGeneralOption(const GeneralOptionBox& Box, bool Checked)
 
 void ShowAdvancedPlaylistExplanation()
 {
-    ShowMessage(QStringLiteral("Advanced Playlists Explanation:\r\r"
-                               "1. In advanced mode the playlist remembers for each song its pitch, tempo, "
-                               "equalizer sample rate, equalizer bands and preamp.\r"
-                               "2. Changing these controls then affects only the song that is playing."));
+    ShowMessage(
+        QStringLiteral("Advanced Playlists Explanation:\r\r"
+                       "1. In advanced mode the playlist remembers for each song its pitch, tempo, "
+                       "equalizer sample rate, equalizer bands and preamp.\r"
+                       "2. Changing these controls then affects only the song that is playing."));
 }
 
 void AskRestoreDefaultsAtExit()
 {
-    const QString question = QStringLiteral(" Default options will take affect  \rthe next time you start "
-                                            "application\r       Do you wish to Continue?    ");
+    const QString question = QStringLiteral(
+        " Default options will take affect  \rthe next time you start "
+        "application\r       Do you wish to Continue?    ");
     if (MessageDlg(question, MessageIcon::Warning, mbYes | mbNo) == mbYes)
         RestoreDefaultsAtExit = true;
 }

@@ -19,7 +19,8 @@ constexpr size_t PlayerBoxCount = 6;
 
 } // namespace
 
-GeneralOptionsPage::GeneralOptionsPage(QWidget* parent) : PreferencesPageWidget(QStringLiteral("General Options"), parent)
+GeneralOptionsPage::GeneralOptionsPage(QWidget* parent)
+    : PreferencesPageWidget(QStringLiteral("General Options"), parent)
 {
     auto* general = new QGroupBox(QStringLiteral("General"));
     auto* generalRow = new QHBoxLayout(general);

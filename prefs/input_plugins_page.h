@@ -20,8 +20,8 @@ public:
     void ClosePage() override;
     void ListBox4Click();
 
-    QGroupBox* GroupBox13 = nullptr; // "Available Input Plugins: N"
-    QListWidget* ListBox4 = nullptr; // the plug-ins
+    QGroupBox* GroupBox13 = nullptr;   // "Available Input Plugins: N"
+    QListWidget* ListBox4 = nullptr;   // the plug-ins
     QLineEdit* LabeledEdit8 = nullptr; // "Plugin Name :"
     QLineEdit* LabeledEdit9 = nullptr; // "Plugin Version :"
 

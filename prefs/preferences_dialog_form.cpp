@@ -10,8 +10,8 @@
 #include "prefs/audio_library_page.h"
 #include "prefs/link_label.h"
 #include "prefs/preferences_page_factories.h"
-#include "prefs/preferences_page_widget.h"
 #include "prefs/preferences_page_tree.h"
+#include "prefs/preferences_page_widget.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -81,7 +81,8 @@ TPreferencesDialogForm::TPreferencesDialogForm(QWidget* parent) : QDialog(parent
     for (size_t i = 0; i < PreferencesPageTree.size(); ++i) {
         const PreferencesPageNode& node = PreferencesPageTree[i];
         const QStringList text{QString::fromUtf8(node.Text)};
-        auto* item = node.Level == 0 || !group ? new QTreeWidgetItem(TreeView1, text) : new QTreeWidgetItem(group, text);
+        auto* item =
+            node.Level == 0 || !group ? new QTreeWidgetItem(TreeView1, text) : new QTreeWidgetItem(group, text);
         if (node.Level == 0)
             group = item;
         TreeNodes[i] = item;
@@ -135,7 +136,10 @@ TPreferencesDialogForm::TPreferencesDialogForm(QWidget* parent) : QDialog(parent
     };
 }
 
-TPreferencesDialogForm::~TPreferencesDialogForm() { PluginsHooks.ShowDSPPluginPreferencesPage = nullptr; }
+TPreferencesDialogForm::~TPreferencesDialogForm()
+{
+    PluginsHooks.ShowDSPPluginPreferencesPage = nullptr;
+}
 
 void TPreferencesDialogForm::BuildPages()
 {

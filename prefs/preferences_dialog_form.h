@@ -47,13 +47,13 @@ public:
     bool PagesBuilt() const { return m_pagesBuilt; }
     void setVisible(bool visible) override;
 
-    QLabel* Image3 = nullptr; // the picture above the tree
-    QTreeWidget* TreeView1 = nullptr; // the tree of topics
-    QLabel* Label1 = nullptr; // the chosen topic's caption
+    QLabel* Image3 = nullptr;            // the picture above the tree
+    QTreeWidget* TreeView1 = nullptr;    // the tree of topics
+    QLabel* Label1 = nullptr;            // the chosen topic's caption
     QStackedWidget* Notebook1 = nullptr; // one page per topic
-    QWidget* Panel2 = nullptr; // the two contact links
-    LinkLabel* Label5 = nullptr;  // the maker's web page
-    LinkLabel* Label32 = nullptr; // the contact mail address
+    QWidget* Panel2 = nullptr;           // the two contact links
+    LinkLabel* Label5 = nullptr;         // the maker's web page
+    LinkLabel* Label32 = nullptr;        // the contact mail address
     // The tree's nodes by absolute index.
     std::array<QTreeWidgetItem*, 19> TreeNodes{};
 

@@ -44,22 +44,22 @@ QWidget* WhatsNew(QWidget* Parent)
 const std::array<PreferencesPageFactory, PreferencesPageCount>& PreferencesPageFactories()
 {
     static const std::array<PreferencesPageFactory, PreferencesPageCount> factories{
-        &FixedText<&AboutText>,   // 0 "About"
-        &WhatsNew,                // 1 "What's New"
-        &FixedText<&CreditsText>, // 2 "Credits"
-        &FixedText<&FAQText>,     // 3 "FAQ"
-        &Make<SkinsPage>,         // 4 "Skins"
-        &Make<InputPluginsPage>,  // 5 "Input Plugins"
-        &Make<VisPluginsPage>,    // 6 "VIS Plugins"
-        &Make<DSPPluginsPage>,    // 7 "DSP Plugins"
-        &Make<GenPluginsPage>,    // 8 "Generic Plugins"
-        &Make<GeneralOptionsPage>, // 9 "General Options"
-        &Make<AudioLibraryPage>,  // 10 "Audio Library Options"
+        &FixedText<&AboutText>,        // 0 "About"
+        &WhatsNew,                     // 1 "What's New"
+        &FixedText<&CreditsText>,      // 2 "Credits"
+        &FixedText<&FAQText>,          // 3 "FAQ"
+        &Make<SkinsPage>,              // 4 "Skins"
+        &Make<InputPluginsPage>,       // 5 "Input Plugins"
+        &Make<VisPluginsPage>,         // 6 "VIS Plugins"
+        &Make<DSPPluginsPage>,         // 7 "DSP Plugins"
+        &Make<GenPluginsPage>,         // 8 "Generic Plugins"
+        &Make<GeneralOptionsPage>,     // 9 "General Options"
+        &Make<AudioLibraryPage>,       // 10 "Audio Library Options"
         &Make<EncoderPreferencesPage>, // 11 "Encoders Options": encoders and recording
-        &Make<FreedbPreferencesPage>, // 12 "freedb Options"
-        &Make<UtilitiesPage>,     // 13 "Utilities"
-        &Make<ExtensionsPage>,    // 14 "Extensions"
-        &FixedText<&HelpText>,    // 15 "Help"
+        &Make<FreedbPreferencesPage>,  // 12 "freedb Options"
+        &Make<UtilitiesPage>,          // 13 "Utilities"
+        &Make<ExtensionsPage>,         // 14 "Extensions"
+        &FixedText<&HelpText>,         // 15 "Help"
     };
     return factories;
 }

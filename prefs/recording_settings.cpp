@@ -9,41 +9,44 @@ namespace morvex {
 
 QString EncoderDirectivesText()
 {
-    return QStringLiteral("Command line directives explanation:\r"
-                          "--------------------------------------------\r"
-                          "%outputfile%: Output Filename\r"
-                          "%01 : Title\r"
-                          "%02 : Artist\r"
-                          "%03 : Album\r"
-                          "%04 : Year\r"
-                          "%05 : Genre\r"
-                          "%06 : File name\r"
-                          "%09 : CD Track index\r"
-                          "--------------------------------------------\r"
-                          "*Note: The encoder's input must be set to the standard input (stdin), usually by the "
-                          "symbol \"-\".");
+    return QStringLiteral(
+        "Command line directives explanation:\r"
+        "--------------------------------------------\r"
+        "%outputfile%: Output Filename\r"
+        "%01 : Title\r"
+        "%02 : Artist\r"
+        "%03 : Album\r"
+        "%04 : Year\r"
+        "%05 : Genre\r"
+        "%06 : File name\r"
+        "%09 : CD Track index\r"
+        "--------------------------------------------\r"
+        "*Note: The encoder's input must be set to the standard input (stdin), usually by the "
+        "symbol \"-\".");
 }
 
 QString OutputDirUsesText()
 {
-    return QStringLiteral("The Output Dir has the following uses:\r"
-                          "1. Recorded files are saved there.\r"
-                          "2. With \"Always to Output Dir\" checked, converted files are saved there too.\r"
-                          "3. With \"Always to Output Dir\" unchecked, converted files are saved in the folder of "
-                          "their source file.\r"
-                          "4. Converted CD Tracks and files inside compressed files are always saved there.");
+    return QStringLiteral(
+        "The Output Dir has the following uses:\r"
+        "1. Recorded files are saved there.\r"
+        "2. With \"Always to Output Dir\" checked, converted files are saved there too.\r"
+        "3. With \"Always to Output Dir\" unchecked, converted files are saved in the folder of "
+        "their source file.\r"
+        "4. Converted CD Tracks and files inside compressed files are always saved there.");
 }
 
 QString CDTrackFormattingText()
 {
-    return QStringLiteral("CD Track Formatting options:\r"
-                          "%01 : Title\r"
-                          "%02 : Artist\r"
-                          "%03 : Album\r"
-                          "%04 : Year\r"
-                          "%05 : Genre\r"
-                          "%06 : File name\r"
-                          "%09 : CD Track index");
+    return QStringLiteral(
+        "CD Track Formatting options:\r"
+        "%01 : Title\r"
+        "%02 : Artist\r"
+        "%03 : Album\r"
+        "%04 : Year\r"
+        "%05 : Genre\r"
+        "%06 : File name\r"
+        "%09 : CD Track index");
 }
 
 void SelectRecordingInput(int Index)

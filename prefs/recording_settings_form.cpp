@@ -5,11 +5,11 @@
 #include "prefs/recording_settings.h"
 
 #include "core/desktop_open.h"
+#include "core/folder_icon.h"
 #include "core/settings_records.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/bass_engine_recording.h"
 #include "engine/encoder_list.h"
-#include "core/folder_icon.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -117,8 +117,9 @@ void TRecordingDialogForm::BuildControls()
     Button1->setGeometry(136, 145, 91, 25);
     Label8 = NoteLabel(this, "Label8", QStringLiteral("*Note 1: Change everything above by clicking Settings Button"),
                        {8, 176, 348, 14});
-    Label1 = NoteLabel(this, "Label1", QStringLiteral("*Note 2: If nothing is Recorded then check your mixer settings...."),
-                       {8, 195, 365, 14});
+    Label1 =
+        NoteLabel(this, "Label1", QStringLiteral("*Note 2: If nothing is Recorded then check your mixer settings...."),
+                  {8, 195, 365, 14});
     for (QPushButton* button : {Button1, Button2, ChangeOutputDirButton})
         button->setAutoDefault(false);
 
@@ -136,8 +137,8 @@ void TRecordingDialogForm::BuildControls()
     connect(RecOutDirSpeedButton, &QToolButton::clicked, this, [this] { RecOutDirSpeedButtonClick(); });
 }
 
-void TRecordingDialogForm::UpdateLabeledEditControls(const QString& Source, const QString& Encoder,
-                                                     const QString& Dir, const QString& FileName)
+void TRecordingDialogForm::UpdateLabeledEditControls(const QString& Source, const QString& Encoder, const QString& Dir,
+                                                     const QString& FileName)
 {
     BuildControls();
     LabeledEdit1->setText(Source);
@@ -169,7 +170,7 @@ void TRecordingDialogForm::Button1Click()
     if (BASSAPI_RecordHandle != 0) {
         StopRecording();
         Button1->setText(QStringLiteral("Start Recording"));
-        FormShow();   // ready for the next recording
+        FormShow(); // ready for the next recording
         return;
     }
     const EncoderStructure* encoder = EncoderAt(Options_LastUsedEncoder.Value);

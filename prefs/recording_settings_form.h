@@ -46,11 +46,11 @@ public:
     QLineEdit* LabeledEdit4 = nullptr; // output file name
     QPushButton* ChangeOutputDirButton = nullptr;
     QToolButton* RecOutDirSpeedButton = nullptr;
-    QPushButton* Button2 = nullptr; // "Settings"
+    QPushButton* Button2 = nullptr;       // "Settings"
     QProgressBar* ProgressBar1 = nullptr; // stays empty
-    QPushButton* Button1 = nullptr; // starts and stops the recording
-    QLabel* Label8 = nullptr; // the first note
-    QLabel* Label1 = nullptr; // the second note
+    QPushButton* Button1 = nullptr;       // starts and stops the recording
+    QLabel* Label8 = nullptr;             // the first note
+    QLabel* Label1 = nullptr;             // the second note
 
 protected:
     void showEvent(QShowEvent* event) override;

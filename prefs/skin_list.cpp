@@ -55,14 +55,10 @@ int StoredSkinIndex(const QStringList& Paths, const QString& Stored)
 std::optional<QString> SkinTypeText(SkinType Type)
 {
     switch (Type) {
-    case VelmoraAudioPlayerSkinType:
-        return QStringLiteral("MORVEX Skin");
-    case VelmoraAudioPlayerCompressedSkinType:
-        return QStringLiteral("MORVEX Compressed Skin");
-    case AddonPluginSkinType:
-        return std::nullopt;
-    case UnknownSkinType:
-        break;
+    case VelmoraAudioPlayerSkinType: return QStringLiteral("MORVEX Skin");
+    case VelmoraAudioPlayerCompressedSkinType: return QStringLiteral("MORVEX Compressed Skin");
+    case AddonPluginSkinType: return std::nullopt;
+    case UnknownSkinType: break;
     }
     return QStringLiteral("Unknown Skin Type");
 }

@@ -7,9 +7,9 @@
 #include "playlist/playlist_hooks.h"
 #include "playlist/playlist_state.h"
 #include "prefs/link_label.h"
+#include "prefs/list_box_click.h"
 #include "prefs/prefs_hooks.h"
 #include "prefs/skin_list.h"
-#include "prefs/list_box_click.h"
 #include "skin/skin_loader.h"
 
 #include <QGroupBox>
@@ -58,8 +58,9 @@ SkinsPage::SkinsPage(QWidget* parent) : PreferencesPageWidget(QStringLiteral("Sk
     connect(ListBox2, &QListWidget::itemDoubleClicked, this, [this] { Button3Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button7, &QPushButton::clicked, this, [] {
-        ShowMessage(QStringLiteral("Made a skin you like?\rSend it to the makers of Velmora Audio Player, "
-                                   "and it may be offered to every user of the player."));
+        ShowMessage(
+            QStringLiteral("Made a skin you like?\rSend it to the makers of Velmora Audio Player, "
+                           "and it may be offered to every user of the player."));
     });
 }
 

@@ -31,9 +31,9 @@ public:
 
     QGroupBox* GroupBox12 = nullptr; // "Available Skins: N"
     QListWidget* ListBox2 = nullptr; // the skins
-    QPushButton* Button3 = nullptr; // "Load Skin"
-    QPushButton* Button7 = nullptr; // "Making Skins"
-    QLabel* Label31 = nullptr;      // the value of "Skin Format:"
+    QPushButton* Button3 = nullptr;  // "Load Skin"
+    QPushButton* Button7 = nullptr;  // "Making Skins"
+    QLabel* Label31 = nullptr;       // the value of "Skin Format:"
     QPlainTextEdit* RichEdit1 = nullptr;
     LinkLabel* Label2 = nullptr; // the skins mail address
     // The paths behind the list's entries, while the dialog is shown.

@@ -2,10 +2,10 @@
 #include "prefs/vis_plugins_page.h"
 
 #include "core/settings_records.h"
+#include "prefs/list_box_click.h"
 #include "prefs/plugin_lists.h"
 #include "prefs/plugin_page_actions.h"
 #include "prefs/preferences_pages.h"
-#include "prefs/list_box_click.h"
 #include "skin/skin_files.h"
 
 #include <QGroupBox>
@@ -82,16 +82,13 @@ void VisPluginsPage::Button1Click()
     if (row < 0)
         return;
     switch (StartVisPluginFromPage(VisPluginPathList[row])) {
-    case VisPluginStart::Started:
-        break;
+    case VisPluginStart::Started: break;
     case VisPluginStart::WrongExtension:
         ClearVisPluginInfo();
         if (QWidget* dialog = window(); dialog && !dialog->isVisible())
             ShowPreferencesDialogAtPage(ppVisualPlugins);
         break;
-    case VisPluginStart::NotLoaded:
-        ClearVisPluginInfo();
-        break;
+    case VisPluginStart::NotLoaded: ClearVisPluginInfo(); break;
     }
 }
 

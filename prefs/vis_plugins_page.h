@@ -28,10 +28,10 @@ public:
     void ShowVisPluginInfo(const VisPluginInfoTexts& Info);
     void ClearVisPluginInfo();
 
-    QGroupBox* GroupBox9 = nullptr; // "Available Visualization Plugins: N"
-    QListWidget* ListBox1 = nullptr; // the plug-ins
-    QPushButton* Button1 = nullptr; // "Start Plugin"
-    QPushButton* Button2 = nullptr; // "Stop Plugin"
+    QGroupBox* GroupBox9 = nullptr;    // "Available Visualization Plugins: N"
+    QListWidget* ListBox1 = nullptr;   // the plug-ins
+    QPushButton* Button1 = nullptr;    // "Start Plugin"
+    QPushButton* Button2 = nullptr;    // "Stop Plugin"
     QLineEdit* LabeledEdit3 = nullptr; // "Plugin Format :"
     QLineEdit* LabeledEdit4 = nullptr; // "Plugin Name :"
     QLineEdit* LabeledEdit5 = nullptr; // "Plugin Version :"

@@ -55,13 +55,11 @@ int main(int argc, char** argv)
     if (HandOverArguments(argc, argv, CurrentWorkingFolder(), files)) {
         const std::string socket = ControlSocketPathFor(std::getenv("XDG_RUNTIME_DIR"), ExecutableFolder());
         switch (HandOverToRunningPlayer(socket, files, ControlDefaultWaitMs)) {
-        case HandOverResult::Taken:
-            return 0;
+        case HandOverResult::Taken: return 0;
         case HandOverResult::NoAnswer:
             std::fprintf(stderr, "The running player did not answer; starting another.\n");
             break;
-        case HandOverResult::NoPlayer:
-            break;
+        case HandOverResult::NoPlayer: break;
         }
     }
     NoteUnreachableSessionBus();

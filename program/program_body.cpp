@@ -12,10 +12,11 @@
 //   7. main window; 8. splash window when the settings ask for it; 9. the other nineteen windows
 //  10. working folders; 11. default playlist; 12. file-type table; 13. command-line files
 //  14. event loop (first show, running, close query); 15. drag-full-windows restored
-#include "program/program_body.h"
-#include "program/hooks.h"
 #include "program/command_line_files.h"
+#include "program/hooks.h"
+#include "program/program_body.h"
 
+#include "cddb/freedb_interface_form.h"
 #include "core/application.h"
 #include "core/command_line_names.h"
 #include "core/command_line_paths.h"
@@ -29,7 +30,6 @@
 #include "core/quit_signals.h"
 #include "core/settings_store.h"
 #include "core/startup_trace.h"
-#include "cddb/freedb_interface_form.h"
 #include "engine/audio_api_defaults.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/bass_engine.h"
@@ -40,14 +40,14 @@
 #include "library/database_form.h"
 #include "library/file_information.h"
 #include "library/library_display_items_form.h"
+#include "library/library_find_dialog_form.h"
 #include "library/sort_dialog_form.h"
 #include "library/tag_dialog_form.h"
-#include "library/library_find_dialog_form.h"
 #include "playlist/open_url_dialog_form.h"
 #include "playlist/playlist_editor_form.h"
 #include "playlist/playlist_file.h"
-#include "playlist/playlist_state.h"
 #include "playlist/playlist_find_dialog_form.h"
+#include "playlist/playlist_state.h"
 #include "plugins/input_plugin_host.h"
 #include "plugins/input_plugin_installation.h"
 #include "prefs/preferences_dialog_form.h"
@@ -119,7 +119,7 @@ QStringList CommandLineArguments(int argc, char** argv)
 void StartProgram(const QStringList& arguments)
 {
     ProgramTitleText = QString::fromLatin1(ProgramProductName) + QStringLiteral(" v")
-        + QString::fromLatin1(ProgramVersion) + QStringLiteral("     ");
+                       + QString::fromLatin1(ProgramVersion) + QStringLiteral("     ");
     SetProgramTitle(ProgramTitleText);
 
     SavedDragFullWindows = GetDragFullWindows();
@@ -163,8 +163,8 @@ void StartProgram(const QStringList& arguments)
     if (QuitSignals* quitSignals = QuitSignals::Installed())
         quitSignals->setStage(QuitSignals::Stage::Deliver);
     InstallHooks();
-    InstallSkinnedWindows({DeckForm, EqualizerForm, PlaylistEditorForm, VisualsScreenForm, MORVEX_DatabaseForm,
-                           FullScreenControlsForm});
+    InstallSkinnedWindows(
+        {DeckForm, EqualizerForm, PlaylistEditorForm, VisualsScreenForm, MORVEX_DatabaseForm, FullScreenControlsForm});
     SetMagnetMainForm(DeckForm);
 
     CreateProgramFolders();

@@ -25,8 +25,7 @@ bool LauncherIn(const std::string& folder)
 
 } // namespace
 
-bool SessionBusUnreachable(const char* address, const char* runtimeFolder, const char* path,
-                           const char* launcherFolder)
+bool SessionBusUnreachable(const char* address, const char* runtimeFolder, const char* path, const char* launcherFolder)
 {
     if (Given(address))
         return false;

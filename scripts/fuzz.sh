@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds one fuzz target of fuzz/ with clang (libFuzzer, AddressSanitizer,
-# UndefinedBehaviorSanitizer) in build/fuzz and runs it for the given seconds on one core.
+# UndefinedBehaviorSanitizer) in build/fuzz and runs it for the given seconds on one core. A
+# compiler warning in the project's own code fails the build.
 #
 #   scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
 #   scripts/fuzz.sh all SECONDS [libFuzzer options...]   every target in turn, then a summary
@@ -42,7 +43,8 @@ build="$root/build/fuzz"
 # Configured once; afterwards the build itself notices changed CMake files.
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCMAKE_C_FLAGS_DEBUG="-O1 -g" \
-    -DMORVEX_SANITIZE=ON -DMORVEX_FUZZ=ON -DMORVEX_BUILD_TESTS=OFF -DMORVEX_BUILD_BENCHMARKS=OFF >/dev/null
+    -DMORVEX_SANITIZE=ON -DMORVEX_FUZZ=ON -DMORVEX_BUILD_TESTS=OFF -DMORVEX_BUILD_BENCHMARKS=OFF \
+    -DMORVEX_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" --target "fuzz_$target" -j "${FUZZ_BUILD_JOBS:-4}"
 
 corpus="$build/corpus/$target"

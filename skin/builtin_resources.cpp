@@ -16,8 +16,8 @@ std::vector<BuiltInResourceEntry>& Registry()
 BuiltInResourceEntry* Find(const QString& name)
 {
     auto& registry = Registry();
-    const auto it = std::find_if(registry.begin(), registry.end(),
-                                 [&](const BuiltInResourceEntry& e) { return e.name == name; });
+    const auto it =
+        std::find_if(registry.begin(), registry.end(), [&](const BuiltInResourceEntry& e) { return e.name == name; });
     return it == registry.end() ? nullptr : &*it;
 }
 
@@ -37,9 +37,15 @@ const QByteArray* FindBuiltInResource(const QString& name)
     return entry ? &entry->bytes : nullptr;
 }
 
-std::vector<BuiltInResourceEntry> BuiltInResources() { return Registry(); }
+std::vector<BuiltInResourceEntry> BuiltInResources()
+{
+    return Registry();
+}
 
-void ReplaceBuiltInResources(std::vector<BuiltInResourceEntry> entries) { Registry() = std::move(entries); }
+void ReplaceBuiltInResources(std::vector<BuiltInResourceEntry> entries)
+{
+    Registry() = std::move(entries);
+}
 
 MissingResourceError::MissingResourceError(const QString& name)
     : std::runtime_error(QStringLiteral("Resource%1is missing").arg(name).toStdString())

@@ -55,8 +55,7 @@ bool ButtonPanelCloser::eventFilter(QObject* watched, QEvent* event)
         auto* target = qobject_cast<QWidget*>(watched);
         return target && (target == &m_window || m_window.isAncestorOf(target));
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

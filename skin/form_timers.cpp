@@ -42,12 +42,24 @@ int RegisterFormTimer(FormTimerSwitch Switch)
     return handle;
 }
 
-void UnregisterFormTimer(int Handle) { Registry().switches.erase(Handle); }
+void UnregisterFormTimer(int Handle)
+{
+    Registry().switches.erase(Handle);
+}
 
-void EnableFormTimers() { SwitchAll(true); }
+void EnableFormTimers()
+{
+    SwitchAll(true);
+}
 
-void DisableFormTimers() { SwitchAll(false); }
+void DisableFormTimers()
+{
+    SwitchAll(false);
+}
 
-bool FormTimersEnabled() { return Registry().enabled; }
+bool FormTimersEnabled()
+{
+    return Registry().enabled;
+}
 
 } // namespace morvex

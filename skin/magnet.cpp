@@ -35,7 +35,10 @@ std::function<bool()>& CtrlQuery()
     return query;
 }
 
-SnapRect FromQRect(const QRect& r) { return SnapRectOf(r.x(), r.y(), r.width(), r.height()); }
+SnapRect FromQRect(const QRect& r)
+{
+    return SnapRectOf(r.x(), r.y(), r.width(), r.height());
+}
 
 void Remove(std::vector<TMagnet*>& list, const TMagnet* magnet)
 {
@@ -60,8 +63,14 @@ QWidget* OwnerForm(QObject* owner)
 
 } // namespace
 
-void SetMagnetMainForm(QWidget* Form) { MainForm() = Form; }
-void SetCtrlKeyQuery(std::function<bool()> Query) { CtrlQuery() = std::move(Query); }
+void SetMagnetMainForm(QWidget* Form)
+{
+    MainForm() = Form;
+}
+void SetCtrlKeyQuery(std::function<bool()> Query)
+{
+    CtrlQuery() = std::move(Query);
+}
 
 TMagnet::TMagnet(QObject* Owner) : m_window(OwnerForm(Owner))
 {
@@ -76,7 +85,10 @@ TMagnet::~TMagnet()
     SetActive(false);
 }
 
-SnapRect TMagnet::Bounds() const { return SnapRectOf(m_window->x(), m_window->y(), m_window->width(), m_window->height()); }
+SnapRect TMagnet::Bounds() const
+{
+    return SnapRectOf(m_window->x(), m_window->y(), m_window->width(), m_window->height());
+}
 
 void TMagnet::SetActive(bool Value)
 {
@@ -111,8 +123,8 @@ SnapScene TMagnet::Scene() const
         scene.MainFormClient = FromQRect(QRect(mainForm->mapToGlobal(QPoint(0, 0)), mainForm->size()));
     }
     const QRect frame(m_window->pos(), m_window->size());
-    if (QScreen* screen = QGuiApplication::screenAt(frame.center()) ? QGuiApplication::screenAt(frame.center())
-                                                                     : m_window->screen())
+    if (QScreen* screen =
+            QGuiApplication::screenAt(frame.center()) ? QGuiApplication::screenAt(frame.center()) : m_window->screen())
         scene.WorkArea = FromQRect(screen->availableGeometry());
     scene.MonitorCount = static_cast<int>(QGuiApplication::screens().size());
     return scene;
@@ -152,7 +164,10 @@ void TMagnet::SnapResizeRect(SnapRect& Rect)
     NoteSnapped(targets, snapped);
 }
 
-void TMagnet::RoundSizeToSteps(int& Width, int& Height) const { morvex::RoundSizeToSteps(Width, Height, Resize); }
+void TMagnet::RoundSizeToSteps(int& Width, int& Height) const
+{
+    morvex::RoundSizeToSteps(Width, Height, Resize);
+}
 
 void TMagnet::BeginDrag()
 {

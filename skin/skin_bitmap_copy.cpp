@@ -67,10 +67,12 @@ QRgb ToolkitColourToRgb(int32_t colour)
     return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-QColor ToolkitColourToQColor(int32_t colour) { return QColor(ToolkitColourToRgb(colour)); }
+QColor ToolkitColourToQColor(int32_t colour)
+{
+    return QColor(ToolkitColourToRgb(colour));
+}
 
-void DrawSkinBitmapPart(QPainter& Canvas, int X, int Y, int Width, int Height, const QImage& Bitmap, int SrcX,
-                        int SrcY)
+void DrawSkinBitmapPart(QPainter& Canvas, int X, int Y, int Width, int Height, const QImage& Bitmap, int SrcX, int SrcY)
 {
     ClippedCopy copy;
     if (Clip(X, Y, Width, Height, Bitmap, SrcX, SrcY, copy))

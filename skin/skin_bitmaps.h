@@ -14,7 +14,10 @@ namespace morvex {
 // Indexed by SkinPicture; an empty picture where the skin has none (copies from it draw nothing).
 extern std::array<QImage, SkinPictureCount> SkinBitmaps;
 
-inline QImage& SkinBitmap(SkinPicture picture) { return SkinBitmaps[static_cast<size_t>(picture)]; }
+inline QImage& SkinBitmap(SkinPicture picture)
+{
+    return SkinBitmaps[static_cast<size_t>(picture)];
+}
 
 // The whole-window picture of the main window, equalizer or full-screen bar in one of the four
 // states (the full-screen bar has no pressed pictures: they are empty).

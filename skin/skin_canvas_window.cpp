@@ -35,13 +35,16 @@ SkinCanvasWindow::SkinCanvasWindow(SkinFormSurface& Form, int ControlId, SkinFor
 
 SkinCanvasWindow::~SkinCanvasWindow() = default;
 
-bool SkinCanvasWindow::PutsDirectly() const { return testAttribute(Qt::WA_PaintOnScreen) && m_surface; }
+bool SkinCanvasWindow::PutsDirectly() const
+{
+    return testAttribute(Qt::WA_PaintOnScreen) && m_surface;
+}
 
 void SkinCanvasWindow::Place()
 {
     const SkinRect r = ControlWindowRect(LiveSkinLayout(), m_controlId);
-    const bool shown = SkinControlTable[m_controlId].Visible && m_form.ControlSet.test(size_t(m_controlId)) &&
-                       r.width > 0 && r.height > 0;
+    const bool shown = SkinControlTable[m_controlId].Visible && m_form.ControlSet.test(size_t(m_controlId))
+                       && r.width > 0 && r.height > 0;
     m_wanted = shown;
     if (shown)
         setGeometry(r.x, r.y, r.width, r.height);

@@ -5,13 +5,31 @@
 
 namespace morvex {
 
-void SetControlValue(int Id, int V) { SkinControlTable[Id].Value = V; }
-int GetControlValue(int Id) { return SkinControlTable[Id].Value; }
+void SetControlValue(int Id, int V)
+{
+    SkinControlTable[Id].Value = V;
+}
+int GetControlValue(int Id)
+{
+    return SkinControlTable[Id].Value;
+}
 
-void SetControlText(int Id, const QString& S) { SkinControlTable[Id].Text = S; }
-QString GetControlText(int Id) { return SkinControlTable[Id].Text; }
-void SetControlHint(int Id, const QString& S) { SkinControlTable[Id].Hint = S; }
-QString GetControlHint(int Id) { return SkinControlTable[Id].Hint; }
+void SetControlText(int Id, const QString& S)
+{
+    SkinControlTable[Id].Text = S;
+}
+QString GetControlText(int Id)
+{
+    return SkinControlTable[Id].Text;
+}
+void SetControlHint(int Id, const QString& S)
+{
+    SkinControlTable[Id].Hint = S;
+}
+QString GetControlHint(int Id)
+{
+    return SkinControlTable[Id].Hint;
+}
 
 void SetControlMouseState(int Id, SkinControlMouseEvents State)
 {
@@ -21,11 +39,23 @@ void SetControlMouseState(int Id, SkinControlMouseEvents State)
         c.ToggleState = c.ToggleState == meMouseNOTClicked ? meMouseClicked : meMouseNOTClicked;
 }
 
-void SetControlToggleState(int Id, SkinControlMouseEvents State) { SkinControlTable[Id].ToggleState = State; }
-SkinControlMouseEvents GetControlToggleState(int Id) { return SkinControlTable[Id].ToggleState; }
+void SetControlToggleState(int Id, SkinControlMouseEvents State)
+{
+    SkinControlTable[Id].ToggleState = State;
+}
+SkinControlMouseEvents GetControlToggleState(int Id)
+{
+    return SkinControlTable[Id].ToggleState;
+}
 
-void SetControlChecked(int Id, bool B) { SkinControlTable[Id].ToggleState = B ? meMouseClicked : meMouseNOTClicked; }
-bool IsControlChecked(int Id) { return SkinControlTable[Id].ToggleState == meMouseClicked; }
+void SetControlChecked(int Id, bool B)
+{
+    SkinControlTable[Id].ToggleState = B ? meMouseClicked : meMouseNOTClicked;
+}
+bool IsControlChecked(int Id)
+{
+    return SkinControlTable[Id].ToggleState == meMouseClicked;
+}
 
 void SetControlPosition(int Id, int X, int Y)
 {

@@ -25,16 +25,16 @@ namespace morvex {
 
 // What a control is; stored in one byte.
 enum MORVEXSkinControlTypes : uint8_t {
-    MORVEXSkinMainImageControl = 0,              // fixed-size window background, its own parent
-    MORVEXSkinMainImageResizableControl = 1,     // background of a resizable window
-    MORVEXSkinTitleBarControl = 2,               // drawn lit while its window is active
-    MORVEXSkinResizableBorderControl = 3,        // border piece of a resizable window
-    MORVEXSkinAppButtonControl = 4,              // menu, minimize, close
-    MORVEXSkinButtonControl = 5,                 // push button
-    MORVEXSkinButtonToggleControl = 6,           // on/off button
-    MORVEXSkinSliderControl = 7,                 // slider track
-    MORVEXSkinSliderButtonControl = 8,           // slider knob
-    MORVEXSkinDigitalDisplayGlyphControl = 9,    // indicator glyph
+    MORVEXSkinMainImageControl = 0,           // fixed-size window background, its own parent
+    MORVEXSkinMainImageResizableControl = 1,  // background of a resizable window
+    MORVEXSkinTitleBarControl = 2,            // drawn lit while its window is active
+    MORVEXSkinResizableBorderControl = 3,     // border piece of a resizable window
+    MORVEXSkinAppButtonControl = 4,           // menu, minimize, close
+    MORVEXSkinButtonControl = 5,              // push button
+    MORVEXSkinButtonToggleControl = 6,        // on/off button
+    MORVEXSkinSliderControl = 7,              // slider track
+    MORVEXSkinSliderButtonControl = 8,        // slider knob
+    MORVEXSkinDigitalDisplayGlyphControl = 9, // indicator glyph
     MORVEXSkinDigitalDisplayGlyphPlayerStateControl = 10,
     MORVEXSkinDigitalDisplayTextControl = 11,    // text window
     MORVEXSkinDigitalDisplayNumbersControl = 12, // time window in the numbers font
@@ -277,10 +277,13 @@ extern const std::array<SkinControlDefault, SkinControlCount> SkinControlDefault
 
 // The window roots in the order of the window sets: main window, equalizer, playlist, visuals
 // screen, media library, full-screen bar, and last the "no window" root.
-constexpr std::array<MORVEXSkinControls_IDs, 7> SkinWindowRoots = {
-    DeckForm_MainImage, EqualizerForm_EQMainImage, PlayListEditorForm_PLMainImage,
-    VisualsScreenForm_VisExMainImage, CDDatabaseForm_DBMainImage, FullScreenForm_FSMainImage,
-    Form_NullControl};
+constexpr std::array<MORVEXSkinControls_IDs, 7> SkinWindowRoots = {DeckForm_MainImage,
+                                                                   EqualizerForm_EQMainImage,
+                                                                   PlayListEditorForm_PLMainImage,
+                                                                   VisualsScreenForm_VisExMainImage,
+                                                                   CDDatabaseForm_DBMainImage,
+                                                                   FullScreenForm_FSMainImage,
+                                                                   Form_NullControl};
 
 // The index of `id` in SkinWindowRoots, or -1 when it is no root.
 constexpr int SkinWindowRootIndex(int id)

@@ -25,10 +25,9 @@ SkinControlIdSet MakeIdSet(std::initializer_list<MORVEXSkinControls_IDs> ids)
 }
 } // namespace
 
-const SkinControlKindSet NonHitTestKinds =
-    MakeKindSet({MORVEXSkinTitleBarControl, MORVEXSkinResizableBorderControl, MORVEXSkinSliderButtonControl,
-                 MORVEXSkinAssistantControl, MORVEXSkinPanelControl, MORVEXSkinMarkStartAndEndControl,
-                 MORVEXSkinEmptyControl});
+const SkinControlKindSet NonHitTestKinds = MakeKindSet(
+    {MORVEXSkinTitleBarControl, MORVEXSkinResizableBorderControl, MORVEXSkinSliderButtonControl,
+     MORVEXSkinAssistantControl, MORVEXSkinPanelControl, MORVEXSkinMarkStartAndEndControl, MORVEXSkinEmptyControl});
 const SkinControlIdSet MaskedSliderIDs = MakeIdSet({DeckForm_VolumeImage, DeckForm_PitchImage, DeckForm_PosBarImage});
 
 SkinWindowIndex SkinControlWindow(int Id)

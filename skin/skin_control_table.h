@@ -20,17 +20,19 @@ using MultimediaSkinStructure = std::array<StringIdentStructure, SkinControlCoun
 extern MultimediaSkinStructure SkinControlTable;
 
 // The layout rules' view of the live table.
-inline SkinLayout LiveSkinLayout() { return SkinLayout(SkinControlTable.data()); }
+inline SkinLayout LiveSkinLayout()
+{
+    return SkinLayout(SkinControlTable.data());
+}
 
 // "Welcome to " + product name + " v" + version: the tooltip of the artist and title windows.
 QString SkinWelcomeText();
 
 // Sets fields 1 to 15 and 20 of record Id and nothing else.
-void SetSkinElementRecord(MORVEXSkinControls_IDs Id, const QString& Name, bool Visible, bool Vertical,
-                          int32_t Frames, int32_t Left, int32_t Top, int32_t Width, int32_t Height,
-                          MORVEXSkinControls_IDs ParentID, MORVEXSkinControls_IDs LinkedID,
-                          MORVEXSkinControls_IDs StretchID, int32_t Value, const QString& Hint,
-                          SkinControlMouseEvents ToggleState, SkinControlMouseEvents MouseState,
+void SetSkinElementRecord(MORVEXSkinControls_IDs Id, const QString& Name, bool Visible, bool Vertical, int32_t Frames,
+                          int32_t Left, int32_t Top, int32_t Width, int32_t Height, MORVEXSkinControls_IDs ParentID,
+                          MORVEXSkinControls_IDs LinkedID, MORVEXSkinControls_IDs StretchID, int32_t Value,
+                          const QString& Hint, SkinControlMouseEvents ToggleState, SkinControlMouseEvents MouseState,
                           MORVEXSkinControlTypes Kind);
 
 // The built-in default of all 174 controls (PosX, PosY, Text and OnClick stay as they are).

@@ -21,7 +21,10 @@ const QString MissingControlLine = QStringLiteral("0,True,False,0,0,0,0,0");
 const auto ToInteger = SkinStrToInt;
 const auto ToBoolean = SkinStrToBool;
 
-QString BoolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+QString BoolText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 // One control line: eight comma-separated fields, text after the eighth ignored, missing ones empty.
 void ReadControlLine(StringIdentStructure& r, const QString& line)
@@ -87,8 +90,8 @@ void ReadSkinParameters(const IniFile& Ini)
                         static_cast<Field>(ToInteger(Ini.readString(SkinParametersSection, key, defaultText)));
                 } else {
                     const int32_t value = Ini.readInteger(SkinParametersSection, key, defaultText.toInt());
-                    SkinParameters.*member = static_cast<Field>(static_cast<uint32_t>(value) &
-                                                                (std::is_same_v<Field, uint8_t> ? 0xFFu : ~0u));
+                    SkinParameters.*member = static_cast<Field>(static_cast<uint32_t>(value)
+                                                                & (std::is_same_v<Field, uint8_t> ? 0xFFu : ~0u));
                 }
             },
             SkinParameterFields[static_cast<size_t>(i)].member);

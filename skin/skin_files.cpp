@@ -13,7 +13,10 @@
 namespace morvex {
 namespace {
 
-QString BaseName(const QString& fileName) { return QFileInfo(fileName).completeBaseName(); }
+QString BaseName(const QString& fileName)
+{
+    return QFileInfo(fileName).completeBaseName();
+}
 
 QString WithDelimiter(const QString& path)
 {

@@ -9,20 +9,47 @@
 namespace morvex {
 namespace {
 
-bool InTable(int id) { return id >= 0 && id < SkinControlCount; }
+bool InTable(int id)
+{
+    return id >= 0 && id < SkinControlCount;
+}
 
 } // namespace
 
 // Ids are not checked here, as the accessors do not check them (every caller passes a control
 // id); the links read from a skin are.
-int SkinLayout::left(int id) const { return m_live ? m_live[id].Left : m_defaults[id].left; }
-int SkinLayout::top(int id) const { return m_live ? m_live[id].Top : m_defaults[id].top; }
-int SkinLayout::width(int id) const { return m_live ? m_live[id].Width : m_defaults[id].width; }
-int SkinLayout::height(int id) const { return m_live ? m_live[id].Height : m_defaults[id].height; }
-int SkinLayout::frames(int id) const { return m_live ? m_live[id].Frames : m_defaults[id].frames; }
-bool SkinLayout::visible(int id) const { return m_live ? m_live[id].Visible : m_defaults[id].visible; }
-bool SkinLayout::vertical(int id) const { return m_live ? m_live[id].Vertical : m_defaults[id].vertical; }
-MORVEXSkinControlTypes SkinLayout::kind(int id) const { return m_live ? m_live[id].Kind : m_defaults[id].kind; }
+int SkinLayout::left(int id) const
+{
+    return m_live ? m_live[id].Left : m_defaults[id].left;
+}
+int SkinLayout::top(int id) const
+{
+    return m_live ? m_live[id].Top : m_defaults[id].top;
+}
+int SkinLayout::width(int id) const
+{
+    return m_live ? m_live[id].Width : m_defaults[id].width;
+}
+int SkinLayout::height(int id) const
+{
+    return m_live ? m_live[id].Height : m_defaults[id].height;
+}
+int SkinLayout::frames(int id) const
+{
+    return m_live ? m_live[id].Frames : m_defaults[id].frames;
+}
+bool SkinLayout::visible(int id) const
+{
+    return m_live ? m_live[id].Visible : m_defaults[id].visible;
+}
+bool SkinLayout::vertical(int id) const
+{
+    return m_live ? m_live[id].Vertical : m_defaults[id].vertical;
+}
+MORVEXSkinControlTypes SkinLayout::kind(int id) const
+{
+    return m_live ? m_live[id].Kind : m_defaults[id].kind;
+}
 
 int SkinLayout::parent(int id) const
 {
@@ -111,7 +138,10 @@ int SliderKnobStart(int position, const SliderAxis& axis, int knobSize)
     return std::clamp(position - knobSize / 2, lowest, highest);
 }
 
-int ClampPercent(int value) { return std::clamp(value, 0, 100); }
+int ClampPercent(int value)
+{
+    return std::clamp(value, 0, 100);
+}
 
 int SliderPositionFromValue(int value, const SliderAxis& axis, bool vertical)
 {
@@ -165,7 +195,10 @@ int MaskThresholdLevel(int percent)
 
 // Source positions far outside any picture (huge frame counts or sizes from a skin) stay
 // representable; the copy then finds nothing there.
-static int Clamped(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN / 2, INT32_MAX / 2)); }
+static int Clamped(int64_t value)
+{
+    return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN / 2, INT32_MAX / 2));
+}
 
 SkinPoint SliderFrameSource(int sx, int sy, bool vertical, int trackWidth, int trackHeight, int frame)
 {
@@ -173,8 +206,8 @@ SkinPoint SliderFrameSource(int sx, int sy, bool vertical, int trackWidth, int t
                     : SkinPoint{sx, Clamped(sy + int64_t(frame) * trackHeight)};
 }
 
-SkinPoint SliderKnobSource(int sx, int sy, bool vertical, int trackWidth, int trackHeight, int frames,
-                           int knobWidth, int knobHeight, bool pressed)
+SkinPoint SliderKnobSource(int sx, int sy, bool vertical, int trackWidth, int trackHeight, int frames, int knobWidth,
+                           int knobHeight, bool pressed)
 {
     frames = std::max(frames, 1);
     if (vertical) {
@@ -202,8 +235,7 @@ bool ResizableFramePiecesOf(int root, ResizableFramePieces& pieces)
     case CDDatabaseForm_DBMainImage:
         pieces = {144, 145, 146, 147, 148, 149, 150, 151, 152, CDDatabaseForm_DBScrollImage};
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -126,8 +126,8 @@ struct SkinPoint {
 SkinPoint SliderFrameSource(int sx, int sy, bool vertical, int trackWidth, int trackHeight, int frame);
 // Where the knob's frames lie: right after the last track frame, the pressed frame first.
 // `pressed` picks the first; a horizontal knob with fewer than two frames has only the second.
-SkinPoint SliderKnobSource(int sx, int sy, bool vertical, int trackWidth, int trackHeight, int frames,
-                           int knobWidth, int knobHeight, bool pressed);
+SkinPoint SliderKnobSource(int sx, int sy, bool vertical, int trackWidth, int trackHeight, int frames, int knobWidth,
+                           int knobHeight, bool pressed);
 // Whether the knob's pressed frame is shown: only while the track is held, and never for a
 // horizontal knob of fewer than two frames.
 bool SliderKnobShowsPressedFrame(bool vertical, bool trackHeld, int knobFrames);

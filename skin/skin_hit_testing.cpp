@@ -29,8 +29,8 @@ bool HitTestControlMask(int Id, int X, int Y)
 
 bool UsesSliderMask(int Id)
 {
-    return SkinParameters.MORVEXSkin_UseMaskedSliderControls != 0 && Id >= 0 && Id < SkinControlCount &&
-           MaskedSliderIDs.test(static_cast<size_t>(Id));
+    return SkinParameters.MORVEXSkin_UseMaskedSliderControls != 0 && Id >= 0 && Id < SkinControlCount
+           && MaskedSliderIDs.test(static_cast<size_t>(Id));
 }
 
 int FindControlAt(const SkinControlIdSet& ControlSet, int DefaultId, int X, int Y)
@@ -60,16 +60,12 @@ const QImage& GetSliderMaskBitmap(int Id)
     static const QImage none;
     switch (Id) {
     case DeckForm_VolumeButton:
-    case DeckForm_VolumeImage:
-        return SkinBitmap(SkinPicture::Deck_VolumeBarMask);
+    case DeckForm_VolumeImage: return SkinBitmap(SkinPicture::Deck_VolumeBarMask);
     case DeckForm_PitchButton:
-    case DeckForm_PitchImage:
-        return SkinBitmap(SkinPicture::Deck_PitchBarMask);
+    case DeckForm_PitchImage: return SkinBitmap(SkinPicture::Deck_PitchBarMask);
     case DeckForm_PosBarButton:
-    case DeckForm_PosBarImage:
-        return SkinBitmap(SkinPicture::Deck_PositionBarMask);
-    default:
-        return none;
+    case DeckForm_PosBarImage: return SkinBitmap(SkinPicture::Deck_PositionBarMask);
+    default: return none;
     }
 }
 

@@ -56,7 +56,8 @@ void Unpack(const QString& skinName, SkinType type)
         return;
     DeleteFolderFiles(folder);
     if (type == VelmoraAudioPlayerCompressedSkinType)
-        ShowMessage(QStringLiteral("Velmora Audio Player detected an internal error. \rPlease try to LOAD the Skin again."));
+        ShowMessage(
+            QStringLiteral("Velmora Audio Player detected an internal error. \rPlease try to LOAD the Skin again."));
 }
 
 void LoadPictures(bool fromFolder)
@@ -70,10 +71,10 @@ void LoadPictures(bool fromFolder)
         }
         LoadSkinBitmap(picture, SkinFolder, QString::fromLatin1(info.baseName) + QStringLiteral(".bmp"), fromFolder);
     }
-    const SkinPicture masks[6] = {SkinPicture::Deck_BackgroundImageMask, SkinPicture::Equalizer_BackgroundImageMask,
-                                  SkinPicture::Playlist_BackgroundImageMask,
-                                  SkinPicture::VisualsScreen_BackgroundImageMask,
-                                  SkinPicture::DB_BackgroundImageMask, SkinPicture::FullScreen_BackgroundImageMask};
+    const SkinPicture masks[6] = {
+        SkinPicture::Deck_BackgroundImageMask,     SkinPicture::Equalizer_BackgroundImageMask,
+        SkinPicture::Playlist_BackgroundImageMask, SkinPicture::VisualsScreen_BackgroundImageMask,
+        SkinPicture::DB_BackgroundImageMask,       SkinPicture::FullScreen_BackgroundImageMask};
     for (size_t i = 0; i < 6; ++i)
         SkinWindowMaskLoaded[i] = !SkinBitmap(masks[i]).isNull();
     BuildEffectColourRamps();
@@ -122,7 +123,10 @@ SkinUnpacker& SkinArchiveUnpacker()
     return unpacker;
 }
 
-QString SkinUnpackFolder() { return ProgramFolder() + QStringLiteral("tempunzipped/skins/"); }
+QString SkinUnpackFolder()
+{
+    return ProgramFolder() + QStringLiteral("tempunzipped/skins/");
+}
 
 void LoadSkin(const QString& SkinName, QString& LoadedName)
 {

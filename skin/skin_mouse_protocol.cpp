@@ -17,9 +17,15 @@
 namespace morvex {
 namespace {
 
-bool IsSliderTrack(int id) { return SkinControlTable[static_cast<size_t>(id)].Kind == MORVEXSkinSliderControl; }
+bool IsSliderTrack(int id)
+{
+    return SkinControlTable[static_cast<size_t>(id)].Kind == MORVEXSkinSliderControl;
+}
 
-bool IsPositionSlider(int id) { return id == DeckForm_PosBarImage || id == FullScreenForm_FSPosBarImage; }
+bool IsPositionSlider(int id)
+{
+    return id == DeckForm_PosBarImage || id == FullScreenForm_FSPosBarImage;
+}
 
 int ControlAt(const SkinFormSurface& window, int x, int y)
 {
@@ -29,7 +35,7 @@ int ControlAt(const SkinFormSurface& window, int x, int y)
 bool InCornerZone(const SkinFormSurface& window, int x, int y)
 {
     return x > window.width() - SkinResizeCornerZone && y > window.height() - SkinResizeCornerZone
-        && window.Magnet->ResizeEnabled;
+           && window.Magnet->ResizeEnabled;
 }
 
 // Runs a control's click procedure, if bound. The procedure is copied first: it may load another

@@ -130,8 +130,8 @@ void PaintPreAmpDiagram(int canvasId, QPainter& canvas)
         const int v = SkinControlTable[EqualizerForm_EQPreAmpImage].Value;
         const int y = RoundHalfEven(b - double(v) * b / 100);
         const SkinFrame f = SelectControlFrame(EqualizerForm_EQDiagramPreAmpLine);
-        DrawSkinBitmapPart(canvas, p.Left + line.Left, p.Top + line.Top + y, line.Width, line.Height, *f.picture,
-                           f.x, f.y);
+        DrawSkinBitmapPart(canvas, p.Left + line.Left, p.Top + line.Top + y, line.Width, line.Height, *f.picture, f.x,
+                           f.y);
     }
     // The equalizer curve through the ten band values, in red.
     if (p.Vertical)
@@ -210,10 +210,8 @@ void PaintVisualEffect(int CanvasId, int Effect, QPainter& Canvas)
             PaintStereoLevels(CanvasId, layer, nullptr, &data.OscilloscopeStereo);
         return layer.drawOn(Canvas);
     }
-    case veSONIQUEVisualEffect:
-        return PaintCanvasBackground(CanvasId, meMouseClicked, Canvas);
-    default:
-        return; // no effect: the canvas keeps what its window's background gave it
+    case veSONIQUEVisualEffect: return PaintCanvasBackground(CanvasId, meMouseClicked, Canvas);
+    default: return; // no effect: the canvas keeps what its window's background gave it
     }
 }
 
@@ -223,10 +221,8 @@ void PaintEffectControl(const SkinPaintSettings& Settings, int Id, QPainter& Can
     if (!c.Visible)
         return;
     switch (Id) {
-    case DeckForm_GraphicsEffectsCanvas:
-        return PaintVisualEffect(Id, Settings.deckVisualEffect, Canvas);
-    case EqualizerForm_EQGraphicsEffectsCanvas:
-        return PaintVisualEffect(Id, Settings.eqVisualEffect, Canvas);
+    case DeckForm_GraphicsEffectsCanvas: return PaintVisualEffect(Id, Settings.deckVisualEffect, Canvas);
+    case EqualizerForm_EQGraphicsEffectsCanvas: return PaintVisualEffect(Id, Settings.eqVisualEffect, Canvas);
     case EqualizerForm_EQLeftVolLevelCanvas:
         // Both meters, lit from their strip or unlit from the window background.
         for (int meter : {EqualizerForm_EQLeftVolLevelCanvas, EqualizerForm_EQRightVolLevelCanvas}) {
@@ -241,8 +237,7 @@ void PaintEffectControl(const SkinPaintSettings& Settings, int Id, QPainter& Can
             }
         }
         return;
-    default:
-        return;
+    default: return;
     }
 }
 

@@ -16,6 +16,9 @@ void PaintSkinForm(const SkinControlIdSet& ControlSet, QPainter& Canvas, QSize C
     PaintSkinForm(LiveSkinPaintSettings(), ControlSet, Canvas, Client, Dirty);
 }
 
-void PaintOpenPanel(int PanelId, QPainter& Canvas) { PaintOpenPanel(LiveSkinPaintSettings(), PanelId, Canvas); }
+void PaintOpenPanel(int PanelId, QPainter& Canvas)
+{
+    PaintOpenPanel(LiveSkinPaintSettings(), PanelId, Canvas);
+}
 
 } // namespace morvex

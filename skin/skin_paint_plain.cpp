@@ -43,8 +43,7 @@ void PaintPlayStateGlyph(int Id, QPainter& Canvas)
     // companion.
     const int state = std::clamp<int>(glyph.MouseState, meMouseDown, meMouseClicked);
     const SkinFrame f = SelectControlFrame(Id);
-    DrawSkinBitmapPart(Canvas, glyph.Left, glyph.Top, glyph.Width, glyph.Height, *f.picture, state * glyph.Width,
-                       f.y);
+    DrawSkinBitmapPart(Canvas, glyph.Left, glyph.Top, glyph.Width, glyph.Height, *f.picture, state * glyph.Width, f.y);
     const StringIdentStructure& c = SkinControlTable[companion];
     if (companion != Id) {
         const SkinFrame cf = SelectControlFrame(companion);

@@ -145,35 +145,26 @@ QString GetControlValueText(int Id, int Value)
 {
     switch (Id) {
     case DeckForm_VolumeButton:
-    case DeckForm_VolumeImage:
-        return SliderValueTexts[svtVolume];
+    case DeckForm_VolumeImage: return SliderValueTexts[svtVolume];
     case DeckForm_BalanceButton:
-    case DeckForm_BalanceImage:
-        return SliderValueTexts[svtBalance];
+    case DeckForm_BalanceImage: return SliderValueTexts[svtBalance];
     case DeckForm_PitchButton:
-    case DeckForm_PitchImage:
-        return SliderValueTexts[svtPitch];
+    case DeckForm_PitchImage: return SliderValueTexts[svtPitch];
     case DeckForm_PosBarButton:
     case DeckForm_PosBarImage:
         SliderValueTexts[svtPosition] = QString::number(Value) + QLatin1Char('%');
         return SliderValueTexts[svtPosition];
     case EqualizerForm_EQTempoButton:
-    case EqualizerForm_EQTempoImage:
-        return SliderValueTexts[svtTempo];
+    case EqualizerForm_EQTempoImage: return SliderValueTexts[svtTempo];
     case EqualizerForm_EQSampleRateButton:
-    case EqualizerForm_EQSampleRateImage:
-        return SliderValueTexts[svtSampleRate];
+    case EqualizerForm_EQSampleRateImage: return SliderValueTexts[svtSampleRate];
     case EqualizerForm_EQPreAmpButton:
-    case EqualizerForm_EQPreAmpImage:
-        return SliderValueTexts[svtPreAmp];
+    case EqualizerForm_EQPreAmpImage: return SliderValueTexts[svtPreAmp];
     case PlayListEditorForm_PLScrollButton:
-    case PlayListEditorForm_PLScrollImage:
-        return QStringLiteral("PL File: %1%").arg(Value);
+    case PlayListEditorForm_PLScrollImage: return QStringLiteral("PL File: %1%").arg(Value);
     case CDDatabaseForm_DBScrollButton:
-    case CDDatabaseForm_DBScrollImage:
-        return QStringLiteral("DB File: %1%").arg(Value);
-    default:
-        break;
+    case CDDatabaseForm_DBScrollImage: return QStringLiteral("DB File: %1%").arg(Value);
+    default: break;
     }
     if (Id >= EqualizerForm_EQBand1Button && Id <= EqualizerForm_EQBand10Image)
         return SliderValueTexts[static_cast<size_t>(svtFirstEQBand + (Id - EqualizerForm_EQBand1Button) / 2)];

@@ -60,8 +60,8 @@ const QFont& DeckSystemFont(const DeckTextSettingsRecord& settings)
     static QFont font;
     static DeckTextSettingsRecord madeFor;
     static bool made = false;
-    if (!made || madeFor.Font != settings.Font || madeFor.FontHeight != settings.FontHeight ||
-        madeFor.FontStyle != settings.FontStyle) {
+    if (!made || madeFor.Font != settings.Font || madeFor.FontHeight != settings.FontHeight
+        || madeFor.FontStyle != settings.FontStyle) {
         made = true;
         madeFor = settings;
         font = SkinFont(settings.Font, settings.FontHeight, settings.FontStyle);
@@ -71,8 +71,7 @@ const QFont& DeckSystemFont(const DeckTextSettingsRecord& settings)
 
 // One character in the system font in a w x h cell at (x, y), moved down by the skin's offset,
 // over the background.
-void DrawSystemCharacter(const SkinPaintSettings& settings, QPainter& canvas, int x, int y, int w, int h,
-                         char32_t code)
+void DrawSystemCharacter(const SkinPaintSettings& settings, QPainter& canvas, int x, int y, int w, int h, char32_t code)
 {
     static const DeckTextSettingsRecord none;
     const DeckTextSettingsRecord& text = settings.deckText ? *settings.deckText : none;

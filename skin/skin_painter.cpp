@@ -17,7 +17,10 @@ namespace {
 
 using P = SkinPicture;
 
-const QImage& Picture(P p) { return SkinBitmap(p); }
+const QImage& Picture(P p)
+{
+    return SkinBitmap(p);
+}
 
 // The window pictures of the fixed windows in a state: main window, equalizer, full-screen bar.
 const QImage& StatePicture(int id, BitmapPurposeStates state)
@@ -39,28 +42,20 @@ BitmapPurposeStates ByPress(SkinControlMouseEvents mouse)
 BitmapPurposeStates ByToggle(SkinControlMouseEvents mouse, SkinControlMouseEvents toggle)
 {
     switch (mouse) {
-    case meMouseDown:
-        return toggle == meMouseNOTClicked ? bpPressed1Bitmap : bpPressed2Bitmap;
-    case meMouseUp:
-        return toggle == meMouseNOTClicked ? bpNOTActiveBitmap : bpActiveBitmap;
-    case meMouseClicked:
-        return bpActiveBitmap;
-    default:
-        return bpNOTActiveBitmap;
+    case meMouseDown: return toggle == meMouseNOTClicked ? bpPressed1Bitmap : bpPressed2Bitmap;
+    case meMouseUp: return toggle == meMouseNOTClicked ? bpNOTActiveBitmap : bpActiveBitmap;
+    case meMouseClicked: return bpActiveBitmap;
+    default: return bpNOTActiveBitmap;
     }
 }
 
 BitmapPurposeStates ByCanvasState(SkinControlMouseEvents mouse)
 {
     switch (mouse) {
-    case meMouseDown:
-        return bpPressed1Bitmap;
-    case meMouseUp:
-        return bpPressed2Bitmap;
-    case meMouseClicked:
-        return bpActiveBitmap;
-    default:
-        return bpNOTActiveBitmap;
+    case meMouseDown: return bpPressed1Bitmap;
+    case meMouseUp: return bpPressed2Bitmap;
+    case meMouseClicked: return bpActiveBitmap;
+    default: return bpNOTActiveBitmap;
     }
 }
 
@@ -86,8 +81,8 @@ SkinFrame SheetFrame(const Sheet& sheet, int id)
     if (id == p.tl || id == p.tm || id == p.th || id == p.tr) {
         const SkinControlMouseEvents title = SkinControlTable[p.tm].MouseState;
         variant = title == meMouseNOTClicked ? 0 : title == meMouseClicked ? 1 : 2;
-    } else if (layout.kind(id) == MORVEXSkinAppButtonControl || layout.kind(id) == MORVEXSkinButtonControl ||
-               layout.kind(id) == MORVEXSkinResizableFormButtonOfControl) {
+    } else if (layout.kind(id) == MORVEXSkinAppButtonControl || layout.kind(id) == MORVEXSkinButtonControl
+               || layout.kind(id) == MORVEXSkinResizableFormButtonOfControl) {
         variant = ByPress(SkinControlTable[id].MouseState) == bpActiveBitmap ? 1 : 0;
     }
     // The background and the scroll knobs (drawn by their tracks) take their own Left/Top.
@@ -105,10 +100,8 @@ QRect PaintArea(int id, QSize client)
     const SkinRect w = ControlWindowRect(LiveSkinLayout(), id);
     QRect area = QRect(w.x, w.y, w.width, w.height).united(QRect(c.Left, c.Top, c.Width, c.Height));
     switch (c.Kind) {
-    case MORVEXSkinMainImageResizableControl:
-        return QRect(QPoint(0, 0), client);
-    case MORVEXSkinSliderControl:
-        return area.united(SliderPaintArea(id));
+    case MORVEXSkinMainImageResizableControl: return QRect(QPoint(0, 0), client);
+    case MORVEXSkinSliderControl: return area.united(SliderPaintArea(id));
     case MORVEXSkinDigitalDisplayNumbersControl:
         // Right-aligned texts longer than the window run on to its right.
         return area.united(QRect(c.Left, c.Top, client.width() - c.Left, c.Height));
@@ -118,42 +111,35 @@ QRect PaintArea(int id, QSize client)
             area = area.united(QRect(right.Left, right.Top, right.Width, right.Height));
         }
         return area;
-    default:
-        return area;
+    default: return area;
     }
 }
 
 void PaintControl(const SkinPaintSettings& settings, int id, QPainter& canvas, QSize client)
 {
     switch (SkinControlTable[id].Kind) {
-    case MORVEXSkinMainImageControl:
-        return PaintMainImage(id, canvas);
-    case MORVEXSkinMainImageResizableControl:
-        return PaintResizableFrame(id, canvas, client.width(), client.height());
+    case MORVEXSkinMainImageControl: return PaintMainImage(id, canvas);
+    case MORVEXSkinMainImageResizableControl: return PaintResizableFrame(id, canvas, client.width(), client.height());
     case MORVEXSkinTitleBarControl:
     case MORVEXSkinAppButtonControl:
     case MORVEXSkinButtonControl:
     case MORVEXSkinButtonToggleControl:
     case MORVEXSkinDigitalDisplayGlyphControl:
-    case MORVEXSkinResizableFormButtonOfControl:
-        return PaintPlainControl(id, canvas);
-    case MORVEXSkinSliderControl:
-        return PaintSliderTrack(id, canvas);
-    case MORVEXSkinDigitalDisplayGlyphPlayerStateControl:
-        return PaintPlayStateGlyph(id, canvas);
+    case MORVEXSkinResizableFormButtonOfControl: return PaintPlainControl(id, canvas);
+    case MORVEXSkinSliderControl: return PaintSliderTrack(id, canvas);
+    case MORVEXSkinDigitalDisplayGlyphPlayerStateControl: return PaintPlayStateGlyph(id, canvas);
     case MORVEXSkinDigitalDisplayTextControl:
         if (id >= DeckForm_KbpsTextWindow && id <= DeckForm_SongTitleWindow)
             return PaintBitmapTextWindow(settings, id, canvas, client);
-        if (id == PlayListEditorForm_PLTextWindow1 || id == PlayListEditorForm_PLTextWindow2 ||
-            id == VisualsScreenForm_VisExTextWindow || id == CDDatabaseForm_DBTextWindow)
+        if (id == PlayListEditorForm_PLTextWindow1 || id == PlayListEditorForm_PLTextWindow2
+            || id == VisualsScreenForm_VisExTextWindow || id == CDDatabaseForm_DBTextWindow)
             return PaintSystemTextWindow(id, canvas);
         return;
     case MORVEXSkinDigitalDisplayNumbersControl:
         if (id == DeckForm_SongCurrectPlayingTimeWindow || id == DeckForm_SongTotalTimeWindow)
             return PaintBitmapTextWindow(settings, id, canvas, client);
         return;
-    case MORVEXSkinDigitalDisplayEffects:
-        return PaintEffectControl(settings, id, canvas);
+    case MORVEXSkinDigitalDisplayEffects: return PaintEffectControl(settings, id, canvas);
     default:
         // Border pieces (drawn by their frame), knobs (by their track), companions, assistants,
         // panels (PaintOpenPanel), markers and the empty control draw nothing of their own.
@@ -229,29 +215,22 @@ SkinFrame SelectControlFrame(int Id)
         if (c.MouseState == meMouseDown)
             return {&Picture(P::Deck_PlayerState), 4 * SkinControlTable[DeckForm_PlayPauseStateImage].Width, 0};
         return own;
-    case DeckForm_PlayPauseStateImage:
-        return {&Picture(P::Deck_PlayerState), c.MouseState * c.Width, 0};
+    case DeckForm_PlayPauseStateImage: return {&Picture(P::Deck_PlayerState), c.MouseState * c.Width, 0};
     case DeckForm_VolumeButton:
-    case DeckForm_VolumeImage:
-        return {&Picture(P::Deck_VolumeBar), 0, 0};
+    case DeckForm_VolumeImage: return {&Picture(P::Deck_VolumeBar), 0, 0};
     case DeckForm_BalanceButton:
-    case DeckForm_BalanceImage:
-        return {&Picture(P::Deck_BalanceBar), 0, 0};
+    case DeckForm_BalanceImage: return {&Picture(P::Deck_BalanceBar), 0, 0};
     case DeckForm_PitchButton:
-    case DeckForm_PitchImage:
-        return {&Picture(P::Deck_PitchBar), 0, 0};
+    case DeckForm_PitchImage: return {&Picture(P::Deck_PitchBar), 0, 0};
     case DeckForm_PosBarButton:
-    case DeckForm_PosBarImage:
-        return {&Picture(P::Deck_PositionBar), 0, 0};
+    case DeckForm_PosBarImage: return {&Picture(P::Deck_PositionBar), 0, 0};
     case DeckForm_SongCurrectPlayingTimeWindow:
     case DeckForm_SongTotalTimeWindow:
-    case DeckForm_NumbersFont:
-        return {&Picture(P::Deck_Numbers), 0, 0};
+    case DeckForm_NumbersFont: return {&Picture(P::Deck_Numbers), 0, 0};
     case DeckForm_GraphicsEffectsCanvas:
     case EqualizerForm_EQGraphicsEffectsCanvas:
     case EqualizerForm_EQGraphicsLeftCanvas:
-    case EqualizerForm_EQGraphicsRightCanvas:
-        return {&StatePicture(Id, ByCanvasState(c.MouseState)), c.Left, c.Top};
+    case EqualizerForm_EQGraphicsRightCanvas: return {&StatePicture(Id, ByCanvasState(c.MouseState)), c.Left, c.Top};
     case EqualizerForm_EQLeftVolLevelCanvas:
     case EqualizerForm_EQRightVolLevelCanvas:
         // The meter strip is read from its origin: the meters' places lie outside it.
@@ -261,13 +240,10 @@ SkinFrame SelectControlFrame(int Id)
     case EqualizerForm_EQDiagramPreAmpLine:
         return {&Picture(P::Equalizer_FFTVisuals), 0, SkinControlTable[EqualizerForm_EQFFT10VisualEffects].Height + 1};
     case EqualizerForm_EQFFT10VisualEffects:
-    case EqualizerForm_EQFFT128VisualEffects:
-        return {&Picture(P::Equalizer_FFTVisuals), 0, 0};
+    case EqualizerForm_EQFFT128VisualEffects: return {&Picture(P::Equalizer_FFTVisuals), 0, 0};
     case FullScreenForm_FSPosBarButton:
-    case FullScreenForm_FSPosBarImage:
-        return {&Picture(P::FullScreen_PositionBar), 0, 0};
-    default:
-        break;
+    case FullScreenForm_FSPosBarImage: return {&Picture(P::FullScreen_PositionBar), 0, 0};
+    default: break;
     }
     if (Id >= DeckForm_KbpsTextWindow && Id <= DeckForm_SongTitleWindow)
         return {&Picture(P::Deck_FontSmall), 0, 0};
@@ -275,15 +251,15 @@ SkinFrame SelectControlFrame(int Id)
         return {&Picture(P::Deck_FontSmall), 0, 0};
     if (Id >= EqualizerForm_EQTempoButton && Id <= EqualizerForm_EQBand10Image)
         return {&Picture(P::Equalizer_BandBar), 0, 0};
-    if ((Id >= DeckForm_RepeatButton && Id <= DeckForm_DBButton) || Id == EqualizerForm_EQOnButton ||
-        Id == EqualizerForm_EQAutoButton)
+    if ((Id >= DeckForm_RepeatButton && Id <= DeckForm_DBButton) || Id == EqualizerForm_EQOnButton
+        || Id == EqualizerForm_EQAutoButton)
         return {&StatePicture(Id, ByToggle(c.MouseState, c.ToggleState)), c.Left, c.Top};
     if (Id >= DeckForm_MonoButton && Id <= DeckForm_URLButton)
         return {&StatePicture(Id, c.MouseState == meMouseClicked ? bpActiveBitmap : bpNOTActiveBitmap), c.Left, c.Top};
-    const bool byPress = (Id >= DeckForm_TitleBarImage && Id <= DeckForm_RecordButton) ||
-                         (Id >= EqualizerForm_EQTitleBarImage && Id <= EqualizerForm_EQCloseWindowButton) ||
-                         Id == EqualizerForm_EQPresetsButton ||
-                         (Id >= FullScreenForm_FSTitleBarImage && Id <= FullScreenForm_FSForwardButton);
+    const bool byPress = (Id >= DeckForm_TitleBarImage && Id <= DeckForm_RecordButton)
+                         || (Id >= EqualizerForm_EQTitleBarImage && Id <= EqualizerForm_EQCloseWindowButton)
+                         || Id == EqualizerForm_EQPresetsButton
+                         || (Id >= FullScreenForm_FSTitleBarImage && Id <= FullScreenForm_FSForwardButton);
     if (byPress)
         return {&StatePicture(Id, ByPress(c.MouseState)), c.Left, c.Top};
     return own;

@@ -35,8 +35,7 @@ void PrepareSkinPaintPictures();
 // caller clips the canvas to it); without one, all of them. Nothing while no skin is loaded.
 void PaintSkinForm(const SkinPaintSettings& Settings, const SkinControlIdSet& ControlSet, QPainter& Canvas,
                    QSize Client, const QRect& Dirty = QRect());
-void PaintSkinForm(const SkinControlIdSet& ControlSet, QPainter& Canvas, QSize Client,
-                   const QRect& Dirty = QRect());
+void PaintSkinForm(const SkinControlIdSet& ControlSet, QPainter& Canvas, QSize Client, const QRect& Dirty = QRect());
 
 // The items of the open button panel, at their own places on the panel.
 void PaintOpenPanel(const SkinPaintSettings& Settings, int PanelId, QPainter& Canvas);

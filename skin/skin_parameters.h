@@ -60,8 +60,8 @@ struct SkinParametersRecord {
 extern SkinParametersRecord SkinParameters;
 
 // The field of each key, in the order of SkinParameterDefaults.
-using SkinParameterMember = std::variant<uint8_t SkinParametersRecord::*, int32_t SkinParametersRecord::*,
-                                         QString SkinParametersRecord::*>;
+using SkinParameterMember =
+    std::variant<uint8_t SkinParametersRecord::*, int32_t SkinParametersRecord::*, QString SkinParametersRecord::*>;
 struct SkinParameterField {
     const char* key;
     SkinParameterMember member;

@@ -21,10 +21,10 @@ constexpr int None = -1;
 constexpr SheetWindow Sheets[] = {
     {PlayListEditorForm_PLMainImage, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 101, 102, 99, 100,
      PlayListEditorForm_PLMenu1Buttons, P::Playlist_BackgroundImage},
-    {VisualsScreenForm_VisExMainImage, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, None, None,
-     None, None, None, P::VisualsScreen_BackgroundImage},
-    {CDDatabaseForm_DBMainImage, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, None, None, 155,
-     156, CDDatabaseForm_DBMenu1Buttons, P::DB_BackgroundImage},
+    {VisualsScreenForm_VisExMainImage, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, None, None, None, None,
+     None, P::VisualsScreen_BackgroundImage},
+    {CDDatabaseForm_DBMainImage, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, None, None, 155, 156,
+     CDDatabaseForm_DBMenu1Buttons, P::DB_BackgroundImage},
 };
 
 // Walks the cuts of one control in their fixed order, either collecting all of them or looking
@@ -103,14 +103,10 @@ private:
 constexpr std::array<P, 4> DeckStates = {P::Deck_BackgroundImageNOTActive, P::Deck_BackgroundImagePressed1,
                                          P::Deck_BackgroundImagePressed2, P::Deck_BackgroundImageActive};
 constexpr std::array<P, 2> DeckPress = {P::Deck_BackgroundImageNOTActive, P::Deck_BackgroundImageActive};
-constexpr std::array<P, 4> EqStates = {P::Equalizer_BackgroundImageNOTActive,
-                                       P::Equalizer_BackgroundImagePressed1,
-                                       P::Equalizer_BackgroundImagePressed2,
-                                       P::Equalizer_BackgroundImageActive};
-constexpr std::array<P, 2> EqPress = {P::Equalizer_BackgroundImageNOTActive,
-                                      P::Equalizer_BackgroundImageActive};
-constexpr std::array<P, 2> FsPress = {P::FullScreen_BackgroundImageNOTActive,
-                                      P::FullScreen_BackgroundImageActive};
+constexpr std::array<P, 4> EqStates = {P::Equalizer_BackgroundImageNOTActive, P::Equalizer_BackgroundImagePressed1,
+                                       P::Equalizer_BackgroundImagePressed2, P::Equalizer_BackgroundImageActive};
+constexpr std::array<P, 2> EqPress = {P::Equalizer_BackgroundImageNOTActive, P::Equalizer_BackgroundImageActive};
+constexpr std::array<P, 2> FsPress = {P::FullScreen_BackgroundImageNOTActive, P::FullScreen_BackgroundImageActive};
 
 // Sprite-sheet layout: row 0 the title pieces and small buttons (inactive look), row h(TL)+1 the
 // title pieces in the active look, then the side pieces, the bottom pieces, the menu buttons and
@@ -123,8 +119,7 @@ void Cutter::sheet(const SheetWindow& s, int id)
     const int menuRow = 2 * h(s.tl) + h(s.vl) + h(s.bl) + 4;
 
     // Title pieces are read from row 0 (inactive), h(TL)+1 (active) or TM's own Top otherwise.
-    const int titleX[4] = {t.left(s.tm), w(s.tl) + 1, w(s.tl) + w(s.tm) + 2,
-                           w(s.tl) + w(s.tm) + w(s.th) + 3};
+    const int titleX[4] = {t.left(s.tm), w(s.tl) + 1, w(s.tl) + w(s.tm) + 2, w(s.tl) + w(s.tm) + w(s.th) + 3};
     const int titlePieces[4] = {s.tl, s.tm, s.th, s.tr};
     for (int i = 0; i < 4; ++i) {
         if (titlePieces[i] != id)
@@ -198,8 +193,8 @@ void Cutter::cut(int id)
 {
     // Sheet pieces: the playlist 88..127, the visuals screen 131..141, the library 144..161; the
     // knobs are drawn by their tracks, panels and system-font text windows cut nothing.
-    const bool panelOrText = (id >= PlayListEditorForm_PLPanel1 && id <= PlayListEditorForm_PLPanel5) ||
-                             t.kind(id) == MORVEXSkinDigitalDisplayTextControl;
+    const bool panelOrText = (id >= PlayListEditorForm_PLPanel1 && id <= PlayListEditorForm_PLPanel5)
+                             || t.kind(id) == MORVEXSkinDigitalDisplayTextControl;
     const int lastOfSheet[3] = {PlayListEditorForm_PLNewListButton, VisualsScreenForm_VisExMainMenuButton,
                                 CDDatabaseForm_DBMenu5Buttons};
     for (int i = 0; i < 3; ++i) {
@@ -212,12 +207,9 @@ void Cutter::cut(int id)
     }
 
     switch (id) {
-    case DeckForm_MainImage:
-        return own(id, std::array<P, 1>{P::Deck_BackgroundImageNOTActive});
-    case EqualizerForm_EQMainImage:
-        return own(id, std::array<P, 1>{P::Equalizer_BackgroundImageNOTActive});
-    case FullScreenForm_FSMainImage:
-        return own(id, std::array<P, 1>{P::FullScreen_BackgroundImageNOTActive});
+    case DeckForm_MainImage: return own(id, std::array<P, 1>{P::Deck_BackgroundImageNOTActive});
+    case EqualizerForm_EQMainImage: return own(id, std::array<P, 1>{P::Equalizer_BackgroundImageNOTActive});
+    case FullScreenForm_FSMainImage: return own(id, std::array<P, 1>{P::FullScreen_BackgroundImageNOTActive});
     case DeckForm_TransmissionImage:
         own(id, std::array<P, 1>{P::Deck_BackgroundImageNOTActive});
         return add(P::Deck_PlayerState, 4 * w(DeckForm_PlayPauseStateImage), 0, w(id), h(id));
@@ -234,32 +226,23 @@ void Cutter::cut(int id)
             for (int col = 0; col < SmallFontRows[row].length; ++col)
                 add(P::Deck_FontSmall, col * w(id), row * h(id), w(id), h(id));
         return;
-    case DeckForm_GraphicsEffectsCanvas:
-        return own(id, DeckStates);
-    case DeckForm_VolumeImage:
-        return slider(id, P::Deck_VolumeBar, 0, 0);
-    case DeckForm_BalanceImage:
-        return slider(id, P::Deck_BalanceBar, 0, 0);
-    case DeckForm_PitchImage:
-        return slider(id, P::Deck_PitchBar, 0, 0);
-    case DeckForm_PosBarImage:
-        return slider(id, P::Deck_PositionBar, 0, 0);
+    case DeckForm_GraphicsEffectsCanvas: return own(id, DeckStates);
+    case DeckForm_VolumeImage: return slider(id, P::Deck_VolumeBar, 0, 0);
+    case DeckForm_BalanceImage: return slider(id, P::Deck_BalanceBar, 0, 0);
+    case DeckForm_PitchImage: return slider(id, P::Deck_PitchBar, 0, 0);
+    case DeckForm_PosBarImage: return slider(id, P::Deck_PositionBar, 0, 0);
     case EqualizerForm_EQLeftVolLevelCanvas:
     case EqualizerForm_EQRightVolLevelCanvas:
         own(id, std::array<P, 1>{P::Equalizer_BackgroundImageNOTActive});
         return slider(id, P::Equalizer_VolLevelVisuals, 0, 0);
     case EqualizerForm_EQGraphicsEffectsCanvas:
     case EqualizerForm_EQGraphicsLeftCanvas:
-    case EqualizerForm_EQGraphicsRightCanvas:
-        return own(id, EqStates);
+    case EqualizerForm_EQGraphicsRightCanvas: return own(id, EqStates);
     case EqualizerForm_EQDiagramPreAmpLine:
         return add(P::Equalizer_FFTVisuals, 0, h(EqualizerForm_EQFFT10VisualEffects) + 1, w(id), h(id));
-    case EqualizerForm_EQFFT10VisualEffects:
-        return slider(id, P::Equalizer_FFTVisuals, 0, 0);
-    case FullScreenForm_FSPosBarImage:
-        return slider(id, P::FullScreen_PositionBar, 0, 0);
-    default:
-        break;
+    case EqualizerForm_EQFFT10VisualEffects: return slider(id, P::Equalizer_FFTVisuals, 0, 0);
+    case FullScreenForm_FSPosBarImage: return slider(id, P::FullScreen_PositionBar, 0, 0);
+    default: break;
     }
 
     const MORVEXSkinControlTypes kind = t.kind(id);
@@ -273,8 +256,8 @@ void Cutter::cut(int id)
         return own(id, DeckPress);
     if (id == EqualizerForm_EQOnButton || id == EqualizerForm_EQAutoButton)
         return own(id, EqStates);
-    if ((id >= EqualizerForm_EQTitleBarImage && id <= EqualizerForm_EQCloseWindowButton) ||
-        id == EqualizerForm_EQPresetsButton)
+    if ((id >= EqualizerForm_EQTitleBarImage && id <= EqualizerForm_EQCloseWindowButton)
+        || id == EqualizerForm_EQPresetsButton)
         return own(id, EqPress);
     if (id >= FullScreenForm_FSTitleBarImage && id <= FullScreenForm_FSForwardButton)
         return own(id, FsPress);

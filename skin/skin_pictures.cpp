@@ -3,7 +3,11 @@
 
 namespace morvex {
 
-#define MORVEX_PICTURE(name, w, h, mask) SkinPictureInfo{SkinPicture::name, #name, w, h, mask}
+#define MORVEX_PICTURE(name, w, h, mask)     \
+    SkinPictureInfo                          \
+    {                                        \
+        SkinPicture::name, #name, w, h, mask \
+    }
 
 const std::array<SkinPictureInfo, SkinPictureCount> SkinPictures = {{
     MORVEX_PICTURE(Deck_BackgroundImageNOTActive, 300, 130, false),

@@ -47,10 +47,10 @@ constexpr int SkinPictureCount = 34;
 
 struct SkinPictureInfo {
     SkinPicture picture;
-    const char* baseName;   // file name without ".bmp"; also the built-in resource name
-    int builtInWidth;       // 0 x 0 for the slider masks, which have no built-in counterpart
+    const char* baseName; // file name without ".bmp"; also the built-in resource name
+    int builtInWidth;     // 0 x 0 for the slider masks, which have no built-in counterpart
     int builtInHeight;
-    bool sliderMask;        // loaded only when the skin asks for masked sliders
+    bool sliderMask; // loaded only when the skin asks for masked sliders
 };
 
 // In loading order, window by window; indexed by SkinPicture.

@@ -44,7 +44,8 @@ int32_t RowHeight(const IniFile& ini, const char* key)
 {
     const int32_t value = Integer(ini, key, "16");
     if (value < 1 || value > kSkinMaxLength)
-        throw SkinConversionError(QStringLiteral("%1 must be 1 to %2").arg(QLatin1String(key)).arg(kSkinMaxLength).toStdString());
+        throw SkinConversionError(
+            QStringLiteral("%1 must be 1 to %2").arg(QLatin1String(key)).arg(kSkinMaxLength).toStdString());
     return value;
 }
 

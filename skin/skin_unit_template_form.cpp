@@ -33,8 +33,14 @@ void SetLevel(QWidget& window, bool onTop)
         handle->setFlags(changed);
 }
 
-int X(const QMouseEvent* event) { return static_cast<int>(event->position().x()); }
-int Y(const QMouseEvent* event) { return static_cast<int>(event->position().y()); }
+int X(const QMouseEvent* event)
+{
+    return static_cast<int>(event->position().x());
+}
+int Y(const QMouseEvent* event)
+{
+    return static_cast<int>(event->position().y());
+}
 
 } // namespace
 
@@ -47,8 +53,14 @@ QStringList DroppedFileNames(const QMimeData& Data)
     return names;
 }
 
-void SetFormStayOnTop(QWidget& Window) { SetLevel(Window, true); }
-void SetFormNotOnTop(QWidget& Window) { SetLevel(Window, false); }
+void SetFormStayOnTop(QWidget& Window)
+{
+    SetLevel(Window, true);
+}
+void SetFormNotOnTop(QWidget& Window)
+{
+    SetLevel(Window, false);
+}
 
 void SetFormLevelByFlag(TSkinUnitTemplateForm& Window)
 {
@@ -129,7 +141,10 @@ void TSkinUnitTemplateForm::FormDeactivate()
     update();
 }
 
-void TSkinUnitTemplateForm::FormDblClick() { DoubleClicked = true; }
+void TSkinUnitTemplateForm::FormDblClick()
+{
+    DoubleClicked = true;
+}
 
 void TSkinUnitTemplateForm::PanelForButtonsPaintBoxPaint(QPainter& Canvas)
 {
@@ -147,7 +162,10 @@ void TSkinUnitTemplateForm::PanelForButtonsPaintBoxMouseUp(Qt::MouseButton, Qt::
     SkinPanelMouseUp(*this, X, Y);
 }
 
-void TSkinUnitTemplateForm::FormPaint(QPainter& Canvas) { SkinControls().PaintSkinForm(ControlSet, size(), Canvas); }
+void TSkinUnitTemplateForm::FormPaint(QPainter& Canvas)
+{
+    SkinControls().PaintSkinForm(ControlSet, size(), Canvas);
+}
 
 void TSkinUnitTemplateForm::FormMouseDown(Qt::MouseButton Button, Qt::MouseButtons, int X, int Y)
 {
@@ -183,8 +201,8 @@ SkinCanvasWindow& TSkinUnitTemplateForm::CanvasWindowFor(int ControlId)
 {
     if (SkinCanvasWindow* box = CanvasWindow(ControlId))
         return *box;
-    return *m_canvases.emplace_back(std::make_unique<SkinCanvasWindow>(
-        *this, ControlId, [this](QPainter& Canvas) { FormPaint(Canvas); }));
+    return *m_canvases.emplace_back(
+        std::make_unique<SkinCanvasWindow>(*this, ControlId, [this](QPainter& Canvas) { FormPaint(Canvas); }));
 }
 
 SkinCanvasWindow* TSkinUnitTemplateForm::CanvasWindow(int ControlId) const
@@ -209,7 +227,10 @@ void TSkinUnitTemplateForm::mouseDoubleClickEvent(QMouseEvent* event)
         FormDblClick();
 }
 
-void TSkinUnitTemplateForm::mouseMoveEvent(QMouseEvent* event) { FormMouseMove(event->buttons(), X(event), Y(event)); }
+void TSkinUnitTemplateForm::mouseMoveEvent(QMouseEvent* event)
+{
+    FormMouseMove(event->buttons(), X(event), Y(event));
+}
 
 void TSkinUnitTemplateForm::mouseReleaseEvent(QMouseEvent* event)
 {
@@ -306,8 +327,7 @@ bool TSkinUnitTemplateForm::eventFilter(QObject* watched, QEvent* event)
         PanelForButtonsPaintBoxMouseUp(mouse->button(), mouse->buttons(), X(mouse), Y(mouse));
         return true;
     }
-    default:
-        return QWidget::eventFilter(watched, event);
+    default: return QWidget::eventFilter(watched, event);
     }
 }
 

@@ -28,7 +28,10 @@ bool ReachesRoot(int id)
     return false;
 }
 
-const StringIdentStructure& Control(int id) { return SkinControlTable[static_cast<size_t>(id)]; }
+const StringIdentStructure& Control(int id)
+{
+    return SkinControlTable[static_cast<size_t>(id)];
+}
 
 void RequireSize(int id, const char* why)
 {
@@ -75,8 +78,8 @@ void ValidateSkinControlTable()
             continue; // never drawn nor hit
         if (c.Width < 0 || c.Height < 0)
             Refuse(id, "negative size");
-        if (!WithinSkinBounds(c.Width) || !WithinSkinBounds(c.Height) || !WithinSkinBounds(c.Frames) ||
-            !WithinSkinBounds(c.Left) || !WithinSkinBounds(c.Top))
+        if (!WithinSkinBounds(c.Width) || !WithinSkinBounds(c.Height) || !WithinSkinBounds(c.Frames)
+            || !WithinSkinBounds(c.Left) || !WithinSkinBounds(c.Top))
             Refuse(id, "a size, frame count or position out of bounds");
         if (!c.Visible)
             continue;
@@ -87,14 +90,13 @@ void ValidateSkinControlTable()
         }
         if (c.Kind == MORVEXSkinDigitalDisplayEffects) {
             RequireSize(id, "an effect canvas has no size");
-            if ((id == EqualizerForm_EQLeftVolLevelCanvas || id == EqualizerForm_EQRightVolLevelCanvas) &&
-                c.Frames < 1)
+            if ((id == EqualizerForm_EQLeftVolLevelCanvas || id == EqualizerForm_EQRightVolLevelCanvas) && c.Frames < 1)
                 Refuse(id, "a level meter has no frames");
         }
     }
-    for (int32_t offset : {SkinParameters.DeckForm_DeckFontTopOffset,
-                           SkinParameters.PlaylistEditorForm_PlayListBoxFontTopOffset1,
-                           SkinParameters.PlaylistEditorForm_PlayListBoxTopOffset})
+    for (int32_t offset :
+         {SkinParameters.DeckForm_DeckFontTopOffset, SkinParameters.PlaylistEditorForm_PlayListBoxFontTopOffset1,
+          SkinParameters.PlaylistEditorForm_PlayListBoxTopOffset})
         if (!WithinSkinBounds(offset))
             throw SkinConversionError("a text or list offset out of bounds");
 

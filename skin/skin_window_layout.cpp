@@ -31,7 +31,10 @@ const WindowPieces Pieces[6] = {
     {FullScreenForm_FSTitleBarImage, &SkinParametersRecord::FullScreenForm_FSResizingEnabled, 0, 0, 0, 0, 0, 0},
 };
 
-const StringIdentStructure& Control(int id) { return SkinControlTable[static_cast<size_t>(id)]; }
+const StringIdentStructure& Control(int id)
+{
+    return SkinControlTable[static_cast<size_t>(id)];
+}
 
 } // namespace
 
@@ -59,8 +62,7 @@ QRect SkinInnerArea(SkinWindowIndex window, int clientWidth, int clientHeight)
         return {};
     const int left = Control(p.left).Width;
     const int top = Control(p.top).Height;
-    return QRect(left, top, clientWidth - left - Control(p.right).Width,
-                 clientHeight - top - Control(p.bottom).Height);
+    return QRect(left, top, clientWidth - left - Control(p.right).Width, clientHeight - top - Control(p.bottom).Height);
 }
 
 QRect SkinListRect(SkinWindowIndex window, const QRect& innerArea)

@@ -57,8 +57,7 @@ void SendLeftClick(QWidget* receiver, QPoint point)
         QCoreApplication::sendEvent(receiver, &press);
         if (!alive)
             return; // the press closed the window
-        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::LeftButton,
-                            Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(receiver, &release);
     } catch (...) {
         // A simulated click never fails its caller.
@@ -95,7 +94,7 @@ void PlaceWindowOnControl(int MenuButtonId, MORVEXSkinControls_IDs& PanelId, Ski
     PanelId = static_cast<MORVEXSkinControls_IDs>(panel);
     const int first = PlayListEditorForm_PLPanel1;
     PanelSet = panel >= first && panel <= PlayListEditorForm_PLPanel5 ? PanelControlSets[size_t(panel - first)]
-                                                                        : SkinControlIdSet();
+                                                                      : SkinControlIdSet();
 }
 
 } // namespace morvex

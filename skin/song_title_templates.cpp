@@ -7,7 +7,10 @@
 namespace morvex {
 namespace {
 
-QString FileNameOf(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+QString FileNameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
 
 void Replace(QString& text, const char* placeholder, const QString& value)
 {

@@ -14,7 +14,10 @@ namespace {
 
 using CodePoints = QList<uint>;
 
-QString Blanks(int n) { return QString(std::max(n, 0), QLatin1Char(' ')); }
+QString Blanks(int n)
+{
+    return QString(std::max(n, 0), QLatin1Char(' '));
+}
 
 // The code points of S from index `from` (clamped), as text.
 QString From(const CodePoints& s, int64_t from)
@@ -48,9 +51,7 @@ void ScrollTextWindow(int Id, int Effect, int MaxChars, int32_t& Step)
     const int64_t m = std::max(MaxChars, 0);
     int64_t step = Step;
     switch (Effect) {
-    case seStaticText:
-        c.Text = c.Hint;
-        return;
+    case seStaticText: c.Text = c.Hint; return;
     case seScrollRightToLeft: {
         // m blanks, then the text: it enters at the right edge and leaves at the left.
         const CodePoints t = Blanks(int(m)).toUcs4() + s;
@@ -95,8 +96,7 @@ void ScrollTextWindow(int Id, int Effect, int MaxChars, int32_t& Step)
             step = step + 1 > 2 * m - 2 * g - 1 ? 0 : step + 1;
         }
         break;
-    default:
-        return;
+    default: return;
     }
     Step = static_cast<int32_t>(std::clamp<int64_t>(step, INT32_MIN, INT32_MAX));
 }

@@ -17,7 +17,10 @@ int64_t OverlapArea(const SnapRect& A, const SnapRect& B)
     return w > 0 && h > 0 ? int64_t(w) * h : 0;
 }
 
-SnapRect Grown(const SnapRect& R, int By) { return {R.Left - By, R.Top - By, R.Right + By, R.Bottom + By}; }
+SnapRect Grown(const SnapRect& R, int By)
+{
+    return {R.Left - By, R.Top - By, R.Right + By, R.Bottom + By};
+}
 
 bool SnapInner(int& X, int& Y, int Width, int Height, const SnapRect& T, int Rg)
 {
@@ -55,9 +58,15 @@ bool SnapEdges(int& Position, int Length, int Near, int Far, int Rg)
 
 } // namespace
 
-bool RectsOverlap(const SnapRect& A, const SnapRect& B) { return OverlapArea(A, B) > 0; }
+bool RectsOverlap(const SnapRect& A, const SnapRect& B)
+{
+    return OverlapArea(A, B) > 0;
+}
 
-bool RectsTouch(const SnapRect& A, const SnapRect& B) { return !RectsOverlap(A, B) && RectsOverlap(Grown(A, 1), B); }
+bool RectsTouch(const SnapRect& A, const SnapRect& B)
+{
+    return !RectsOverlap(A, B) && RectsOverlap(Grown(A, 1), B);
+}
 
 bool SnapToRect(int& X, int& Y, int Width, int Height, const SnapRect& Target, TSnapBorder Border, int Range)
 {

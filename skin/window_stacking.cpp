@@ -35,8 +35,7 @@ public:
         case QEvent::ZOrderChange: // raised (the program lowers none of its windows)
             ToFront(static_cast<QWidget*>(watched));
             break;
-        default:
-            break;
+        default: break;
         }
         return false;
     }
@@ -63,9 +62,8 @@ std::vector<QWidget*> BackToFront(std::vector<QWidget*> Windows)
         const auto found = std::find(order.begin(), order.end(), window);
         return found == order.end() ? -1 : found - order.begin();
     };
-    std::stable_sort(Windows.begin(), Windows.end(), [&](const QWidget* a, const QWidget* b) {
-        return rank(a) < rank(b);
-    });
+    std::stable_sort(Windows.begin(), Windows.end(),
+                     [&](const QWidget* a, const QWidget* b) { return rank(a) < rank(b); });
     return Windows;
 }
 

@@ -9,8 +9,7 @@
 
 namespace morvex {
 
-WindowTextTimer::WindowTextTimer(QWidget& Window, SkinWindowIndex Index, std::function<void()> PutTexts,
-                                 int IntervalMs)
+WindowTextTimer::WindowTextTimer(QWidget& Window, SkinWindowIndex Index, std::function<void()> PutTexts, int IntervalMs)
     : m_window(Window), m_index(Index), m_putTexts(std::move(PutTexts))
 {
     m_timer.setInterval(IntervalMs);

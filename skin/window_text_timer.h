@@ -4,8 +4,8 @@
 // changed - an unchanged count, total time or plug-in name costs no drawing at all.
 #pragma once
 
-#include "skin/skin_control_sets.h"
 #include "skin/control_look_watch.h"
+#include "skin/skin_control_sets.h"
 
 #include <QObject>
 #include <QTimer>

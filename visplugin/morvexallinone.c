@@ -10,8 +10,14 @@
 
 static int32_t CurrentEffect = EffectSpectrumBars;
 
-static int32_t LoadEffect(void) { return __atomic_load_n(&CurrentEffect, __ATOMIC_RELAXED); }
-static void StoreEffect(int32_t Effect) { __atomic_store_n(&CurrentEffect, Effect, __ATOMIC_RELAXED); }
+static int32_t LoadEffect(void)
+{
+    return __atomic_load_n(&CurrentEffect, __ATOMIC_RELAXED);
+}
+static void StoreEffect(int32_t Effect)
+{
+    __atomic_store_n(&CurrentEffect, Effect, __ATOMIC_RELAXED);
+}
 
 /* Masks every floating-point exception of the x87 unit (control word $133F); the SSE unit the
    effects compute with already has them masked. */
@@ -26,14 +32,9 @@ static void VisInitialize(void)
 static TVisBool VisRender(uint32_t *Video, int32_t Width, int32_t Height, int32_t Pitch, TVisData *Data)
 {
     switch (LoadEffect()) {
-    case EffectSpectrumBars:
-        DrawSpectrumBars(Video, Width, Height, Pitch, Data);
-        break;
-    case EffectOscilloscope:
-        DrawOscilloscope(Video, Width, Height, Pitch, Data);
-        break;
-    default:
-        break;
+    case EffectSpectrumBars: DrawSpectrumBars(Video, Width, Height, Pitch, Data); break;
+    case EffectOscilloscope: DrawOscilloscope(Video, Width, Height, Pitch, Data); break;
+    default: break;
     }
     return 1;
 }
@@ -54,7 +55,10 @@ static TVisBool VisOpenSettings(const char *FileName)
     return 1;
 }
 
-static TVisBool VisDeinit(void) { return 1; }
+static TVisBool VisDeinit(void)
+{
+    return 1;
+}
 
 static TVisBool VisClicked(int32_t X, int32_t Y, int32_t Buttons)
 {
@@ -85,4 +89,7 @@ static TVisInfo PluginInfo = {
     VisReceiveQueryInterface,
 };
 
-VIS_EXPORT TVisInfo *QueryModule(void) { return &PluginInfo; }
+VIS_EXPORT TVisInfo *QueryModule(void)
+{
+    return &PluginInfo;
+}

@@ -13,16 +13,11 @@
 
 #include <stddef.h>
 
-enum {
-    BackgroundColour = 0x181818,
-    BarColour = 0xAFAFAF,
-    CentreLineColour = 0x42B69F
-};
+enum { BackgroundColour = 0x181818, BarColour = 0xAFAFAF, CentreLineColour = 0x42B69F };
 
 uint32_t ColourToPixel(uint32_t Colour)
 {
-    return 0xFF000000u + (uint32_t)ColorRed(Colour) * 65536u + (uint32_t)ColorGreen(Colour) * 256u +
-           ColorBlue(Colour);
+    return 0xFF000000u + (uint32_t)ColorRed(Colour) * 65536u + (uint32_t)ColorGreen(Colour) * 256u + ColorBlue(Colour);
 }
 
 /* Nearest index, halves to the even neighbour, never past Last. Adding and taking away 2^52

@@ -46,7 +46,10 @@ static Text ReadWholeFile(const char *FileName)
     return text;
 }
 
-static int IsBlank(char c) { return c == ' ' || c == '\t'; }
+static int IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 /* [Begin, End) trimmed of blanks (and a CR before the line end). */
 static void Trim(const char **Begin, const char **End)
@@ -65,13 +68,13 @@ static int SameName(const char *Begin, const char *End, const char *Name)
 
 /* Line kinds while walking the file. */
 typedef struct LineInfo {
-    const char *Begin;   /* first byte of the line */
-    const char *End;     /* the line's end, before "\n" */
-    const char *Next;    /* first byte of the next line */
-    int IsSection;       /* a "[name]" header */
-    int IsOurSection;    /* ... and it is ours */
-    int IsOurKey;        /* a "lastusedeffect=" line */
-    const char *Value;   /* the key line's value, trimmed */
+    const char *Begin; /* first byte of the line */
+    const char *End;   /* the line's end, before "\n" */
+    const char *Next;  /* first byte of the next line */
+    int IsSection;     /* a "[name]" header */
+    int IsOurSection;  /* ... and it is ours */
+    int IsOurKey;      /* a "lastusedeffect=" line */
+    const char *Value; /* the key line's value, trimmed */
     const char *ValueEnd;
 } LineInfo;
 

@@ -17,9 +17,9 @@ QString AudioEngineVersionConflictText()
 {
     const QString indent(8, u' ');
     return QStringLiteral("Error : BASS Version Conflict (bass.dll).") + QString(39, u' ') + u'\r' + indent
-        + QStringLiteral("There is NO guarantee that Velmora Audio Player will work normally with ") + u'\r'
-        + indent + QStringLiteral("this version of BASS. It is suggested to use the DEFAULT bass.dll which ")
-        + u'\r' + indent + QStringLiteral("is included in the Velmora Audio Player package.") + QString(24, u' ');
+           + QStringLiteral("There is NO guarantee that Velmora Audio Player will work normally with ") + u'\r' + indent
+           + QStringLiteral("this version of BASS. It is suggested to use the DEFAULT bass.dll which ") + u'\r' + indent
+           + QStringLiteral("is included in the Velmora Audio Player package.") + QString(24, u' ');
 }
 
 void StartAudioEngine()

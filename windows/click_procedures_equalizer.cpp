@@ -59,7 +59,8 @@ void EQTempoImageClick()
 void EQSampleRateImageClick()
 {
     StoreValueInCurrentItem(EqualizerForm_EQSampleRateImage);
-    HandSliderValue(EqualizerForm_EQSampleRateImage, MORVEX_AUDIOVIDEO_API_SampleRateValue, MORVEX_AUDIOVIDEO_API_SetSampleRate);
+    HandSliderValue(EqualizerForm_EQSampleRateImage, MORVEX_AUDIOVIDEO_API_SampleRateValue,
+                    MORVEX_AUDIOVIDEO_API_SetSampleRate);
 }
 
 // The pre-amplification and the ten bands: one procedure per slider, so the stored value
@@ -74,12 +75,14 @@ void EQBandImageClick()
 // One click on either meter switches both.
 void EQLeftVolLevelCanvasClick()
 {
-    SetControlToggleState(EqualizerForm_EQRightVolLevelCanvas, GetControlToggleState(EqualizerForm_EQLeftVolLevelCanvas));
+    SetControlToggleState(EqualizerForm_EQRightVolLevelCanvas,
+                          GetControlToggleState(EqualizerForm_EQLeftVolLevelCanvas));
 }
 
 void EQRightVolLevelCanvasClick()
 {
-    SetControlToggleState(EqualizerForm_EQLeftVolLevelCanvas, GetControlToggleState(EqualizerForm_EQRightVolLevelCanvas));
+    SetControlToggleState(EqualizerForm_EQLeftVolLevelCanvas,
+                          GetControlToggleState(EqualizerForm_EQRightVolLevelCanvas));
 }
 
 } // namespace

@@ -77,7 +77,10 @@ void TDeckForm::FormMouseDown(Qt::MouseButton Button, Qt::MouseButtons Shift, in
         PopupMenu1->popup(mapToGlobal(QPoint(X, Y)));
 }
 
-void TDeckForm::FormClose() { QCoreApplication::quit(); }
+void TDeckForm::FormClose()
+{
+    QCoreApplication::quit();
+}
 
 void TDeckForm::LoadMORVEXSkin(const QString& SkinName, QString& LoadedName)
 {

@@ -85,5 +85,4 @@ inline TDeckForm* DeckForm = nullptr;
 // The playlist window's drops come here too.
 void DragFunc_PlaylistBox(const QStringList& Files);
 
-
 } // namespace morvex

@@ -5,9 +5,9 @@
 
 #include "core/folder_listing.h"
 #include "core/internet_address.h"
-#include "windows/command_line_file.h"
 #include "playlist/playlist_adding.h"
 #include "playlist/playlist_state.h"
+#include "windows/command_line_file.h"
 
 namespace morvex {
 
@@ -16,7 +16,10 @@ void DragFunc_PlaylistBox(const QStringList& Files)
     AddDroppedFiles(PlayListBox(), Files);
 }
 
-void TDeckForm::FormDropFiles(const QStringList& FileNames) { DragFunc_PlaylistBox(FileNames); }
+void TDeckForm::FormDropFiles(const QStringList& FileNames)
+{
+    DragFunc_PlaylistBox(FileNames);
+}
 
 // A local name comes absolute, taken from the folder of the start it was given to while its
 // bytes were at hand (command_line_paths.h): the default playlist keeps it, so it must not

@@ -17,22 +17,22 @@
 #include "engine/audio_engine_interface.h"
 #include "library/library_store.h"
 #include "playlist/open_url_dialog_form.h"
+#include "playlist/play_routine.h"
 #include "playlist/playlist_adding.h"
-#include "playlist/playlist_find_dialog_form.h"
 #include "playlist/playlist_editor_form.h"
 #include "playlist/playlist_file.h"
-#include "playlist/play_routine.h"
+#include "playlist/playlist_find_dialog_form.h"
 #include "playlist/playlist_item_index.h"
 #include "playlist/playlist_state.h"
 #include "plugins/dsp_plugin_activation.h"
 #include "plugins/gen_plugin_host.h"
 #include "prefs/recording_progress_form.h"
+#include "skin/form_timers.h"
 #include "skin/skin_files.h"
 #include "skin/skinned_windows.h"
 #include "windows/audio_engine_start.h"
 #include "windows/preferences_calls.h"
 #include "windows/program_minimizing.h"
-#include "skin/form_timers.h"
 #include "windows/skin_actions.h"
 #include "windows/splash_screen_form.h"
 
@@ -152,8 +152,8 @@ void TDeckForm::FormCloseQuery(bool& CanClose)
     try {
         FreeAudioEngine();
     } catch (...) {
-        Ui().message(MessageRequest{QStringLiteral("Error"), FaultText(std::current_exception()),
-                                    MessageIcon::Error, mbOk, this});
+        Ui().message(MessageRequest{QStringLiteral("Error"), FaultText(std::current_exception()), MessageIcon::Error,
+                                    mbOk, this});
     }
     SaveDefaultPlaylistAtClose();
     // The library is written when its window hides, which shut-down never does.

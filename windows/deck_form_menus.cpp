@@ -88,11 +88,26 @@ void TDeckForm::MyShow(const QAction& Sender)
 
 // The four window entries click the main window's buttons, so each window toggles exactly as
 // with the mouse (the button's look and checked state included).
-void TDeckForm::Equalizer1Click() { ClickSkinControl(DeckForm_EQButton, this); }
-void TDeckForm::PlaylistEditor1Click() { ClickSkinControl(DeckForm_PLButton, this); }
-void TDeckForm::VisualsScreen1Click() { ClickSkinControl(DeckForm_VisExButton, this); }
-void TDeckForm::CDDatabase1Click() { ClickSkinControl(DeckForm_DBButton, this); }
+void TDeckForm::Equalizer1Click()
+{
+    ClickSkinControl(DeckForm_EQButton, this);
+}
+void TDeckForm::PlaylistEditor1Click()
+{
+    ClickSkinControl(DeckForm_PLButton, this);
+}
+void TDeckForm::VisualsScreen1Click()
+{
+    ClickSkinControl(DeckForm_VisExButton, this);
+}
+void TDeckForm::CDDatabase1Click()
+{
+    ClickSkinControl(DeckForm_DBButton, this);
+}
 
-void TDeckForm::Exit1Click() { close(); }
+void TDeckForm::Exit1Click()
+{
+    close();
+}
 
 } // namespace morvex

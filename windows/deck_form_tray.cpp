@@ -112,13 +112,31 @@ void TDeckForm::ApplicationEvents1Restore()
         TrayIcon1->hide();
 }
 
-void TDeckForm::TrayIcon1DblClick() { ApplicationEvents1Restore(); }
+void TDeckForm::TrayIcon1DblClick()
+{
+    ApplicationEvents1Restore();
+}
 
 // Each transport entry does what the main window's button of the same name does.
-void TDeckForm::PreviousFile1Click() { RunControlClickProcedure(DeckForm_BackwardButton); }
-void TDeckForm::PlayCurrentFile1Click() { RunControlClickProcedure(DeckForm_PlayButton); }
-void TDeckForm::Pause1Click() { RunControlClickProcedure(DeckForm_PauseButton); }
-void TDeckForm::Stop1Click() { RunControlClickProcedure(DeckForm_StopButton); }
-void TDeckForm::NextFile1Click() { RunControlClickProcedure(DeckForm_ForwardButton); }
+void TDeckForm::PreviousFile1Click()
+{
+    RunControlClickProcedure(DeckForm_BackwardButton);
+}
+void TDeckForm::PlayCurrentFile1Click()
+{
+    RunControlClickProcedure(DeckForm_PlayButton);
+}
+void TDeckForm::Pause1Click()
+{
+    RunControlClickProcedure(DeckForm_PauseButton);
+}
+void TDeckForm::Stop1Click()
+{
+    RunControlClickProcedure(DeckForm_StopButton);
+}
+void TDeckForm::NextFile1Click()
+{
+    RunControlClickProcedure(DeckForm_ForwardButton);
+}
 
 } // namespace morvex

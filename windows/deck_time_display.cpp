@@ -17,9 +17,7 @@ namespace morvex {
 QString FormatPlayerTime(int64_t Seconds)
 {
     const int64_t s = Seconds < 0 ? 0 : Seconds;
-    return QStringLiteral("%1:%2")
-        .arg(s / 60, 2, 10, QLatin1Char('0'))
-        .arg(s % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
 void UpdateTimeDisplay(TimeDisplayModeOptions Mode)

@@ -11,6 +11,8 @@
 #include "core/settings_records.h"
 #include "engine/audio_engine_interface.h"
 #include "playlist/playlist_hooks.h"
+#include "skin/control_look_watch.h"
+#include "skin/form_timers.h"
 #include "skin/player_display_state.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_loader.h"
@@ -19,13 +21,11 @@
 #include "skin/skin_slider_values.h"
 #include "skin/skin_window_operations.h"
 #include "skin/text_window_effects.h"
-#include "skin/control_look_watch.h"
-#include "windows/preferences_calls.h"
-#include "windows/deck_timer_tick.h"
 #include "windows/deck_stream_texts.h"
 #include "windows/deck_time_display.h"
-#include "skin/form_timers.h"
+#include "windows/deck_timer_tick.h"
 #include "windows/full_screen_controls_form.h"
+#include "windows/preferences_calls.h"
 #include "windows/visuals_screen_form.h"
 
 #include <QLabel>
@@ -51,7 +51,10 @@ QPointer<QWidget>& DeckWindowOfTimer()
     return window;
 }
 
-bool FullScreenBarVisible() { return FullScreenControlsForm && FullScreenControlsForm->isVisible(); }
+bool FullScreenBarVisible()
+{
+    return FullScreenControlsForm && FullScreenControlsForm->isVisible();
+}
 
 // Steps 1 and 2: the engine's end check; a song that ended moves on through the Forward
 // button's click procedure, whose PlaySong decides what comes next.
@@ -114,8 +117,9 @@ void RepaintChangedDeckControls()
 
 void ShowSubtitles()
 {
-    if (MORVEX_AUDIOVIDEO_API_MediaType != MORVEX_AUDIOVIDEO_API_mtVIDEOStream || !VisualsScreenForm ||
-        !VisualsScreenForm->isVisible() || !MORVEX_AUDIOVIDEO_API_ShowSubtitles || !MORVEX_AUDIOVIDEO_API_SubtitlesLoaded)
+    if (MORVEX_AUDIOVIDEO_API_MediaType != MORVEX_AUDIOVIDEO_API_mtVIDEOStream || !VisualsScreenForm
+        || !VisualsScreenForm->isVisible() || !MORVEX_AUDIOVIDEO_API_ShowSubtitles
+        || !MORVEX_AUDIOVIDEO_API_SubtitlesLoaded)
         return;
     if (VisualsScreenForm->SubtitlesPanel1a)
         VisualsScreenForm->SubtitlesPanel1a->setText(MORVEX_AUDIOVIDEO_API_SubtitleLine1);

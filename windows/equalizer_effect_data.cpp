@@ -124,8 +124,7 @@ bool UpdateVisualEffectData(MORVEXSKIN_VisualEffectsOptions Effect, VisualEffect
     }
     case veMORVEXFFT128BandBarsEffect:
         MORVEX_AUDIOVIDEO_API_GetFFT();
-        return Keep(Data.Spectrum128Bars,
-                    [](auto& Bars) { SpectrumBars128From(MORVEX_AUDIOVIDEO_API_FFTData, Bars); });
+        return Keep(Data.Spectrum128Bars, [](auto& Bars) { SpectrumBars128From(MORVEX_AUDIOVIDEO_API_FFTData, Bars); });
     case veMORVEXFFTStereo64BandBarsEffect:
         MORVEX_AUDIOVIDEO_API_GetFFTStereo();
         return Keep(Data.SpectrumStereo64Bars,
@@ -140,8 +139,7 @@ bool UpdateVisualEffectData(MORVEXSKIN_VisualEffectsOptions Effect, VisualEffect
                     [](auto& Percents) { OscilloscopeStereoFrom(MORVEX_AUDIOVIDEO_API_WaveformData, Percents); });
     case veNoneVisualEffect:
     case veMORVEXDiagramPreAmpLine:
-    case veSONIQUEVisualEffect:
-        break;
+    case veSONIQUEVisualEffect: break;
     }
     return false;
 }
@@ -153,8 +151,7 @@ StereoPercent UpdateLevelMeter()
 }
 
 MORVEXSKIN_VisualEffectsOptions NextVisualEffectIn(const MultimediaSkinStructure& Table,
-                                                   bool SomeInternalEffectsDisabled,
-                                                   MORVEXSkinControls_IDs CanvasId,
+                                                   bool SomeInternalEffectsDisabled, MORVEXSkinControls_IDs CanvasId,
                                                    MORVEXSKIN_VisualEffectsOptions Current)
 {
     const auto onCanvas = [&](MORVEXSkinControls_IDs Element) {
@@ -163,15 +160,11 @@ MORVEXSKIN_VisualEffectsOptions NextVisualEffectIn(const MultimediaSkinStructure
     const auto offered = [&](MORVEXSKIN_VisualEffectsOptions Effect) {
         switch (Effect) {
         case veNoneVisualEffect:
-        case veSONIQUEVisualEffect:
-            return true;
-        case veMORVEXDiagramPreAmpLine:
-            return onCanvas(EqualizerForm_EQDiagramPreAmpLine);
-        case veMORVEXFFT10BandBarsEffect:
-            return onCanvas(EqualizerForm_EQFFT10VisualEffects);
+        case veSONIQUEVisualEffect: return true;
+        case veMORVEXDiagramPreAmpLine: return onCanvas(EqualizerForm_EQDiagramPreAmpLine);
+        case veMORVEXFFT10BandBarsEffect: return onCanvas(EqualizerForm_EQFFT10VisualEffects);
         case veMORVEXFFT128BandBarsEffect:
-        case veMORVEXOscilloscopeEffect:
-            return onCanvas(EqualizerForm_EQFFT128VisualEffects);
+        case veMORVEXOscilloscopeEffect: return onCanvas(EqualizerForm_EQFFT128VisualEffects);
         case veMORVEXFFTStereo64BandBarsEffect:
         case veMORVEXOscilloscopeStereoEffect:
             return onCanvas(EqualizerForm_EQGraphicsLeftCanvas) && !SomeInternalEffectsDisabled;

@@ -52,8 +52,7 @@ StereoPercent UpdateLevelMeter();
 // None and the plug-in effect are always offered; the others only when their drawing element is
 // visible and sits on this canvas, and the two stereo effects not when the skin disables them.
 MORVEXSKIN_VisualEffectsOptions NextVisualEffectIn(const MultimediaSkinStructure& Table,
-                                                   bool SomeInternalEffectsDisabled,
-                                                   MORVEXSkinControls_IDs CanvasId,
+                                                   bool SomeInternalEffectsDisabled, MORVEXSkinControls_IDs CanvasId,
                                                    MORVEXSKIN_VisualEffectsOptions Current);
 // The same for the loaded skin.
 MORVEXSKIN_VisualEffectsOptions NextVisualEffect(MORVEXSkinControls_IDs CanvasId,

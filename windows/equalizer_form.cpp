@@ -18,7 +18,10 @@ TEqualizerForm::TEqualizerForm(QWidget* parent) : TSkinUnitTemplateForm(parent)
     PlaylistHooks.HandEqualizerValuesToEngine = ApplyEqualizer;
 }
 
-TEqualizerForm::~TEqualizerForm() { PlaylistHooks.HandEqualizerValuesToEngine = nullptr; }
+TEqualizerForm::~TEqualizerForm()
+{
+    PlaylistHooks.HandEqualizerValuesToEngine = nullptr;
+}
 
 void TEqualizerForm::FormHide()
 {

@@ -35,9 +35,15 @@ constexpr PredefinedEQPreset kPredefinedEQPresets[EQPredefinedPresetCount] = {
 
 const QString kEmptyUserPresetName = QStringLiteral("User Preset <Empty>");
 
-QString BoolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+QString BoolText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
 
-bool IsUserSlot(int index) { return index >= EQPredefinedPresetCount && index < EQPresetSlotCount; }
+bool IsUserSlot(int index)
+{
+    return index >= EQPredefinedPresetCount && index < EQPresetSlotCount;
+}
 
 void ReportDamagedPresetsFile(const QString& FileName)
 {
@@ -126,20 +132,24 @@ bool ReadEQPresetsFromList(const QStringList& Lines, EQPresetsStructure& Presets
         EQPresetsRecord& preset = read.Presets[size_t(i)];
         preset.PresetName = PresetNameWithoutLineBreaks(Lines[line++]);
         if (preset.PresetName.size() > kMaxStoredTextBytes)
-            return false;   // no name is that long: a damaged file
+            return false; // no name is that long: a damaged file
         if (!pascal::TryStrToInt(Lines[line++], preset.PreAmpValue))
             return false;
         for (int32_t& band : preset.BandValues)
             if (!pascal::TryStrToInt(Lines[line++], band))
                 return false;
-        if (!pascal::TryStrToBool(Lines[line++], preset.PresetInUse) || !pascal::TryStrToBool(Lines[line++], preset.UserPreset))
+        if (!pascal::TryStrToBool(Lines[line++], preset.PresetInUse)
+            || !pascal::TryStrToBool(Lines[line++], preset.UserPreset))
             return false;
     }
     Presets = read;
     return true;
 }
 
-QString EQPresetsFileName() { return ProgramFile(QStringLiteral(".eqp")); }
+QString EQPresetsFileName()
+{
+    return ProgramFile(QStringLiteral(".eqp"));
+}
 
 bool SaveEQPresets(const EQPresetsStructure& Presets, const QString& FileName)
 {
@@ -180,7 +190,8 @@ int FirstMatchingEQPreset(const EQPresetsStructure& Presets, const AudioAPIEqual
 {
     for (int i = 0; i < Presets.PresetCount && i < EQPresetSlotCount; ++i) {
         const EQPresetsRecord& preset = Presets.Presets[size_t(i)];
-        if (preset.PreAmpValue == Values[0] && std::equal(preset.BandValues.begin(), preset.BandValues.end(), Values.begin() + 2))
+        if (preset.PreAmpValue == Values[0]
+            && std::equal(preset.BandValues.begin(), preset.BandValues.end(), Values.begin() + 2))
             return i;
     }
     return -1;

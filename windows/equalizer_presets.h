@@ -22,7 +22,7 @@ struct EQPresetsRecord {
 };
 
 inline constexpr int EQPresetSlotCount = 30;
-inline constexpr int EQPredefinedPresetCount = 11;                          // indices 0..10
+inline constexpr int EQPredefinedPresetCount = 11;                                    // indices 0..10
 inline constexpr int EQUserPresetCount = EQPresetSlotCount - EQPredefinedPresetCount; // 11..29
 inline constexpr int EQPresetFileLinesPerSlot = 14;
 

@@ -23,7 +23,10 @@ namespace morvex {
 
 namespace {
 
-int BandSlider(int Band) { return EqualizerForm_EQBand1Image + 2 * Band; }
+int BandSlider(int Band)
+{
+    return EqualizerForm_EQBand1Image + 2 * Band;
+}
 
 // The pre-amp and band sliders and what is drawn from their values.
 void RepaintEqualizerSliders()
@@ -201,7 +204,10 @@ bool TEqualizerPresetsForm::PutSelectedPresetOnEqualizer()
     return true;
 }
 
-void TEqualizerPresetsForm::EQPresetsListBoxClick() { PutSelectedPresetOnEqualizer(); }
+void TEqualizerPresetsForm::EQPresetsListBoxClick()
+{
+    PutSelectedPresetOnEqualizer();
+}
 
 void TEqualizerPresetsForm::Button3Click()
 {
@@ -218,7 +224,10 @@ void TEqualizerPresetsForm::Button2Click()
     hide();
 }
 
-void TEqualizerPresetsForm::reject() { Button2Click(); }
+void TEqualizerPresetsForm::reject()
+{
+    Button2Click();
+}
 
 void TEqualizerPresetsForm::Button1Click()
 {

@@ -40,11 +40,11 @@ public:
     EQPresetsRecord EQPresetsBackup;
 
     QListWidget* EQPresetsListBox = nullptr;
-    QLineEdit* Edit1 = nullptr; // the preset name
-    QLabel* Label4 = nullptr; // total presets
-    QLabel* Label5 = nullptr; // built-in presets
-    QLabel* Label6 = nullptr; // user slots
-    QLabel* Label7 = nullptr; // "Preset Name:"
+    QLineEdit* Edit1 = nullptr;     // the preset name
+    QLabel* Label4 = nullptr;       // total presets
+    QLabel* Label5 = nullptr;       // built-in presets
+    QLabel* Label6 = nullptr;       // user slots
+    QLabel* Label7 = nullptr;       // "Preset Name:"
     QPushButton* Button1 = nullptr; // "Save Preset"
     QPushButton* Button2 = nullptr; // "Cancel"
     QPushButton* Button3 = nullptr; // "Load Preset"

@@ -3,10 +3,10 @@
 
 #include "engine/audio_engine_interface.h"
 #include "playlist/playlist_hooks.h"
+#include "skin/form_timers.h"
 #include "skin/skin_control_defaults.h"
 #include "skin/skin_loader.h"
 #include "windows/equalizer_tick.h"
-#include "skin/form_timers.h"
 
 #include <QEvent>
 
@@ -18,7 +18,10 @@ namespace {
 // empty data is on every canvas and meter.
 constexpr int kSettleTicks = 2;
 
-bool Playing() { return MORVEX_AUDIOVIDEO_API_PlayerState == MORVEX_AUDIOVIDEO_API_psPlaying; }
+bool Playing()
+{
+    return MORVEX_AUDIOVIDEO_API_PlayerState == MORVEX_AUDIOVIDEO_API_psPlaying;
+}
 
 } // namespace
 
@@ -57,8 +60,8 @@ bool TEqualizerTimer::ShouldRun() const
         return false;
     if (!Playing() && m_quietTicks >= kSettleTicks)
         return false;
-    return m_equalizer.isVisible() ||
-           FedEffect(DeckForm_GraphicsEffectsCanvas, Options_DeckCurrentVisualEffect.Value) != veNoneVisualEffect;
+    return m_equalizer.isVisible()
+           || FedEffect(DeckForm_GraphicsEffectsCanvas, Options_DeckCurrentVisualEffect.Value) != veNoneVisualEffect;
 }
 
 void TEqualizerTimer::Update()
@@ -94,10 +97,10 @@ bool TEqualizerTimer::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Show)
             m_quietTicks = 0;
         // After the window's own handling (a click changes the canvas's effect first).
-        QMetaObject::invokeMethod(this, [this] { Update(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { Update(); }, Qt::QueuedConnection);
         break;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -9,8 +9,8 @@
 #include "plugins/now_playing_record.h"
 #include "windows/deck_form.h"
 #include "windows/deck_timer_tick.h"
-#include "windows/windows_hooks.h"
 #include "windows/now_playing_sources.h"
+#include "windows/windows_hooks.h"
 
 #include <QtGlobal>
 
@@ -27,7 +27,10 @@ Tvelmoraplayerapi::Tvelmoraplayerapi(QWidget* parent) : QWidget(parent)
     FormCreate();
 }
 
-Tvelmoraplayerapi::~Tvelmoraplayerapi() { FormDestroy(); }
+Tvelmoraplayerapi::~Tvelmoraplayerapi()
+{
+    FormDestroy();
+}
 
 void Tvelmoraplayerapi::FormCreate()
 {

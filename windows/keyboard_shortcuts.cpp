@@ -6,9 +6,9 @@
 #include "prefs/preferences_pages.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_slider_values.h"
+#include "skin/skin_unit_template_form.h"
 #include "skin/skin_window_operations.h"
 #include "skin/skinned_windows.h"
-#include "skin/skin_unit_template_form.h"
 
 #include <QGuiApplication>
 #include <array>
@@ -57,15 +57,18 @@ void StepVolume()
     InvalidateControl(0, SkinnedWindows().Deck);
 }
 
-void ShowHelpPage() { ShowPreferencesDialogAtPage(ppHelp); }
+void ShowHelpPage()
+{
+    ShowPreferencesDialogAtPage(ppHelp);
+}
 
 // The mute key is taken so that the focused control never sees it, but it does nothing.
 void Nothing() {}
 
 struct ShortcutRow {
-    const char* text;         // matched with the modifiers held; nullptr for none
-    uint16_t mediaKey;        // matched alone; 0 for none
-    uint16_t anyModifierKey;  // matched whatever modifiers are held; 0 for none
+    const char* text;        // matched with the modifiers held; nullptr for none
+    uint16_t mediaKey;       // matched alone; 0 for none
+    uint16_t anyModifierKey; // matched whatever modifiers are held; 0 for none
     void (*action)();
 };
 
@@ -94,7 +97,7 @@ bool RowMatches(const ShortcutRow& row, uint16_t key)
     if (key == 0)
         return false;
     return key == row.mediaKey || key == row.anyModifierKey
-        || (row.text && MatchShortcutText(key, QString::fromLatin1(row.text)));
+           || (row.text && MatchShortcutText(key, QString::fromLatin1(row.text)));
 }
 
 } // namespace
@@ -105,7 +108,7 @@ int GetModifierMask()
         return ModifierMaskReader();
     const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
     return (held.testFlag(Qt::ShiftModifier) ? mmShift : 0) | (held.testFlag(Qt::AltModifier) ? mmAlt : 0)
-        | (held.testFlag(Qt::ControlModifier) ? mmCtrl : 0);
+           | (held.testFlag(Qt::ControlModifier) ? mmCtrl : 0);
 }
 
 bool MatchShortcutText(uint16_t Key, const QString& Text)
@@ -115,7 +118,8 @@ bool MatchShortcutText(uint16_t Key, const QString& Text)
         return false;
     const QString upper = Text.toUpper();
     const int mask = (upper.contains(QLatin1String("CTRL")) ? mmCtrl : 0)
-        | (upper.contains(QLatin1String("ALT")) ? mmAlt : 0) | (upper.contains(QLatin1String("SHIFT")) ? mmShift : 0);
+                     | (upper.contains(QLatin1String("ALT")) ? mmAlt : 0)
+                     | (upper.contains(QLatin1String("SHIFT")) ? mmShift : 0);
     return mask == GetModifierMask();
 }
 

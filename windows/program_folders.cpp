@@ -9,12 +9,18 @@ namespace morvex {
 
 QStringList ProgramFolderNames()
 {
-    return {QStringLiteral("skins"),           QStringLiteral("dspplugins"),
-            QStringLiteral("genplugins"),      QStringLiteral("localcddatabase"),
-            QStringLiteral("visplugins"),      QStringLiteral("cdartwork"),
-            QStringLiteral("addons"),          QStringLiteral("recordedfiles"),
-            QStringLiteral("tempunzipped"),    QStringLiteral("tempunzipped/info"),
-            QStringLiteral("tempunzipped/skins"), QStringLiteral("tempunzipped/extracted")};
+    return {QStringLiteral("skins"),
+            QStringLiteral("dspplugins"),
+            QStringLiteral("genplugins"),
+            QStringLiteral("localcddatabase"),
+            QStringLiteral("visplugins"),
+            QStringLiteral("cdartwork"),
+            QStringLiteral("addons"),
+            QStringLiteral("recordedfiles"),
+            QStringLiteral("tempunzipped"),
+            QStringLiteral("tempunzipped/info"),
+            QStringLiteral("tempunzipped/skins"),
+            QStringLiteral("tempunzipped/extracted")};
 }
 
 void CreateProgramFolders()

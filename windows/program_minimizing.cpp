@@ -27,8 +27,8 @@ void HideOtherWindowsForMinimizing(const QWidget* Deck)
 {
     const SkinnedWindowSet& windows = SkinnedWindows();
     std::vector<QWidget*> shown;
-    for (TSkinUnitTemplateForm* window : {windows.Equalizer, windows.Playlist, windows.Visuals, windows.Library,
-                                          windows.FullScreen})
+    for (TSkinUnitTemplateForm* window :
+         {windows.Equalizer, windows.Playlist, windows.Visuals, windows.Library, windows.FullScreen})
         if (window && window != Deck && window->isVisible())
             shown.push_back(window);
     for (QWidget* window : BackToFront(shown)) {

@@ -11,8 +11,8 @@ void ShowPlayingState()
 {
     // An item that did not open, or the first row loaded and left stopped after the last one
     // (repeat off) or nothing to play: the player shows what the engine does, stopped.
-    if (MORVEX_AUDIOVIDEO_API_MediaType == MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE ||
-        MORVEX_AUDIOVIDEO_API_PlayerState == MORVEX_AUDIOVIDEO_API_psStopped) {
+    if (MORVEX_AUDIOVIDEO_API_MediaType == MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE
+        || MORVEX_AUDIOVIDEO_API_PlayerState == MORVEX_AUDIOVIDEO_API_psStopped) {
         RunControlClickProcedure(DeckForm_StopButton);
         return;
     }

@@ -12,7 +12,8 @@ void ShowSongTitles(const TPlayListBoxItem& Song, int32_t Number)
 {
     const SongTitleFields fields{Song.TitleName,       Song.ArtistName,          Song.AlbumName,   Song.TitleAlbumYear,
                                  Song.TitleAlbumGenre, Song.FullPathAndFilename, Song.TitleCDIndex};
-    FormatSongTitle(DeckForm_SongArtistWindow, fields, SkinParameters.DeckForm_SongArtistWindowFormattingString, Number);
+    FormatSongTitle(DeckForm_SongArtistWindow, fields, SkinParameters.DeckForm_SongArtistWindowFormattingString,
+                    Number);
     FormatSongTitle(DeckForm_SongTitleWindow, fields, SkinParameters.DeckForm_SongTitleWindowFormattingString, Number);
     SongArtistScrollStep = 0;
     SongTitleScrollStep = 0;

@@ -3,11 +3,11 @@
 #include "windows/version_check.h"
 
 #include "core/desktop_open.h"
-#include "platform/download_file.h"
 #include "core/program_identity.h"
 #include "core/program_paths.h"
 #include "core/settings_records.h"
 #include "core/ui_service.h"
+#include "platform/download_file.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -129,8 +129,9 @@ void CheckForUpdatesClick()
     }
     const QString site = DownloadSite(address);
     const QString text = QStringLiteral(" A new version is availabe on server.\r The version you are using is : v")
-        + running + QStringLiteral("\r The new version available on server is : v") + Shown(found->trimmed())
-        + QStringLiteral("\r Do you want to open ") + site + QStringLiteral(" to download it?");
+                         + running + QStringLiteral("\r The new version available on server is : v")
+                         + Shown(found->trimmed()) + QStringLiteral("\r Do you want to open ") + site
+                         + QStringLiteral(" to download it?");
     if (MessageDlg(text, MessageIcon::Question, mbYes | mbNo) == mbYes)
         OpenURLInBrowser(site);
 }

@@ -38,7 +38,10 @@ VisualsPaintBox::VisualsPaintBox(QWidget* parent) : QWidget(parent)
     }
 }
 
-VisualsPaintBox::~VisualsPaintBox() { Withdraw(); }
+VisualsPaintBox::~VisualsPaintBox()
+{
+    Withdraw();
+}
 
 void VisualsPaintBox::Withdraw()
 {
@@ -148,8 +151,8 @@ void TVisualsScreenForm::FormCreate()
 
     // On and off with every window's timer while the window is shown.
     m_textTimer = std::make_unique<WindowTextTimer>(
-        *this, swVisualsScreen, [this] { SkinControlTable[VisualsScreenForm_VisExTextWindow].Text = VisPluginDisplayName; },
-        1000);
+        *this, swVisualsScreen,
+        [this] { SkinControlTable[VisualsScreenForm_VisExTextWindow].Text = VisPluginDisplayName; }, 1000);
     Timer1 = &m_textTimer->Timer();
     // The text window is a list text of the skin: written in the playlist's font and colours
     // (no skin gives this window colours of its own).
@@ -227,7 +230,10 @@ void TVisualsScreenForm::FormResize()
     update();
 }
 
-void TVisualsScreenForm::Timer1Timer() { m_textTimer->Tick(); }
+void TVisualsScreenForm::Timer1Timer()
+{
+    m_textTimer->Tick();
+}
 
 void TVisualsScreenForm::FullscreenDisplayClick()
 {

@@ -52,7 +52,8 @@ void RequestVisPictureSize(QSize PanelSize)
 
 QPoint FullScreenBarPosition(const QRect& Screen, QSize Bar)
 {
-    return QPoint(Screen.left() + (Screen.width() - Bar.width()) / 2, Screen.top() + Screen.height() - Bar.height() - 2);
+    return QPoint(Screen.left() + (Screen.width() - Bar.width()) / 2,
+                  Screen.top() + Screen.height() - Bar.height() - 2);
 }
 
 bool FullScreenBarWanted(int PointerY, const QRect& Screen, QSize Bar)

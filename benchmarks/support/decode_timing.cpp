@@ -31,8 +31,8 @@ int64_t FfmpegDecode(const std::string& path)
     avcodec_parameters_to_context(ctx, fmt->streams[index]->codecpar);
     avcodec_open2(ctx, codec, nullptr);
     SwrContext* swr = nullptr;
-    swr_alloc_set_opts2(&swr, &ctx->ch_layout, AV_SAMPLE_FMT_FLT, ctx->sample_rate, &ctx->ch_layout,
-                        ctx->sample_fmt, ctx->sample_rate, 0, nullptr);
+    swr_alloc_set_opts2(&swr, &ctx->ch_layout, AV_SAMPLE_FMT_FLT, ctx->sample_rate, &ctx->ch_layout, ctx->sample_fmt,
+                        ctx->sample_rate, 0, nullptr);
     swr_init(swr);
     AVPacket* pkt = av_packet_alloc();
     AVFrame* frame = av_frame_alloc();
@@ -43,7 +43,8 @@ int64_t FfmpegDecode(const std::string& path)
             int cap = swr_get_out_samples(swr, frame->nb_samples);
             out.resize(size_t(cap) * size_t(ctx->ch_layout.nb_channels));
             uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(out.data())};
-            frames += swr_convert(swr, planes, cap, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+            frames +=
+                swr_convert(swr, planes, cap, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
             benchmark::DoNotOptimize(out.data());
         }
     };

@@ -28,8 +28,16 @@
 static volatile sig_atomic_t g_quit = 0;
 static volatile sig_atomic_t g_report = 0;
 
-static void OnQuit(int sig) { (void)sig; g_quit = 1; }
-static void OnReport(int sig) { (void)sig; g_report = 1; }
+static void OnQuit(int sig)
+{
+    (void)sig;
+    g_quit = 1;
+}
+static void OnReport(int sig)
+{
+    (void)sig;
+    g_report = 1;
+}
 
 static long long NowNs(void)
 {

@@ -92,9 +92,12 @@ MORVEX_FUZZ_TARGET(archive_members)
 {
     if (size == 0)
         return 0;
-    const std::vector<Member> members = MembersOf(QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)));
+    const std::vector<Member> members =
+        MembersOf(QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)));
     const QString archive = fuzz::ScratchFolder(QStringLiteral("fuzzarchives")) + QStringLiteral("members")
-        + (data[0] % 3 == 0 ? QStringLiteral(".zip") : data[0] % 3 == 1 ? QStringLiteral(".tar") : QStringLiteral(".7z"));
+                            + (data[0] % 3 == 0   ? QStringLiteral(".zip")
+                               : data[0] % 3 == 1 ? QStringLiteral(".tar")
+                                                  : QStringLiteral(".7z"));
     if (!WriteArchive(archive, data[0] % 3, members))
         return 0;
 
@@ -130,7 +133,8 @@ MORVEX_FUZZ_TARGET(archive_members)
     }
     // Inside only regular files (a reader may spell a name otherwise than it was written: a
     // ZIP reader takes "\\" for a Windows folder separator, 7z keeps names as UTF-16).
-    for (const QFileInfo& file : QDir(target).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+    for (const QFileInfo& file :
+         QDir(target).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
         if (file.isSymLink() || !file.isFile())
             std::abort();
     QDir(target).removeRecursively();

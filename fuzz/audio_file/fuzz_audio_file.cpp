@@ -1,8 +1,8 @@
 // Audio files through the layer: opened with an exact length scan, tags read, seeks to the
 // middle and back, decoded to the end (bounded) with spectrum and level reads along the way;
 // then the same file through a tempo stream with tempo, pitch and rate moved.
-#include "fuzz/fuzz_target.h"
 #include "fuzz/fuzz_audio_reading.h"
+#include "fuzz/fuzz_target.h"
 
 #include <QFile>
 

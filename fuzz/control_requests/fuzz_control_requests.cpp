@@ -122,8 +122,8 @@ Expected Read(const uint8_t* stream, size_t length)
         if (kind == ControlRequestKind::HandOver) {
             if (at + size_t(r.wParam) > length)
                 break; // its names never all come
-            const auto files =
-                DecodeHandOverFiles(std::string_view(reinterpret_cast<const char*>(stream + at), size_t(r.wParam)), r.lParam);
+            const auto files = DecodeHandOverFiles(
+                std::string_view(reinterpret_cast<const char*>(stream + at), size_t(r.wParam)), r.lParam);
             at += size_t(r.wParam);
             if (files) {
                 e.handOvers.push_back(CommandLineFileNames(*files));

@@ -24,7 +24,8 @@ MORVEX_FUZZ_TARGET(cue)
         std::array<char, 2352 * 450> sectors{};
         for (size_t i = 0; i < sectors.size(); ++i)
             sectors[i] = static_cast<char>(i * 7);
-        fuzz::WriteFileIn(folder, QStringLiteral("disc.bin"), reinterpret_cast<const uint8_t*>(sectors.data()), sectors.size());
+        fuzz::WriteFileIn(folder, QStringLiteral("disc.bin"), reinterpret_cast<const uint8_t*>(sectors.data()),
+                          sectors.size());
         return true;
     }();
     (void)binWritten;

@@ -18,8 +18,8 @@ using namespace morvex;
 bool SameServer(const freedbServerStructure& a, const freedbServerStructure& b)
 {
     return a.ServerName == b.ServerName && a.ServerType == b.ServerType && a.ProtocolLevel == b.ProtocolLevel
-        && a.Port == b.Port && a.CGIPath == b.CGIPath && a.Latitude == b.Latitude && a.Longitude == b.Longitude
-        && a.Description == b.Description;
+           && a.Port == b.Port && a.CGIPath == b.CGIPath && a.Latitude == b.Latitude && a.Longitude == b.Longitude
+           && a.Description == b.Description;
 }
 
 // The list in use survives the close query's save and the next start's load.

@@ -20,7 +20,8 @@ MORVEX_FUZZ_TARGET(icy)
     size_t at = 0;
     while (at < input.size()) {
         const size_t end = input.find('\n', at);
-        const std::string_view line = input.substr(at, end == std::string_view::npos ? std::string_view::npos : end + 1 - at);
+        const std::string_view line =
+            input.substr(at, end == std::string_view::npos ? std::string_view::npos : end + 1 - at);
         at = end == std::string_view::npos ? input.size() : end + 1;
         if (!headers.AddLine(line) || line == "\r\n" || line == "\n")
             break;

@@ -18,7 +18,7 @@ struct PluginStream {
     const uint8_t* bytes = nullptr;
     int64_t size = 0;
     int64_t position = 0;
-    uint8_t faults = 0;   // 1 size too large, 2 size too small, 4 overlong reads, 8 failed reads
+    uint8_t faults = 0; // 1 size too large, 2 size too small, 4 overlong reads, 8 failed reads
 };
 
 int64_t Size(void* context)

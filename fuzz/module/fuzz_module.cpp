@@ -1,8 +1,8 @@
 // Tracker modules through the layer: loaded with every render flag the engine may set, their
 // texts read (name, message, instruments, samples), then seeked and decoded like any channel,
 // directly and through a tempo stream.
-#include "fuzz/fuzz_target.h"
 #include "fuzz/fuzz_audio_reading.h"
+#include "fuzz/fuzz_target.h"
 
 #include <QFile>
 
@@ -14,8 +14,8 @@ MORVEX_FUZZ_TARGET(module)
     const uint32_t flagSets[] = {BASS_MUSIC_PRESCAN | BASS_MUSIC_RAMP,
                                  BASS_MUSIC_PRESCAN | BASS_MUSIC_NONINTER | BASS_MUSIC_RAMPS | BASS_MUSIC_FT2MOD};
     for (int round = 0; round < 2; ++round) {
-        const HMUSIC music = BASS_MusicLoad(false, path.constData(), 0, 0,
-                                            flagSets[round] | BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE, 0);
+        const HMUSIC music =
+            BASS_MusicLoad(false, path.constData(), 0, 0, flagSets[round] | BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE, 0);
         if (music == 0)
             return 0;
         for (uint32_t tag : {uint32_t(BASS_TAG_MUSIC_NAME), uint32_t(BASS_TAG_MUSIC_MESSAGE)})

@@ -21,7 +21,7 @@ namespace {
 using namespace morvex;
 
 QList<QByteArray> g_playlists;
-test::MemoryInputStream g_stream;   // what the plug-in hands over, or what the player writes into it
+test::MemoryInputStream g_stream; // what the plug-in hands over, or what the player writes into it
 QByteArray g_saved;
 
 const Tvxinput_plugin_Format_Record kFormats[] = {{"Fuzzed playlists", ".fzl"}};
@@ -49,7 +49,10 @@ int32_t Save(const char*, const char*)
     g_saved = g_stream.bytes();
     return 0;
 }
-void EndSession() { g_plugin.Data = nullptr; }
+void EndSession()
+{
+    g_plugin.Data = nullptr;
+}
 
 } // namespace
 
@@ -57,7 +60,8 @@ MORVEX_FUZZ_TARGET(playlist_plugins)
 {
     static const bool refusingProxy = [] {
         const QByteArray proxy = "http://127.0.0.1:" + QByteArray::number(test::LoopbackHttpServer::UnusedPort());
-        for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "ftp_proxy", "FTP_PROXY", "all_proxy", "ALL_PROXY"})
+        for (const char* name :
+             {"http_proxy", "https_proxy", "HTTPS_PROXY", "ftp_proxy", "FTP_PROXY", "all_proxy", "ALL_PROXY"})
             qputenv(name, proxy);
         qunsetenv("no_proxy");
         qunsetenv("NO_PROXY");

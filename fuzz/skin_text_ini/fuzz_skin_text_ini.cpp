@@ -11,7 +11,8 @@ MORVEX_FUZZ_TARGET(skin_text_ini)
     const QString folder = fuzz::ScratchFolder(QStringLiteral("skin_text_ini"));
     fuzz::WriteFileIn(folder, QStringLiteral("Text.ini"), data, size);
     using Reader = void (*)(const QString&, const QString&, bool);
-    for (Reader read : {Reader(&ReadDeckTextSettings), Reader(&ReadPlaylistTextSettings), Reader(&ReadDatabaseTextSettings)}) {
+    for (Reader read :
+         {Reader(&ReadDeckTextSettings), Reader(&ReadPlaylistTextSettings), Reader(&ReadDatabaseTextSettings)}) {
         try {
             read(folder, QStringLiteral("Text.ini"), true);
         } catch (const SkinConversionError&) {

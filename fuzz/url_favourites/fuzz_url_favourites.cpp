@@ -28,7 +28,8 @@ bool GridShowsList(const StringGridModel& grid)
     if (grid.rows() != URLFavourites.count + 2)
         return false;
     for (int i = 0; i < URLFavourites.count; ++i)
-        if (grid.cell(0, i + 1) != QString::number(i + 1) || grid.cell(1, i + 1) != URLFavourites.entries[size_t(i)].address
+        if (grid.cell(0, i + 1) != QString::number(i + 1)
+            || grid.cell(1, i + 1) != URLFavourites.entries[size_t(i)].address
             || grid.cell(2, i + 1) != URLFavourites.entries[size_t(i)].description)
             return false;
     const int empty = URLFavourites.count + 1;

@@ -64,7 +64,7 @@ const char* MemberName(struct archive_entry* entry)
 bool IsListable(struct archive_entry* entry, const char* name)
 {
     return name && archive_entry_filetype(entry) == AE_IFREG && !archive_entry_hardlink(entry)
-        && !archive_entry_symlink(entry) && IsSafeMemberName(name);
+           && !archive_entry_symlink(entry) && IsSafeMemberName(name);
 }
 
 // The bytes the folder's file system has left for an unprivileged writer; 0 when it cannot tell.
@@ -159,11 +159,14 @@ bool ListArchiveMembers(const std::string& archive, std::vector<ArchiveMember>& 
     ArchiveReader a = OpenArchive(archive);
     if (!a)
         return false;
-    return WalkMembers(a.get(), [&](struct archive_entry* entry, const char* name) {
-        if (IsListable(entry, name))
-            members.push_back({name, archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0});
-        return true;
-    }) == ARCHIVE_EOF;
+    return WalkMembers(
+               a.get(),
+               [&](struct archive_entry* entry, const char* name) {
+                   if (IsListable(entry, name))
+                       members.push_back({name, archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0});
+                   return true;
+               })
+           == ARCHIVE_EOF;
 }
 
 UnpackBound MemberBound(int64_t freeBytes, int64_t cap)

@@ -19,8 +19,8 @@
 namespace morvex::inputplugins {
 
 struct ArchiveMember {
-    std::string name;  // the member's path inside the archive
-    int64_t size = 0;  // its unpacked size in bytes, as the archive gives it
+    std::string name; // the member's path inside the archive
+    int64_t size = 0; // its unpacked size in bytes, as the archive gives it
 };
 
 // The listable members of the archive in archive order; false when it is no regular file or

@@ -54,22 +54,14 @@ int32_t Save(const char* fileName, const char* folder)
 }
 
 const Tvxinput_plugin_Format_Record kFormats[] = {
-    {"ZIP archive", ".zip"},
-    {"7-Zip archive", ".7z"},
-    {"Tar archive", ".tar"},
-    {"Tar archive, gzip", ".tgz"},
-    {"Tar archive, gzip", ".gz"},
-    {"Tar archive, bzip2", ".tbz2"},
-    {"Tar archive, bzip2", ".tbz"},
-    {"Tar archive, bzip2", ".bz2"},
-    {"Tar archive, xz", ".txz"},
-    {"Tar archive, xz", ".xz"},
-    {"RAR archive", ".rar"},
-    {"Compressed skin", ".vxs"},
+    {"ZIP archive", ".zip"},        {"7-Zip archive", ".7z"},       {"Tar archive", ".tar"},
+    {"Tar archive, gzip", ".tgz"},  {"Tar archive, gzip", ".gz"},   {"Tar archive, bzip2", ".tbz2"},
+    {"Tar archive, bzip2", ".tbz"}, {"Tar archive, bzip2", ".bz2"}, {"Tar archive, xz", ".txz"},
+    {"Tar archive, xz", ".xz"},     {"RAR archive", ".rar"},        {"Compressed skin", ".vxs"},
 };
 
-Tvxinput_plugin_INFO g_info{1, "Archives: ZIP, 7z, tar and RAR", vxinput_KindArchive, "archives",
-                            sizeof kFormats / sizeof kFormats[0], kFormats};
+Tvxinput_plugin_INFO g_info{1,          "Archives: ZIP, 7z, tar and RAR",     vxinput_KindArchive,
+                            "archives", sizeof kFormats / sizeof kFormats[0], kFormats};
 
 } // namespace
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <string_view>
 #include <vector>
 
 namespace morvex::inputplugins {
@@ -87,8 +87,8 @@ bool ReplaceListFile(const std::string& path, const std::string& bytes)
         return false;
     struct stat old;
     const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    const bool written = ::fchmod(file.get(), mode) == 0 && WriteAll(file.get(), bytes)
-        && ::fsync(file.get()) == 0 && file.close();
+    const bool written =
+        ::fchmod(file.get(), mode) == 0 && WriteAll(file.get(), bytes) && ::fsync(file.get()) == 0 && file.close();
     if (!written || ::rename(temporary.data(), path.c_str()) != 0) {
         ::unlink(temporary.data());
         return false;

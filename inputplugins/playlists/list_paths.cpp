@@ -49,8 +49,7 @@ std::string PercentDecoded(std::string_view text)
 
 bool IsUnreserved(unsigned char c)
 {
-    return IsAsciiLetter(char(c)) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~'
-        || c == '/';
+    return IsAsciiLetter(char(c)) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
 }
 
 std::string PercentEncoded(std::string_view text)
@@ -144,8 +143,8 @@ std::string ResolveEntry(std::string_view entry, std::string_view listFolder)
 std::string EntryText(const std::string& path)
 {
     const bool breaks = path.find_first_of("\r\n") != std::string::npos;
-    const bool blankEnds = !path.empty()
-        && (path.front() == ' ' || path.front() == '\t' || path.back() == ' ' || path.back() == '\t');
+    const bool blankEnds =
+        !path.empty() && (path.front() == ' ' || path.front() == '\t' || path.back() == ' ' || path.back() == '\t');
     // Bytes that are not UTF-8 would make a reader take the line for code page 1252.
     if ((breaks || blankEnds || !IsValidUtf8(path)) && !path.empty() && path.front() == '/')
         return std::string(kFileScheme) + PercentEncoded(path);

@@ -2,8 +2,8 @@
 #include "inputplugins/playlists/list_text.h"
 
 #include "inputplugins/playlists/list_paths.h"
-#include "inputplugins/playlists/text_pieces.h"
 #include "inputplugins/playlists/text_encoding.h"
+#include "inputplugins/playlists/text_pieces.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -234,7 +234,8 @@ std::string DisplayText(const ItemRecord& record, ListFormat format)
     // A title alone reads back with the unknown artist, unless it holds the separator itself.
     if (artist.empty() || (artist == kUnknownArtist && title.find(kTitleSeparator) == std::string_view::npos))
         return std::string(title);
-    return title.empty() ? std::string(artist) : std::string(artist) + std::string(kTitleSeparator) + std::string(title);
+    return title.empty() ? std::string(artist)
+                         : std::string(artist) + std::string(kTitleSeparator) + std::string(title);
 }
 
 // The entry text of a record, or nothing when a line cannot carry it back as it is.

@@ -40,7 +40,7 @@ int32_t Save(const char* fileName, const char*)
         ListFormat format;
         std::vector<ItemRecord> records;
         return fileName && ListFormatOf(fileName, format) && State().stream().readAll(records)
-            && ReplaceListFile(fileName, WriteListText(records, format));
+               && ReplaceListFile(fileName, WriteListText(records, format));
     });
 }
 
@@ -50,8 +50,8 @@ const Tvxinput_plugin_Format_Record kFormats[] = {
     {"PLS playlist", ".pls"},
 };
 
-Tvxinput_plugin_INFO g_info{1, "Playlists: M3U, M3U8 and PLS", vxinput_KindPlaylist, "playlists",
-                            sizeof kFormats / sizeof kFormats[0], kFormats};
+Tvxinput_plugin_INFO g_info{1,           "Playlists: M3U, M3U8 and PLS",       vxinput_KindPlaylist,
+                            "playlists", sizeof kFormats / sizeof kFormats[0], kFormats};
 
 } // namespace
 

@@ -49,8 +49,8 @@ typedef struct MorvexAddonStreamInfo {
 } MorvexAddonStreamInfo;
 
 typedef struct MorvexAddon {
-    uint32_t abi_version;             /* MORVEX_ADDON_ABI_VERSION */
-    uint32_t version;                 /* the add-on's version, bytes most significant first */
+    uint32_t abi_version; /* MORVEX_ADDON_ABI_VERSION */
+    uint32_t version;     /* the add-on's version, bytes most significant first */
     uint32_t format_count;
     const MorvexAddonFormat* formats;
     /* Opens a file (UTF-8 path); NULL when the add-on does not play it. */

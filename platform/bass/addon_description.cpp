@@ -28,7 +28,7 @@ std::vector<std::string> SplitAddonList(const char* text, char separator)
 {
     std::vector<std::string> items;
     std::string item;
-    for (const char* p = text ? text : ""; ; ++p) {
+    for (const char* p = text ? text : "";; ++p) {
         if (*p == separator || *p == '\0') {
             if (!item.empty())
                 items.push_back(item);
@@ -63,13 +63,13 @@ int ReadAddonDescription(void* library, const MorvexAddon* api, AddonDescription
 
     const uint32_t count = api->format_count;
     const char* const* codecs = description.layerDecodes ? api->layer_codecs : nullptr;
-    if (count > MORVEX_ADDON_MAX_FORMATS || (count && !memory.Holds(api->formats, count * sizeof *api->formats)) ||
-        (count && codecs && !memory.Holds(codecs, count * sizeof *codecs)))
+    if (count > MORVEX_ADDON_MAX_FORMATS || (count && !memory.Holds(api->formats, count * sizeof *api->formats))
+        || (count && codecs && !memory.Holds(codecs, count * sizeof *codecs)))
         return BASS_ERROR_FILEFORM;
     for (uint32_t i = 0; i < count; ++i) {
         const MorvexAddonFormat& format = api->formats[i];
-        if (!TextFits(memory, format.name) || !ListFits(memory, format.exts, ';') ||
-            (codecs && !ListFits(memory, codecs[i], ',')))
+        if (!TextFits(memory, format.name) || !ListFits(memory, format.exts, ';')
+            || (codecs && !ListFits(memory, codecs[i], ',')))
             return BASS_ERROR_FILEFORM;
     }
     for (uint32_t i = 0; i < count; ++i) {

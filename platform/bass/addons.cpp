@@ -48,8 +48,8 @@ std::map<HPLUGIN, std::shared_ptr<Addon>> g_addons; // ordered by handle = load 
 
 class AddonSource : public ChannelSource {
 public:
-    AddonSource(std::shared_ptr<Addon> addon, void* stream, const MorvexAddonStreamInfo& info,
-                std::string path, uint32_t ctype)
+    AddonSource(std::shared_ptr<Addon> addon, void* stream, const MorvexAddonStreamInfo& info, std::string path,
+                uint32_t ctype)
         : m_addon(std::move(addon)), m_stream(stream), m_path(std::move(path))
     {
         m_format.rate = info.rate;

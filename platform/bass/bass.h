@@ -35,9 +35,9 @@ typedef uint32_t HENCODE;  // an encoder fed by a channel
 // Error codes (BASS_ErrorGetCode). The engine's error-text table is indexed by these numbers.
 enum {
     BASS_OK = 0,
-    BASS_ERROR_MEM = 1,       // memory error
-    BASS_ERROR_FILEOPEN = 2,  // can't open the file
-    BASS_ERROR_DRIVER = 3,    // no free sound driver / device can't be opened
+    BASS_ERROR_MEM = 1,      // memory error
+    BASS_ERROR_FILEOPEN = 2, // can't open the file
+    BASS_ERROR_DRIVER = 3,   // no free sound driver / device can't be opened
     BASS_ERROR_BUFLOST = 4,
     BASS_ERROR_HANDLE = 5,    // invalid (freed or unknown) handle
     BASS_ERROR_FORMAT = 6,    // unsupported sample format
@@ -64,10 +64,10 @@ enum {
     BASS_ERROR_TIMEOUT = 40,  // connection timed out
     BASS_ERROR_FILEFORM = 41, // unsupported file format
     BASS_ERROR_SPEAKER = 42,
-    BASS_ERROR_VERSION = 43,  // invalid version (add-ons)
-    BASS_ERROR_CODEC = 44,    // codec is not available/supported
-    BASS_ERROR_ENDED = 45,    // the channel/file has ended
-    BASS_ERROR_BUSY = 46,     // the device is busy
+    BASS_ERROR_VERSION = 43, // invalid version (add-ons)
+    BASS_ERROR_CODEC = 44,   // codec is not available/supported
+    BASS_ERROR_ENDED = 45,   // the channel/file has ended
+    BASS_ERROR_BUSY = 46,    // the device is busy
     BASS_ERROR_UNKNOWN = -1
 };
 
@@ -76,11 +76,7 @@ enum {
 
 // BASS_Init devices: -1 the default output (SDL2), 0 the layer's null device ("no sound"),
 // 1 the default output by number.
-enum {
-    BASS_DEVICE_DEFAULT = -1,
-    BASS_DEVICE_NOSOUND = 0,
-    BASS_DEVICE_FIRST = 1
-};
+enum { BASS_DEVICE_DEFAULT = -1, BASS_DEVICE_NOSOUND = 0, BASS_DEVICE_FIRST = 1 };
 
 // BASS_Init flags.
 enum {
@@ -106,28 +102,24 @@ enum {
 };
 
 typedef struct BASS_INFO {
-    uint32_t flags;    // BASS_DSCAPS_* (0 on this platform)
-    uint32_t hwsize;   // total hardware memory (0)
-    uint32_t hwfree;   // free hardware memory (0)
-    uint32_t freesam;  // free sample slots (0)
-    uint32_t free3d;   // free 3D sample slots (0)
-    uint32_t minrate;  // minimum sample rate (0 when unknown)
-    uint32_t maxrate;  // maximum sample rate (0 when unknown)
-    uint32_t eax;      // 0
-    uint32_t minbuf;   // minimum recommended buffer length in ms
-    uint32_t dsver;    // 0
-    uint32_t latency;  // output latency in ms
-    uint32_t initflags;// flags given to BASS_Init
-    uint32_t speakers; // output channels
-    uint32_t freq;     // output sample rate
+    uint32_t flags;     // BASS_DSCAPS_* (0 on this platform)
+    uint32_t hwsize;    // total hardware memory (0)
+    uint32_t hwfree;    // free hardware memory (0)
+    uint32_t freesam;   // free sample slots (0)
+    uint32_t free3d;    // free 3D sample slots (0)
+    uint32_t minrate;   // minimum sample rate (0 when unknown)
+    uint32_t maxrate;   // maximum sample rate (0 when unknown)
+    uint32_t eax;       // 0
+    uint32_t minbuf;    // minimum recommended buffer length in ms
+    uint32_t dsver;     // 0
+    uint32_t latency;   // output latency in ms
+    uint32_t initflags; // flags given to BASS_Init
+    uint32_t speakers;  // output channels
+    uint32_t freq;      // output sample rate
 } BASS_INFO;
 
 // BASS_GetDeviceInfo flags.
-enum {
-    BASS_DEVICE_ENABLED = 1,
-    BASS_DEVICE_ISDEFAULT = 2,
-    BASS_DEVICE_INIT = 4
-};
+enum { BASS_DEVICE_ENABLED = 1, BASS_DEVICE_ISDEFAULT = 2, BASS_DEVICE_INIT = 4 };
 
 typedef struct BASS_DEVICEINFO {
     const char* name;   // description (valid until BASS_Free or the next call)
@@ -145,7 +137,7 @@ uint32_t BASS_GetVersion(void); // high word 0x0204
 float BASS_GetCPU(void);        // the layer's threads' CPU time in percent of one core
 bool BASS_GetInfo(BASS_INFO* info);
 bool BASS_GetDeviceInfo(uint32_t device, BASS_DEVICEINFO* info);
-int BASS_ErrorGetCode(void);    // the calling thread's last error code
+int BASS_ErrorGetCode(void); // the calling thread's last error code
 
 // ---------------------------------------------------------------------------------------------
 // Channels
@@ -154,11 +146,11 @@ int BASS_ErrorGetCode(void);    // the calling thread's last error code
 enum {
     BASS_SAMPLE_8BITS = 1,
     BASS_SAMPLE_MONO = 2,
-    BASS_SAMPLE_FLOAT = 0x100,        // 32-bit float samples
-    BASS_STREAM_PRESCAN = 0x20000,    // compute an exact length when the stream is created
-    BASS_STREAM_STATUS = 0x800000,    // internet streams: status texts to the download callback
-    BASS_STREAM_DECODE = 0x200000,    // decoding channel: not played, read with ChannelGetData
-    BASS_UNICODE = 0x80000000         // accepted and ignored: names are always UTF-8
+    BASS_SAMPLE_FLOAT = 0x100,     // 32-bit float samples
+    BASS_STREAM_PRESCAN = 0x20000, // compute an exact length when the stream is created
+    BASS_STREAM_STATUS = 0x800000, // internet streams: status texts to the download callback
+    BASS_STREAM_DECODE = 0x200000, // decoding channel: not played, read with ChannelGetData
+    BASS_UNICODE = 0x80000000      // accepted and ignored: names are always UTF-8
 };
 
 // Module flags (BASS_MusicLoad). Flags the module renderer cannot honour are accepted and inert.
@@ -203,17 +195,10 @@ typedef struct BASS_CHANNELINFO {
 } BASS_CHANNELINFO;
 
 // BASS_ChannelIsActive results.
-enum {
-    BASS_ACTIVE_STOPPED = 0,
-    BASS_ACTIVE_PLAYING = 1,
-    BASS_ACTIVE_STALLED = 2,
-    BASS_ACTIVE_PAUSED = 3
-};
+enum { BASS_ACTIVE_STOPPED = 0, BASS_ACTIVE_PLAYING = 1, BASS_ACTIVE_STALLED = 2, BASS_ACTIVE_PAUSED = 3 };
 
 // Position modes.
-enum {
-    BASS_POS_BYTE = 0
-};
+enum { BASS_POS_BYTE = 0 };
 
 // User stream procedure: fill up to `length` bytes, return the count; add BASS_STREAMPROC_END
 // to the count at the end of the stream.
@@ -227,18 +212,14 @@ typedef void(DOWNLOADPROC)(const void* buffer, uint32_t length, void* user);
 // `mem` false: `file` is a zero-terminated UTF-8 path, `offset` and `length` select part of it
 // (length 0 = to the end). `mem` true: `file` points to `length` bytes in memory that stay
 // valid while the channel lives.
-HSTREAM BASS_StreamCreateFile(bool mem, const void* file, uint64_t offset, uint64_t length,
-                              uint32_t flags);
-HSTREAM BASS_StreamCreateURL(const char* url, uint32_t offset, uint32_t flags, DOWNLOADPROC* proc,
-                             void* user);
+HSTREAM BASS_StreamCreateFile(bool mem, const void* file, uint64_t offset, uint64_t length, uint32_t flags);
+HSTREAM BASS_StreamCreateURL(const char* url, uint32_t offset, uint32_t flags, DOWNLOADPROC* proc, void* user);
 // A stream fed by `proc`; with no procedure the stream has no data and ends at once (the engine
 // uses it to test whether float streams are supported).
-HSTREAM BASS_StreamCreate(uint32_t freq, uint32_t chans, uint32_t flags, STREAMPROC* proc,
-                          void* user);
+HSTREAM BASS_StreamCreate(uint32_t freq, uint32_t chans, uint32_t flags, STREAMPROC* proc, void* user);
 bool BASS_StreamFree(HSTREAM handle);
 // freq 0: the output's rate.
-HMUSIC BASS_MusicLoad(bool mem, const void* file, uint64_t offset, uint32_t length,
-                      uint32_t flags, uint32_t freq);
+HMUSIC BASS_MusicLoad(bool mem, const void* file, uint64_t offset, uint32_t length, uint32_t flags, uint32_t freq);
 bool BASS_MusicFree(HMUSIC handle);
 
 bool BASS_ChannelPlay(HCHANNEL handle, bool restart);
@@ -254,12 +235,12 @@ uint64_t BASS_ChannelSeconds2Bytes(HCHANNEL handle, double seconds); // whole fr
 
 // Channel attributes.
 enum {
-    BASS_ATTRIB_VOL = 2,                  // 0..1 (more amplifies)
-    BASS_ATTRIB_PAN = 3,                  // -1 (left) .. +1 (right)
-    BASS_ATTRIB_MUSIC_PANSEP = 257,       // module stereo separation 0..100, 50 normal
-    BASS_ATTRIB_TEMPO = 0x10000,          // tempo streams: tempo change in percent
-    BASS_ATTRIB_TEMPO_PITCH = 0x10001,    // tempo streams: pitch change in semitones
-    BASS_ATTRIB_TEMPO_FREQ = 0x10002      // tempo streams: playback rate in Hz
+    BASS_ATTRIB_VOL = 2,               // 0..1 (more amplifies)
+    BASS_ATTRIB_PAN = 3,               // -1 (left) .. +1 (right)
+    BASS_ATTRIB_MUSIC_PANSEP = 257,    // module stereo separation 0..100, 50 normal
+    BASS_ATTRIB_TEMPO = 0x10000,       // tempo streams: tempo change in percent
+    BASS_ATTRIB_TEMPO_PITCH = 0x10001, // tempo streams: pitch change in semitones
+    BASS_ATTRIB_TEMPO_FREQ = 0x10002   // tempo streams: playback rate in Hz
 };
 bool BASS_ChannelSetAttribute(HCHANNEL handle, uint32_t attrib, float value);
 bool BASS_ChannelGetAttribute(HCHANNEL handle, uint32_t attrib, float* value);
@@ -268,15 +249,15 @@ bool BASS_ChannelGetAttribute(HCHANNEL handle, uint32_t attrib, float* value);
 // FFT requests give magnitudes (Hann window, about 0..1) as floats: N/2 bins of an N-point FFT;
 // with BASS_DATA_FFT_INDIVIDUAL each channel separately, interleaved.
 enum {
-    BASS_DATA_AVAILABLE = 0,           // bytes buffered (playing channels)
-    BASS_DATA_FLOAT = 0x40000000,      // raw data as 32-bit floats whatever the channel format
-    BASS_DATA_FFT256 = 0x80000000u,    // 256 points -> 128 floats
-    BASS_DATA_FFT512 = 0x80000001u,    // 512 points -> 256 floats
-    BASS_DATA_FFT1024 = 0x80000002u,   // 1024 points -> 512 floats
-    BASS_DATA_FFT2048 = 0x80000003u,   // 2048 points -> 1024 floats
-    BASS_DATA_FFT4096 = 0x80000004u,   // 4096 points -> 2048 floats
-    BASS_DATA_FFT_INDIVIDUAL = 0x10,   // per channel, interleaved
-    BASS_DATA_FFT_NOWINDOW = 0x20      // no Hann window
+    BASS_DATA_AVAILABLE = 0,         // bytes buffered (playing channels)
+    BASS_DATA_FLOAT = 0x40000000,    // raw data as 32-bit floats whatever the channel format
+    BASS_DATA_FFT256 = 0x80000000u,  // 256 points -> 128 floats
+    BASS_DATA_FFT512 = 0x80000001u,  // 512 points -> 256 floats
+    BASS_DATA_FFT1024 = 0x80000002u, // 1024 points -> 512 floats
+    BASS_DATA_FFT2048 = 0x80000003u, // 2048 points -> 1024 floats
+    BASS_DATA_FFT4096 = 0x80000004u, // 4096 points -> 2048 floats
+    BASS_DATA_FFT_INDIVIDUAL = 0x10, // per channel, interleaved
+    BASS_DATA_FFT_NOWINDOW = 0x20    // no Hann window
 };
 // Playing channels: the data at the play position (not consumed). Decoding channels: decodes
 // the next data (consumed). Returns the bytes written, or (uint32_t)-1.
@@ -306,13 +287,12 @@ const char* BASS_ChannelGetTags(HCHANNEL handle, uint32_t tags);
 
 // Sync types.
 enum {
-    BASS_SYNC_META = 4,         // new meta data (internet streams)
-    BASS_SYNC_OGG_CHANGE = 12,  // a new logical Ogg stream (new comments)
+    BASS_SYNC_META = 4,        // new meta data (internet streams)
+    BASS_SYNC_OGG_CHANGE = 12, // a new logical Ogg stream (new comments)
     BASS_SYNC_WMA_META = 0x10101
 };
 typedef void(SYNCPROC)(HSYNC handle, HCHANNEL channel, uint32_t data, void* user);
-HSYNC BASS_ChannelSetSync(HCHANNEL handle, uint32_t type, uint64_t param, SYNCPROC* proc,
-                          void* user);
+HSYNC BASS_ChannelSetSync(HCHANNEL handle, uint32_t type, uint64_t param, SYNCPROC* proc, void* user);
 bool BASS_ChannelRemoveSync(HCHANNEL handle, HSYNC sync);
 
 // ---------------------------------------------------------------------------------------------
@@ -387,16 +367,16 @@ const char* TAGS_Read(uint32_t handle, const char* fmt);
 // CD drives (part two)
 
 typedef struct BASS_CD_INFO {
-    const char* vendor;   // manufacturer
-    const char* product;  // product name
-    const char* rev;      // revision
-    int letter;           // drive letter index (-1 on systems without drive letters)
-    uint32_t rwflags;     // read/write capability flags (BASS_CD_RW*)
-    bool canopen;         // can open the door
-    bool canlock;         // can lock the door
-    uint32_t maxspeed;    // maximum read speed in KB/s
-    uint32_t cache;       // cache size in KB
-    bool cdtext;          // can read CD-TEXT
+    const char* vendor;  // manufacturer
+    const char* product; // product name
+    const char* rev;     // revision
+    int letter;          // drive letter index (-1 on systems without drive letters)
+    uint32_t rwflags;    // read/write capability flags (BASS_CD_RW*)
+    bool canopen;        // can open the door
+    bool canlock;        // can lock the door
+    uint32_t maxspeed;   // maximum read speed in KB/s
+    uint32_t cache;      // cache size in KB
+    bool cdtext;         // can read CD-TEXT
 } BASS_CD_INFO;
 
 // Capability bits of BASS_CD_INFO.rwflags.
@@ -425,7 +405,7 @@ enum {
 
 bool BASS_CD_GetInfo(uint32_t drive, BASS_CD_INFO* info);
 bool BASS_CD_IsReady(uint32_t drive);
-uint32_t BASS_CD_GetTracks(uint32_t drive);                     // (uint32_t)-1 on failure
+uint32_t BASS_CD_GetTracks(uint32_t drive);                      // (uint32_t)-1 on failure
 uint32_t BASS_CD_GetTrackLength(uint32_t drive, uint32_t track); // bytes; (uint32_t)-1
 // A digital CD track: 44100 Hz stereo, 176400 bytes a second in 16-bit.
 HSTREAM BASS_CD_StreamCreate(uint32_t drive, uint32_t track, uint32_t flags);
@@ -465,36 +445,29 @@ enum {
 
 bool BASS_RecordInit(int device); // -1 the default capture device
 bool BASS_RecordFree(void);
-const char* BASS_RecordGetInputName(int input);              // NULL past the last input
-uint32_t BASS_RecordGetInput(int input, float* volume);      // flags | type; (uint32_t)-1
+const char* BASS_RecordGetInputName(int input);                    // NULL past the last input
+uint32_t BASS_RecordGetInput(int input, float* volume);            // flags | type; (uint32_t)-1
 bool BASS_RecordSetInput(int input, uint32_t flags, float volume); // volume -1: unchanged
-HRECORD BASS_RecordStart(uint32_t freq, uint32_t chans, uint32_t flags, RECORDPROC* proc,
-                         void* user);
+HRECORD BASS_RecordStart(uint32_t freq, uint32_t chans, uint32_t flags, RECORDPROC* proc, void* user);
 
 // ---------------------------------------------------------------------------------------------
 // Encoders (part two): an outside program started from a command line, fed a WAV header and
 // then the channel's samples on its standard input.
 
 enum {
-    BASS_ENCODE_NOHEAD = 1,       // no WAV header
-    BASS_ENCODE_FP_8BIT = 2,      // convert float samples to 8-bit
-    BASS_ENCODE_FP_16BIT = 4,     // ... to 16-bit
-    BASS_ENCODE_FP_24BIT = 6,     // ... to 24-bit
-    BASS_ENCODE_PCM = 0x40,       // write a PCM WAV file (the command line is the file name)
+    BASS_ENCODE_NOHEAD = 1,        // no WAV header
+    BASS_ENCODE_FP_8BIT = 2,       // convert float samples to 8-bit
+    BASS_ENCODE_FP_16BIT = 4,      // ... to 16-bit
+    BASS_ENCODE_FP_24BIT = 6,      // ... to 24-bit
+    BASS_ENCODE_PCM = 0x40,        // write a PCM WAV file (the command line is the file name)
     BASS_ENCODE_AUTOFREE = 0x40000 // the encoder is freed with its channel
 };
 
 // BASS_Encode_IsActive results.
-enum {
-    BASS_ENCODE_STOPPED = 0,
-    BASS_ENCODE_ACTIVE = 1,
-    BASS_ENCODE_PAUSED = 3
-};
+enum { BASS_ENCODE_STOPPED = 0, BASS_ENCODE_ACTIVE = 1, BASS_ENCODE_PAUSED = 3 };
 
-typedef void(ENCODEPROC)(HENCODE handle, HCHANNEL channel, const void* buffer, uint32_t length,
-                         void* user);
-HENCODE BASS_Encode_Start(HCHANNEL handle, const char* cmdline, uint32_t flags, ENCODEPROC* proc,
-                          void* user);
+typedef void(ENCODEPROC)(HENCODE handle, HCHANNEL channel, const void* buffer, uint32_t length, void* user);
+HENCODE BASS_Encode_Start(HCHANNEL handle, const char* cmdline, uint32_t flags, ENCODEPROC* proc, void* user);
 uint32_t BASS_Encode_IsActive(uint32_t handle); // a channel or an encoder handle
 bool BASS_Encode_Stop(uint32_t handle);         // a channel (all its encoders) or an encoder
 

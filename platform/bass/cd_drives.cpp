@@ -263,7 +263,7 @@ bool Details(int drive, CdDriveDetails& details)
     }
     CdioPtr cdio(Cdio().cdio_open(path.c_str(), DRIVER_DEVICE));
     if (!cdio)
-        return true;  // the drive exists; it just tells nothing without a disc
+        return true; // the drive exists; it just tells nothing without a disc
     cdio_hwinfo_t hw{};
     if (Cdio().cdio_get_hwinfo(cdio.get(), &hw)) {
         details.vendor = hw.psz_vendor;
@@ -282,10 +282,14 @@ bool Details(int drive, CdDriveDetails& details)
         uint32_t cdio;
         uint32_t layer;
     } readBits[] = {
-        {CDIO_DRIVE_CAP_READ_CD_R, 0x1},           {CDIO_DRIVE_CAP_READ_CD_RW, 0x2},
-        {CDIO_DRIVE_CAP_READ_DVD_ROM, 0x8},        {CDIO_DRIVE_CAP_READ_DVD_R, 0x10},
-        {CDIO_DRIVE_CAP_READ_DVD_RAM, 0x20},       {CDIO_DRIVE_CAP_READ_MODE2_FORM1, 0x100000},
-        {CDIO_DRIVE_CAP_READ_MODE2_FORM2, 0x200000}, {CDIO_DRIVE_CAP_READ_CD_DA, 0x1000000},
+        {CDIO_DRIVE_CAP_READ_CD_R, 0x1},
+        {CDIO_DRIVE_CAP_READ_CD_RW, 0x2},
+        {CDIO_DRIVE_CAP_READ_DVD_ROM, 0x8},
+        {CDIO_DRIVE_CAP_READ_DVD_R, 0x10},
+        {CDIO_DRIVE_CAP_READ_DVD_RAM, 0x20},
+        {CDIO_DRIVE_CAP_READ_MODE2_FORM1, 0x100000},
+        {CDIO_DRIVE_CAP_READ_MODE2_FORM2, 0x200000},
+        {CDIO_DRIVE_CAP_READ_CD_DA, 0x1000000},
         {CDIO_DRIVE_CAP_READ_MCN, 0x40000000},
         {CDIO_DRIVE_CAP_READ_AUDIO, 0x10000},
     };

@@ -14,7 +14,7 @@
 
 namespace morvex::bass {
 
-inline constexpr int kCdSectorBytes = 2352;      // one frame of 1/75 s: 588 stereo 16-bit samples
+inline constexpr int kCdSectorBytes = 2352; // one frame of 1/75 s: 588 stereo 16-bit samples
 inline constexpr int kCdBytesPerSecond = 176400;
 inline constexpr int kCdLeadInFrames = 150;
 
@@ -24,7 +24,7 @@ struct CdioDeleter {
 using CdioPtr = std::unique_ptr<CdIo_t, CdioDeleter>;
 
 struct CdTrack {
-    int32_t lsn = 0;      // first sector, counted from the end of the lead-in
+    int32_t lsn = 0; // first sector, counted from the end of the lead-in
     int32_t sectors = 0;
     bool audio = false;
 };
@@ -50,7 +50,7 @@ public:
 
 struct CdDriveDetails {
     std::string vendor, product, revision;
-    uint32_t rwflags = 0;       // capability bits as the engine's drive report reads them
+    uint32_t rwflags = 0; // capability bits as the engine's drive report reads them
     bool canOpen = false, canLock = false, cdText = false;
     uint32_t maxSpeed = 0, cacheKb = 0;
 };

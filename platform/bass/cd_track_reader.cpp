@@ -31,15 +31,14 @@ bool CdTrackReader::ReadSectors(int32_t sector, int32_t count)
 {
     const lsn_t lsn = m_track.lsn + sector;
     if (!m_paranoia)
-        return Cdio().cdio_read_audio_sectors(m_cdio.get(), m_sectors.data(), lsn,
-                                              static_cast<uint32_t>(count)) == DRIVER_OP_SUCCESS;
+        return Cdio().cdio_read_audio_sectors(m_cdio.get(), m_sectors.data(), lsn, static_cast<uint32_t>(count))
+               == DRIVER_OP_SUCCESS;
     if (m_paranoiaNext != sector) {
         Cdio().cdio_paranoia_seek(m_paranoia.get(), lsn, SEEK_SET);
         m_paranoiaNext = sector;
     }
     for (int32_t i = 0; i < count; ++i) {
-        const int16_t* data =
-            Cdio().cdio_paranoia_read_limited(m_paranoia.get(), &IgnoreProgress, kParanoiaRetries);
+        const int16_t* data = Cdio().cdio_paranoia_read_limited(m_paranoia.get(), &IgnoreProgress, kParanoiaRetries);
         ++m_paranoiaNext;
         if (!data)
             return false;

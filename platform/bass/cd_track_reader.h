@@ -38,7 +38,7 @@ private:
     CdioPtr m_cdio;
     std::unique_ptr<cdrom_drive_t, DriveDeleter> m_drive;
     std::unique_ptr<cdrom_paranoia_t, ParanoiaDeleter> m_paranoia;
-    int32_t m_paranoiaNext = -1;  // the sector paranoia reads next
+    int32_t m_paranoiaNext = -1; // the sector paranoia reads next
     CdTrack m_track;
     int64_t m_position = 0;
     std::vector<uint8_t> m_sectors;

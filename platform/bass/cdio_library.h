@@ -17,6 +17,8 @@
 
 namespace morvex::bass {
 
+// The lists hold several names a line, which the formatter would stair-step.
+// clang-format off
 #define MORVEX_CDIO_FUNCTIONS(F)                                                                    \
     F(cdio_open) F(cdio_destroy) F(cdio_get_devices) F(cdio_free_device_list)                       \
     F(cdio_get_first_track_num) F(cdio_get_num_tracks) F(cdio_get_track_lsn) F(cdio_get_track_format) \
@@ -27,6 +29,7 @@ namespace morvex::bass {
 #define MORVEX_PARANOIA_FUNCTIONS(F)                                                                \
     F(cdio_paranoia_init) F(cdio_paranoia_modeset) F(cdio_paranoia_seek) F(cdio_paranoia_read_limited) \
     F(cdio_paranoia_free)
+// clang-format on
 
 struct CdioFunctions {
     MORVEX_CDIO_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)
@@ -37,8 +40,14 @@ struct CdioFunctions {
 // Loads the three libraries on the first call (from any thread; later calls only look). False
 // when one of them or of their functions is missing: then the layer lists no drive and opens
 // no disc image, as on a machine without a CD drive.
-inline bool LoadCdio() { return LazyLibrary<CdioFunctions>::Load(); }
+inline bool LoadCdio()
+{
+    return LazyLibrary<CdioFunctions>::Load();
+}
 // The table; only after LoadCdio returned true (every open disc comes after it).
-inline const CdioFunctions& Cdio() { return LazyLibrary<CdioFunctions>::Functions(); }
+inline const CdioFunctions& Cdio()
+{
+    return LazyLibrary<CdioFunctions>::Functions();
+}
 
 } // namespace morvex::bass

@@ -79,28 +79,18 @@ const char* Channel::Tags(uint32_t)
 bool Channel::SetAttribute(uint32_t attrib, float value)
 {
     switch (attrib) {
-    case BASS_ATTRIB_VOL:
-        m_volume.store(std::max(0.0f, value), std::memory_order_relaxed);
-        return Succeed();
-    case BASS_ATTRIB_PAN:
-        m_pan.store(std::clamp(value, -1.0f, 1.0f), std::memory_order_relaxed);
-        return Succeed();
-    default:
-        return Fail(BASS_ERROR_ILLTYPE);
+    case BASS_ATTRIB_VOL: m_volume.store(std::max(0.0f, value), std::memory_order_relaxed); return Succeed();
+    case BASS_ATTRIB_PAN: m_pan.store(std::clamp(value, -1.0f, 1.0f), std::memory_order_relaxed); return Succeed();
+    default: return Fail(BASS_ERROR_ILLTYPE);
     }
 }
 
 bool Channel::GetAttribute(uint32_t attrib, float* value)
 {
     switch (attrib) {
-    case BASS_ATTRIB_VOL:
-        *value = Volume();
-        return Succeed();
-    case BASS_ATTRIB_PAN:
-        *value = Pan();
-        return Succeed();
-    default:
-        return Fail(BASS_ERROR_ILLTYPE);
+    case BASS_ATTRIB_VOL: *value = Volume(); return Succeed();
+    case BASS_ATTRIB_PAN: *value = Pan(); return Succeed();
+    default: return Fail(BASS_ERROR_ILLTYPE);
     }
 }
 

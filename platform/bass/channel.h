@@ -60,7 +60,10 @@ public:
     // DSP callbacks and effects of this channel (BASS_ChannelSetDSP / SetFX).
     DspChain& Dsp() { return m_dsp; }
     // Runs the chain on `frames` frames of float samples in this channel's layout.
-    void RunDsp(float* samples, size_t frames) { m_dsp.Process(m_handle, m_channels, m_rate, IsFloat(), samples, frames); }
+    void RunDsp(float* samples, size_t frames)
+    {
+        m_dsp.Process(m_handle, m_channels, m_rate, IsFloat(), samples, frames);
+    }
 
     // Syncs (BASS_ChannelSetSync): RaiseSync runs the procedures of one type.
     HSYNC AddSync(uint32_t type, SYNCPROC* proc, void* user);

@@ -41,13 +41,8 @@ bool BASS_SetConfig(uint32_t option, uint32_t value)
         // memory; out-of-range values are brought into range as a sound card would.
         config::g_bufferMs.store(std::clamp<uint32_t>(value, 10, 5000));
         return Succeed();
-    case BASS_CONFIG_FLOATDSP:
-        config::g_floatDsp.store(value != 0);
-        return Succeed();
-    case BASS_CONFIG_NET_TIMEOUT:
-        config::g_netTimeoutMs.store(value);
-        return Succeed();
-    default:
-        return Fail(BASS_ERROR_ILLTYPE);
+    case BASS_CONFIG_FLOATDSP: config::g_floatDsp.store(value != 0); return Succeed();
+    case BASS_CONFIG_NET_TIMEOUT: config::g_netTimeoutMs.store(value); return Succeed();
+    default: return Fail(BASS_ERROR_ILLTYPE);
     }
 }

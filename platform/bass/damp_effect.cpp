@@ -27,9 +27,9 @@ bool DampEffect::SetParameters(const void* params)
     if (!params)
         return false;
     const auto* p = static_cast<const BASS_BFX_DAMP*>(params);
-    if (!std::isfinite(p->fTarget) || !std::isfinite(p->fQuiet) || !std::isfinite(p->fRate) ||
-        !std::isfinite(p->fGain) || !std::isfinite(p->fDelay) || p->fTarget <= 0 ||
-        p->fQuiet < 0 || p->fRate < 0 || p->fGain <= 0 || p->fDelay < 0)
+    if (!std::isfinite(p->fTarget) || !std::isfinite(p->fQuiet) || !std::isfinite(p->fRate) || !std::isfinite(p->fGain)
+        || !std::isfinite(p->fDelay) || p->fTarget <= 0 || p->fQuiet < 0 || p->fRate < 0 || p->fGain <= 0
+        || p->fDelay < 0)
         return false;
     m_target = p->fTarget;
     m_quiet = p->fQuiet;

@@ -115,8 +115,7 @@ bool DspChain::Remove(uint32_t handle)
     std::move(it + 1, end, it);
     --next.count;
     if (effect) {
-        auto owned = std::find_if(m_effects.begin(), m_effects.end(),
-                                  [&](const auto& e) { return e.get() == effect; });
+        auto owned = std::find_if(m_effects.begin(), m_effects.end(), [&](const auto& e) { return e.get() == effect; });
         if (owned != m_effects.end()) {
             m_retired.push_back(std::move(*owned));
             m_effects.erase(owned);
@@ -157,8 +156,7 @@ void DspChain::Process(HCHANNEL channel, uint32_t channels, uint32_t rate, bool 
         if (e.effect) {
             e.effect->Process(samples, frames, chans, rate);
         } else if (floatData) {
-            e.proc(e.handle, channel, samples,
-                   static_cast<uint32_t>(frames * chans * sizeof(float)), e.user);
+            e.proc(e.handle, channel, samples, static_cast<uint32_t>(frames * chans * sizeof(float)), e.user);
         } else {
             // 16-bit channel without float DSP: the callback sees the channel's own format.
             int16_t scratch[kScratchSamples];

@@ -102,9 +102,8 @@ HENCODE StartEncoder(HCHANNEL handle, const std::vector<std::string>& args, uint
                     encoder->floatChannel ? SampleType::Float : SampleType::S16};
     setup.target = TargetType(flags, encoder->floatChannel);
     setup.writeHeader = !(flags & BASS_ENCODE_NOHEAD);
-    std::unique_ptr<EncoderSession> session = (flags & BASS_ENCODE_PCM)
-                                                  ? EncoderSession::StartWavFile(args[0], setup)
-                                                  : EncoderSession::StartProgram(args, setup);
+    std::unique_ptr<EncoderSession> session = (flags & BASS_ENCODE_PCM) ? EncoderSession::StartWavFile(args[0], setup)
+                                                                        : EncoderSession::StartProgram(args, setup);
     if (!session)
         return FailWith<HENCODE>(BASS_ERROR_CREATE, 0);
     encoder->session = std::move(session);

@@ -58,8 +58,7 @@ bool MatchesNoCase(const std::string& text, size_t at, const std::string& what)
     if (what.empty() || text.size() - at < what.size())
         return false;
     for (size_t i = 0; i < what.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[at + i])) !=
-            std::tolower(static_cast<unsigned char>(what[i])))
+        if (std::tolower(static_cast<unsigned char>(text[at + i])) != std::tolower(static_cast<unsigned char>(what[i])))
             return false;
     }
     return true;
@@ -75,9 +74,8 @@ void FillPlaceholders(std::vector<std::string>& args, const PlaceholderValues& v
         std::string filled;
         size_t i = 0;
         while (i < arg.size()) {
-            const auto match = std::find_if(values.begin(), values.end(), [&](const auto& entry) {
-                return MatchesNoCase(arg, i, entry.first);
-            });
+            const auto match = std::find_if(values.begin(), values.end(),
+                                            [&](const auto& entry) { return MatchesNoCase(arg, i, entry.first); });
             if (match != values.end()) {
                 filled += match->second;
                 i += match->first.size();

@@ -21,8 +21,8 @@ float ReadSample(const uint8_t* p, SampleType type)
         return v / 32768.0f;
     }
     case SampleType::S24: {
-        int32_t v = static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                                         (static_cast<uint32_t>(p[2]) << 16));
+        int32_t v = static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8)
+                                         | (static_cast<uint32_t>(p[2]) << 16));
         if (v & 0x800000)
             v -= 0x1000000;
         return v / 8388608.0f;
@@ -78,12 +78,14 @@ void Put32(std::vector<uint8_t>& out, uint32_t v)
     Put16(out, static_cast<uint16_t>(v >> 16));
 }
 
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<uint8_t>& out, const char* tag)
+{
+    out.insert(out.end(), tag, tag + 4);
+}
 
 } // namespace
 
-void AppendConvertedSamples(const void* data, size_t samples, SampleType from, SampleType to,
-                            std::vector<uint8_t>& out)
+void AppendConvertedSamples(const void* data, size_t samples, SampleType from, SampleType to, std::vector<uint8_t>& out)
 {
     const auto* in = static_cast<const uint8_t*>(data);
     const size_t inSize = static_cast<size_t>(BytesPerSample(from));

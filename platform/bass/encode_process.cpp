@@ -57,7 +57,10 @@ struct SpawnAttributes {
 
 } // namespace
 
-void EncoderProcess::SetStallLimitMs(int ms) { g_stallLimitMs = ms; }
+void EncoderProcess::SetStallLimitMs(int ms)
+{
+    g_stallLimitMs = ms;
+}
 
 std::unique_ptr<EncoderProcess> EncoderProcess::Start(const std::vector<std::string>& args)
 {
@@ -89,8 +92,8 @@ std::unique_ptr<EncoderProcess> EncoderProcess::Start(const std::vector<std::str
 
     const std::string program = ResolveProgram(args[0]);
     pid_t pid = 0;
-    const int rc = ::posix_spawnp(&pid, program.c_str(), &actions.actions, &attributes.attributes, argv.data(),
-                                  environ);
+    const int rc =
+        ::posix_spawnp(&pid, program.c_str(), &actions.actions, &attributes.attributes, argv.data(), environ);
     ::close(fds[0]);
     if (rc != 0) {
         ::close(fds[1]);
@@ -100,7 +103,10 @@ std::unique_ptr<EncoderProcess> EncoderProcess::Start(const std::vector<std::str
     return std::unique_ptr<EncoderProcess>(new EncoderProcess(pid, fds[1]));
 }
 
-EncoderProcess::~EncoderProcess() { Finish(); }
+EncoderProcess::~EncoderProcess()
+{
+    Finish();
+}
 
 bool EncoderProcess::Write(const void* data, size_t bytes)
 {
@@ -155,7 +161,7 @@ bool EncoderProcess::Reap(bool wait)
         m_exited = true;
         m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     } else if (r < 0 && errno == ECHILD) {
-        m_exited = true;   // reaped elsewhere: its status is unknown, so no failure is claimed
+        m_exited = true; // reaped elsewhere: its status is unknown, so no failure is claimed
         m_status = 0;
     }
     return m_exited;

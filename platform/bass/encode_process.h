@@ -44,7 +44,7 @@ private:
     pid_t m_pid;
     int m_fd;
     bool m_exited = false;
-    int m_status = -1;   // the wait status; -1 while unknown
+    int m_status = -1; // the wait status; -1 while unknown
 };
 
 } // namespace morvex::bass

@@ -25,10 +25,12 @@ uint64_t WavDataLimit(const PcmFormat& format)
 
 } // namespace
 
-void EncoderSession::SetWavFileDataLimit(uint64_t bytes) { g_wavDataLimit = bytes; }
+void EncoderSession::SetWavFileDataLimit(uint64_t bytes)
+{
+    g_wavDataLimit = bytes;
+}
 
-std::unique_ptr<EncoderSession> EncoderSession::StartProgram(const std::vector<std::string>& args,
-                                                             const Setup& setup)
+std::unique_ptr<EncoderSession> EncoderSession::StartProgram(const std::vector<std::string>& args, const Setup& setup)
 {
     auto process = EncoderProcess::Start(args);
     if (!process)
@@ -59,7 +61,10 @@ std::unique_ptr<EncoderSession> EncoderSession::StartWavFile(const std::string& 
     return session;
 }
 
-EncoderSession::~EncoderSession() { Stop(); }
+EncoderSession::~EncoderSession()
+{
+    Stop();
+}
 
 void EncoderSession::Feed(const void* data, size_t bytes, SampleType type)
 {

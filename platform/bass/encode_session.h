@@ -17,9 +17,9 @@ namespace morvex::bass {
 class EncoderSession {
 public:
     struct Setup {
-        PcmFormat source;              // the channel's own samples
+        PcmFormat source; // the channel's own samples
         SampleType target = SampleType::Float;
-        bool writeHeader = true;       // false: samples only
+        bool writeHeader = true; // false: samples only
     };
 
     // An external program (args already split and filled).
@@ -61,7 +61,7 @@ private:
     uint64_t m_dataBytes = 0;
     bool m_stopped = false;
     bool m_reachedLimit = false;
-    bool m_writeFailed = false;   // a write to the WAV file or to the program's input fell short
+    bool m_writeFailed = false; // a write to the WAV file or to the program's input fell short
     std::vector<uint8_t> m_scratch;
 };
 

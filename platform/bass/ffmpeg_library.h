@@ -1,8 +1,8 @@
 // FFmpeg's libraries, loaded at their first use instead of with the program (see
 // platform/system_library.h). With their dependencies they are over ninety shared libraries:
 // linked to the program they were loaded and relocated before its first line ran, on every
-// start, and held their pages while nothing played. The decoders call FFmpeg through the table below; the table is filled once, on the
-// first file, stream or fold-down that needs it.
+// start, and held their pages while nothing played. The decoders call FFmpeg through the table below; the table is
+// filled once, on the first file, stream or fold-down that needs it.
 #pragma once
 
 #include "platform/lazy_library.h"
@@ -17,6 +17,8 @@ extern "C" {
 namespace morvex::bass {
 
 // The functions used, by library (each library after those it depends on).
+// The lists hold several names a line, which the formatter would stair-step.
+// clang-format off
 #define MORVEX_AVUTIL_FUNCTIONS(F)                                                                  \
     F(av_log_set_level) F(av_strdup) F(av_malloc) F(av_free) F(av_freep) F(av_dict_set) F(av_dict_get) \
     F(av_dict_free) F(av_rescale) F(av_rescale_q) F(av_frame_alloc) F(av_frame_free) F(av_frame_unref)  \
@@ -32,6 +34,7 @@ namespace morvex::bass {
     F(avformat_alloc_context) F(avformat_open_input) F(avformat_find_stream_info)                    \
     F(avformat_close_input) F(avformat_seek_file) F(av_seek_frame) F(av_read_frame)                  \
     F(av_find_best_stream) F(av_find_input_format) F(avio_alloc_context) F(avio_context_free)
+// clang-format on
 
 struct FfmpegFunctions {
     MORVEX_AVUTIL_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)
@@ -42,10 +45,19 @@ struct FfmpegFunctions {
 
 // Loads the libraries on the first call (from any thread; later calls only look). False when
 // one of them or one of the functions is missing: then nothing FFmpeg decodes can be opened.
-inline bool LoadFfmpeg() { return LazyLibrary<FfmpegFunctions>::Load(); }
+inline bool LoadFfmpeg()
+{
+    return LazyLibrary<FfmpegFunctions>::Load();
+}
 // Whether the libraries are loaded already (nothing is loaded by asking).
-inline bool FfmpegLoaded() { return LazyLibrary<FfmpegFunctions>::Loaded(); }
+inline bool FfmpegLoaded()
+{
+    return LazyLibrary<FfmpegFunctions>::Loaded();
+}
 // The table; only after LoadFfmpeg returned True (every FFmpeg object comes after it).
-inline const FfmpegFunctions& Ff() { return LazyLibrary<FfmpegFunctions>::Functions(); }
+inline const FfmpegFunctions& Ff()
+{
+    return LazyLibrary<FfmpegFunctions>::Functions();
+}
 
 } // namespace morvex::bass

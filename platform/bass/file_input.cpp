@@ -122,19 +122,14 @@ int64_t FileInput::Seek(void* opaque, int64_t offset, int whence)
         return streamBytes();
     int64_t from;
     switch (whence & ~AVSEEK_FORCE) {
-    case SEEK_SET:
-        from = 0;
-        break;
-    case SEEK_CUR:
-        from = self->m_position;
-        break;
+    case SEEK_SET: from = 0; break;
+    case SEEK_CUR: from = self->m_position; break;
     case SEEK_END:
         from = streamBytes();
         if (from < 0)
             return from;
         break;
-    default:
-        return AVERROR(EINVAL);
+    default: return AVERROR(EINVAL);
     }
     int64_t at;
     if (__builtin_add_overflow(from, offset, &at) || at < 0)

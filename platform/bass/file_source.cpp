@@ -37,16 +37,11 @@ struct FrameFreer {
 uint32_t CTypeOf(const AVFormatContext* fmt, const AVCodecParameters* par)
 {
     switch (par->codec_id) {
-    case AV_CODEC_ID_MP3:
-        return BASS_CTYPE_STREAM_MP3;
-    case AV_CODEC_ID_MP2:
-        return BASS_CTYPE_STREAM_MP2;
-    case AV_CODEC_ID_MP1:
-        return BASS_CTYPE_STREAM_MP1;
-    case AV_CODEC_ID_VORBIS:
-        return BASS_CTYPE_STREAM_OGG;
-    default:
-        break;
+    case AV_CODEC_ID_MP3: return BASS_CTYPE_STREAM_MP3;
+    case AV_CODEC_ID_MP2: return BASS_CTYPE_STREAM_MP2;
+    case AV_CODEC_ID_MP1: return BASS_CTYPE_STREAM_MP1;
+    case AV_CODEC_ID_VORBIS: return BASS_CTYPE_STREAM_OGG;
+    default: break;
     }
     if (std::strcmp(fmt->iformat->name, "wav") == 0)
         return BASS_CTYPE_STREAM_WAV | (par->codec_id == AV_CODEC_ID_PCM_F32LE ? 3 : 1);
@@ -72,8 +67,8 @@ public:
             if (int(i) != m_stream)
                 raw->streams[i]->discard = AVDISCARD_ALL;
         const AVCodecParameters* par = stream->codecpar;
-        if (par->sample_rate <= 0 || par->sample_rate > 384000 || par->ch_layout.nb_channels <= 0 ||
-            par->ch_layout.nb_channels > 32)
+        if (par->sample_rate <= 0 || par->sample_rate > 384000 || par->ch_layout.nb_channels <= 0
+            || par->ch_layout.nb_channels > 32)
             return BASS_ERROR_FILEFORM;
         m_codec.reset(Ff().avcodec_alloc_context3(codec));
         if (!m_codec || Ff().avcodec_parameters_to_context(m_codec.get(), par) < 0)
@@ -88,8 +83,7 @@ public:
         // Formats that an add-on brings but leaves to this decoder report as the add-on's.
         if (m_info.ctype == BASS_CTYPE_STREAM)
             m_plugin = ClaimLayerDecodedStream(Ff().avcodec_get_name(par->codec_id), path, m_info.ctype);
-        m_info.origres = uint32_t(par->bits_per_raw_sample ? par->bits_per_raw_sample
-                                                            : par->bits_per_coded_sample);
+        m_info.origres = uint32_t(par->bits_per_raw_sample ? par->bits_per_raw_sample : par->bits_per_coded_sample);
         Ff().av_channel_layout_default(&m_outLayout, par->ch_layout.nb_channels);
         m_packet.reset(Ff().av_packet_alloc());
         m_frame.reset(Ff().av_frame_alloc());
@@ -139,8 +133,8 @@ public:
         int64_t start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
         int64_t ts = start + Ff().av_rescale_q(int64_t(frame), AVRational{1, int(m_info.rate)}, stream->time_base);
         m_input->StartAfresh();
-        if (Ff().av_seek_frame(format, m_stream, ts, AVSEEK_FLAG_BACKWARD) < 0 &&
-            Ff().avformat_seek_file(format, m_stream, INT64_MIN, ts, INT64_MAX, 0) < 0) {
+        if (Ff().av_seek_frame(format, m_stream, ts, AVSEEK_FLAG_BACKWARD) < 0
+            && Ff().avformat_seek_file(format, m_stream, INT64_MIN, ts, INT64_MAX, 0) < 0) {
             error = BASS_ERROR_POSITION;
             return false;
         }
@@ -243,12 +237,13 @@ private:
         AVFrame* f = m_frame.get();
         if (f->nb_samples <= 0 || f->sample_rate <= 0 || f->ch_layout.nb_channels <= 0)
             return false;
-        if (!m_swr || f->format != m_swrFormat || f->sample_rate != m_swrRate ||
-            Ff().av_channel_layout_compare(&f->ch_layout, &m_swrLayout) != 0) {
+        if (!m_swr || f->format != m_swrFormat || f->sample_rate != m_swrRate
+            || Ff().av_channel_layout_compare(&f->ch_layout, &m_swrLayout) != 0) {
             SwrContext* raw = nullptr;
             if (Ff().swr_alloc_set_opts2(&raw, &m_outLayout, AV_SAMPLE_FMT_FLT, int(m_info.rate), &f->ch_layout,
-                                    AVSampleFormat(f->format), f->sample_rate, 0, nullptr) < 0 ||
-                Ff().swr_init(raw) < 0) {
+                                         AVSampleFormat(f->format), f->sample_rate, 0, nullptr)
+                    < 0
+                || Ff().swr_init(raw) < 0) {
                 Ff().swr_free(&raw);
                 m_swr.reset();
                 return false;
@@ -265,7 +260,7 @@ private:
         m_pending.resize(size_t(capacity) * m_info.channels);
         uint8_t* outPlanes[1] = {reinterpret_cast<uint8_t*>(m_pending.data())};
         int got = Ff().swr_convert(m_swr.get(), outPlanes, capacity, const_cast<const uint8_t**>(f->extended_data),
-                              f->nb_samples);
+                                   f->nb_samples);
         if (got <= 0)
             return false;
         m_pendingAt = 0;

@@ -34,7 +34,7 @@ public:
 
 private:
     struct Piece {
-        int64_t at;     // in the view
+        int64_t at; // in the view
         int64_t bytes;
         int64_t offset; // in the file; -1 for bytes of m_own
         size_t ownAt;

@@ -98,8 +98,8 @@ public:
         ApplySeparation();
         if (m_ended)
             return 0;
-        size_t n = Mpt().openmpt_module_read_interleaved_float_stereo(m_module.get(), int32_t(m_format.rate),
-                                                                      frames, out);
+        size_t n =
+            Mpt().openmpt_module_read_interleaved_float_stereo(m_module.get(), int32_t(m_format.rate), frames, out);
         if (n == 0)
             m_ended = true;
         m_position += int64_t(n);
@@ -206,9 +206,9 @@ HMUSIC BASS_MusicLoad(bool mem, const void* file, uint64_t offset, uint32_t leng
     if (!LoadOpenmpt())
         return FailWith<HMUSIC>(BASS_ERROR_FILEFORM, 0);
     int error = 0;
-    std::unique_ptr<openmpt_module, ModuleDestroyer> module(Mpt().openmpt_module_create_from_memory2(
-        data.data(), data.size(), Mpt().openmpt_log_func_silent, nullptr, Mpt().openmpt_error_func_ignore, nullptr,
-        &error, nullptr, nullptr));
+    std::unique_ptr<openmpt_module, ModuleDestroyer> module(
+        Mpt().openmpt_module_create_from_memory2(data.data(), data.size(), Mpt().openmpt_log_func_silent, nullptr,
+                                                 Mpt().openmpt_error_func_ignore, nullptr, &error, nullptr, nullptr));
     if (!module)
         return FailWith<HMUSIC>(BASS_ERROR_FILEFORM, 0);
     if (Mpt().openmpt_module_get_num_orders(module.get()) <= 0)

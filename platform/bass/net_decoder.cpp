@@ -163,8 +163,8 @@ std::unique_ptr<NetDecoder> NetDecoder::Finish(std::unique_ptr<NetDecoder> d, in
     }
     AVStream* stream = d->m_format->streams[d->m_streamIndex];
     d->m_codec = Ff().avcodec_alloc_context3(codec);
-    if (!d->m_codec || Ff().avcodec_parameters_to_context(d->m_codec, stream->codecpar) < 0 ||
-        Ff().avcodec_open2(d->m_codec, codec, nullptr) < 0) {
+    if (!d->m_codec || Ff().avcodec_parameters_to_context(d->m_codec, stream->codecpar) < 0
+        || Ff().avcodec_open2(d->m_codec, codec, nullptr) < 0) {
         error = BASS_ERROR_CODEC;
         return nullptr;
     }
@@ -199,8 +199,8 @@ bool NetDecoder::Convert(AVFrame* frame)
     m_pending.resize(keep + static_cast<size_t>(outCount) * m_channels);
     m_pendingAt = 0;
     uint8_t* out = reinterpret_cast<uint8_t*>(m_pending.data() + keep);
-    const int n = Ff().swr_convert(m_swr, &out, static_cast<int>(outCount), const_cast<const uint8_t**>(frame->extended_data),
-                              frame->nb_samples);
+    const int n = Ff().swr_convert(m_swr, &out, static_cast<int>(outCount),
+                                   const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
     m_pending.resize(keep + static_cast<size_t>(n > 0 ? n : 0) * m_channels);
     return n >= 0;
 }
@@ -217,10 +217,11 @@ bool NetDecoder::DecodeMore()
                 Ff().swr_free(&m_swr);
                 AVChannelLayout out{};
                 Ff().av_channel_layout_default(&out, static_cast<int>(m_channels));
-                if (Ff().swr_alloc_set_opts2(&m_swr, &out, AV_SAMPLE_FMT_FLT, static_cast<int>(m_rate), &m_frame->ch_layout,
-                                        static_cast<AVSampleFormat>(m_frame->format), m_frame->sample_rate, 0,
-                                        nullptr) < 0 ||
-                    Ff().swr_init(m_swr) < 0) {
+                if (Ff().swr_alloc_set_opts2(&m_swr, &out, AV_SAMPLE_FMT_FLT, static_cast<int>(m_rate),
+                                             &m_frame->ch_layout, static_cast<AVSampleFormat>(m_frame->format),
+                                             m_frame->sample_rate, 0, nullptr)
+                        < 0
+                    || Ff().swr_init(m_swr) < 0) {
                     Ff().swr_free(&m_swr);
                     m_ended = true;
                     return false;
@@ -243,7 +244,7 @@ bool NetDecoder::DecodeMore()
         // The decoder wants input.
         const int read = Ff().av_read_frame(m_format, m_packet);
         if (read < 0) {
-            Ff().avcodec_send_packet(m_codec, nullptr);  // drain what is left
+            Ff().avcodec_send_packet(m_codec, nullptr); // drain what is left
             if (Ff().avcodec_receive_frame(m_codec, m_frame) == 0 && m_swr) {
                 Convert(m_frame);
                 Ff().av_frame_unref(m_frame);
@@ -253,8 +254,8 @@ bool NetDecoder::DecodeMore()
         }
         if (m_packet->stream_index == m_streamIndex) {
             AVStream* stream = m_format->streams[m_streamIndex];
-            if ((stream->event_flags & AVSTREAM_EVENT_FLAG_METADATA_UPDATED) ||
-                (m_format->event_flags & AVFMT_EVENT_FLAG_METADATA_UPDATED)) {
+            if ((stream->event_flags & AVSTREAM_EVENT_FLAG_METADATA_UPDATED)
+                || (m_format->event_flags & AVFMT_EVENT_FLAG_METADATA_UPDATED)) {
                 stream->event_flags &= ~AVSTREAM_EVENT_FLAG_METADATA_UPDATED;
                 m_format->event_flags &= ~AVFMT_EVENT_FLAG_METADATA_UPDATED;
                 m_commentsChanged = true;

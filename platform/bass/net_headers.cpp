@@ -44,7 +44,7 @@ bool NetHeaders::AddLine(std::string_view raw)
         return m_bytes <= kMaxHeaderBlockBytes;
     }
     if (m_status.empty())
-        return true;  // not an HTTP reply (an FTP server's replies)
+        return true; // not an HTTP reply (an FTP server's replies)
     if (line.empty()) {
         m_complete = true;
         return true;
@@ -59,7 +59,10 @@ bool NetHeaders::AddLine(std::string_view raw)
     return true;
 }
 
-bool NetHeaders::IsIcy() const { return StartsWithNoCase(m_status, "ICY"); }
+bool NetHeaders::IsIcy() const
+{
+    return StartsWithNoCase(m_status, "ICY");
+}
 
 bool NetHeaders::Value(std::string_view name, std::string& out) const
 {

@@ -28,7 +28,10 @@ std::string Lower(std::string s)
     return s;
 }
 
-bool HasScheme(const std::string& lowerUrl, const char* scheme) { return lowerUrl.rfind(scheme, 0) == 0; }
+bool HasScheme(const std::string& lowerUrl, const char* scheme)
+{
+    return lowerUrl.rfind(scheme, 0) == 0;
+}
 
 // The demuxer to use for a Content-Type; empty lets FFmpeg probe.
 std::string FormatForContentType(const std::string& contentType)
@@ -100,9 +103,9 @@ int NetSource::Start(const std::string& url, int timeoutMs)
                 m_headerBlock = headers.TagBlock();
         }
         NetTransport* transport = m_transport.get();
-        m_decoder = NetDecoder::OpenBytes(
-            [transport](uint8_t* out, size_t bytes) { return transport->Read(out, bytes); },
-            FormatForContentType(contentType), m_cancel, error);
+        m_decoder =
+            NetDecoder::OpenBytes([transport](uint8_t* out, size_t bytes) { return transport->Read(out, bytes); },
+                                  FormatForContentType(contentType), m_cancel, error);
         if (!m_decoder) {
             // A transfer that broke off (time-out, refused reply) explains the failure best.
             if (const int transportError = m_transport->Error())
@@ -181,7 +184,10 @@ size_t NetSource::Read(float* out, size_t frames)
     return got;
 }
 
-bool NetSource::Ended() const { return m_ahead->Drained(); }
+bool NetSource::Ended() const
+{
+    return m_ahead->Drained();
+}
 
 // On the transport thread: a metadata block arrived. Servers repeat the same title; the sync
 // fires only when the text changes.
@@ -210,18 +216,14 @@ const char* NetSource::Tags(uint32_t type)
 {
     std::lock_guard lock(m_tagMutex);
     switch (type) {
-    case BASS_TAG_HTTP:
-        return !m_icy && !m_headerBlock.empty() ? Keep(m_headerBlock) : nullptr;
-    case BASS_TAG_ICY:
-        return m_icy && !m_headerBlock.empty() ? Keep(m_headerBlock) : nullptr;
+    case BASS_TAG_HTTP: return !m_icy && !m_headerBlock.empty() ? Keep(m_headerBlock) : nullptr;
+    case BASS_TAG_ICY: return m_icy && !m_headerBlock.empty() ? Keep(m_headerBlock) : nullptr;
     case BASS_TAG_META:
         // One text that is also a tag block (ended by an empty text): a meta text without a
         // title is read as a block of comments, and such a reader must stop at its end.
         return m_hasMeta ? Keep(m_meta + '\0') : nullptr;
-    case BASS_TAG_OGG:
-        return !m_comments.empty() ? Keep(m_comments) : nullptr;
-    default:
-        return nullptr;
+    case BASS_TAG_OGG: return !m_comments.empty() ? Keep(m_comments) : nullptr;
+    default: return nullptr;
     }
 }
 

@@ -53,11 +53,11 @@ private:
     int64_t m_framesRead = 0;
 
     mutable std::mutex m_tagMutex;
-    std::string m_headerBlock;   // status line and headers
+    std::string m_headerBlock; // status line and headers
     bool m_icy = false;
-    std::string m_meta;          // the current metadata text
+    std::string m_meta; // the current metadata text
     bool m_hasMeta = false;
-    std::string m_comments;      // Ogg comments
+    std::string m_comments; // Ogg comments
     std::deque<std::string> m_kept;
 };
 

@@ -29,16 +29,11 @@ int ErrorOf(net::TransferOutcome outcome)
 {
     switch (outcome) {
     case net::TransferOutcome::Done:
-    case net::TransferOutcome::Cancelled:
-        return 0;
-    case net::TransferOutcome::NoConnection:
-        return BASS_ERROR_NONET;
-    case net::TransferOutcome::TimedOut:
-        return BASS_ERROR_TIMEOUT;
-    case net::TransferOutcome::BadReply:
-        return BASS_ERROR_FILEFORM;
-    default:
-        return BASS_ERROR_FILEOPEN;
+    case net::TransferOutcome::Cancelled: return 0;
+    case net::TransferOutcome::NoConnection: return BASS_ERROR_NONET;
+    case net::TransferOutcome::TimedOut: return BASS_ERROR_TIMEOUT;
+    case net::TransferOutcome::BadReply: return BASS_ERROR_FILEFORM;
+    default: return BASS_ERROR_FILEOPEN;
     }
 }
 
@@ -74,7 +69,7 @@ void NetTransport::Cancel()
     m_cancel = true;
     m_transfer->Cancel();
     {
-        std::lock_guard lock(m_mutex);   // a waiter checks the flag under the lock
+        std::lock_guard lock(m_mutex); // a waiter checks the flag under the lock
     }
     m_changed.notify_all();
 }
@@ -142,14 +137,14 @@ void NetTransport::PushAudio(const uint8_t* data, size_t bytes)
 bool NetTransport::OnHeader(std::string_view line)
 {
     if (m_splitter)
-        return true;  // trailers after the body: the header block is final
+        return true; // trailers after the body: the header block is final
     const bool wasStatus = !m_headers.StatusLine().empty();
     if (!m_headers.AddLine(line)) {
         Finish(BASS_ERROR_FILEFORM);
         return false;
     }
     if (m_headers.StatusLine().empty() && !wasStatus)
-        return true;  // not HTTP (an FTP server's replies)
+        return true; // not HTTP (an FTP server's replies)
     std::string_view text = line;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.remove_suffix(1);
@@ -162,9 +157,9 @@ bool NetTransport::OnHeader(std::string_view line)
     const int code = StatusCode(m_headers.StatusLine());
     std::string location;
     if (code < 200 || (code >= 300 && code < 400 && m_headers.Value("location", location)))
-        return true;  // an interim reply or a redirect that curl follows
+        return true; // an interim reply or a redirect that curl follows
     if (code >= 400)
-        return true;  // curl fails the transfer itself
+        return true; // curl fails the transfer itself
     m_metaInterval = m_headers.MetaInterval();
     if (m_metaInterval < 0) {
         Finish(BASS_ERROR_FILEFORM);

@@ -138,8 +138,8 @@ private:
         while (m_segment == m_page.segments) {
             Page next;
             // A page begins in the middle of a packet exactly when the one before ended in it.
-            if (++m_pages > kMaxPages || !ReadPage(m_fd, m_fileSize, m_page.End(), next) ||
-                next.serial != m_page.serial || ((next.flags & kContinued) != 0) == m_endsPacket)
+            if (++m_pages > kMaxPages || !ReadPage(m_fd, m_fileSize, m_page.End(), next) || next.serial != m_page.serial
+                || ((next.flags & kContinued) != 0) == m_endsPacket)
                 return false;
             m_page = next;
             m_segment = 0;
@@ -214,9 +214,9 @@ std::vector<uint8_t> Paginate(const std::vector<std::vector<uint8_t>>& packets, 
     for (size_t first = 0; first < lacing.size(); first += kMaxSegments) {
         const size_t count = std::min<size_t>(kMaxSegments, lacing.size() - first);
         const bool continued = first > 0 && lacing[first - 1] == kMaxSegments;
-        const bool packetEnds = std::any_of(lacing.begin() + std::ptrdiff_t(first),
-                                            lacing.begin() + std::ptrdiff_t(first + count),
-                                            [](uint8_t l) { return l < kMaxSegments; });
+        const bool packetEnds =
+            std::any_of(lacing.begin() + std::ptrdiff_t(first), lacing.begin() + std::ptrdiff_t(first + count),
+                        [](uint8_t l) { return l < kMaxSegments; });
         const size_t pageAt = pages.size();
         pages.insert(pages.end(), {'O', 'g', 'g', 'S', 0, uint8_t(continued ? kContinued : 0)});
         PutLe(pages, packetEnds ? 0 : ~uint64_t(0), 8);
@@ -273,8 +273,8 @@ bool ReadComment(PacketReader& reader, const Codec& codec, std::vector<uint8_t>&
     pictures = 0;
     kept.resize(codec.comment.size() + 4);
     uint8_t* head = kept.data();
-    if (!reader.StartPacket() || !reader.Take(int64_t(kept.size()), head) ||
-        !std::equal(codec.comment.begin(), codec.comment.end(), head))
+    if (!reader.StartPacket() || !reader.Take(int64_t(kept.size()), head)
+        || !std::equal(codec.comment.begin(), codec.comment.end(), head))
         return false;
     const int64_t vendor = Le32(head + codec.comment.size());
     if (vendor > kMaxKeptBytes)

@@ -22,7 +22,6 @@
 #include "platform/bass/sdl_audio.h"
 #include "platform/bass/sdl_library.h"
 
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -464,8 +463,8 @@ bool BASS_GetDeviceInfo(uint32_t device, BASS_DEVICEINFO* info)
         driver = current ? current : (s.pulse && !s.sdlStarted ? "pulseaudio" : "");
         info->name = name.c_str();
         info->driver = driver.c_str();
-        info->flags = BASS_DEVICE_ENABLED | BASS_DEVICE_ISDEFAULT |
-                      (s.initialised && s.device != 0 ? BASS_DEVICE_INIT : 0);
+        info->flags =
+            BASS_DEVICE_ENABLED | BASS_DEVICE_ISDEFAULT | (s.initialised && s.device != 0 ? BASS_DEVICE_INIT : 0);
         return Succeed();
     }
     return Fail(BASS_ERROR_DEVICE);

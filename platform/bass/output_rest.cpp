@@ -5,8 +5,8 @@
 // delay, which also lets the last samples in the device's buffer play out, the mixing thread
 // signals the keeper thread; the keeper closes the device (SDL's or the sound server stream),
 // or lets the null device's thread sleep. A channel that starts playing (and BASS_Start) opens
-// the device again before its call returns. The keeper marks the rest before it looks for playing channels, and a channel is
-// marked playing before it looks for the rest, so one of the two always sees the other.
+// the device again before its call returns. The keeper marks the rest before it looks for playing channels, and a
+// channel is marked playing before it looks for the rest, so one of the two always sees the other.
 #include "platform/bass/null_device_clock.h"
 #include "platform/bass/output.h"
 #include "platform/bass/output_state.h"
@@ -96,8 +96,8 @@ void NoteIdleFrames(uint32_t frames)
         return;
     }
     const uint64_t idle = s.idleFrames.fetch_add(frames, std::memory_order_relaxed) + frames;
-    if (idle * 1000 < uint64_t(s.rate) * s.restDelayMs.load(std::memory_order_relaxed) ||
-        s.restRequested.exchange(true))
+    if (idle * 1000 < uint64_t(s.rate) * s.restDelayMs.load(std::memory_order_relaxed)
+        || s.restRequested.exchange(true))
         return;
     if (s.manual.load()) {
         s.resting = true; // no device to close: the test's clock only notes it

@@ -21,7 +21,7 @@ namespace morvex::bass {
 class MixSource;
 
 constexpr size_t kSlots = 64;
-constexpr uint32_t kMaxCycle = 2048;    // frames mixed in one go
+constexpr uint32_t kMaxCycle = 2048; // frames mixed in one go
 constexpr auto kNullPeriod = std::chrono::milliseconds(10);
 constexpr uint32_t kDefaultRestDelayMs = 1000;
 enum KeeperSignal : int { kKeeperIdle, kKeeperRest, kKeeperQuit };
@@ -35,11 +35,11 @@ struct OutputState {
     int device = -1;
     uint32_t rate = 44100;
     uint32_t initFlags = 0;
-    bool sdlStarted = false;             // the output started SDL's audio part (sdl_audio.h)
+    bool sdlStarted = false; // the output started SDL's audio part (sdl_audio.h)
     SDL_AudioDeviceID sdlDevice = 0;
     std::unique_ptr<PulseOutput> pulse; // instead of sdlDevice on the sound server
-    uint32_t deviceFrames = 0;           // the device's period
-    std::atomic<uint32_t> heardLag{0}; // see output::HeardLagFrames
+    uint32_t deviceFrames = 0;          // the device's period
+    std::atomic<uint32_t> heardLag{0};  // see output::HeardLagFrames
     std::array<std::atomic<MixSource*>, kSlots> slots{};
     std::atomic<uint64_t> cycle{0};
     std::atomic<uint64_t> played{0};

@@ -13,8 +13,8 @@ FileView PictureFreeView(int fd, int64_t fileSize, LeadingTags leadingTags)
     FileView view;
     if (leadingTags == LeadingTags::Kept)
         view.AddFile(0, streamStart);
-    if (!AddFlacWithoutPictures(view, fd, fileSize, streamStart) &&
-        !AddOggWithoutPictures(view, fd, fileSize, streamStart))
+    if (!AddFlacWithoutPictures(view, fd, fileSize, streamStart)
+        && !AddOggWithoutPictures(view, fd, fileSize, streamStart))
         view.AddRestOfFile(streamStart);
     return view;
 }

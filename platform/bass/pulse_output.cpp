@@ -30,8 +30,7 @@ PulseOutput::PulseOutput(Private, uint32_t rate, uint32_t periodFrames, MixFunct
 {
 }
 
-std::unique_ptr<PulseOutput> PulseOutput::Open(uint32_t rate, uint32_t periodFrames, MixFunction mix,
-                                               bool listSources)
+std::unique_ptr<PulseOutput> PulseOutput::Open(uint32_t rate, uint32_t periodFrames, MixFunction mix, bool listSources)
 {
     auto output = std::make_unique<PulseOutput>(Private{}, rate, periodFrames, mix);
     if (!output->m_connection.Connect() || !output->StartStream())
@@ -108,9 +107,9 @@ void PulseOutput::Run()
 {
     pthread_setname_np(pthread_self(), "PulseOutput");
     while (!m_quit.load()) {
-        if (pa_mainloop_iterate(m_connection.Loop(), 1, nullptr) < 0 ||
-            !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_connection.Context())) ||
-            !PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream.get()))) {
+        if (pa_mainloop_iterate(m_connection.Loop(), 1, nullptr) < 0
+            || !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_connection.Context()))
+            || !PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream.get()))) {
             MixWithoutServer();
             return;
         }

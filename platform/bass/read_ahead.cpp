@@ -16,7 +16,10 @@ ReadAhead::ReadAhead(size_t capacityBytes, size_t blockBytes, Producer producer)
 {
 }
 
-ReadAhead::~ReadAhead() { Halt(); }
+ReadAhead::~ReadAhead()
+{
+    Halt();
+}
 
 void ReadAhead::Start()
 {
@@ -102,7 +105,10 @@ size_t ReadAhead::Buffered() const
     return static_cast<size_t>(w > r ? w - r : 0);
 }
 
-bool ReadAhead::Drained() const { return m_ended.load() && Buffered() == 0; }
+bool ReadAhead::Drained() const
+{
+    return m_ended.load() && Buffered() == 0;
+}
 
 void ReadAhead::WaitFor(size_t bytes)
 {

@@ -17,7 +17,7 @@ struct RecordState {
     std::mutex mutex;
     bool initialised = false;
     std::vector<std::string> inputs;
-    int selected = -1;  // -1: the default device
+    int selected = -1; // -1: the default device
     std::vector<HRECORD> recordings;
 };
 
@@ -27,7 +27,10 @@ RecordState& State()
     return state;
 }
 
-bool ValidInput(const RecordState& s, int input) { return input >= 0 && input < static_cast<int>(s.inputs.size()); }
+bool ValidInput(const RecordState& s, int input)
+{
+    return input >= 0 && input < static_cast<int>(s.inputs.size());
+}
 
 } // namespace
 
@@ -86,7 +89,7 @@ uint32_t BASS_RecordGetInput(int input, float* volume)
     if (!ValidInput(s, input))
         return FailWith(BASS_ERROR_ILLPARAM, kFailed32);
     if (volume)
-        *volume = 1.0f;  // capture devices give no input level to read
+        *volume = 1.0f; // capture devices give no input level to read
     const bool on = s.selected == input || (s.selected < 0 && input == 0);
     return SucceedWith<uint32_t>(on ? 0u : uint32_t{BASS_INPUT_OFF});
 }
@@ -139,7 +142,8 @@ HRECORD BASS_RecordStart(uint32_t freq, uint32_t chans, uint32_t flags, RECORDPR
         return FailWith<HRECORD>(BASS_ERROR_FREQ, 0);
     if (chans > 8)
         return FailWith<HRECORD>(BASS_ERROR_FORMAT, 0);
-    auto channel = std::make_shared<RecordChannel>(freq, chans, flags & (uint32_t{BASS_SAMPLE_FLOAT} | BASS_RECORD_PAUSE), proc, user);
+    auto channel = std::make_shared<RecordChannel>(
+        freq, chans, flags & (uint32_t{BASS_SAMPLE_FLOAT} | BASS_RECORD_PAUSE), proc, user);
     if (!channel->Open(input))
         return FailWith<HRECORD>(BASS_ERROR_DEVICE, 0);
     const HRECORD handle = RegisterChannel(channel);

@@ -9,7 +9,7 @@
 namespace morvex::bass {
 
 namespace {
-constexpr uint32_t kRecordCtype = 1;  // the channel type of recordings
+constexpr uint32_t kRecordCtype = 1; // the channel type of recordings
 }
 
 RecordChannel::RecordChannel(uint32_t rate, uint32_t channels, uint32_t flags, RECORDPROC* proc, void* user)
@@ -17,7 +17,10 @@ RecordChannel::RecordChannel(uint32_t rate, uint32_t channels, uint32_t flags, R
 {
 }
 
-RecordChannel::~RecordChannel() { Release(); }
+RecordChannel::~RecordChannel()
+{
+    Release();
+}
 
 bool RecordChannel::Open(int input)
 {
@@ -27,9 +30,15 @@ bool RecordChannel::Open(int input)
     return m_device != nullptr;
 }
 
-bool RecordChannel::Play(bool) { return SwitchTo(BASS_ACTIVE_PLAYING); }
+bool RecordChannel::Play(bool)
+{
+    return SwitchTo(BASS_ACTIVE_PLAYING);
+}
 
-bool RecordChannel::Pause() { return SwitchTo(BASS_ACTIVE_PAUSED); }
+bool RecordChannel::Pause()
+{
+    return SwitchTo(BASS_ACTIVE_PAUSED);
+}
 
 // Playing runs the capture device and pausing halts it; an ended recording stays ended.
 bool RecordChannel::SwitchTo(uint32_t state)
@@ -74,7 +83,10 @@ bool RecordChannel::Stop()
     return FreeChannel(Handle());
 }
 
-uint32_t RecordChannel::IsActive() { return SucceedWith(m_state.load()); }
+uint32_t RecordChannel::IsActive()
+{
+    return SucceedWith(m_state.load());
+}
 
 void RecordChannel::Release()
 {

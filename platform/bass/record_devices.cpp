@@ -66,7 +66,7 @@ public:
 private:
     void RunRealTime()
     {
-        const size_t block = std::max<uint32_t>(m_rate / 50, 1);  // 20 ms
+        const size_t block = std::max<uint32_t>(m_rate / 50, 1); // 20 ms
         auto next = std::chrono::steady_clock::now();
         while (!m_quit) {
             next += std::chrono::milliseconds(20);
@@ -188,7 +188,7 @@ public:
     }
 
 private:
-    std::shared_ptr<SinkSlot> m_slot;   // outlives the device, whose thread delivers into it
+    std::shared_ptr<SinkSlot> m_slot; // outlives the device, whose thread delivers into it
     std::unique_ptr<CaptureDevice> m_device;
 };
 

@@ -29,8 +29,8 @@ namespace morvex::bass {
 
 class Resampler {
 public:
-    static constexpr size_t kMaxHalf = 64;      // taps per side, in input frames
-    static constexpr size_t kMaxPhases = 256;   // table rows when the phases are interpolated
+    static constexpr size_t kMaxHalf = 64;       // taps per side, in input frames
+    static constexpr size_t kMaxPhases = 256;    // table rows when the phases are interpolated
     static constexpr size_t kBlockFrames = 4096; // input frames Write() takes at most at once
     static constexpr size_t kMaxChannels = 2;
 

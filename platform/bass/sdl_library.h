@@ -11,10 +11,13 @@
 
 namespace morvex::bass {
 
+// The lists hold several names a line, which the formatter would stair-step.
+// clang-format off
 #define MORVEX_SDL_FUNCTIONS(F)                                                                    \
     F(SDL_SetHint) F(SDL_InitSubSystem) F(SDL_QuitSubSystem) F(SDL_WasInit)                          \
     F(SDL_GetCurrentAudioDriver) F(SDL_GetNumAudioDevices) F(SDL_GetAudioDeviceName)                 \
     F(SDL_OpenAudioDevice) F(SDL_CloseAudioDevice) F(SDL_PauseAudioDevice)
+// clang-format on
 
 struct SdlFunctions {
     MORVEX_SDL_FUNCTIONS(MORVEX_LIBRARY_FUNCTION)
@@ -22,10 +25,19 @@ struct SdlFunctions {
 
 // Loads the library on the first call (from any thread; later calls only look). False when it
 // or one of the functions is missing: then SDL's audio part cannot be started.
-inline bool LoadSdl() { return LazyLibrary<SdlFunctions>::Load(); }
+inline bool LoadSdl()
+{
+    return LazyLibrary<SdlFunctions>::Load();
+}
 // Whether an earlier LoadSdl succeeded; never loads.
-inline bool SdlLoaded() { return LazyLibrary<SdlFunctions>::Loaded(); }
+inline bool SdlLoaded()
+{
+    return LazyLibrary<SdlFunctions>::Loaded();
+}
 // The table; only after LoadSdl returned true.
-inline const SdlFunctions& Sdl() { return LazyLibrary<SdlFunctions>::Functions(); }
+inline const SdlFunctions& Sdl()
+{
+    return LazyLibrary<SdlFunctions>::Functions();
+}
 
 } // namespace morvex::bass

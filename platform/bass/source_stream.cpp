@@ -33,7 +33,8 @@ float* HeardScratch(size_t samples)
 
 SourceStream::SourceStream(std::unique_ptr<ChannelSource> source, uint32_t flags)
     : Channel(source->Format().rate, source->Format().channels, flags, source->Format().ctype),
-      m_source(std::move(source)), m_history(m_channels)
+      m_source(std::move(source)),
+      m_history(m_channels)
 {
     m_fileName = m_source->FileName();
     m_mixScratch.resize(kMixBlock * m_channels);
@@ -207,12 +208,9 @@ uint32_t SourceStream::IsActive()
     if (IsDecoding())
         return DecodeEnded() ? BASS_ACTIVE_STOPPED : BASS_ACTIVE_PLAYING;
     switch (m_state.load()) {
-    case Playing:
-        return m_stalled.load() ? BASS_ACTIVE_STALLED : BASS_ACTIVE_PLAYING;
-    case Paused:
-        return BASS_ACTIVE_PAUSED;
-    default:
-        return BASS_ACTIVE_STOPPED;
+    case Playing: return m_stalled.load() ? BASS_ACTIVE_STALLED : BASS_ACTIVE_PLAYING;
+    case Paused: return BASS_ACTIVE_PAUSED;
+    default: return BASS_ACTIVE_STOPPED;
     }
 }
 
@@ -403,7 +401,8 @@ uint32_t SourceStream::MixResampled(float* out, uint32_t frames)
                 const float* input = m_mixScratch.data();
                 if (m_channels > 2) {
                     for (size_t i = 0; i < n; ++i)
-                        StereoOf(m_mixScratch.data() + i * m_channels, m_channels, m_foldScratch[2 * i], m_foldScratch[2 * i + 1]);
+                        StereoOf(m_mixScratch.data() + i * m_channels, m_channels, m_foldScratch[2 * i],
+                                 m_foldScratch[2 * i + 1]);
                     input = m_foldScratch.data();
                 }
                 m_resampler.Write(input, n);
@@ -490,7 +489,8 @@ uint32_t SourceStream::GetData(void* buffer, uint32_t length)
         if (n == 0 && frames > 0)
             return FailWith(BASS_ERROR_ENDED, kFailed32);
         if (fftPoints) {
-            std::fill(m_decodeScratch.begin() + long(n * m_channels), m_decodeScratch.begin() + long(frames * m_channels), 0.0f);
+            std::fill(m_decodeScratch.begin() + long(n * m_channels),
+                      m_decodeScratch.begin() + long(frames * m_channels), 0.0f);
             return SucceedWith(ComputeFft(m_decodeScratch.data(), m_channels, length, static_cast<float*>(buffer)));
         }
         return SucceedWith(uint32_t(StoreSamples(m_decodeScratch.data(), n * m_channels, buffer, asFloat)));

@@ -4,8 +4,9 @@
 // length; the mixing thread takes frames from the ring, runs the DSP chain, keeps them in the
 // analysis history and mixes them (resampled to the output rate by resampler.h, with volume
 // and pan). The position is what has been heard, in song time: the source's read position
-// minus what is still buffered and what the resampler has taken but not yet reached. With the null device's manual clock there is no decode-ahead thread: the
-// ring is filled on the clock's thread just before each mix, so tests are deterministic.
+// minus what is still buffered and what the resampler has taken but not yet reached. With the null device's manual
+// clock there is no decode-ahead thread: the ring is filled on the clock's thread just before each mix, so tests are
+// deterministic.
 //
 // Decoding streams (BASS_STREAM_DECODE): BASS_ChannelGetData reads the source directly on the
 // caller's thread and runs the DSP chain.
@@ -103,13 +104,13 @@ private:
 
     SampleRing m_ring;
     SampleHistory m_history;
-    std::vector<float> m_mixScratch;    // mixing thread
-    std::vector<float> m_fillScratch;   // decode-ahead
-    std::vector<float> m_decodeScratch; // decoding calls
-    Resampler m_resampler;               // mixing thread (and seeks, under m_stateMutex)
-    std::vector<float> m_foldScratch;     // frames folded to stereo for the resampler
-    std::vector<float> m_resampledScratch; // the resampler's output
-    std::atomic<size_t> m_resamplePending{0}; // frames taken from the ring, not yet heard
+    std::vector<float> m_mixScratch;            // mixing thread
+    std::vector<float> m_fillScratch;           // decode-ahead
+    std::vector<float> m_decodeScratch;         // decoding calls
+    Resampler m_resampler;                      // mixing thread (and seeks, under m_stateMutex)
+    std::vector<float> m_foldScratch;           // frames folded to stereo for the resampler
+    std::vector<float> m_resampledScratch;      // the resampler's output
+    std::atomic<size_t> m_resamplePending{0};   // frames taken from the ring, not yet heard
     std::vector<float> m_foldLeft, m_foldRight; // gains of each channel, more than two channels
 
     std::thread m_feeder;

@@ -20,32 +20,18 @@ bool NamedChannelGains(AVChannel channel, float& left, float& right)
     left = right = 0.0f;
     switch (channel) {
     case AV_CHAN_FRONT_LEFT:
-    case AV_CHAN_FRONT_LEFT_OF_CENTER:
-        left = 1.0f;
-        return true;
+    case AV_CHAN_FRONT_LEFT_OF_CENTER: left = 1.0f; return true;
     case AV_CHAN_FRONT_RIGHT:
-    case AV_CHAN_FRONT_RIGHT_OF_CENTER:
-        right = 1.0f;
-        return true;
-    case AV_CHAN_FRONT_CENTER:
-        left = right = side;
-        return true;
-    case AV_CHAN_BACK_CENTER:
-        left = right = 0.5f;
-        return true;
+    case AV_CHAN_FRONT_RIGHT_OF_CENTER: right = 1.0f; return true;
+    case AV_CHAN_FRONT_CENTER: left = right = side; return true;
+    case AV_CHAN_BACK_CENTER: left = right = 0.5f; return true;
     case AV_CHAN_BACK_LEFT:
-    case AV_CHAN_SIDE_LEFT:
-        left = side;
-        return true;
+    case AV_CHAN_SIDE_LEFT: left = side; return true;
     case AV_CHAN_BACK_RIGHT:
-    case AV_CHAN_SIDE_RIGHT:
-        right = side;
-        return true;
+    case AV_CHAN_SIDE_RIGHT: right = side; return true;
     case AV_CHAN_LOW_FREQUENCY:
-    case AV_CHAN_LOW_FREQUENCY_2:
-        return true;
-    default:
-        return false;
+    case AV_CHAN_LOW_FREQUENCY_2: return true;
+    default: return false;
     }
 }
 
@@ -57,7 +43,7 @@ bool StandardGains(uint32_t channels, std::vector<float>& left, std::vector<floa
         return NamedChannelGains(AV_CHAN_FRONT_CENTER, left[0], right[0]);
     if (channels == 2)
         return NamedChannelGains(AV_CHAN_FRONT_LEFT, left[0], right[0])
-            && NamedChannelGains(AV_CHAN_FRONT_RIGHT, left[1], right[1]);
+               && NamedChannelGains(AV_CHAN_FRONT_RIGHT, left[1], right[1]);
     if (!LoadFfmpeg())
         return false;
     AVChannelLayout layout{};

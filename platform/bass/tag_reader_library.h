@@ -17,8 +17,14 @@ struct TagReaderFunctions {
 
 // Loads the module on the first call (from any thread; later calls only look). False when it or
 // one of its functions is missing: then every file reads as one without tags.
-inline bool LoadTagReader() { return LazyLibrary<TagReaderFunctions>::Load(); }
+inline bool LoadTagReader()
+{
+    return LazyLibrary<TagReaderFunctions>::Load();
+}
 // The table; only after LoadTagReader returned true.
-inline const TagReaderFunctions& TagReader() { return LazyLibrary<TagReaderFunctions>::Functions(); }
+inline const TagReaderFunctions& TagReader()
+{
+    return LazyLibrary<TagReaderFunctions>::Functions();
+}
 
 } // namespace morvex::bass

@@ -29,9 +29,9 @@ struct Field {
 };
 
 constexpr Field kFields[] = {
-    {"TITL", "TITLE"},       {"ARTI", "ARTIST"},      {"ALBM", "ALBUM"},     {"GNRE", "GENRE"},
-    {"YEAR", "DATE"},        {"CMNT", "COMMENT"},     {"TRCK", "TRACKNUMBER"}, {"COMP", "COMPOSER"},
-    {"COPY", "COPYRIGHT"},   {"SUBT", "SUBTITLE"},    {"AART", "ALBUMARTIST"}, {"DISC", "DISCNUMBER"},
+    {"TITL", "TITLE"},     {"ARTI", "ARTIST"},   {"ALBM", "ALBUM"},       {"GNRE", "GENRE"},
+    {"YEAR", "DATE"},      {"CMNT", "COMMENT"},  {"TRCK", "TRACKNUMBER"}, {"COMP", "COMPOSER"},
+    {"COPY", "COPYRIGHT"}, {"SUBT", "SUBTITLE"}, {"AART", "ALBUMARTIST"}, {"DISC", "DISCNUMBER"},
 };
 
 // The file's tags; null (no tags) when it has no file name or the module is missing.

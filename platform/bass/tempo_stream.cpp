@@ -129,43 +129,28 @@ public:
     bool SetAttribute(uint32_t attrib, float value) override
     {
         switch (attrib) {
-        case BASS_ATTRIB_TEMPO:
-            m_tempo.store(std::clamp(value, -95.0f, 5000.0f));
-            return true;
-        case BASS_ATTRIB_TEMPO_PITCH:
-            m_pitch.store(std::clamp(value, -60.0f, 60.0f));
-            return true;
+        case BASS_ATTRIB_TEMPO: m_tempo.store(std::clamp(value, -95.0f, 5000.0f)); return true;
+        case BASS_ATTRIB_TEMPO_PITCH: m_pitch.store(std::clamp(value, -60.0f, 60.0f)); return true;
         case BASS_ATTRIB_TEMPO_FREQ:
             if (!(value > 0))
                 return false;
             m_freq.store(std::clamp(value, m_format.rate / 20.0f, m_format.rate * 20.0f));
             return true;
-        default:
-            return m_source->SetAttribute(attrib, value);
+        default: return m_source->SetAttribute(attrib, value);
         }
     }
 
     bool GetAttribute(uint32_t attrib, float& value) const override
     {
         switch (attrib) {
-        case BASS_ATTRIB_TEMPO:
-            value = m_tempo.load();
-            return true;
-        case BASS_ATTRIB_TEMPO_PITCH:
-            value = m_pitch.load();
-            return true;
-        case BASS_ATTRIB_TEMPO_FREQ:
-            value = m_freq.load();
-            return true;
-        default:
-            return m_source->GetAttribute(attrib, &value);
+        case BASS_ATTRIB_TEMPO: value = m_tempo.load(); return true;
+        case BASS_ATTRIB_TEMPO_PITCH: value = m_pitch.load(); return true;
+        case BASS_ATTRIB_TEMPO_FREQ: value = m_freq.load(); return true;
+        default: return m_source->GetAttribute(attrib, &value);
         }
     }
 
-    const char* Tags(uint32_t type) override
-    {
-        return m_source->Source().Tags(type);
-    }
+    const char* Tags(uint32_t type) override { return m_source->Source().Tags(type); }
 
 private:
     // Neutral settings: the source's own samples.
@@ -177,7 +162,7 @@ private:
             const size_t n = m_source->Decode(out + done * ch, frames - done);
             if (n == 0) {
                 if (!m_source->DecodeEnded())
-                    break; // a live source has nothing yet
+                    break;                        // a live source has nothing yet
                 m_sourceEnded = m_flushed = true; // SoundTouch holds nothing to flush
             }
             done += n;
@@ -285,8 +270,8 @@ HSTREAM BASS_FX_TempoCreate(HCHANNEL channel, uint32_t flags)
             return FailWith<HSTREAM>(BASS_ERROR_DECODE, 0);
         if (source->Channels() > 16 || source->Rate() > kMaxTempoRate || !LoadTempo())
             return FailWith<HSTREAM>(BASS_ERROR_FORMAT, 0);
-        uint32_t streamFlags = (flags & (uint32_t(BASS_STREAM_DECODE) | uint32_t(BASS_FX_FREESOURCE))) |
-                               (source->Flags() & BASS_SAMPLE_FLOAT);
+        uint32_t streamFlags = (flags & (uint32_t(BASS_STREAM_DECODE) | uint32_t(BASS_FX_FREESOURCE)))
+                               | (source->Flags() & BASS_SAMPLE_FLOAT);
         HSTREAM tempo = CreateSourceStream(std::make_unique<TempoSource>(source), streamFlags);
         if (tempo && (flags & BASS_FX_FREESOURCE)) {
             if (auto created = FindChannel(tempo))

@@ -16,7 +16,10 @@ class UserSource : public ChannelSource {
 public:
     UserSource(uint32_t rate, uint32_t channels, uint32_t flags, STREAMPROC* proc, void* user)
         : m_format{rate, channels, BASS_CTYPE_STREAM, (flags & BASS_SAMPLE_FLOAT) ? 32u : 16u},
-          m_float((flags & BASS_SAMPLE_FLOAT) != 0), m_proc(proc), m_user(user), m_ended(proc == nullptr)
+          m_float((flags & BASS_SAMPLE_FLOAT) != 0),
+          m_proc(proc),
+          m_user(user),
+          m_ended(proc == nullptr)
     {
     }
     SourceFormat Format() const override { return m_format; }

@@ -33,9 +33,9 @@ extern "C" {
 #endif
 
 typedef struct Tvxdsp_plugin_INFO {
-    uint32_t Version;          /* shown in decimal as "Plugin Version :" */
-    const char *Description;   /* shown as "Plugin Name :" */
-    uint32_t PluginType;       /* free for the plug-in; the player does not read it */
+    uint32_t Version;        /* shown in decimal as "Plugin Version :" */
+    const char *Description; /* shown as "Plugin Name :" */
+    uint32_t PluginType;     /* free for the plug-in; the player does not read it */
 } Tvxdsp_plugin_INFO;
 
 /* Folder: the plug-in folder with a trailing "/". Returns 0 on success; anything else makes
@@ -45,24 +45,24 @@ typedef int32_t (*Tvxdsp_InitProc)(const char *Folder);
 typedef void (*Tvxdsp_ConfigureProc)(void);
 /* Changes Length bytes of samples at Buffer in place: 32-bit float samples (BytesPerSample is
    always 4), Channels interleaved, SampleRate in Hz. */
-typedef void (*Tvxdsp_ProcessProc)(void *Buffer, uint32_t Length, uint32_t SampleRate,
-                                   uint32_t Channels, uint32_t BytesPerSample);
+typedef void (*Tvxdsp_ProcessProc)(void *Buffer, uint32_t Length, uint32_t SampleRate, uint32_t Channels,
+                                   uint32_t BytesPerSample);
 /* The player has just put its DSP on this channel / taken it off again. */
 typedef void (*Tvxdsp_ChannelProc)(uint32_t Channel);
 typedef void (*Tvxdsp_NotifyProc)(void);
 
 typedef struct Tvxdsp_plugin_structure {
-    uintptr_t HostWindow;      /* written by the player: its main window's handle */
-    void *LibInstance;         /* written by the player: the loader's handle of the library */
+    uintptr_t HostWindow; /* written by the player: its main window's handle */
+    void *LibInstance;    /* written by the player: the loader's handle of the library */
     Tvxdsp_plugin_INFO *Info;
     Tvxdsp_InitProc Init;
     Tvxdsp_ConfigureProc Configure;
     Tvxdsp_ProcessProc Process;
     Tvxdsp_ChannelProc ChannelAttached;
     Tvxdsp_ChannelProc ChannelDetached;
-    Tvxdsp_NotifyProc Quit;    /* last call before the library is closed */
-    Tvxdsp_NotifyProc Stop;    /* first call when the plug-in is unloaded */
-    Tvxdsp_NotifyProc Start;   /* once, right after a successful Init */
+    Tvxdsp_NotifyProc Quit;  /* last call before the library is closed */
+    Tvxdsp_NotifyProc Stop;  /* first call when the plug-in is unloaded */
+    Tvxdsp_NotifyProc Start; /* once, right after a successful Init */
 } Tvxdsp_plugin_structure;
 
 typedef Tvxdsp_plugin_structure *Pvxdsp_plugin_structure;

@@ -31,9 +31,9 @@ extern "C" {
 #endif
 
 typedef struct Tvxgen_plugin_INFO {
-    uint32_t Version;          /* shown in decimal */
-    const char *Description;   /* the plug-in's name as shown to the user */
-    uint32_t PluginType;       /* free for the plug-in; the player does not read it */
+    uint32_t Version;        /* shown in decimal */
+    const char *Description; /* the plug-in's name as shown to the user */
+    uint32_t PluginType;     /* free for the plug-in; the player does not read it */
 } Tvxgen_plugin_INFO;
 
 /* Folder: the plug-in folder with a trailing "/". Returns 0 on success. */
@@ -41,8 +41,8 @@ typedef int32_t (*Tvxgen_InitProc)(const char *Folder);
 typedef void (*Tvxgen_NotifyProc)(void);
 
 typedef struct Tvxgen_plugin_structure {
-    uintptr_t HostWindow;        /* written by the player: its main window's handle */
-    void *LibInstance;           /* written by the player: the loader's handle of the library */
+    uintptr_t HostWindow; /* written by the player: its main window's handle */
+    void *LibInstance;    /* written by the player: the loader's handle of the library */
     Tvxgen_plugin_INFO *Info;
     Tvxgen_InitProc Init;
     Tvxgen_NotifyProc Configure; /* shows the plug-in's own settings */

@@ -60,11 +60,7 @@ enum {
 #define vxinput_MemberNoRoom 3   /* more than the target folder's free space allows */
 
 /* Origins of Tvxinput_stream.Seek. */
-enum {
-    vxinput_SeekFromBeginning = 0,
-    vxinput_SeekFromCurrent = 1,
-    vxinput_SeekFromEnd = 2
-};
+enum { vxinput_SeekFromBeginning = 0, vxinput_SeekFromCurrent = 1, vxinput_SeekFromEnd = 2 };
 
 /*
  * Playlist item record, as it lies in a stream (little-endian, no padding). A string is a
@@ -121,10 +117,10 @@ typedef struct Tvxinput_plugin_Format_Record {
 typedef const Tvxinput_plugin_Format_Record *Pvxinput_plugin_Format_RecordArray;
 
 typedef struct Tvxinput_plugin_INFO {
-    uint32_t Version;          /* shown in decimal */
-    const char *Description;   /* the plug-in's name as shown to the user */
-    uint32_t PluginType;       /* one of the vxinput_Kind values */
-    const char *Name;          /* short name; for kind 4 the skins sub-folder it reads */
+    uint32_t Version;        /* shown in decimal */
+    const char *Description; /* the plug-in's name as shown to the user */
+    uint32_t PluginType;     /* one of the vxinput_Kind values */
+    const char *Name;        /* short name; for kind 4 the skins sub-folder it reads */
     uint32_t FormatCount;
     Pvxinput_plugin_Format_RecordArray Formats;
 } Tvxinput_plugin_INFO;
@@ -135,9 +131,9 @@ typedef int32_t (*Tvxinput_SaveProc)(const char *FileName, const char *Folder);
 typedef void (*Tvxinput_EndSessionProc)(void);
 
 typedef struct Tvxinput_plugin_structure {
-    uintptr_t HostWindow;       /* written by the player: its main window's handle */
-    void *LibInstance;          /* written by the player: the loader's handle of the library */
-    void *Data;                 /* Tvxinput_stream * or Tvxinput_image *, by kind */
+    uintptr_t HostWindow; /* written by the player: its main window's handle */
+    void *LibInstance;    /* written by the player: the loader's handle of the library */
+    void *Data;           /* Tvxinput_stream * or Tvxinput_image *, by kind */
     Tvxinput_plugin_INFO *Info;
     Tvxinput_StartSessionProc StartSession; /* result not examined */
     Tvxinput_OpenProc Open;                 /* 0 = success, Data then holds the result */

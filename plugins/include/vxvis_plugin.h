@@ -65,8 +65,7 @@ typedef struct TVisData {
  * 0xAARRGGBB; give alpha 0xFF. Width or Height may be as small as 1; never write outside.
  * Return true when the picture changed (the player then shows it), false to skip it.
  */
-typedef TVisBool (*TVisRenderProc)(uint32_t *Video, int32_t Width, int32_t Height, int32_t Pitch,
-                                   TVisData *Data);
+typedef TVisBool (*TVisRenderProc)(uint32_t *Video, int32_t Width, int32_t Height, int32_t Pitch, TVisData *Data);
 typedef void (*TVisInitializeProc)(void);
 /* FileName: full path of the ini file shared by all plug-ins. The result is not examined. */
 typedef TVisBool (*TVisSettingsProc)(const char *FileName);
@@ -77,9 +76,9 @@ typedef TVisBool (*TVisClickedProc)(int32_t X, int32_t Y, int32_t Buttons);
 typedef TVisBool (*TVisReceiveQueryInterfaceProc)(void *Intf);
 
 typedef struct TVisInfo {
-    uint32_t Version;          /* interface version; 0 means no clicks are forwarded */
-    const char *PluginName;    /* display name */
-    int32_t RequiredData;      /* VIS_REQUIRES_ bits */
+    uint32_t Version;       /* interface version; 0 means no clicks are forwarded */
+    const char *PluginName; /* display name */
+    int32_t RequiredData;   /* VIS_REQUIRES_ bits */
     TVisInitializeProc Initialize;
     TVisRenderProc Render;
     TVisSettingsProc SaveSettings;
@@ -98,10 +97,22 @@ typedef TVisInfo *(*TVisQueryModuleProc)(void);
 
 /* Parts of a colour value 0xAABBGGRR (red in the lowest byte; not the pixel layout above).
    A pixel of such a colour is 0xFF000000 | Red << 16 | Green << 8 | Blue. */
-static inline uint8_t ColorAlpha(uint32_t Color) { return (uint8_t)(Color >> 24); }
-static inline uint8_t ColorBlue(uint32_t Color) { return (uint8_t)(Color >> 16); }
-static inline uint8_t ColorGreen(uint32_t Color) { return (uint8_t)(Color >> 8); }
-static inline uint8_t ColorRed(uint32_t Color) { return (uint8_t)Color; }
+static inline uint8_t ColorAlpha(uint32_t Color)
+{
+    return (uint8_t)(Color >> 24);
+}
+static inline uint8_t ColorBlue(uint32_t Color)
+{
+    return (uint8_t)(Color >> 16);
+}
+static inline uint8_t ColorGreen(uint32_t Color)
+{
+    return (uint8_t)(Color >> 8);
+}
+static inline uint8_t ColorRed(uint32_t Color)
+{
+    return (uint8_t)Color;
+}
 
 #ifdef __cplusplus
 }

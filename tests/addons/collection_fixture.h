@@ -17,8 +17,8 @@ struct CollectionFile {
     const char* name;
     const char* encoder;
     uint32_t rate;
-    uint32_t ctype;      // what its channel reports
-    bool taggable;       // TagLib writes tags into this kind of file
+    uint32_t ctype; // what its channel reports
+    bool taggable;  // TagLib writes tags into this kind of file
 };
 
 // Two seconds of a 1 kHz tone in each format that an encoder here can make.

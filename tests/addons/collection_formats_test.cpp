@@ -50,12 +50,12 @@ TEST_F(CollectionFormats, EveryShippedFormatIsOneRowOfItsAddOn)
         const char* extension;
         const char* library;
     } cases[] = {
-        {".flac", "libbassflac.so"}, {".oga", "libbassflac.so"}, {".opus", "libbassopus.so"},
-        {".aac", "libbassaac.so"},   {".m4a", "libbassaac.so"},  {".m4b", "libbassaac.so"},
-        {".mp4", "libbassaac.so"},   {".wma", "libbasswma.so"},  {".asf", "libbasswma.so"},
-        {".wv", "libbasswv.so"},     {".ape", "libbassape.so"},  {".mpc", "libbassmpc.so"},
+        {".flac", "libbassflac.so"}, {".oga", "libbassflac.so"},  {".opus", "libbassopus.so"},
+        {".aac", "libbassaac.so"},   {".m4a", "libbassaac.so"},   {".m4b", "libbassaac.so"},
+        {".mp4", "libbassaac.so"},   {".wma", "libbasswma.so"},   {".asf", "libbasswma.so"},
+        {".wv", "libbasswv.so"},     {".ape", "libbassape.so"},   {".mpc", "libbassmpc.so"},
         {".aif", "libbassaiff.so"},  {".aiff", "libbassaiff.so"}, {".tta", "libbasstta.so"},
-        {".ac3", "libbassac3.so"},   {".dts", "libbassac3.so"},  {".mka", "libbassmka.so"},
+        {".ac3", "libbassac3.so"},   {".dts", "libbassac3.so"},   {".mka", "libbassmka.so"},
     };
     const int lastBuiltIn = RowIndexOf(".wav"), firstModule = RowIndexOf(".xm");
     for (const Case& c : cases) {
@@ -65,7 +65,8 @@ TEST_F(CollectionFormats, EveryShippedFormatIsOneRowOfItsAddOn)
         EXPECT_EQ(row->MediaType, MORVEX_AUDIOVIDEO_API_mtStream);
         EXPECT_EQ(row->Library, c.library);
         EXPECT_EQ(row->Version, "4.0.0.0");
-        EXPECT_TRUE(row->Description.endsWith(QStringLiteral(" (*") + c.extension + ")")) << row->Description.toStdString();
+        EXPECT_TRUE(row->Description.endsWith(QStringLiteral(" (*") + c.extension + ")"))
+            << row->Description.toStdString();
         // Between the library's own formats and the module rows, as the scan orders them.
         EXPECT_GT(RowIndexOf(c.extension), lastBuiltIn);
         EXPECT_LT(RowIndexOf(c.extension), firstModule);

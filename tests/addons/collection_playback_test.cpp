@@ -48,7 +48,10 @@ protected:
 };
 
 const QByteArray kFlacSignature("fLaC\0\0\0\x22", 8);
-const QByteArray kMp4Signature("\0\0\0\x18" "ftypM4A \0\0\0\0M4A mp42", 24);
+const QByteArray kMp4Signature(
+    "\0\0\0\x18"
+    "ftypM4A \0\0\0\0M4A mp42",
+    24);
 const QByteArray kOggSignature("OggS\0\x02\0\0\0\0\0\0\0\0", 14);
 
 TEST_F(CollectionPlayback, EveryFormatPlaysThroughThePlayRoutine)
@@ -78,8 +81,7 @@ TEST_F(CollectionPlayback, DamagedFilesAreSkippedAndSpoiltOnesPlayWhatIsLeft)
     Append(MakeSpoilt(CollectionFiles()[0], "garbled flac.flac", Spoil::Garble));
     Append(MakeSpoilt(CollectionFiles()[2], "garbled aac.m4a", Spoil::Garble));
     Append(MakeSpoilt(CollectionFiles()[1], "garbled opus.opus", Spoil::Garble));
-    EXPECT_EQ(PlayThrough(20),
-              (QStringList{"flac song", "cut flac", "garbled flac", "garbled aac", "garbled opus"}));
+    EXPECT_EQ(PlayThrough(20), (QStringList{"flac song", "cut flac", "garbled flac", "garbled aac", "garbled opus"}));
     EXPECT_TRUE(ui->messages.empty());
 }
 

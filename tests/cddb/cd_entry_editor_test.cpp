@@ -27,9 +27,9 @@ TCDDBEntry SampleEntry()
     TCDDBEntry entry;
     ParseXmcdEntry(entry,
                    {"210 Jazz 0d000603 CD database entry follows", "# Revision: 4", "# Submitted via: Tool 1.0",
-                    "DTITLE=Quartet / Night Songs", "DYEAR=1961", "DGENRE=Cool Jazz", "TTITLE0=Blue",
-                    "TTITLE1=Green", "TTITLE2=Red", "EXTD=Recorded live\\nat the club/bar",
-                    "EXTT0=first\\ttake", "EXTT1=", "EXTT2=last\\\\one", "."},
+                    "DTITLE=Quartet / Night Songs", "DYEAR=1961", "DGENRE=Cool Jazz", "TTITLE0=Blue", "TTITLE1=Green",
+                    "TTITLE2=Red", "EXTD=Recorded live\\nat the club/bar", "EXTT0=first\\ttake",
+                    "EXTT1=", "EXTT2=last\\\\one", "."},
                    "0d000603");
     return entry;
 }
@@ -53,7 +53,7 @@ TEST(CDEntryEditor, ShowsTheEntry)
     EXPECT_EQ(editor.SubmittedViaEdit->text(), "Tool 1.0");
     EXPECT_EQ(editor.RevisionEdit->text(), "4");
     EXPECT_EQ(editor.ComboBox1->count(), 11);
-    EXPECT_EQ(editor.ComboBox1->currentText(), "jazz");   // the category in any case
+    EXPECT_EQ(editor.ComboBox1->currentText(), "jazz"); // the category in any case
     ASSERT_EQ(editor.TracksGrid->rowCount(), 4);
     EXPECT_EQ(editor.TracksGrid->item(0, 0)->text(), "Track");
     EXPECT_EQ(editor.TracksGrid->item(0, 1)->text(), "Title");
@@ -81,7 +81,7 @@ TEST(CDEntryEditor, ShowsTheEntry)
 TEST(CDEntryEditor, ValidationTexts)
 {
     const CDEntryFieldsToCheck valid{"rock", "0d000603", "Album", "Artist", {"One", "track 2", "Track 3x"}};
-    EXPECT_EQ(CollectInvalidCDEntryFields(valid), "");   // look-alikes of the placeholders pass
+    EXPECT_EQ(CollectInvalidCDEntryFields(valid), ""); // look-alikes of the placeholders pass
 
     CDEntryFieldsToCheck placeholders{"", "", "Unknown Title", "Unknown Artist", {"Track 1", "Two", "Track 3"}};
     EXPECT_EQ(CollectInvalidCDEntryFields(placeholders),
@@ -100,7 +100,7 @@ TEST(CDEntryEditor, SubmitTakesTheEditsBack)
         editor.CDYearEdit->setText("1962");
         editor.CDGenreEdit->setText("Jazz");
         editor.ComboBox1->setCurrentText("misc");
-        editor.DISCIDEdit->setText("ffffffff");          // read-only: not taken back
+        editor.DISCIDEdit->setText("ffffffff"); // read-only: not taken back
         editor.SubmittedViaEdit->setText("Someone");
         editor.TracksGrid->item(2, 1)->setText("Emerald");
         editor.ExtendedCDInfoMemo->setPlainText("Two/words\r\nand a line  \n\n");
@@ -134,8 +134,15 @@ TEST(CDEntryEditor, NothingIsTakenBackWithoutAnAcceptedSubmit)
     };
     // "OK", closing the window, and a Submit refused by the checks.
     const std::function<int(QDialog&)> handlers[] = {
-        [&](QDialog& dialog) { edit(Editor(dialog)); Editor(dialog).Button2->click(); return dialog.result(); },
-        [&](QDialog& dialog) { edit(Editor(dialog)); return int(QDialog::Rejected); },
+        [&](QDialog& dialog) {
+            edit(Editor(dialog));
+            Editor(dialog).Button2->click();
+            return dialog.result();
+        },
+        [&](QDialog& dialog) {
+            edit(Editor(dialog));
+            return int(QDialog::Rejected);
+        },
         [&](QDialog& dialog) {
             edit(Editor(dialog));
             Editor(dialog).TracksGrid->item(2, 1)->setText("Track 2");
@@ -158,7 +165,10 @@ TEST(CDEntryEditor, NothingIsTakenBackWithoutAnAcceptedSubmit)
     unknown.QueryString = "0d000603 2 150 300 8";
     ClearCDDBEntry(unknown);
     ui->messages.clear();
-    ui->modalHandler = [](QDialog& dialog) { Editor(dialog).OKButton->click(); return dialog.result(); };
+    ui->modalHandler = [](QDialog& dialog) {
+        Editor(dialog).OKButton->click();
+        return dialog.result();
+    };
     EXPECT_FALSE(ShowCDEntryEditor(unknown));
     EXPECT_EQ(ui->messageTexts(),
               QStringList({"The following fields are Invalid:\rCategory field is Invalid\rCD Title field is Invalid\r"
@@ -238,7 +248,7 @@ TEST(MultipleMatches, ChosenLineOrNone)
     };
     EXPECT_EQ(ShowMultipleMatches(client, reply), 1);
     EXPECT_EQ(shown, QStringList({"rock 11111111 Someone / Else", "misc 0d000603 The Artist / Cafe Songs"}));
-    EXPECT_FALSE(okBeforeClick);   // nothing selected yet
+    EXPECT_FALSE(okBeforeClick); // nothing selected yet
     pick = -1;
     EXPECT_EQ(ShowMultipleMatches(client, reply), -1);
     // A list without its "." line is an error for the caller.

@@ -16,7 +16,7 @@ namespace morvex {
 namespace {
 
 constexpr int kFramesPerSecond = 75;
-constexpr int kLeadIn = 150;   // two seconds before the first track
+constexpr int kLeadIn = 150; // two seconds before the first track
 
 struct Msf {
     int min, sec, frame;
@@ -62,14 +62,14 @@ std::string FreedbQueryFor(const std::vector<int>& offsets, int leadout)
 
 struct Track {
     bool audio;
-    int start;        // sector of INDEX 01 in the image
-    int pregap = -1;  // sector of INDEX 00, when the track has one
+    int start;       // sector of INDEX 01 in the image
+    int pregap = -1; // sector of INDEX 00, when the track has one
 };
 
 struct Layout {
     const char* name;
     std::vector<Track> tracks;
-    int sectors;   // of the whole image
+    int sectors; // of the whole image
 };
 
 // Writes <name>.cue and a sparse <name>.bin; the cue file's path.
@@ -91,7 +91,7 @@ QString WriteImage(const QTemporaryDir& dir, const Layout& layout)
     cueFile.write(cue.data(), qint64(cue.size()));
     QFile bin(base + ".bin");
     EXPECT_TRUE(bin.open(QIODevice::WriteOnly));
-    EXPECT_TRUE(bin.resize(qint64(layout.sectors) * 2352));   // sparse: nothing is read from it
+    EXPECT_TRUE(bin.resize(qint64(layout.sectors) * 2352)); // sparse: nothing is read from it
     return base + ".cue";
 }
 

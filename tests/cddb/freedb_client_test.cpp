@@ -13,9 +13,9 @@
 #include "tests/support/test_files.h"
 
 #include <QCoreApplication>
-#include <QPushButton>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -77,7 +77,7 @@ protected:
 
     UiRecorder ui;
     QTemporaryDir dir;
-    Gate gate;   // outlives the server's thread, which may be waiting on it
+    Gate gate; // outlives the server's thread, which may be waiting on it
     FreedbTestServer server;
     TCDDBConnect client;
     TCDDBEntry entry;
@@ -101,7 +101,7 @@ TEST_F(FreedbClient, OneMatchIsReadIntoTheEntry)
     EXPECT_EQ(client.ResponseCode(), 210);
     EXPECT_EQ(entry.Category, "rock");
     EXPECT_EQ(entry.CDArtist, "The Artist");
-    EXPECT_EQ(entry.CDTitle, QString::fromUtf8("Caf\u00e9 Songs"));   // ISO-8859-1 at level 5
+    EXPECT_EQ(entry.CDTitle, QString::fromUtf8("Caf\u00e9 Songs")); // ISO-8859-1 at level 5
     EXPECT_EQ(entry.CDYear, "1997");
     EXPECT_EQ(entry.CDGenre, "Jazz");
     EXPECT_EQ(entry.Revision, "3");
@@ -115,7 +115,7 @@ TEST_F(FreedbClient, OneMatchIsReadIntoTheEntry)
     ASSERT_EQ(received.size(), 2);
     EXPECT_TRUE(received[0].startsWith("200 rock"));
     EXPECT_TRUE(received[1].endsWith("PLAYORDER=\r\n.\r\n"));
-    EXPECT_TRUE(FilesBelow(dir.path()).isEmpty());   // storing is the caller's step
+    EXPECT_TRUE(FilesBelow(dir.path()).isEmpty()); // storing is the caller's step
 }
 
 TEST_F(FreedbClient, SeveralMatchesGoToTheChooser)
@@ -123,7 +123,8 @@ TEST_F(FreedbClient, SeveralMatchesGoToTheChooser)
     for (const QByteArray code : {"210", "211"}) {
         SCOPED_TRACE(code.toStdString());
         server.reply("cddb+query", code + " Found inexact matches, list follows\r\n"
-                                          "rock 11111111 Someone / Else\r\nmisc 0d000603 The Artist / Cafe Songs\r\n.\r\n");
+                                          "rock 11111111 Someone / Else\r\n"
+                                          "misc 0d000603 The Artist / Cafe Songs\r\n.\r\n");
         server.reply("cddb+read", ReadReply("misc", "0d000603"));
         QStringList offered;
         int choice = 1;
@@ -165,16 +166,16 @@ TEST_F(FreedbClient, NoMatchIsEnteredAndSubmitted)
     entry.ExtendedCDInfo = "from an earlier disc";
     entry.CDYear = "1980";
     client.SubmitMode = smHttpSubmit;
-    client.ClientName = "Velmora\r\nX-Evil: yes";   // must not add a header
+    client.ClientName = "Velmora\r\nX-Evil: yes"; // must not add a header
     CDDBDialogCallbacks.ShowCDEntryEditor = [](TCDDBEntry& shown) {
         EXPECT_EQ(shown.CDTitle, "Unknown Title");
         EXPECT_EQ(shown.TrackTitles, QStringList({"Track 1", "Track 2", "Track 3"}));
-        EXPECT_TRUE(shown.ExtendedCDInfo.isEmpty());   // nothing of the previous disc
+        EXPECT_TRUE(shown.ExtendedCDInfo.isEmpty()); // nothing of the previous disc
         EXPECT_TRUE(shown.CDYear.isEmpty());
         shown.Category = "jazz";
         shown.CDArtist = "Quartet";
         shown.CDTitle = "Night";
-        shown.TrackTitles = {"A", "B"};   // one title short: sent empty
+        shown.TrackTitles = {"A", "B"}; // one title short: sent empty
         return true;
     };
     ASSERT_TRUE(client.QueryCDDB(entry));
@@ -202,7 +203,7 @@ TEST_F(FreedbClient, NoMatchIsEnteredAndSubmitted)
     EXPECT_EQ(entry.Revision, "0");
     EXPECT_EQ(entry.Category, "jazz");
     EXPECT_EQ(entry.CDGenre, "");
-    EXPECT_EQ(entry.TrackTitles, QStringList({"A", "B", ""}));   // the disc's third track keeps its place
+    EXPECT_EQ(entry.TrackTitles, QStringList({"A", "B", ""})); // the disc's third track keeps its place
     EXPECT_EQ(FilesBelow(dir.path()), QStringList({"localcddatabase/jazz/0d000603"}));
     // Stored without the "Submitted via" header's CR, one line per line.
     QString stored = QString::fromStdString(text);
@@ -238,7 +239,7 @@ TEST_F(FreedbClient, RejectedEntryIsKeptLocallyAndACancelledOneStoresNothing)
     ASSERT_TRUE(QFile::remove(dir.filePath("localcddatabase/rock/0d000603")));
     const size_t before = server.requests().size();
     EXPECT_FALSE(client.QueryCDDB(entry));
-    EXPECT_EQ(server.requests().size(), before + 1);   // the query only
+    EXPECT_EQ(server.requests().size(), before + 1); // the query only
     EXPECT_TRUE(FilesBelow(dir.path()).filter("0d000603").isEmpty());
 
     CDDBDialogCallbacks.ShowCDEntryEditor = nullptr;
@@ -256,10 +257,12 @@ TEST_F(FreedbClient, SubmissionWhoseWaitIsCancelledKeepsTheEdit)
     };
     server.takeOver([this](int fd, const LoopbackRequest& request) {
         if (request.path != "/~cddb/submit.cgi") {
-            LoopbackHttpServer::Reply(fd, {200, "202 No match for disc ID 0d000603.\r\n", "Content-Type: text/plain\r\n"});
+            LoopbackHttpServer::Reply(fd,
+                                      {200, "202 No match for disc ID 0d000603.\r\n", "Content-Type: text/plain\r\n"});
             return;
         }
-        QMetaObject::invokeMethod(qApp, [] { CancelCDDBRequest(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { CancelCDDBRequest(); }, Qt::QueuedConnection);
         gate.wait();
     });
     EXPECT_THROW(client.QueryCDDB(entry), CDDBCancelled);
@@ -283,7 +286,8 @@ TEST_F(FreedbClient, UnexpectedRepliesAndFailedReads)
         QByteArray reply;
         QString error;
     } cases[] = {
-        {"500 Internal server error\r\nsecond line\r\n", "Unexpected response - 500 Internal server error\nsecond line"},
+        {"500 Internal server error\r\nsecond line\r\n",
+         "Unexpected response - 500 Internal server error\nsecond line"},
         {"", "Unexpected response - "},
         {"<html>Not freedb</html>", "Unexpected response - <html>Not freedb</html>"},
     };
@@ -302,8 +306,8 @@ TEST_F(FreedbClient, UnexpectedRepliesAndFailedReads)
     // A read that is refused, or cut short before its final ".", leaves the entry as it was.
     server.reply("cddb+query", "200 rock 0d000603 The Artist / Cafe Songs\r\n");
     const QByteArray whole = ReadReply("rock", "0d000603");
-    for (const QByteArray& read : {QByteArray("401 rock 0d000603 No such CD entry in database.\r\n"),
-                                   whole.left(whole.indexOf("TTITLE1"))}) {
+    for (const QByteArray& read :
+         {QByteArray("401 rock 0d000603 No such CD entry in database.\r\n"), whole.left(whole.indexOf("TTITLE1"))}) {
         server.reply("cddb+read", read);
         EXPECT_FALSE(client.QueryCDDB(entry));
         EXPECT_EQ(entry.CDTitle, "");
@@ -349,9 +353,9 @@ TEST_F(FreedbClient, UnreachableOrSilentServerEndsInTimeWithoutFreezing)
     gate.open();
     EXPECT_LT(elapsed.elapsed(), 5000);
     EXPECT_GE(elapsed.elapsed(), 500);
-    EXPECT_GE(ticks, 5);   // the event loop went on while the request waited
+    EXPECT_GE(ticks, 5); // the event loop went on while the request waited
     EXPECT_EQ(client.ResponseCode(), 0);
-    EXPECT_EQ(received.size(), 2);   // every request reports its reply, also an empty one
+    EXPECT_EQ(received.size(), 2); // every request reports its reply, also an empty one
 }
 
 // While the search window waits for a silent server, its Cancel takes a click and ends the wait
@@ -453,8 +457,9 @@ TEST_F(FreedbClient, HostileNamesNeverLeaveTheDatabase)
 
 TEST_F(FreedbClient, RequestBodiesAreEncodedInTheAnnouncedCharacterSet)
 {
-    server.reply("sites", "210 OK, site information follows (until terminating `.')\r\n"
-                          "freedb.example.org http 80 /~cddb/cddb.cgi N000.00 W000.00 Random server\r\n.\r\n");
+    server.reply("sites",
+                 "210 OK, site information follows (until terminating `.')\r\n"
+                 "freedb.example.org http 80 /~cddb/cddb.cgi N000.00 W000.00 Random server\r\n.\r\n");
     ASSERT_EQ(client.CDDBSites().size(), 3);
     EXPECT_EQ(client.ResponseCode(), 210);
     client.CDDBMotd();

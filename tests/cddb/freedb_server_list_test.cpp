@@ -5,8 +5,8 @@
 #include "core/settings_records.h"
 #include "tests/cddb/freedb_test_server.h"
 #include "tests/support/recording_ui_service.h"
-#include "tests/support/test_files.h"
 #include "tests/support/temp_program_folder.h"
+#include "tests/support/test_files.h"
 
 #include <QFile>
 
@@ -104,8 +104,9 @@ TEST_F(FreedbServerListTest, GetServersListThroughALoopbackServer)
     TCDDBConnect probe;
     server.connect(probe);
     SetServerListFromLines({probe.ServerAddress + " http 80 /~cddb/cddb.cgi N0 W0 Loopback"});
-    server.reply("sites", "210 Ok\r\nmirror.example.org http 80 /~cddb/cddb.cgi N1 E1 Mirror\r\n"
-                          "bad host http 80 /x N1 E1 Bad\r\n.\r\n");
+    server.reply("sites",
+                 "210 Ok\r\nmirror.example.org http 80 /~cddb/cddb.cgi N1 E1 Mirror\r\n"
+                 "bad host http 80 /x N1 E1 Bad\r\n.\r\n");
     LoadfreedbServersFromInternet();
     EXPECT_EQ(ui->messageTexts(), QStringList({"210 Ok"}));
     EXPECT_EQ(CurrentServerLines(), QStringList({"mirror.example.org http 80 /~cddb/cddb.cgi N1 E1 Mirror"}));
@@ -122,7 +123,10 @@ TEST_F(FreedbServerListTest, FailedOrEmptyRepliesGiveTheBuiltInList)
          "Getting Server from Internet Failed.\rPress OK to Load Default Server List"},
         {[](const freedbServerStructure&) { return QStringList{"401 No sites"}; },
          "401 No sites\rPress OK to Load Default Server List"},
-        {[](const freedbServerStructure&) { return QStringList{"210 Ok", "x y z", "."}; }, "210 Ok"},
+        {[](const freedbServerStructure&) {
+             return QStringList{"210 Ok", "x y z", "."};
+         },
+         "210 Ok"},
     };
     for (const Case& c : cases) {
         SetServerListFromLines({"one.example.org http 80 /c N0 W0 One"});

@@ -13,7 +13,8 @@ namespace {
 TEST(FreedbServers, ServerLineIntoTheClient)
 {
     freedbServerStructure server;
-    SetServerVariablesFromString(server, "db.example.org hTTp 8080 /~cddb/cddb.cgi N051.30 W000.07 Random server in town");
+    SetServerVariablesFromString(server,
+                                 "db.example.org hTTp 8080 /~cddb/cddb.cgi N051.30 W000.07 Random server in town");
     EXPECT_EQ(server.ServerName, "db.example.org");
     EXPECT_EQ(server.ServerType, TServerType1::HTTP);
     EXPECT_EQ(server.ProtocolLevel, 5);
@@ -32,7 +33,7 @@ TEST(FreedbServers, ServerLineIntoTheClient)
 
     SetServerVariablesFromString(server, "db.example.org cddbp port - N W");
     EXPECT_EQ(server.ServerType, TServerType1::CDDBP);
-    EXPECT_EQ(server.Longitude, "");   // the last word needs the rest
+    EXPECT_EQ(server.Longitude, ""); // the last word needs the rest
     SetCDDBComponentServerVariables(client, server);
     EXPECT_EQ(client.ProxyPort, 80);
     EXPECT_EQ(client.ServerType, TServerType1::CDDBP);

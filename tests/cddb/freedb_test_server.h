@@ -18,10 +18,7 @@ namespace morvex::test {
 
 class FreedbTestServer {
 public:
-    FreedbTestServer()
-        : m_server([this](int fd, const LoopbackRequest& request) { handle(fd, request); })
-    {
-    }
+    FreedbTestServer() : m_server([this](int fd, const LoopbackRequest& request) { handle(fd, request); }) {}
 
     // The reply to commands that begin with `command` ("cddb+query", "cddb+read", "sites").
     void reply(const std::string& command, const QByteArray& text)

@@ -79,7 +79,7 @@ TEST_F(LocalCDDB, WrittenEntryReadsBack)
     ASSERT_TRUE(WriteLocalCDDBEntry(client, entry));
     const QByteArray first = ReadAll(stored("rock", "0d000603"));
     EXPECT_EQ(first, fileText("Band / Record"));
-    ASSERT_TRUE(WriteLocalCDDBEntry(client, entry));   // the same entry twice: the same file
+    ASSERT_TRUE(WriteLocalCDDBEntry(client, entry)); // the same entry twice: the same file
     EXPECT_EQ(ReadAll(stored("rock", "0d000603")), first);
 
     TCDDBEntry read;
@@ -132,7 +132,9 @@ TEST_F(LocalCDDB, MissingOrDamagedFilesAreNotRead)
         QByteArray bytes;
     } damaged[] = {
         {"empty", ""},
-        {"not an entry", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0 binary", 18)},
+        {"not an entry", QByteArray("\x7f"
+                                    "ELF\x02\x01\x01\0\0\0 binary",
+                                    18)},
         {"too large", "# xmcd\n" + QByteArray(kMaxLocalCDDBFileBytes, '#')},
     };
     for (const Case& c : damaged) {
@@ -155,8 +157,9 @@ TEST_F(LocalCDDB, MissingOrDamagedFilesAreNotRead)
 // the line per track.
 TEST_F(LocalCDDB, ExtendedTextsTakeMemoryLinearInTheFile)
 {
-    QByteArray bytes = "# xmcd\n#\n# Track frame offsets:\n# 150\n#\n# Disc length: 8 seconds\n#\nDISCID=0d000603\n"
-                       "DTITLE=Band / Record\n";
+    QByteArray bytes =
+        "# xmcd\n#\n# Track frame offsets:\n# 150\n#\n# Disc length: 8 seconds\n#\nDISCID=0d000603\n"
+        "DTITLE=Band / Record\n";
     QByteArray keywords;
     for (int i = 0; i < kMaxCDTracks; ++i) {
         bytes += "TTITLE" + QByteArray::number(i) + "=T\n";
@@ -172,7 +175,7 @@ TEST_F(LocalCDDB, ExtendedTextsTakeMemoryLinearInTheFile)
     ASSERT_TRUE(ReadLocalCDDBEntry(client, entry, false));
 
     ASSERT_EQ(entry.ExtendedTracksData.size(), kMaxCDTracks);
-    EXPECT_EQ(entry.ExtendedTracksData[0].size(), longLine - 6);   // the rest of the line after "EXTT0="
+    EXPECT_EQ(entry.ExtendedTracksData[0].size(), longLine - 6); // the rest of the line after "EXTT0="
     EXPECT_EQ(entry.ExtendedTracksData[1], "second");
     EXPECT_EQ(entry.ExtendedTracksData[2], "");
     EXPECT_EQ(entry.ExtendedTracksData[98], "last");
@@ -202,7 +205,8 @@ TEST_F(LocalCDDB, StoredFileGivesTheQueryForAResubmission)
     again.QueryString = query;
     ASSERT_TRUE(ReadLocalCDDBEntry(client, again, true));
     const QString text = BuildXmcdSubmission(again);
-    EXPECT_TRUE(text.startsWith("# xmcd\n#\n# Track frame offsets:\n# 150\n# 300\n# 525\n#\n# Disc length: 8 seconds\n"))
+    EXPECT_TRUE(
+        text.startsWith("# xmcd\n#\n# Track frame offsets:\n# 150\n# 300\n# 525\n#\n# Disc length: 8 seconds\n"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("\nDTITLE=Band / Record\n"));
 
@@ -222,7 +226,8 @@ TEST_F(LocalCDDB, FilesAreUtf8WhateverTheProtocolLevel)
 {
     // Written at one level and read at another, the texts come back unchanged.
     QStringList reply = kReply;
-    reply.replaceInStrings("Band / Record", QString::fromUtf8("Sigur R\u00f3s / \u00c1g\u00e6tis byrjun \u2014 \u65e5"));
+    reply.replaceInStrings("Band / Record",
+                           QString::fromUtf8("Sigur R\u00f3s / \u00c1g\u00e6tis byrjun \u2014 \u65e5"));
     TCDDBEntry written;
     ParseXmcdEntry(written, reply, "0d000603");
     for (const int32_t writeLevel : {5, 6}) {

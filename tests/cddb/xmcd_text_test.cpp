@@ -18,9 +18,9 @@ TEST(XmcdText, WordsOfALine)
         {"200 rock ab0c1234 Artist / Title", 1, false, "rock"},
         {"200 rock ab0c1234 Artist / Title", 2, false, "ab0c1234"},
         {"200 rock ab0c1234 Artist / Title", 3, true, "Artist / Title"},
-        {"rock ab0c1234", 1, false, ""},            // the last word needs the rest
+        {"rock ab0c1234", 1, false, ""}, // the last word needs the rest
         {"rock ab0c1234", 1, true, "ab0c1234"},
-        {"a b", 5, true, "b"},                      // nothing more to drop
+        {"a b", 5, true, "b"}, // nothing more to drop
         {"", 0, false, ""},
     };
     for (const Case& c : cases)
@@ -36,8 +36,8 @@ TEST(XmcdText, EscapesFollowTheFormatAndRoundTrip)
         const char* text;
         const char* escaped;
     } cases[] = {
-        {"Line one\nA\ttab and a/slash", "Line one\\nA\\ttab and a/slash"},   // "/" is plain text
-        {"C:\\new\\table", "C:\\\\new\\\\table"},                     // a backslash before n or t
+        {"Line one\nA\ttab and a/slash", "Line one\\nA\\ttab and a/slash"}, // "/" is plain text
+        {"C:\\new\\table", "C:\\\\new\\\\table"},                           // a backslash before n or t
         {"ends in \\", "ends in \\\\"},
         {"\\\\n", "\\\\\\\\n"},
         {"", ""},
@@ -83,16 +83,16 @@ TEST(XmcdText, ParsesAReadReply)
     entry.DiscID = "0d000603";
     ParseXmcdEntry(entry, reply, entry.DiscID);
     EXPECT_EQ(entry.RawLines, reply);
-    EXPECT_EQ(entry.Category, "rock");   // one of the eleven: stored lower-case
+    EXPECT_EQ(entry.Category, "rock"); // one of the eleven: stored lower-case
     EXPECT_EQ(entry.Revision, "7");
     EXPECT_EQ(entry.SubmittedVia, "Tool 1.2");
-    EXPECT_EQ(entry.DiscID, "0d000603");   // the entry keeps its own
-    EXPECT_EQ(entry.CDArtist, "AC/DC");   // parted at the first " / "
+    EXPECT_EQ(entry.DiscID, "0d000603"); // the entry keeps its own
+    EXPECT_EQ(entry.CDArtist, "AC/DC");  // parted at the first " / "
     EXPECT_EQ(entry.CDTitle, "Some / Album, continued");
     EXPECT_EQ(entry.CDYear, "1999");
     EXPECT_EQ(entry.CDGenre, "Art Rock");
-    EXPECT_EQ(entry.TrackTitles, QStringList({"First", "Second half of a long title"}));   // stops at TTITLE2
-    EXPECT_EQ(entry.ExtendedCDInfo, "Part one, part two\\npart three");   // joined, not unescaped
+    EXPECT_EQ(entry.TrackTitles, QStringList({"First", "Second half of a long title"})); // stops at TTITLE2
+    EXPECT_EQ(entry.ExtendedCDInfo, "Part one, part two\\npart three");                  // joined, not unescaped
     EXPECT_EQ(entry.ExtendedTracksData, QStringList({"about first", ""}));
 
     // A title without " / " is both artist and title; an unknown category stays as sent.
@@ -110,8 +110,8 @@ TEST(XmcdText, ParsesAReadReply)
 // disc whose count is unknown, the titles still end at the first empty one.
 TEST(XmcdText, EmptyTitleKeepsItsPlaceWithinTheDiscsTracks)
 {
-    const QStringList offsets = {"# xmcd", "#", "# Track frame offsets:", "# 150", "# 300", "# 525", "#",
-                                 "# Disc length: 8 seconds"};
+    const QStringList offsets = {"# xmcd", "#", "# Track frame offsets:",  "# 150", "# 300",
+                                 "# 525",  "#", "# Disc length: 8 seconds"};
     const QStringList titles = {"TTITLE0=One", "TTITLE1=", "TTITLE2=Three"};
     struct Case {
         const char* name;
@@ -122,17 +122,23 @@ TEST(XmcdText, EmptyTitleKeepsItsPlaceWithinTheDiscsTracks)
         {"offsets", offsets + titles, "", {"One", "", "Three"}},
         {"query of the disc", titles, "0d000603 3 150 300 525 8", {"One", "", "Three"}},
         {"query of the disc, upper case", titles, "0D000603 3 150 300 525 8", {"One", "", "Three"}},
-        {"trailing empty title", offsets + QStringList{"TTITLE0=One", "TTITLE1=Two", "TTITLE2="}, "",
+        {"trailing empty title",
+         offsets + QStringList{"TTITLE0=One", "TTITLE1=Two", "TTITLE2="},
+         "",
          {"One", "Two", ""}},
         {"fewer title lines than tracks", offsets + QStringList{"TTITLE0=One", "TTITLE1="}, "", {"One", ""}},
         {"missing line ends the titles", offsets + QStringList{"TTITLE0=One", "TTITLE2=Three"}, "", {"One"}},
-        {"titles past the tracks as before", offsets + titles + QStringList{"TTITLE3=Four", "TTITLE4=", "TTITLE5=Six"},
-         "", {"One", "", "Three", "Four"}},
+        {"titles past the tracks as before",
+         offsets + titles + QStringList{"TTITLE3=Four", "TTITLE4=", "TTITLE5=Six"},
+         "",
+         {"One", "", "Three", "Four"}},
         {"offsets win over the query", offsets + titles, "0d000603 2 150 300 8", {"One", "", "Three"}},
         {"count unknown", titles, "", {"One"}},
         {"query of another disc", titles, "11111111 3 150 300 525 8", {"One"}},
         {"query without a count", titles, "0d000603 x 150 8", {"One"}},
-        {"offsets that never end", QStringList{"# xmcd", "#", "# Track frame offsets:", "# 150", "# 300"} + titles, "",
+        {"offsets that never end",
+         QStringList{"# xmcd", "#", "# Track frame offsets:", "# 150", "# 300"} + titles,
+         "",
          {"One"}},
     };
     for (const Case& c : cases) {
@@ -147,8 +153,9 @@ TEST(XmcdText, EmptyTitleKeepsItsPlaceWithinTheDiscsTracks)
 TEST(XmcdText, PlaceholderEntryClearsThePreviousDisc)
 {
     TCDDBEntry entry;
-    ParseXmcdEntry(entry, {"210 rock 11111111", "# Revision: 4", "DYEAR=1980", "DGENRE=Pop", "EXTD=old",
-                           "TTITLE0=Old", "EXTT0=old track", "."},
+    ParseXmcdEntry(entry,
+                   {"210 rock 11111111", "# Revision: 4", "DYEAR=1980", "DGENRE=Pop", "EXTD=old", "TTITLE0=Old",
+                    "EXTT0=old track", "."},
                    "11111111");
     entry.DiscID = "0d000603";
     entry.QueryString = "0d000603 3 150 300 525 8";
@@ -157,8 +164,8 @@ TEST(XmcdText, PlaceholderEntryClearsThePreviousDisc)
     EXPECT_EQ(entry.CDArtist, "Unknown Artist");
     EXPECT_EQ(entry.TrackTitles, QStringList({"Track 1", "Track 2", "Track 3"}));
     EXPECT_EQ(entry.ExtendedTracksData, QStringList({"", "", ""}));
-    for (const QString& field : {entry.ExtendedCDInfo, entry.CDYear, entry.CDGenre, entry.Revision,
-                                 entry.SubmittedVia, entry.Category})
+    for (const QString& field :
+         {entry.ExtendedCDInfo, entry.CDYear, entry.CDGenre, entry.Revision, entry.SubmittedVia, entry.Category})
         EXPECT_TRUE(field.isEmpty()) << field.toStdString();
     EXPECT_TRUE(entry.RawLines.isEmpty());
     EXPECT_EQ(entry.DiscID, "0d000603");
@@ -182,9 +189,9 @@ TEST(XmcdText, SubmissionTextIsExact)
     entry.CDGenre = "Ambient";
     entry.Revision = "8";
     entry.SubmittedVia = "Velmora Audio Player 4.0";
-    entry.TrackTitles = {"One", "Two"};                  // the third is missing
+    entry.TrackTitles = {"One", "Two"}; // the third is missing
     entry.ExtendedCDInfo = "Liner\tnotes\nwith a/slash and a \\";
-    entry.ExtendedTracksData = {"first"};               // the second and third are missing
+    entry.ExtendedTracksData = {"first"}; // the second and third are missing
     EXPECT_EQ(BuildXmcdSubmission(entry),
               "# xmcd\n#\n# Track frame offsets:\n# 150\n# 300\n# 525\n#\n# Disc length: 8 seconds\n#\n"
               "# Revision: 8\n# Submitted via: Velmora Audio Player 4.0\n#\n"
@@ -194,7 +201,7 @@ TEST(XmcdText, SubmissionTextIsExact)
     // Read back, the text sent gives the entry's texts again.
     TCDDBEntry back;
     const QStringList lines = SplitXmcdLines(BuildXmcdSubmission(entry));
-    EXPECT_FALSE(lines.contains(""));   // no blank line inside the entry
+    EXPECT_FALSE(lines.contains("")); // no blank line inside the entry
     ParseXmcdEntry(back, lines, entry.DiscID);
     EXPECT_EQ(UnescapeXmcdText(back.ExtendedCDInfo), entry.ExtendedCDInfo);
     EXPECT_EQ(back.CDArtist, "Artist");

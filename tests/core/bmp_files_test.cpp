@@ -20,18 +20,18 @@ struct BmpFile {
     const char* name;
     int bits = 24;
     int width = 3;
-    int height = 2; // negative: the top row first
-    uint32_t colours = 0; // the header's count of colour-table entries; 0: all the depth has
+    int height = 2;          // negative: the top row first
+    uint32_t colours = 0;    // the header's count of colour-table entries; 0: all the depth has
     bool lightFirst = false; // the colour table runs from light to dark
     uint32_t compression = 0;
     uint32_t infoBytes = 40;
     int offsetDelta = 0; // added to the right pixel data offset
-    int offset = -1; // the pixel data offset itself, when not -1
-    int cut = 0; // bytes cut off the end
+    int offset = -1;     // the pixel data offset itself, when not -1
+    int cut = 0;         // bytes cut off the end
     int planes = 1;
     QByteArray afterInfo = {}; // bit-field masks
-    QByteArray pixels = {}; // instead of the generated rows
-    int unreadTopRows = 0; // rows the toolkit's reader leaves as the allocator gave them
+    QByteArray pixels = {};    // instead of the generated rows
+    int unreadTopRows = 0;     // rows the toolkit's reader leaves as the allocator gave them
 };
 
 void Put(QByteArray& bytes, int at, uint32_t value, int size)

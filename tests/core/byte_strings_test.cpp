@@ -14,11 +14,22 @@ using namespace morvex;
 TEST(ByteStrings, EveryByteStringSurvivesTheRoundTrip)
 {
     const QByteArray cases[] = {
-        "", "plain", "Caf\xc3\xa9", "\xf0\x9f\x8e\xb5 note",   // valid UTF-8
-        "Caf\xe9", "\xff\xfe", "\x80", "end \xc3",             // Latin-1, stray and cut bytes
-        "\xc0\xaf", "\xe0\x80\xaf", "\xf8\x88\x80\x80\x80",     // overlong forms, 5-byte form
-        "\xed\xa0\x80", "\xed\xbf\xbf\xed\xa0\x80",             // encoded surrogates
-        "\xf4\x90\x80\x80", "\xe2\x82", "a\xe2\x82\xac\xe2",    // beyond U+10FFFF, cut, mixed
+        "",
+        "plain",
+        "Caf\xc3\xa9",
+        "\xf0\x9f\x8e\xb5 note", // valid UTF-8
+        "Caf\xe9",
+        "\xff\xfe",
+        "\x80",
+        "end \xc3", // Latin-1, stray and cut bytes
+        "\xc0\xaf",
+        "\xe0\x80\xaf",
+        "\xf8\x88\x80\x80\x80", // overlong forms, 5-byte form
+        "\xed\xa0\x80",
+        "\xed\xbf\xbf\xed\xa0\x80", // encoded surrogates
+        "\xf4\x90\x80\x80",
+        "\xe2\x82",
+        "a\xe2\x82\xac\xe2", // beyond U+10FFFF, cut, mixed
         QByteArray("nul\0inside", 10),
     };
     for (const QByteArray& bytes : cases) {
@@ -39,7 +50,9 @@ TEST(ByteStrings, NameThatIsNotUtf8ReachesItsFile)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray folder = LocalFileName(dir.path() + u'/');
-    const QByteArray name = "Ren\xe9" "e.mp3";
+    const QByteArray name =
+        "Ren\xe9"
+        "e.mp3";
     const int fd = ::open((folder + name).constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, "12345", 5), 5);

@@ -46,7 +46,8 @@ TEST(DamagedFile, TheKeptBytesSurviveTheSaveOverTheFile)
         QByteArray damaged;
     };
     const Case cases[] = {
-        {dir.filePath(QStringLiteral("plain.SDB")), dir.filePath(QStringLiteral("plain.SDB.damaged.1")), "damaged library"},
+        {dir.filePath(QStringLiteral("plain.SDB")), dir.filePath(QStringLiteral("plain.SDB.damaged.1")),
+         "damaged library"},
         {linked, linked + QStringLiteral(".damaged"), "damaged bytes"},
     };
     for (const Case& c : cases) {

@@ -37,7 +37,7 @@ QString DamagedMessage(const QString& file)
 {
     return "File with Settings (morvex4.ini) is damaged\rPress OK to Load Default Settings\n"
            "The damaged file was kept as "
-        + file + ".damaged";
+           + file + ".damaged";
 }
 
 // The reads of a start: the splash switch, then the options twice (the skin loader reads them

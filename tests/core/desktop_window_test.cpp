@@ -16,7 +16,7 @@ TEST(DesktopOpen, OpensOnlyExistingLocalFolders)
     UiRecorder ui;
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
-    EXPECT_TRUE(OpenDocumentFile(folder + "song.mp3"));    // the file's folder, file or not
+    EXPECT_TRUE(OpenDocumentFile(folder + "song.mp3")); // the file's folder, file or not
     EXPECT_TRUE(OpenDocumentFile(folder));
     EXPECT_FALSE(OpenDocumentFile(folder + "missing/song.mp3"));
     EXPECT_FALSE(OpenDocumentFile("song.mp3"));
@@ -54,6 +54,6 @@ TEST(WindowHelpers, MoveResizeAndUndecorate)
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.pos(), QPoint(40, 50));
     const WId before = form.winId();
-    SetWindowUndecorated(form);   // at every activation: no re-creation the second time
+    SetWindowUndecorated(form); // at every activation: no re-creation the second time
     EXPECT_EQ(form.winId(), before);
 }

@@ -55,7 +55,7 @@ TEST_F(Folders, ListsByMaskWithExtensionRule)
     EXPECT_EQ(relative(list), QStringList({"m/b.MP3"}));
 
     list.clear();
-    ListFilesInFolder(path("m"), "*", list);   // a mask without an extension: entries without one
+    ListFilesInFolder(path("m"), "*", list); // a mask without an extension: entries without one
     EXPECT_EQ(relative(list), QStringList({"m/noext"}));
 
     list.clear();
@@ -67,14 +67,14 @@ TEST_F(Folders, ListsByMaskWithExtensionRule)
 // their value, letters without regard to case; a folder's own files before its sub-folders.
 TEST_F(Folders, EntriesComeInNaturalNameOrder)
 {
-    for (const char* name : {"album/Track10.mp3", "album/track9.mp3", "album/10 Ten.mp3", "album/2 Two.mp3",
-                             "album/1 One.mp3", "album/Track010.mp3", "box/z.mp3", "box/Disc 10/a.mp3",
-                             "box/Disc 2/b.mp3"})
+    for (const char* name :
+         {"album/Track10.mp3", "album/track9.mp3", "album/10 Ten.mp3", "album/2 Two.mp3", "album/1 One.mp3",
+          "album/Track010.mp3", "box/z.mp3", "box/Disc 10/a.mp3", "box/Disc 2/b.mp3"})
         touch(name);
     QStringList list;
     ListFilesInFolder(path("album"), "*.mp3", list);
-    EXPECT_EQ(relative(list), QStringList({"album/1 One.mp3", "album/2 Two.mp3", "album/10 Ten.mp3",
-                                           "album/track9.mp3", "album/Track010.mp3", "album/Track10.mp3"}));
+    EXPECT_EQ(relative(list), QStringList({"album/1 One.mp3", "album/2 Two.mp3", "album/10 Ten.mp3", "album/track9.mp3",
+                                           "album/Track010.mp3", "album/Track10.mp3"}));
     list.clear();
     ScanFolderRecursive(path("box"), "*.mp3", list);
     EXPECT_EQ(relative(list), QStringList({"box/z.mp3", "box/Disc 2/b.mp3", "box/Disc 10/a.mp3"}));
@@ -104,14 +104,14 @@ TEST_F(Folders, ScanIsDepthFirstAndSurvivesLinkLoops)
     touch("t/a/deep/3.ogg");
     touch("t/b/4.ogg");
     mkdir("empty/x/y");
-    ASSERT_TRUE(QFile::link(path("t"), path("t/a/loop")));     // leads back to the top
-    ASSERT_TRUE(QFile::link(path("t/b"), path("t/a/again")));  // a second way into b
+    ASSERT_TRUE(QFile::link(path("t"), path("t/a/loop")));    // leads back to the top
+    ASSERT_TRUE(QFile::link(path("t/b"), path("t/a/again"))); // a second way into b
 
     QStringList list;
     ScanFolderRecursive(path("t"), "*.ogg", list);
     QStringList names = relative(list);
     ASSERT_EQ(names.size(), 4);
-    EXPECT_EQ(names.first(), "t/1.ogg");   // a folder's own files come first
+    EXPECT_EQ(names.first(), "t/1.ogg"); // a folder's own files come first
     const auto at = [&](const QString& name) { return names.indexOf(name); };
     EXPECT_LT(at("t/a/2.ogg"), at("t/a/deep/3.ogg"));
     // b is walked once, whether through its own name or through the link.
@@ -125,10 +125,12 @@ TEST_F(Folders, ScanIsDepthFirstAndSurvivesLinkLoops)
 TEST_F(Folders, ResolvePathCaseKeepsTheExistingLeadingPart)
 {
     mkdir("one/two");
-    struct { QString in, out; } cases[] = {
+    struct {
+        QString in, out;
+    } cases[] = {
         {path("one/two/three/four"), path("one/two")},
         {path("one/two/"), path("one/two")},
-        {path("one/Two/three"), path("one")},   // nothing after a missing component counts
+        {path("one/Two/three"), path("one")}, // nothing after a missing component counts
         {"/", "/"},
         {"/nonexistent-top-folder/x", "/"},
     };
@@ -158,7 +160,7 @@ TEST_F(Folders, DeleteFolderFilesKeepsSubFoldersAndLinkTargets)
     ASSERT_TRUE(QFile::link(path("precious.txt"), path("tmp/link.txt")));
     ASSERT_TRUE(QFile::link(path("tmp"), path("tmplink")));
 
-    DeleteFolderFiles(path("tmplink"));   // the folder given as a link is not followed
+    DeleteFolderFiles(path("tmplink")); // the folder given as a link is not followed
     EXPECT_TRUE(QFile::exists(path("tmp/a.mp3")));
 
     // Only regular files and links go: a pipe someone placed there is none of ours.
@@ -211,7 +213,7 @@ TEST_F(Folders, DeleteFileIfExists)
     EXPECT_FALSE(QFile::exists(path("file.txt")));
     EXPECT_TRUE(DeleteFileIfExists(path("never-there.txt")));
     EXPECT_TRUE(DeleteFileIfExists(path("link.txt")));
-    EXPECT_TRUE(QFile::exists(path("target.txt")));          // only the link went
+    EXPECT_TRUE(QFile::exists(path("target.txt"))); // only the link went
     EXPECT_TRUE(DeleteFileIfExists(path("dangling.txt")));
     EXPECT_FALSE(QFileInfo(path("dangling.txt")).isSymLink());
     EXPECT_FALSE(DeleteFileIfExists(path("folder")));

@@ -15,8 +15,10 @@ using namespace morvex;
 
 TEST(Rounding, HalvesGoToEvenNeighbour)
 {
-    struct { double in; int out; } cases[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.51, 3}};
+    struct {
+        double in;
+        int out;
+    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.51, 3}};
     for (const auto& c : cases)
         EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
 }
@@ -45,10 +47,22 @@ TEST(PascalString, ClampsInsteadOfFailing)
 
 TEST(PascalString, StrToIntDef)
 {
-    struct { const char* in; int out; } cases[] = {
-        {"12", 12}, {"  12", 12}, {"-12", -12}, {"+7", 7}, {"$ff", 255}, {"0x10", 16},
-        {"12 ", -1}, {"", -1}, {"abc", -1}, {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1}, {"2147483648", -1}, {"1.5", -1}};
+    struct {
+        const char* in;
+        int out;
+    } cases[] = {{"12", 12},
+                 {"  12", 12},
+                 {"-12", -12},
+                 {"+7", 7},
+                 {"$ff", 255},
+                 {"0x10", 16},
+                 {"12 ", -1},
+                 {"", -1},
+                 {"abc", -1},
+                 {"2147483647", 2147483647},
+                 {"-2147483648", -2147483647 - 1},
+                 {"2147483648", -1},
+                 {"1.5", -1}};
     for (const auto& c : cases)
         EXPECT_EQ(pascal::StrToIntDef(c.in, -1), c.out) << c.in;
 }

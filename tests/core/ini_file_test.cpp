@@ -23,30 +23,38 @@ TEST(IniFile, ReadsCaseInsensitivelyAndKeepsValuesRaw)
 
 TEST(IniFile, IntegerAndBooleanReading)
 {
-    auto ini = IniFile::fromBytes("[S]\ni1=42\ni2=abc\ni3=$1F\ni4=-7\ni5=99999999999\n"
-                                  "b1=1\nb2=0\nb3=yes\nb4=\nb5=10\n");
-    struct { const char* key; int expected; } ints[] = {
-        {"i1", 42}, {"i2", 5}, {"i3", 31}, {"i4", -7}, {"i5", 5}, {"none", 5}};
+    auto ini = IniFile::fromBytes(
+        "[S]\ni1=42\ni2=abc\ni3=$1F\ni4=-7\ni5=99999999999\n"
+        "b1=1\nb2=0\nb3=yes\nb4=\nb5=10\n");
+    struct {
+        const char* key;
+        int expected;
+    } ints[] = {{"i1", 42}, {"i2", 5}, {"i3", 31}, {"i4", -7}, {"i5", 5}, {"none", 5}};
     for (const auto& c : ints)
         EXPECT_EQ(ini.readInteger("S", c.key, 5), c.expected) << c.key;
-    struct { const char* key; bool def; bool expected; } bools[] = {
-        {"b1", false, true}, {"b2", true, false}, {"b3", true, false},
-        {"b4", true, true}, {"b5", false, true}, {"none", true, true}};
+    struct {
+        const char* key;
+        bool def;
+        bool expected;
+    } bools[] = {{"b1", false, true}, {"b2", true, false}, {"b3", true, false},
+                 {"b4", true, true},  {"b5", false, true}, {"none", true, true}};
     for (const auto& c : bools)
         EXPECT_EQ(ini.readBool("S", c.key, c.def), c.expected) << c.key;
 }
 
 TEST(IniFile, UntouchedTextSurvivesByteForByte)
 {
-    const QByteArray text = "[PLSearchHistory]\r\nItem0= Beatles  \r\n;note\r\n\r\n"
-                            "[Settings]\r\nOptions_X=1\r\n\r\n[CDDBSearchHistory]\r\nn=\xc3\xa9\xff\r\n";
+    const QByteArray text =
+        "[PLSearchHistory]\r\nItem0= Beatles  \r\n;note\r\n\r\n"
+        "[Settings]\r\nOptions_X=1\r\n\r\n[CDDBSearchHistory]\r\nn=\xc3\xa9\xff\r\n";
     auto ini = IniFile::fromBytes(text);
     EXPECT_EQ(ini.toBytes(), text);
     ini.writeString("Settings", "options_x", "2");
     ini.writeString("Settings", "Options_New", "v");
-    const QByteArray expected = "[PLSearchHistory]\r\nItem0= Beatles  \r\n;note\r\n\r\n"
-                                "[Settings]\r\nOptions_X=2\r\nOptions_New=v\r\n\r\n"
-                                "[CDDBSearchHistory]\r\nn=\xc3\xa9\xff\r\n";
+    const QByteArray expected =
+        "[PLSearchHistory]\r\nItem0= Beatles  \r\n;note\r\n\r\n"
+        "[Settings]\r\nOptions_X=2\r\nOptions_New=v\r\n\r\n"
+        "[CDDBSearchHistory]\r\nn=\xc3\xa9\xff\r\n";
     EXPECT_EQ(ini.toBytes(), expected);
 }
 

@@ -27,15 +27,27 @@ TEST(LengthPrefixedStrings, WritesLengthThenBytes)
         ASSERT_TRUE(ReadStreamString(buffer, s));
         EXPECT_EQ(s, expected);
     }
-    EXPECT_FALSE(ReadStreamString(buffer, s));   // at the end
+    EXPECT_FALSE(ReadStreamString(buffer, s)); // at the end
 }
 
 TEST(LengthPrefixedStrings, DamagedLengthsAreRefusedWithoutAllocating)
 {
-    struct { QByteArray bytes; const char* why; } damaged[] = {
-        {QByteArray("\x05\x00\x00\x00" "abc", 7), "longer than the bytes left"},
-        {QByteArray("\xff\xff\xff\x7f" "abc", 7), "huge: would need 2 GiB"},
-        {QByteArray("\xff\xff\xff\xff" "abc", 7), "negative"},
+    struct {
+        QByteArray bytes;
+        const char* why;
+    } damaged[] = {
+        {QByteArray("\x05\x00\x00\x00"
+                    "abc",
+                    7),
+         "longer than the bytes left"},
+        {QByteArray("\xff\xff\xff\x7f"
+                    "abc",
+                    7),
+         "huge: would need 2 GiB"},
+        {QByteArray("\xff\xff\xff\xff"
+                    "abc",
+                    7),
+         "negative"},
         {QByteArray("\x03\x00", 2), "length itself cut short"},
     };
     for (const auto& c : damaged) {

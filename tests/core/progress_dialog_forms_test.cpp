@@ -42,8 +42,8 @@ TEST(ProgressDialogs, EnhancedWindowTextsCloseRequestAndFolderButton)
     TProgressDialogEnhancedForm dialog(nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Loading progress...");
     dialog.show();
-    dialog.UpdateProgressDialogEnhanced(30, "Source File: ", "/m/a.mp3", "Encoder : ", "WAV Writer", "Dest Dir : ",
-                                        dir.path() + "/");
+    dialog.UpdateProgressDialogEnhanced(30, "Source File: ", "/m/a.mp3", "Encoder : ", "WAV Writer",
+                                        "Dest Dir : ", dir.path() + "/");
     EXPECT_EQ(dialog.ProgressBar1->value(), 30);
     EXPECT_EQ(dialog.LabeledEdit1Label->text(), "Source File: ");
     EXPECT_EQ(dialog.LabeledEdit2->text(), "WAV Writer");

@@ -2,14 +2,14 @@
 // closes, later boxes do not wait, and the program's quit runs once, after the start-up.
 #include "core/core_hooks.h"
 #include "core/qt_ui_service.h"
-#include "core/ui_service.h"
 #include "core/quit_request.h"
 #include "core/quit_signals.h"
+#include "core/ui_service.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QMessageBox>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -22,7 +22,10 @@ TEST(QuitRequest, SignalDuringAStartUpBoxClosesItAndQuitsOnceAfterTheStartUp)
     ScopedUiService ui(std::make_unique<QtUiService>());
     int quits = 0;
     QStringList steps;
-    CoreHooks.QuitProgram = [&] { ++quits; steps << "quit"; };
+    CoreHooks.QuitProgram = [&] {
+        ++quits;
+        steps << "quit";
+    };
     QuitSignals quitSignals(RequestProgramQuit);
     ASSERT_TRUE(quitSignals.installed());
     BeginStartUp();

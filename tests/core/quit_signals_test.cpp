@@ -35,7 +35,7 @@ TEST(QuitSignalsDeathTest, EarlyInTheStartASignalEndsTheProgramAtOnce)
                 if (quit.installed())
                     ::raise(signal);
                 ProcessEventsFor(200);
-                std::exit(ran ? 1 : 2);   // reached only when the signal did not end the program
+                std::exit(ran ? 1 : 2); // reached only when the signal did not end the program
             },
             testing::KilledBySignal(signal), "")
             << signal;

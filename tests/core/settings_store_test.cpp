@@ -181,13 +181,15 @@ TEST_F(SettingsStore, FirstStartWithoutFileGivesDefaults)
 
 TEST_F(SettingsStore, NonDefaultFileRoundTripsIdenticallyAndKeepsOtherSections)
 {
-    const QByteArray before = "; search histories of the two search dialogs\n"
-                              "[PLSearchHistory]\n"
-                              "Item0 = first  \n"
-                              "weird line without equals\n"
-                              "\n";
-    const QByteArray after = "[CDDBSearchHistory]\n"
-                             "item1=x=y\n";
+    const QByteArray before =
+        "; search histories of the two search dialogs\n"
+        "[PLSearchHistory]\n"
+        "Item0 = first  \n"
+        "weird line without equals\n"
+        "\n";
+    const QByteArray after =
+        "[CDDBSearchHistory]\n"
+        "item1=x=y\n";
     const QByteArray content = before + NonDefaultFile() + after;
     WriteAll(file(), content);
 
@@ -213,7 +215,10 @@ TEST_F(SettingsStore, NonDefaultFileRoundTripsIdenticallyAndKeepsOtherSections)
 
 TEST_F(SettingsStore, VisualsScreenFollowsTheEffectCanvasesOnlyWhenTheFileIsSilent)
 {
-    struct { const char* lines; bool shown; } cases[] = {
+    struct {
+        const char* lines;
+        bool shown;
+    } cases[] = {
         {"Options_DeckCurrentVisualEffect=3\nOptions_EQCurrentVisualEffect=2\n", false},
         {"Options_DeckCurrentVisualEffect=7\nOptions_EQCurrentVisualEffect=2\n", true},
         {"Options_DeckCurrentVisualEffect=3\nOptions_EQCurrentVisualEffect=7\n", true},
@@ -230,27 +235,28 @@ TEST_F(SettingsStore, VisualsScreenFollowsTheEffectCanvasesOnlyWhenTheFileIsSile
 
 TEST_F(SettingsStore, UnreadableValuesAndCorrections)
 {
-    WriteAll(file(), "[settings]\n"
-                       "options_showsplashscreen=yes\n"
-                       "Options_StayOnTopState=10\n"
-                       "Options_PlaylistAddSubDirectories=\n"
-                       "Options_DeckLeft=abc\n"
-                       "Options_DeckTop=$10\n"
-                       "Options_EQLeft= -12 \n"
-                       "Options_EQTop=99999999999\n"
-                       "Options_RecordingOutputDir=\n"
-                       "Options_RecordingSamplingRate=0\n"
-                       "Options_RecordingChannels=-1\n"
-                       "Options_SongsDir=\n");
+    WriteAll(file(),
+             "[settings]\n"
+             "options_showsplashscreen=yes\n"
+             "Options_StayOnTopState=10\n"
+             "Options_PlaylistAddSubDirectories=\n"
+             "Options_DeckLeft=abc\n"
+             "Options_DeckTop=$10\n"
+             "Options_EQLeft= -12 \n"
+             "Options_EQTop=99999999999\n"
+             "Options_RecordingOutputDir=\n"
+             "Options_RecordingSamplingRate=0\n"
+             "Options_RecordingChannels=-1\n"
+             "Options_SongsDir=\n");
     Options_SongsDir.Default = "not used"; // an empty value in the file is a value
     LoadDefaultSettingsFile();
     EXPECT_FALSE(Options_ShowSplashScreen.Value);
     EXPECT_TRUE(Options_StayOnTopState.Value);
     EXPECT_TRUE(Options_PlaylistAddSubDirectories.Value); // empty: default
     EXPECT_EQ(Options_DeckLeft.Value, 100);
-    EXPECT_EQ(Options_DeckTop.Value, 170);   // not decimal
+    EXPECT_EQ(Options_DeckTop.Value, 170); // not decimal
     EXPECT_EQ(Options_EQLeft.Value, -12);
-    EXPECT_EQ(Options_EQTop.Value, 170);     // beyond 32 bits
+    EXPECT_EQ(Options_EQTop.Value, 170); // beyond 32 bits
     EXPECT_EQ(Options_SongsDir.Value, "");
     EXPECT_EQ(Options_RecordingOutputDir.Value, ProgramFolder() + "recordedfiles");
     EXPECT_EQ(Options_RecordingSamplingRate.Value, 44100);

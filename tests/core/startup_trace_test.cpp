@@ -36,8 +36,11 @@ private:
 
 TEST(StartupTrace, OnlyTheValueOneSwitchesItOn)
 {
-    for (const auto& [value, on] : {std::pair{QByteArray(), false}, {QByteArray("0"), false},
-                                    {QByteArray(""), false}, {QByteArray("yes"), false}, {QByteArray("1"), true}}) {
+    for (const auto& [value, on] : {std::pair{QByteArray(), false},
+                                    {QByteArray("0"), false},
+                                    {QByteArray(""), false},
+                                    {QByteArray("yes"), false},
+                                    {QByteArray("1"), true}}) {
         TraceVariable trace(value);
         TraceStartupStep("application object");
         EXPECT_EQ(StartupTraceEnabled(), on) << value.constData();

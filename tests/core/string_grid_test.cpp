@@ -61,7 +61,7 @@ TEST(StringGridModel, RowZeroIsTheHeaderOfTheView)
     EXPECT_EQ(grid.data(grid.index(1, 1), Qt::DisplayRole).toString(), "Yes");
     EXPECT_EQ(grid.cell(5, 5), "");
     grid.setRows(0);
-    EXPECT_EQ(grid.rows(), 1);   // the header row always stays
+    EXPECT_EQ(grid.rows(), 1); // the header row always stays
     EXPECT_EQ(grid.cell(0, 0), "Index");
 }
 
@@ -69,9 +69,9 @@ TEST(StringGridModel, EditsReportGridCoordinates)
 {
     StringGridModel grid;
     Fill(grid, {{"Index", "URL", "Description"}, {"1", "", ""}});
-    EXPECT_FALSE(grid.setData(grid.index(0, 1), "http://x", Qt::EditRole));   // not editable yet
+    EXPECT_FALSE(grid.setData(grid.index(0, 1), "http://x", Qt::EditRole)); // not editable yet
     grid.setEditable(true);
-    EXPECT_FALSE(grid.flags(grid.index(0, 0)).testFlag(Qt::ItemIsEditable));  // the index column
+    EXPECT_FALSE(grid.flags(grid.index(0, 0)).testFlag(Qt::ItemIsEditable)); // the index column
     std::vector<std::tuple<int, int, QString>> edits;
     QObject::connect(&grid, &StringGridModel::cellEdited,
                      [&](int c, int r, const QString& t) { edits.emplace_back(c, r, t); });
@@ -98,17 +98,19 @@ TEST(StringGridModel, ACellBatchReachesViewsAsOneNotice)
             const GridCellBatch inner(grid);
             grid.setCell(1, 4, "y");
         }
-        EXPECT_TRUE(notices.empty());   // the inner batch is part of the outer one
+        EXPECT_TRUE(notices.empty()); // the inner batch is part of the outer one
         grid.setCell(1, 0, "Title");
-        EXPECT_EQ(headers, 1);          // the header row is announced at once
+        EXPECT_EQ(headers, 1); // the header row is announced at once
         grid.removeGridRow(5);
         EXPECT_EQ(removed, 1);
         EXPECT_TRUE(notices.empty());
     }
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0].first, grid.index(1, 1));    // grid rows 2..4, columns 1..2
+    EXPECT_EQ(notices[0].first, grid.index(1, 1)); // grid rows 2..4, columns 1..2
     EXPECT_EQ(notices[0].second, grid.index(3, 2));
-    { const GridCellBatch nothing(grid); }
+    {
+        const GridCellBatch nothing(grid);
+    }
     EXPECT_EQ(notices.size(), 1u);
     // A batch whose rows were all removed says nothing of them.
     {
@@ -137,7 +139,7 @@ TEST(GridHelpers, DeleteGridRowRenumbersTheIndexColumn)
     StringGridModel guarded;
     Fill(guarded, {{"Index", "Artist"}, {"x", "a"}, {"-1", "b"}, {"0", "c"}});
     const auto before = Rows(guarded);
-    for (int row : {0, 1, 2, 9})   // header, unreadable index, negative index, outside
+    for (int row : {0, 1, 2, 9}) // header, unreadable index, negative index, outside
         DeleteGridRow(guarded, row);
     EXPECT_EQ(Rows(guarded), before);
 }
@@ -157,7 +159,7 @@ TEST(GridHelpers, SortKeepsTheHeaderAndOrdersEqualKeysByRowText)
 
     SortStringGrid(grid, 1, true);
     EXPECT_EQ(Column(grid, 1).mid(0, 6), QStringList({"Artist", "apple", "Banana", "cherry", "same", "same"}));
-    EXPECT_EQ(grid.cell(0, 4), "9");   // old row 10 ahead of old row 2
+    EXPECT_EQ(grid.cell(0, 4), "9"); // old row 10 ahead of old row 2
     EXPECT_EQ(grid.cell(0, 5), "1");
     EXPECT_EQ(grid.cell(2, 0), "Album");
 
@@ -175,7 +177,7 @@ TEST(GridHelpers, SortUsesTheNextColumnAsSecondKey)
                 {"2", "Yes", "Fragile", "1971"}});
     SortStringGrid(grid, 1, true);
     EXPECT_EQ(Column(grid, 0), QStringList({"Index", "1", "0", "2"}));
-    SortStringGrid(grid, 3, true);   // the last column has no second key
+    SortStringGrid(grid, 3, true); // the last column has no second key
     EXPECT_EQ(Column(grid, 3), QStringList({"Year", "1971", "1974", "1976"}));
 }
 
@@ -184,14 +186,14 @@ TEST(StringGridView, ColumnsMoveInTheDataAndWidthsFollow)
     StringGrid grid;
     Fill(grid.cells(), {{"Index", "Artist", "Album"}, {"0", "Abba", "Arrival"}});
     grid.cells().setColWidth(1, 120);
-    grid.cells().setColWidth(2, 0);   // hidden
+    grid.cells().setColWidth(2, 0); // hidden
     EXPECT_TRUE(grid.isColumnHidden(2));
     EXPECT_EQ(grid.columnWidth(1), 120);
 
     grid.setColumnMoving(true);
     std::vector<std::pair<int, int>> moves;
     QObject::connect(&grid, &StringGrid::columnMoved, [&](int f, int t) { moves.emplace_back(f, t); });
-    grid.horizontalHeader()->moveSection(1, 2);   // as a drag of the header would
+    grid.horizontalHeader()->moveSection(1, 2); // as a drag of the header would
     EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{1, 2}}));
     EXPECT_EQ(Rows(grid.cells())[0], QStringList({"Index", "Album", "Artist"}));
     EXPECT_EQ(grid.cells().colWidth(2), 120);
@@ -200,11 +202,11 @@ TEST(StringGridView, ColumnsMoveInTheDataAndWidthsFollow)
     EXPECT_TRUE(grid.isColumnHidden(1));
     EXPECT_EQ(grid.columnWidth(2), 120);
 
-    grid.horizontalHeader()->moveSection(0, 2);   // the index column stays first
+    grid.horizontalHeader()->moveSection(0, 2); // the index column stays first
     EXPECT_EQ(grid.cells().cell(0, 0), "Index");
     EXPECT_EQ(moves.size(), 1u);
 
-    grid.horizontalHeader()->resizeSection(2, 90);   // the user drags a border
+    grid.horizontalHeader()->resizeSection(2, 90); // the user drags a border
     EXPECT_EQ(grid.cells().colWidth(2), 90);
 }
 
@@ -227,15 +229,15 @@ TEST(StringGridView, HitTestsAndAutoSize)
     const QRect data = grid.cellRect(1, 2);
     GridCellAt(data.center().x(), data.center().y(), col, row, width, grid);
     EXPECT_EQ(std::make_tuple(col, row), std::make_tuple(1, 2));
-    GridCellAt(290, 190, col, row, width, grid);   // below and right of every cell
+    GridCellAt(290, 190, col, row, width, grid); // below and right of every cell
     EXPECT_EQ(std::make_tuple(col, row, width), std::make_tuple(-1, -1, 0));
 
-    const int border = header.left() + header.width();   // right edge of "Artist"
+    const int border = header.left() + header.width(); // right edge of "Artist"
     EXPECT_TRUE(GridCellBorderAt(border + 4, header.top() + 2, col, row, width, grid));
     EXPECT_EQ(col, 1);
     EXPECT_TRUE(GridCellBorderAt(border - 4, header.top() + 2, col, row, width, grid));
     EXPECT_FALSE(GridCellBorderAt(border - 10, header.top() + 2, col, row, width, grid));
-    EXPECT_FALSE(GridCellBorderAt(border, data.top() + 2, col, row, width, grid));   // not the header
+    EXPECT_FALSE(GridCellBorderAt(border, data.top() + 2, col, row, width, grid)); // not the header
 
     int32_t newWidth = 0;
     ASSERT_TRUE(AutoSizeGridColumnsAt(QPoint(border + 1, header.top() + 2), col, newWidth, grid));
@@ -246,7 +248,7 @@ TEST(StringGridView, HitTestsAndAutoSize)
     EXPECT_FALSE(AutoSizeGridColumnsAt(QPoint(data.center()), col, newWidth, grid));
 
     QCursor::setPos(grid.mapToGlobal(data.center()));
-    if (grid.mapFromGlobal(QCursor::pos()) == data.center()) {   // the platform can place the cursor
+    if (grid.mapFromGlobal(QCursor::pos()) == data.center()) { // the platform can place the cursor
         GridCellUnderMouse(grid, col, row);
         EXPECT_EQ(std::make_tuple(col, row), std::make_tuple(1, 2));
     }
@@ -258,7 +260,8 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
-        if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option); item && element == CE_ItemViewItem)
+        if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+            item && element == CE_ItemViewItem)
             texts << item->text;
         QProxyStyle::drawControl(element, option, painter, widget);
     }
@@ -277,7 +280,8 @@ TEST(StringGridView, ACellHandsTheStyleOnlyTheStartOfTheTextThatItCanShow)
     QImage image(grid.size(), QImage::Format_ARGB32_Premultiplied);
     grid.render(&image);
     ASSERT_TRUE(style.texts.contains("short"));
-    const auto cut = std::find_if(style.texts.begin(), style.texts.end(), [](const QString& t) { return t.startsWith(u'w'); });
+    const auto cut =
+        std::find_if(style.texts.begin(), style.texts.end(), [](const QString& t) { return t.startsWith(u'w'); });
     ASSERT_NE(cut, style.texts.end());
     // The cell's own rectangle is a little narrower than its column (the grid line).
     EXPECT_LE(cut->size(), VisibleCharacterBudget(200));
@@ -312,8 +316,11 @@ TEST(GridHelpers, FirstSelectedIndex)
 TEST(GridHelpers, AskIntegerInRangeTakesOnlyValidAnswers)
 {
     UiRecorder ui;
-    struct { std::optional<QString> answer; int32_t result; } cases[] = {
-        {"75", 75}, {"150", 40}, {"-1", 40}, {"abc", 40}, {std::nullopt, 40}, {"0", 0}, {"100", 100}, {" 7", 7}};
+    struct {
+        std::optional<QString> answer;
+        int32_t result;
+    } cases[] = {{"75", 75},         {"150", 40}, {"-1", 40},   {"abc", 40},
+                 {std::nullopt, 40}, {"0", 0},    {"100", 100}, {" 7", 7}};
     for (const auto& c : cases) {
         int32_t value = 40;
         ui->inputAnswers.push_back(c.answer);

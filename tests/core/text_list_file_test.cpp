@@ -59,7 +59,7 @@ TEST_F(TextListFileTest, AFileHoldingTheLinesAlreadyKeepsEveryByte)
 {
     // CR line ends, CR LF without a last line end, bytes that are not UTF-8 (Latin-1 "café").
     for (const QByteArray& bytes : {QByteArray("EncName=A;\rEncName=B;\r"), QByteArray("x\r\ny"),
-                                   QByteArray("URLLink=http://caf\xE9.example/;URLDescription=\xFF\xFE;\n")}) {
+                                    QByteArray("URLLink=http://caf\xE9.example/;URLDescription=\xFF\xFE;\n")}) {
         SCOPED_TRACE(bytes.toStdString());
         WriteAll(file(), bytes);
         const ListFileContent read = ReadListFile(file(), 99);
@@ -115,7 +115,8 @@ TEST_F(TextListFileTest, AHugeFileIsKeptAsDamagedWithoutBeingRead)
     }
     ExpectPeakGrowthBelow(64, [&] {
         EXPECT_FALSE(LoadListFile(file(), 99, {"List is damaged", "List is too long"}).has_value());
-        EXPECT_EQ(ui->messageTexts(), QStringList({"List is damaged\nThe damaged file was kept as " + file() + ".damaged"}));
+        EXPECT_EQ(ui->messageTexts(),
+                  QStringList({"List is damaged\nThe damaged file was kept as " + file() + ".damaged"}));
         EXPECT_EQ(QFileInfo(file() + ".damaged").size(), qint64(2) << 30);
     });
 }
@@ -132,7 +133,8 @@ TEST_F(TextListFileTest, TheListKeepsAFileItCannotHoldWholeAndSaysWhere)
     const QByteArray damaged("mine\n\0", 6);
     WriteAll(file(), damaged);
     EXPECT_FALSE(LoadListFile(file(), 2, texts).has_value());
-    EXPECT_EQ(ui->messageTexts(), QStringList({"List is damaged\nThe damaged file was kept as " + file() + ".damaged"}));
+    EXPECT_EQ(ui->messageTexts(),
+              QStringList({"List is damaged\nThe damaged file was kept as " + file() + ".damaged"}));
     ASSERT_TRUE(SaveListFile(file(), {"default"}));
     EXPECT_EQ(ReadAll(file() + ".damaged"), damaged);
     EXPECT_EQ(ReadAll(file()), "default\n");
@@ -141,7 +143,8 @@ TEST_F(TextListFileTest, TheListKeepsAFileItCannotHoldWholeAndSaysWhere)
     ui->messages.clear();
     WriteAll(file(), "1\n2\n3\n");
     EXPECT_EQ(LoadListFile(file(), 2, texts), QStringList({"1", "2"}));
-    EXPECT_EQ(ui->messageTexts(), QStringList({"List is too long\nThe damaged file was kept as " + file() + ".damaged.1"}));
+    EXPECT_EQ(ui->messageTexts(),
+              QStringList({"List is too long\nThe damaged file was kept as " + file() + ".damaged.1"}));
     ASSERT_TRUE(SaveListFile(file(), {"1", "2"}));
     EXPECT_EQ(ReadAll(file() + ".damaged.1"), "1\n2\n3\n");
     EXPECT_EQ(LoadListFile(file(), 2, texts), QStringList({"1", "2"}));

@@ -13,10 +13,19 @@ using namespace morvex;
 
 namespace {
 
-bool FakeLoad() { return true; }
+bool FakeLoad()
+{
+    return true;
+}
 int g_scans = 0;
-void FakeScan() { ++g_scans; }
-bool VideoYes(const QString&) { return true; }
+void FakeScan()
+{
+    ++g_scans;
+}
+bool VideoYes(const QString&)
+{
+    return true;
+}
 
 class EngineInterface : public ::testing::Test {
 protected:
@@ -175,7 +184,11 @@ TEST_F(EngineInterface, MediaTypeDetection)
     RegisterBuiltInStreamTypes();
     RegisterModuleTypes();
     AddZipRow();
-    struct { const char* name; int cdMethod; MORVEX_AUDIOVIDEO_API_MediaFileType type; } cases[] = {
+    struct {
+        const char* name;
+        int cdMethod;
+        MORVEX_AUDIOVIDEO_API_MediaFileType type;
+    } cases[] = {
         {"/music/song.mp3", 0, MORVEX_AUDIOVIDEO_API_mtStream},
         {"/music/SONG.OgG", 0, MORVEX_AUDIOVIDEO_API_mtStream},
         {"/music/song.mp3.TEMP", 0, MORVEX_AUDIOVIDEO_API_mtStream},
@@ -215,7 +228,12 @@ TEST_F(EngineInterface, ArchivePathSplitting)
 {
     AddSupportedFileType(".rar", MORVEX_AUDIOVIDEO_API_mtStream, "x", "1", "not an archive type");
     AddZipRow();
-    struct { const char* path; const char* archive; const char* member; const char* ext; } cases[] = {
+    struct {
+        const char* path;
+        const char* archive;
+        const char* member;
+        const char* ext;
+    } cases[] = {
         {"/m/a.zip/d/b.mp3", "/m/a.zip", "d/b.mp3", ".zip"},
         {"/m/A.ZIP/b.mp3", "/m/A.ZIP", "b.mp3", ".zip"},
         {"/m/a.rar/b.mp3", "", "", ""},
@@ -253,11 +271,12 @@ TEST_F(EngineInterface, OpenDialogFilterWithBuiltInRowsOnly)
     BuildOpenDialogFilter(filter);
     const QString p0 = "*.mp3;*.MP3;*.mp2;*.MP2;*.mp1;*.MP1;*.ogg;*.OGG;*.wav;*.WAV;";
     const QString p3 = "*.cda;*.CDA;";
-    const QString i0 = "MPEG Audio Files Layer III (*.mp3)|*.mp3;*.MP3|"
-                       "MPEG Audio Files Layer II (*.mp2)|*.mp2;*.MP2|"
-                       "MPEG Audio Files Layer I (*.mp1)|*.mp1;*.MP1|"
-                       "Ogg Vorbis Files (*.ogg)|*.ogg;*.OGG|"
-                       "Windows Audio Files (*.wav)|*.wav;*.WAV|";
+    const QString i0 =
+        "MPEG Audio Files Layer III (*.mp3)|*.mp3;*.MP3|"
+        "MPEG Audio Files Layer II (*.mp2)|*.mp2;*.MP2|"
+        "MPEG Audio Files Layer I (*.mp1)|*.mp1;*.MP1|"
+        "Ogg Vorbis Files (*.ogg)|*.ogg;*.OGG|"
+        "Windows Audio Files (*.wav)|*.wav;*.WAV|";
     const QString i3 = "CDDA Audio Tracks (*.cda)|*.cda;*.CDA|";
     EXPECT_EQ(filter, "All supported files|" + p0 + p3 + "|All supported Audio stream files|" + p0 + p3
                           + "|All supported Module files||All supported Video files||"
@@ -286,8 +305,10 @@ TEST_F(EngineInterface, PlaylistDialogFilter)
 
 TEST(SecondsToHMS, SplitsTotals)
 {
-    struct { int64_t total; int h, m, s; } cases[] = {
-        {0, 0, 0, 0}, {59, 0, 0, 59}, {3600, 1, 0, 0}, {3725, 1, 2, 5}, {90061, 25, 1, 1}, {-61, 0, -1, -1}};
+    struct {
+        int64_t total;
+        int h, m, s;
+    } cases[] = {{0, 0, 0, 0}, {59, 0, 0, 59}, {3600, 1, 0, 0}, {3725, 1, 2, 5}, {90061, 25, 1, 1}, {-61, 0, -1, -1}};
     for (const auto& c : cases) {
         int32_t h = -9, m = -9, s = -9;
         SecondsToHMS(h, m, s, c.total);

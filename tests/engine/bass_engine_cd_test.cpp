@@ -56,7 +56,10 @@ protected:
         ASSERT_GE(m_drive, 0);
     }
 
-    QString Track(int number) const { return image.cuePath() + QStringLiteral("/Track%1.CDA").arg(number, 2, 10, QLatin1Char('0')); }
+    QString Track(int number) const
+    {
+        return image.cuePath() + QStringLiteral("/Track%1.CDA").arg(number, 2, 10, QLatin1Char('0'));
+    }
 
     void UseFakeAnalogDrive()
     {
@@ -196,8 +199,8 @@ TEST_F(BassEngineCD, DriveReportShowsOneBoxPerDrive)
     for (const auto& message : ui->messages)
         EXPECT_EQ(message.caption, "BASS CD Drives INFO");
     EXPECT_EQ(ui->messages.back().text, MORVEX_AUDIOVIDEO_API_CDDriveReport);
-    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_CDDriveReport.startsWith(
-        QStringLiteral("CD/DVD Drive %1\r").arg(ui->messages.size())));
+    EXPECT_TRUE(
+        MORVEX_AUDIOVIDEO_API_CDDriveReport.startsWith(QStringLiteral("CD/DVD Drive %1\r").arg(ui->messages.size())));
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 // standard input to files), compared sample for sample with what the layer decodes; hostile tag
 // texts and names; Cancel half way; every refusal; a 2 s recording from the null capture device.
 #include "tests/engine/bass_engine_fixture.h"
-#include "tests/support/test_files.h"
 #include "tests/platform/bass/audio_fixtures.h"
 #include "tests/platform/bass/cd_image_fixture.h"
+#include "tests/support/test_files.h"
 
 #include "engine/bass_engine_recording.h"
 #include "engine/encoder_list.h"
@@ -77,16 +77,19 @@ protected:
         QDir().mkpath(folder.path() + "enc dir");
         QFile f(script);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\nd=$(dirname \"$0\")\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$d/argv.bin\"\n"
-                "cat > \"$d/stdin.bin\"\n");
+        f.write(
+            "#!/bin/sh\nd=$(dirname \"$0\")\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$d/argv.bin\"\n"
+            "cat > \"$d/stdin.bin\"\n");
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QString quoted = "\"" + script + "\"";
         ParseEncoderLines({EncoderLine({"ACM (Internal)", "%outputfile%", ".wav", "32"}),
                            EncoderLine({"WAV Writer", "%outputfile%", ".wav", "16"}),
                            EncoderLine({"wav writer", "%outputfile%", ".wav", "32"}),
-                           EncoderLine({"Script", quoted + " -t \"%01\" -a %02 -l '%03' -y %04 -g %05 -n %09 -o "
-                                                           "%outputfile% -",
+                           EncoderLine({"Script",
+                                        quoted
+                                            + " -t \"%01\" -a %02 -l '%03' -y %04 -g %05 -n %09 -o "
+                                              "%outputfile% -",
                                         ".ogg", "16"}),
                            EncoderLine({"OGGEnc", "oggenc.exe -o %outputfile% -", ".ogg", "32"})});
     }
@@ -165,9 +168,9 @@ TEST_F(BassEngineConvert, HostileTagsReachTheEncoderAsOneArgumentEach)
     tags.Genre = "%01 stays";
     tags.Track = "1\n2\t3";
     ASSERT_TRUE(Convert(input, input, 3));
-    EXPECT_EQ(ScriptArguments(), QStringList({"-t", "a \"quoted\" ; rm -rf / $(touch pwned)", "-a", "-rf", "-l",
-                                              "/../x' y", "-y", "`id`", "-g", "%01 stays", "-n", "123", "-o",
-                                              out + "in put.ogg", "-"}));
+    EXPECT_EQ(ScriptArguments(),
+              QStringList({"-t", "a \"quoted\" ; rm -rf / $(touch pwned)", "-a", "-rf", "-l", "/../x' y", "-y", "`id`",
+                           "-g", "%01 stays", "-n", "123", "-o", out + "in put.ogg", "-"}));
     EXPECT_FALSE(QFile::exists(folder.path() + "enc dir/pwned"));
     // The encoder received a WAV header of 16-bit samples and then exactly the input's samples.
     const QByteArray received = ReadAll(folder.path() + "enc dir/stdin.bin");
@@ -388,11 +391,14 @@ TEST(EncoderArguments, FlagsTextsAndOutputNames)
         const char* bits;
         uint32_t flags;
     };
-    for (const Bits& b : {Bits{"WAV Writer", "16", 0x40000u | 0x40 | 4}, Bits{"wav writer", "8", 0x40000u | 0x40 | 2},
-                          Bits{"LAME", "24", 0x40000u | 6}, Bits{"LAME", "32", 0x40000u},
-                          Bits{"LAME", "many", 0x40000u}})
+    for (const Bits& b :
+         {Bits{"WAV Writer", "16", 0x40000u | 0x40 | 4}, Bits{"wav writer", "8", 0x40000u | 0x40 | 2},
+          Bits{"LAME", "24", 0x40000u | 6}, Bits{"LAME", "32", 0x40000u}, Bits{"LAME", "many", 0x40000u}})
         EXPECT_EQ(EncodeFlags({b.name, "", "", "", b.bits}), b.flags) << b.name << b.bits;
-    EXPECT_EQ(EncoderTagText("a\x01" "b\x7f" "c\r\nd"), "abcd");
+    EXPECT_EQ(EncoderTagText("a\x01"
+                             "b\x7f"
+                             "c\r\nd"),
+              "abcd");
     EXPECT_EQ(EncoderOutputArgument("-rf.ogg"), "./-rf.ogg");
     EXPECT_EQ(EncoderOutputArgument("/m/-rf.ogg"), "/m/-rf.ogg");
 }

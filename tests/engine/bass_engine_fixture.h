@@ -13,8 +13,8 @@
 
 #include <QByteArray>
 #include <QString>
-#include <ostream>
 #include <gtest/gtest.h>
+#include <ostream>
 
 // Failed comparisons of texts print the text.
 inline void PrintTo(const QString& text, std::ostream* out)

@@ -24,17 +24,14 @@ protected:
         ASSERT_TRUE(Load());
         ui->messages.clear();
     }
-    void TearDown() override
-    {
-            BassEngineTest::TearDown();
-    }
+    void TearDown() override { BassEngineTest::TearDown(); }
 
     // Serves `seconds` of an MP3 tone at path; its address.
     QString ServeMp3(const QByteArray& path, double seconds, const QByteArray& headers = {})
     {
         const std::string mp3 = folder.file("radio.mp3").toStdString();
-        EXPECT_TRUE(WriteEncoded(mp3, "libmp3lame", 44100, 2, static_cast<uint64_t>(seconds * 44100),
-                                 Sine(440, 44100, 0.5)));
+        EXPECT_TRUE(
+            WriteEncoded(mp3, "libmp3lame", 44100, 2, static_cast<uint64_t>(seconds * 44100), Sine(440, 44100, 0.5)));
         const std::vector<unsigned char> body = ReadFile(mp3);
         server.serve(path, {200, QByteArray(reinterpret_cast<const char*>(body.data()), body.size()), headers});
         return server.url(path);

@@ -174,8 +174,8 @@ TEST_F(BassEnginePlayback, AFileThatFailsToOpenKeepsNoFiguresOfTheSongBefore)
     file.close();
     for (const QString& path : {broken, folder.file("missing.wav")}) {
         MORVEX_AUDIOVIDEO_API_CurrentFileName = path;
-        EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_OpenFile() &&
-                     MORVEX_AUDIOVIDEO_API_MediaType != MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
+        EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_OpenFile()
+                     && MORVEX_AUDIOVIDEO_API_MediaType != MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
         MORVEX_AUDIOVIDEO_API_GetPosition();
         EXPECT_EQ(MORVEX_AUDIOVIDEO_API_Length, 0) << path.toStdString();
         EXPECT_EQ(MORVEX_AUDIOVIDEO_API_Bitrate, 0);

@@ -18,15 +18,18 @@ TEST(BassEngineReadOuts, MatchTheFormulasWithHalvesToEven)
         QString expected;
     };
     const Case cases[] = {
-        {"volume", 78, "78%"},         {"volume", 0, "0%"},           {"volume", 100, "100%"},
-        {"balance", 0, "-100%"},       {"balance", 50, "0%"},         {"balance", 100, "100%"},
-        {"balance", 37, "-26%"},       {"pitch", 100, "24 semitones"}, {"pitch", 51, "0 semitones"},
-        {"pitch", 0, "-24 semitones"}, {"pitch", 53, "1 semitones"},  // 1.44
-        {"pitch", 55, "2 semitones"},  // 2.4
-        {"tempo", 0, "-95%"},          {"tempo", 100, "95%"},         {"tempo", 51, "2%"}, // 1.9
-        {"tempo", 45, "-10%"},         // -9.5 -> -10 (even)
-        {"rate", 100, "88200Hz"},      {"rate", 49, "43659Hz"},       {"rate", 50, "44100Hz"},
-        {"rate", 0, "22050Hz"},
+        {"volume", 78, "78%"},        {"volume", 0, "0%"},
+        {"volume", 100, "100%"},      {"balance", 0, "-100%"},
+        {"balance", 50, "0%"},        {"balance", 100, "100%"},
+        {"balance", 37, "-26%"},      {"pitch", 100, "24 semitones"},
+        {"pitch", 51, "0 semitones"}, {"pitch", 0, "-24 semitones"},
+        {"pitch", 53, "1 semitones"}, // 1.44
+        {"pitch", 55, "2 semitones"}, // 2.4
+        {"tempo", 0, "-95%"},         {"tempo", 100, "95%"},
+        {"tempo", 51, "2%"},   // 1.9
+        {"tempo", 45, "-10%"}, // -9.5 -> -10 (even)
+        {"rate", 100, "88200Hz"},     {"rate", 49, "43659Hz"},
+        {"rate", 50, "44100Hz"},      {"rate", 0, "22050Hz"},
     };
     for (const auto& c : cases) {
         QString text;

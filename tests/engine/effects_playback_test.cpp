@@ -38,8 +38,14 @@ WavData ReadWav(const QString& path)
     return w;
 }
 
-uint32_t U32(const QByteArray& b, int at) { return qFromLittleEndian<uint32_t>(b.constData() + at); }
-uint16_t U16(const QByteArray& b, int at) { return qFromLittleEndian<uint16_t>(b.constData() + at); }
+uint32_t U32(const QByteArray& b, int at)
+{
+    return qFromLittleEndian<uint32_t>(b.constData() + at);
+}
+uint16_t U16(const QByteArray& b, int at)
+{
+    return qFromLittleEndian<uint16_t>(b.constData() + at);
+}
 
 double Rms(const std::vector<int16_t>& s, size_t from, size_t to)
 {
@@ -157,10 +163,15 @@ TEST_F(EffectsPlayback, FlatEqualizerLeavesTheSamplesBitIdenticalAndTheHeaderIsE
 
 TEST_F(EffectsPlayback, BandAtItsCentreAndPreampScaleTheSound)
 {
-    struct Case { int slot; int32_t slider; double ratio; double tolerance; };
+    struct Case {
+        int slot;
+        int32_t slider;
+        double ratio;
+        double tolerance;
+    };
     for (uint16_t channels : {2, 1}) {
-        for (const Case& c : {Case{7, 100, 2.995, 0.01}, Case{7, 0, 0.499, 0.005}, Case{0, 0, 0.2, 0.002},
-                              Case{0, 100, 5.0, 0.01}}) {
+        for (const Case& c :
+             {Case{7, 100, 2.995, 0.01}, Case{7, 0, 0.499, 0.005}, Case{0, 0, 0.2, 0.002}, Case{0, 100, 5.0, 0.01}}) {
             MORVEX_AUDIOVIDEO_API_EqualizerSliderValues.fill(50);
             MORVEX_AUDIOVIDEO_API_EqualizerSliderValues[static_cast<size_t>(c.slot)] = c.slider;
             MORVEX_AUDIOVIDEO_API_EqualizerEnabled = true;
@@ -171,8 +182,8 @@ TEST_F(EffectsPlayback, BandAtItsCentreAndPreampScaleTheSound)
             const WavData in = ReadWav(source);
             ASSERT_EQ(out.samples.size(), in.samples.size());
             const size_t half = in.samples.size() / 2;
-            EXPECT_NEAR(Rms(out.samples, half, out.samples.size()) / Rms(in.samples, half, in.samples.size()),
-                        c.ratio, c.tolerance)
+            EXPECT_NEAR(Rms(out.samples, half, out.samples.size()) / Rms(in.samples, half, in.samples.size()), c.ratio,
+                        c.tolerance)
                 << "slot " << c.slot << " slider " << c.slider << " channels " << channels;
             MORVEX_AUDIOVIDEO_API_Stop();
             MORVEX_AUDIOVIDEO_API_CloseFile();

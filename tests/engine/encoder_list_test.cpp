@@ -4,8 +4,8 @@
 
 #include "core/settings_records.h"
 #include "tests/support/recording_ui_service.h"
-#include "tests/support/test_files.h"
 #include "tests/support/temp_program_folder.h"
+#include "tests/support/test_files.h"
 
 #include <QFile>
 
@@ -53,9 +53,10 @@ TEST_F(EncoderListTest, BuiltInListRoundTripsThroughItsLines)
     const QStringList lines = DefaultEncoderLines();
     ASSERT_EQ(lines.size(), 8);
     EXPECT_EQ(lines[1], "EncName=WAV Writer;EncCmdLine=%outputfile%;EncOutputFileExt=.wav;EncInputBits=32;");
-    EXPECT_EQ(lines[7], "EncName=FLAC with Tags;EncCmdLine=flac.exe  -T \"TITLE=%01\" -T \"ARTIST=%02\" -T "
-                        "\"ALBUM=%03\" -T \"DATE=%04\" -T \"GENRE=%05\" -T \"TRACKNUMBER=%09\" -f - -o "
-                        "%outputfile%;EncOutputFileExt=.flac;EncInputBits=24;");
+    EXPECT_EQ(lines[7],
+              "EncName=FLAC with Tags;EncCmdLine=flac.exe  -T \"TITLE=%01\" -T \"ARTIST=%02\" -T "
+              "\"ALBUM=%03\" -T \"DATE=%04\" -T \"GENRE=%05\" -T \"TRACKNUMBER=%09\" -f - -o "
+              "%outputfile%;EncOutputFileExt=.flac;EncInputBits=24;");
     ParseEncoderLines(lines);
     ASSERT_EQ(Encoders.Count, 8);
     for (int i = 0; i < 8; ++i)
@@ -74,8 +75,9 @@ TEST_F(EncoderListTest, MissingFileGivesItsMessageAndTheBuiltInListWhichIsSavedA
 
 TEST_F(EncoderListTest, LoadThenSaveChangesNoByteAndALastUsedIndexOutsideBecomesZero)
 {
-    const QByteArray bytes = "EncName=Ü;EncCmdLine=x \"%01\";EncOutputFileExt=.ü;EncInputBits=8;\n"
-                             "EncName=2;EncCmdLine=y;EncOutputFileExt=.y;EncInputBits=16;\n";
+    const QByteArray bytes =
+        "EncName=Ü;EncCmdLine=x \"%01\";EncOutputFileExt=.ü;EncInputBits=8;\n"
+        "EncName=2;EncCmdLine=y;EncOutputFileExt=.y;EncInputBits=16;\n";
     WriteAll(file(), bytes);
     Options_LastUsedEncoder.Value = 12;
     LoadEncodersFromFile();

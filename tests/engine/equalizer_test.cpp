@@ -65,9 +65,12 @@ TEST(EqualizerFilter, WorkedValuesAt1000Hz)
 
 TEST(EqualizerFilter, GainFactorsFollowTheBandValue)
 {
-    struct Case { double g; double factor; };
-    for (const Case& c : {Case{14.0, 1.9952623149688795}, Case{-14.0, -0.5011872336272722},
-                          Case{0.0, 0.0}, Case{7.0, 0.99763115748}}) {
+    struct Case {
+        double g;
+        double factor;
+    };
+    for (const Case& c :
+         {Case{14.0, 1.9952623149688795}, Case{-14.0, -0.5011872336272722}, Case{0.0, 0.0}, Case{7.0, 0.99763115748}}) {
         FilterCoefficients f;
         DesignPeakingFilter(2, f, ftPeakingEQFilter, 1000, 1.4, c.g, 44100);
         EXPECT_NEAR(f.Gain, c.factor, 1e-9) << c.g;
@@ -97,7 +100,12 @@ TEST(EqualizerFilter, BandsAtOrAboveHalfTheRateAreOff)
 
 TEST(EqualizerSettings, SliderFractionsPreampFactorsAndReadouts)
 {
-    struct Case { int32_t slider; double fraction; double preampFactor; const char* percent; };
+    struct Case {
+        int32_t slider;
+        double fraction;
+        double preampFactor;
+        const char* percent;
+    };
     for (const Case& c : {Case{0, -1.0, 0.2, "-100%"}, Case{25, -0.5, 0.6, "-50%"}, Case{50, 0.0, 1.0, "0%"},
                           Case{75, 0.5, 3.0, "50%"}, Case{100, 1.0, 5.0, "100%"}}) {
         const double p = EqualizerSliderFraction(c.slider);
@@ -138,10 +146,16 @@ TEST(EqualizerProcessing, FlatSettingLeavesTheSignalBitIdentical)
 
 TEST(EqualizerProcessing, BandAtItsCentreAndPreamp)
 {
-    struct Case { double band; double preamp; double hz; double ratio; double tolerance; };
-    for (const Case& c : {Case{1.0, 0.0, 1000, 2.995, 0.01}, Case{-1.0, 0.0, 1000, 0.499, 0.005},
-                          Case{0.0, -1.0, 1000, 0.2, 1e-6}, Case{0.0, 1.0, 1000, 5.0, 1e-6},
-                          Case{1.0, 0.0, 8000, 1.0, 0.05}}) {
+    struct Case {
+        double band;
+        double preamp;
+        double hz;
+        double ratio;
+        double tolerance;
+    };
+    for (const Case& c :
+         {Case{1.0, 0.0, 1000, 2.995, 0.01}, Case{-1.0, 0.0, 1000, 0.499, 0.005}, Case{0.0, -1.0, 1000, 0.2, 1e-6},
+          Case{0.0, 1.0, 1000, 5.0, 1e-6}, Case{1.0, 0.0, 8000, 1.0, 0.05}}) {
         for (int channels : {1, 2}) {
             ResetHistories();
             Configure(c.band, 5, c.preamp);

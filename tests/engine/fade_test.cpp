@@ -10,8 +10,8 @@ using namespace morvex;
 
 namespace {
 
-constexpr int64_t kFadeBytes = 705600;      // 2 s of 44.1 kHz stereo float
-constexpr int64_t kChannelBytes = 3528000;  // 10 s
+constexpr int64_t kFadeBytes = 705600;     // 2 s of 44.1 kHz stereo float
+constexpr int64_t kChannelBytes = 3528000; // 10 s
 
 // Runs frames of ones through the fade in blocks and returns the gain of every frame.
 std::vector<float> RunGains(int channels, int64_t frames, size_t blockFrames = 1000)
@@ -38,14 +38,21 @@ std::vector<float> RunGains(int channels, int64_t frames, size_t blockFrames = 1
 
 TEST(FadeRamp, SetUpFromFadeAndChannelLength)
 {
-    struct Case { int32_t ms; int64_t fade; int64_t length; int64_t inEnd; int64_t outStart; int64_t keptLength; };
+    struct Case {
+        int32_t ms;
+        int64_t fade;
+        int64_t length;
+        int64_t inEnd;
+        int64_t outStart;
+        int64_t keptLength;
+    };
     for (const Case& c : {
              Case{2000, kFadeBytes, kChannelBytes, kFadeBytes, kChannelBytes - kFadeBytes, kChannelBytes},
-             Case{0, 0, kChannelBytes, 0, kChannelBytes, kChannelBytes},  // no fade at all
+             Case{0, 0, kChannelBytes, 0, kChannelBytes, kChannelBytes}, // no fade at all
              Case{2000, kFadeBytes, 500000, kFadeBytes, 0, 0},           // shorter than the fade
              Case{2000, kFadeBytes, 0, kFadeBytes, 0, 0},                // unknown length
              Case{2000, kFadeBytes, -1, kFadeBytes, 0, 0},
-             Case{2000, -8, kChannelBytes, 0, kChannelBytes, kChannelBytes},  // a failed conversion
+             Case{2000, -8, kChannelBytes, 0, kChannelBytes, kChannelBytes}, // a failed conversion
          }) {
         const FadeRampRecord r = MakeFadeRamp(c.ms, c.fade, c.length);
         EXPECT_EQ(r.FadeMsecs, c.ms);
@@ -90,9 +97,9 @@ TEST(FadeRamp, MonoFramesAdvanceFourBytes)
 TEST(FadeRamp, SeeksJumpToFullGainOrContinueTheFadeOut)
 {
     SetFadeRamp(MakeFadeRamp(2000, kFadeBytes, kChannelBytes));
-    SetFadePosition(5 * 352800);  // the middle: no new fade-in
+    SetFadePosition(5 * 352800); // the middle: no new fade-in
     EXPECT_EQ(RunGains(2, 10)[0], 1.0f);
-    SetFadePosition(9 * 352800);  // one second before the end: half way down
+    SetFadePosition(9 * 352800); // one second before the end: half way down
     const std::vector<float> g = RunGains(2, 44100);
     EXPECT_FLOAT_EQ(g[0], 0.5f);
     EXPECT_FLOAT_EQ(g[44099], 1.0f / 88200.0f);

@@ -39,9 +39,9 @@ TEST_F(FileTags, TaggedFileFillsAllTwelveFields)
         TagLib::RIFF::WAV::File file(QFile::encodeName(path).constData());
         TagLib::PropertyMap map;
         const std::pair<const char*, const char*> values[] = {
-            {"TITLE", "Song \xc3\xa9"}, {"ARTIST", "Band"},       {"ALBUM", "Record"},     {"GENRE", "Jazz"},
-            {"DATE", "1999"},            {"COMMENT", "Nice"},      {"TRACKNUMBER", "7"},    {"COMPOSER", "Writer"},
-            {"COPYRIGHT", "Label"},      {"SUBTITLE", "Live"},     {"ALBUMARTIST", "Various"}, {"DISCNUMBER", "2"},
+            {"TITLE", "Song \xc3\xa9"}, {"ARTIST", "Band"},   {"ALBUM", "Record"},        {"GENRE", "Jazz"},
+            {"DATE", "1999"},           {"COMMENT", "Nice"},  {"TRACKNUMBER", "7"},       {"COMPOSER", "Writer"},
+            {"COPYRIGHT", "Label"},     {"SUBTITLE", "Live"}, {"ALBUMARTIST", "Various"}, {"DISCNUMBER", "2"},
         };
         for (const auto& [key, value] : values)
             map.insert(key, TagLib::StringList(TagLib::String(value, TagLib::String::UTF8)));
@@ -83,9 +83,9 @@ TEST_F(FileTags, UntaggedModulesAndUnknownFilesGiveOnlyTheName)
         TMORVEX_AUDIOVIDEO_API_AudioFileTags expected;
         expected.FileName = path;
         EXPECT_EQ(tags.FileName, expected.FileName);
-        for (const QString& field : {tags.Title, tags.Artist, tags.Album, tags.Genre, tags.Year, tags.Comment,
-                                     tags.Track, tags.Composer, tags.Copyright, tags.Subtitle, tags.AlbumArtist,
-                                     tags.Disc})
+        for (const QString& field :
+             {tags.Title, tags.Artist, tags.Album, tags.Genre, tags.Year, tags.Comment, tags.Track, tags.Composer,
+              tags.Copyright, tags.Subtitle, tags.AlbumArtist, tags.Disc})
             EXPECT_TRUE(field.isEmpty()) << path.toStdString() << ": " << field.toStdString();
     }
 }

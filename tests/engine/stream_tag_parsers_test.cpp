@@ -26,12 +26,16 @@ std::string Block(std::initializer_list<const char*> texts)
 
 TEST(StreamTagParsers, TagLineValue)
 {
-    struct Case { const char* key; const char* line; bool match; const char* value; };
-    for (const Case& c : {Case{"icy-name:", "ICY-NAME:  Radio One  ", true, "Radio One"},
-                          Case{"icy-name:", "icy-name:", true, ""},
-                          Case{"icy-name:", "icy-nam", false, ""},
-                          Case{"title=", "subtitle=x", false, ""},
-                          Case{"Server:", "server: Example Server 2.4", true, "Example Server 2.4"}}) {
+    struct Case {
+        const char* key;
+        const char* line;
+        bool match;
+        const char* value;
+    };
+    for (const Case& c :
+         {Case{"icy-name:", "ICY-NAME:  Radio One  ", true, "Radio One"}, Case{"icy-name:", "icy-name:", true, ""},
+          Case{"icy-name:", "icy-nam", false, ""}, Case{"title=", "subtitle=x", false, ""},
+          Case{"Server:", "server: Example Server 2.4", true, "Example Server 2.4"}}) {
         QString value = "stale";
         EXPECT_EQ(TagLineValue(c.key, c.line, value), c.match) << c.line;
         EXPECT_EQ(value, QString(c.value)) << c.line;
@@ -41,9 +45,9 @@ TEST(StreamTagParsers, TagLineValue)
 TEST(StreamTagParsers, ICYHeaders)
 {
     const std::string tags = Block({"ICY 200 OK", "icy-notice1:<BR>This stream requires Example Player<BR>",
-                                    "icy-notice2:Example Stream Server/Linux v1.9.8<BR>",
-                                    "ICY-NAME:  Radio One  ", "icy-genre:Jazz", "icy-url:http://radio.example",
-                                    "content-type:audio/mpeg", "icy-pub:1", "icy-metaint:16000", "icy-br:128"});
+                                    "icy-notice2:Example Stream Server/Linux v1.9.8<BR>", "ICY-NAME:  Radio One  ",
+                                    "icy-genre:Jazz", "icy-url:http://radio.example", "content-type:audio/mpeg",
+                                    "icy-pub:1", "icy-metaint:16000", "icy-br:128"});
     StreamTextFields f;
     ParseICYHeaders(tags.c_str(), f);
     EXPECT_EQ(f.Station.Notice1, "<BR>This stream requires Example Player<BR>");
@@ -61,7 +65,12 @@ TEST(StreamTagParsers, ICYHeaders)
 
 TEST(StreamTagParsers, ServerTypeAndBitrateValues)
 {
-    struct Case { const char* line; const char* serverType; int16_t bitrate; const char* bitrateText; };
+    struct Case {
+        const char* line;
+        const char* serverType;
+        int16_t bitrate;
+        const char* bitrateText;
+    };
     for (const Case& c : {Case{"icy-pub:0", "Private Server", 7, ""}, Case{"icy-pub:1", "Public Server", 7, ""},
                           Case{"icy-pub:x", "Unknown type", 7, ""}, Case{"icy-pub:2", "Unknown type", 7, ""},
                           Case{"icy-pub:", "Unknown type", 7, ""}, Case{"icy-br:64", "", 64, "64"},
@@ -96,9 +105,10 @@ TEST(StreamTagParsers, HTTPHeadersKeepTheBitrateAndReadServerFields)
 TEST(StreamTagParsers, OggCommentsAndWMATags)
 {
     StreamTextFields ogg;
-    ParseOggComments(Block({"ENCODER=libvorbis", "TITLE=Song", "ARTIST=Band", "genre=Rock",
-                            "COMMENT=live", "TRACKNUMBER=3"}).c_str(),
-                     ogg);
+    ParseOggComments(
+        Block({"ENCODER=libvorbis", "TITLE=Song", "ARTIST=Band", "genre=Rock", "COMMENT=live", "TRACKNUMBER=3"})
+            .c_str(),
+        ogg);
     EXPECT_EQ(ogg.StreamTitle, "Band - Song");
     EXPECT_EQ(ogg.Station.Genre, "Rock");
     EXPECT_EQ(ogg.Station.Notice1, "live");
@@ -128,7 +138,10 @@ TEST(StreamTagParsers, OggCommentsAndWMATags)
 
 TEST(StreamTagParsers, StreamTitle)
 {
-    struct Case { std::string meta; const char* title; };
+    struct Case {
+        std::string meta;
+        const char* title;
+    };
     const Case cases[] = {
         {"StreamTitle='Artist - Song';StreamUrl='';", "Artist - Song"},
         {"streamtitle='lower case';", "lower case"},

@@ -19,7 +19,10 @@ namespace {
 constexpr size_t kMetaInterval = 8192;
 
 // A live 16-bit stereo WAV stream: no lengths in its header.
-std::string LiveWav(size_t frames) { return LiveWavHeader() + std::string(frames * 4, '\0'); }
+std::string LiveWav(size_t frames)
+{
+    return LiveWavHeader() + std::string(frames * 4, '\0');
+}
 
 class StreamTextsPlayback : public BassEngineTest {
 protected:
@@ -42,8 +45,8 @@ protected:
     static QString PlayUntilTitle(const QString& title)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (MORVEX_AUDIOVIDEO_API_ShoutcastMETA.load().StreamTitle != title &&
-               std::chrono::steady_clock::now() < deadline) {
+        while (MORVEX_AUDIOVIDEO_API_ShoutcastMETA.load().StreamTitle != title
+               && std::chrono::steady_clock::now() < deadline) {
             Advance(0.05);
             QCoreApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -56,7 +59,8 @@ private:
     {
         const std::string audio = LiveWav(44100 * 3);
         const size_t blocks = audio.size() / kMetaInterval;
-        LoopbackHttpServer::Send(fd, "ICY 200 OK\r\nicy-notice1:<BR>Loopback<BR>\r\nicy-name: Loopback Radio \r\n"
+        LoopbackHttpServer::Send(fd,
+                                 "ICY 200 OK\r\nicy-notice1:<BR>Loopback<BR>\r\nicy-name: Loopback Radio \r\n"
                                  "icy-genre:Test\r\nicy-url:http://radio.example\r\nicy-pub:1\r\nicy-br:128\r\n"
                                  "content-type: audio/wav\r\nicy-metaint:8192\r\n\r\n");
         for (size_t block = 0; block < blocks; ++block) {
@@ -64,7 +68,7 @@ private:
                 return;
             if (block == 10)
                 gate.wait(); // the rest once the stream is open
-            const char* title = block < 10 ? "StreamTitle='Song A';StreamUrl='';"
+            const char* title = block < 10   ? "StreamTitle='Song A';StreamUrl='';"
                                 : block < 20 ? "StreamTitle='Song B';StreamUrl='';"
                                              : "StreamTitle='Song C';StreamUrl='';";
             if (!LoopbackHttpServer::Send(fd, MetaBlock(title)))
@@ -110,7 +114,8 @@ TEST_F(StreamTextsPlayback, TitleSyncReadsTheChannelItFiresFor)
     // engine's internet stream; a title that changes in between is read from that channel.
     Gate gate;
     LoopbackHttpServer server(ThreeTitles(gate));
-    const HSTREAM channel = BASS_StreamCreateURL(server.address("/live").c_str(), 0, BASS_SAMPLE_FLOAT, nullptr, nullptr);
+    const HSTREAM channel =
+        BASS_StreamCreateURL(server.address("/live").c_str(), 0, BASS_SAMPLE_FLOAT, nullptr, nullptr);
     ASSERT_NE(channel, 0u);
     ReadStreamTags(channel);
     ASSERT_EQ(BASSAPI_URLStreamHandle, 0u);

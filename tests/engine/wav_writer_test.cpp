@@ -39,8 +39,18 @@ TEST(WavWriter, HeaderBytes)
     const auto b = WaveHeaderBytes(MakeWaveHeader(2, 44100, 16));
     const QByteArray bytes(reinterpret_cast<const char*>(b.data()), static_cast<int>(b.size()));
     const QByteArray expected = QByteArray::fromHex(
-        "52494646" "24000000" "57415645666d7420" "10000000" "0100" "0200" "44ac0000" "10b10200" "0400"
-        "1000" "64617461" "00000000");
+        "52494646"
+        "24000000"
+        "57415645666d7420"
+        "10000000"
+        "0100"
+        "0200"
+        "44ac0000"
+        "10b10200"
+        "0400"
+        "1000"
+        "64617461"
+        "00000000");
     EXPECT_EQ(bytes.toHex(), expected.toHex());
     const WAVHDR mono8 = MakeWaveHeader(1, 22050, 8);
     EXPECT_EQ(mono8.BytesPerSecond, 22050u);
@@ -49,12 +59,14 @@ TEST(WavWriter, HeaderBytes)
 
 TEST(WavWriter, SampleConversionTruncatesAndClamps)
 {
-    struct Case { float in; int16_t out; };
-    for (const Case& c : {Case{0.0f, 0}, Case{0.5f, 16384}, Case{-0.5f, -16384}, Case{1.0f, 32767},
-                          Case{-1.0f, -32768}, Case{2.0f, 32767}, Case{-7.0f, -32768},
-                          Case{0.00002f, 0}, Case{-0.00005f, -1}, Case{0.99999f, 32767},
-                          Case{std::numeric_limits<float>::infinity(), 32767},
-                          Case{std::numeric_limits<float>::quiet_NaN(), 0}})
+    struct Case {
+        float in;
+        int16_t out;
+    };
+    for (const Case& c :
+         {Case{0.0f, 0}, Case{0.5f, 16384}, Case{-0.5f, -16384}, Case{1.0f, 32767}, Case{-1.0f, -32768},
+          Case{2.0f, 32767}, Case{-7.0f, -32768}, Case{0.00002f, 0}, Case{-0.00005f, -1}, Case{0.99999f, 32767},
+          Case{std::numeric_limits<float>::infinity(), 32767}, Case{std::numeric_limits<float>::quiet_NaN(), 0}})
         EXPECT_EQ(FloatToPcm16(c.in), c.out) << c.in;
 }
 

@@ -36,13 +36,15 @@ static MAYBE_UNUSED int Reserve(MemoryStream *m, int64_t needed)
     return 1;
 }
 
-static MAYBE_UNUSED int64_t StreamSize(void *context) { return ((MemoryStream *)context)->size; }
+static MAYBE_UNUSED int64_t StreamSize(void *context)
+{
+    return ((MemoryStream *)context)->size;
+}
 
 static MAYBE_UNUSED int64_t StreamSeek(void *context, int64_t offset, int32_t origin)
 {
     MemoryStream *m = context;
-    int64_t base = origin == vxinput_SeekFromCurrent ? m->position
-                 : origin == vxinput_SeekFromEnd ? m->size : 0;
+    int64_t base = origin == vxinput_SeekFromCurrent ? m->position : origin == vxinput_SeekFromEnd ? m->size : 0;
     if (base + offset < 0)
         return -1;
     m->position = base + offset;
@@ -90,8 +92,8 @@ static MAYBE_UNUSED int AppendBytes(const void *bytes, int64_t count)
 
 static MAYBE_UNUSED int AppendInt32(int32_t value)
 {
-    unsigned char b[4] = {(unsigned char)value, (unsigned char)(value >> 8),
-                          (unsigned char)(value >> 16), (unsigned char)(value >> 24)};
+    unsigned char b[4] = {(unsigned char)value, (unsigned char)(value >> 8), (unsigned char)(value >> 16),
+                          (unsigned char)(value >> 24)};
     return AppendBytes(b, 4);
 }
 

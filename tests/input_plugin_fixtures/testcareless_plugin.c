@@ -104,7 +104,7 @@ static void EndSession(void)
 static const Tvxinput_plugin_Format_Record g_formats[] = {
     {"Careless test archive", kExtension},
 };
-static Tvxinput_plugin_INFO g_info = {1, "Careless test archive reader", vxinput_KindArchive, "testcareless", 1,
+static Tvxinput_plugin_INFO g_info = {1,        "Careless test archive reader", vxinput_KindArchive, "testcareless", 1,
                                       g_formats};
 
 static Tvxinput_plugin_structure g_plugin = {0, 0, 0, &g_info, StartSession, Open, Save, EndSession};

@@ -62,9 +62,8 @@ static int32_t Open(const char *fileName)
         return 1;
     long width, height, maxval;
     int32_t result = 1;
-    if (fgetc(f) == 'P' && fgetc(f) == '6' && ReadNumber(f, &width) && ReadNumber(f, &height)
-        && ReadNumber(f, &maxval) && maxval == 255 && width > 0 && height > 0
-        && width * height <= 16L * 1024 * 1024) {
+    if (fgetc(f) == 'P' && fgetc(f) == '6' && ReadNumber(f, &width) && ReadNumber(f, &height) && ReadNumber(f, &maxval)
+        && maxval == 255 && width > 0 && height > 0 && width * height <= 16L * 1024 * 1024) {
         g_pixels = malloc((size_t)(width * height) * sizeof *g_pixels);
         result = g_pixels ? 0 : 1;
         for (long i = 0; result == 0 && i < width * height; ++i) {
@@ -94,11 +93,13 @@ static int32_t Save(const char *fileName, const char *folder)
     return vxinput_NotSupported;
 }
 
-static void EndSession(void) { Release(); }
+static void EndSession(void)
+{
+    Release();
+}
 
 static const Tvxinput_plugin_Format_Record g_formats[] = {{"Portable pixmap", ".ppm"}};
-static Tvxinput_plugin_INFO g_info = {1, "Test PPM picture reader", vxinput_KindImage, "testppm", 1,
-                                      g_formats};
+static Tvxinput_plugin_INFO g_info = {1, "Test PPM picture reader", vxinput_KindImage, "testppm", 1, g_formats};
 
 static Tvxinput_plugin_structure g_plugin = {0, 0, 0, &g_info, StartSession, Open, Save, EndSession};
 

@@ -15,8 +15,8 @@ static const Tvxinput_plugin_Format_Record g_formats[] = {
 #ifndef VXTEST_FORMAT_COUNT
 #define VXTEST_FORMAT_COUNT 3
 #endif
-static Tvxinput_plugin_INFO g_info = {7, "Test stream reader", vxinput_KindStream, "teststream",
-                                      VXTEST_FORMAT_COUNT, g_formats};
+static Tvxinput_plugin_INFO g_info = {
+    7, "Test stream reader", vxinput_KindStream, "teststream", VXTEST_FORMAT_COUNT, g_formats};
 static Tvxinput_plugin_structure g_plugin = {0, 0, 0, &g_info, 0, 0, 0, 0};
 
 EXPORT Tvxinput_plugin_structure *vxinput_Plugin_Interface(void)

@@ -54,7 +54,7 @@ static struct archive *OpenZip(const char *path)
 static int IsRegularMember(struct archive_entry *entry)
 {
     return archive_entry_filetype(entry) == AE_IFREG && archive_entry_hardlink(entry) == NULL
-        && archive_entry_symlink(entry) == NULL;
+           && archive_entry_symlink(entry) == NULL;
 }
 
 /* A name is safe when it is relative and has no ".." component ("/" or "\" separated). */
@@ -286,8 +286,7 @@ static const Tvxinput_plugin_Format_Record g_formats[] = {
 #endif
 
 static Tvxinput_plugin_INFO g_info = {
-    1, VXTEST_DESCRIPTION, VXTEST_KIND, VXTEST_NAME,
-    sizeof g_formats / sizeof g_formats[0], g_formats};
+    1, VXTEST_DESCRIPTION, VXTEST_KIND, VXTEST_NAME, sizeof g_formats / sizeof g_formats[0], g_formats};
 
 static Tvxinput_plugin_structure g_plugin = {0, 0, 0, &g_info, StartSession, Open, Save, EndSession};
 

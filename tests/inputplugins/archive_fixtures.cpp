@@ -24,9 +24,11 @@ bool ChooseFormat(struct archive* a, ArchiveKind kind)
     case ArchiveKind::SevenZip: return archive_write_set_format_7zip(a) == ARCHIVE_OK;
     case ArchiveKind::Tar: return archive_write_set_format_pax_restricted(a) == ARCHIVE_OK;
     case ArchiveKind::TarGzip:
-        return archive_write_set_format_pax_restricted(a) == ARCHIVE_OK && archive_write_add_filter_gzip(a) == ARCHIVE_OK;
+        return archive_write_set_format_pax_restricted(a) == ARCHIVE_OK
+               && archive_write_add_filter_gzip(a) == ARCHIVE_OK;
     case ArchiveKind::TarBzip2:
-        return archive_write_set_format_pax_restricted(a) == ARCHIVE_OK && archive_write_add_filter_bzip2(a) == ARCHIVE_OK;
+        return archive_write_set_format_pax_restricted(a) == ARCHIVE_OK
+               && archive_write_add_filter_bzip2(a) == ARCHIVE_OK;
     case ArchiveKind::TarXz:
         return archive_write_set_format_pax_restricted(a) == ARCHIVE_OK && archive_write_add_filter_xz(a) == ARCHIVE_OK;
     }

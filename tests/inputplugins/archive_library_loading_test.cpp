@@ -15,7 +15,8 @@ TEST(ArchiveLibraryLoading, FormatsWithoutLibarchiveThenListAndUnpackWithIt)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString archive = folder.filePath(QStringLiteral("album.zip"));
-    ASSERT_TRUE(WriteArchive(archive, ArchiveKind::Zip, {ArchiveFile("cd1/one.mp3", "one"), ArchiveFile("two.mp3", "two")}));
+    ASSERT_TRUE(
+        WriteArchive(archive, ArchiveKind::Zip, {ArchiveFile("cd1/one.mp3", "one"), ArchiveFile("two.mp3", "two")}));
 
     QProcess probe;
     probe.start(QStringLiteral(MORVEX_ARCHIVE_PLUGIN_PROBE),

@@ -34,7 +34,8 @@ int main(int argc, char** argv)
     snprintf(memberPath, sizeof memberPath, "%s/%s", argv[2], argv[3]);
 
     void* library = dlopen(argv[1], RTLD_LAZY | RTLD_LOCAL);
-    Tvxinput_Plugin_InterfaceProc entry = library ? (Tvxinput_Plugin_InterfaceProc)dlsym(library, vxinput_EntryPointName) : NULL;
+    Tvxinput_Plugin_InterfaceProc entry =
+        library ? (Tvxinput_Plugin_InterfaceProc)dlsym(library, vxinput_EntryPointName) : NULL;
     Tvxinput_plugin_structure* plugin = entry ? entry() : NULL;
     if (!plugin || !plugin->Info) {
         printf("no plug-in: %s\n", dlerror());
@@ -46,7 +47,8 @@ int main(int argc, char** argv)
     plugin->StartSession();
     const int opened = plugin->Open(argv[2]);
     const Tvxinput_stream* list = opened == 0 ? (const Tvxinput_stream*)plugin->Data : NULL;
-    printf("listed %s, %lld bytes of records\n", opened == 0 ? "yes" : "no", list ? (long long)list->Size(list->Context) : -1LL);
+    printf("listed %s, %lld bytes of records\n", opened == 0 ? "yes" : "no",
+           list ? (long long)list->Size(list->Context) : -1LL);
     plugin->EndSession();
 
     plugin->StartSession();

@@ -114,9 +114,9 @@ TEST_F(ArchivesPlugin, HostileMembersAreRefusedWhenThePluginIsAskedDirectly)
     outsideBefore = Entries(outside.path());
     InputPluginSession session(plugins.plugin("archives"));
     const QByteArray absolute = QFile::encodeName(outside.filePath("absolute.mp3"));
-    for (const QByteArray& member : {QByteArray("../escape.mp3"), absolute, QByteArray("cd2/../../up.mp3"),
-                                     QByteArray("link.mp3"), QByteArray("cd2/"), QByteArray("cd2"),
-                                     QByteArray("cd2/..")}) {
+    for (const QByteArray& member :
+         {QByteArray("../escape.mp3"), absolute, QByteArray("cd2/../../up.mp3"), QByteArray("link.mp3"),
+          QByteArray("cd2/"), QByteArray("cd2"), QByteArray("cd2/..")}) {
         SCOPED_TRACE(member.toStdString());
         EXPECT_NE(session.save(archive + u'/' + QString::fromUtf8(member), target), 0);
     }
@@ -149,7 +149,8 @@ TEST_F(ArchivesPlugin, DamagedArchivesFailWithoutLeavingPartsBehind)
     for (char& c : noise)
         c = char((state = state * 1103515245u + 12345u) >> 24);
     const QString whole = outside.filePath("whole.tar.gz");
-    ASSERT_TRUE(WriteArchive(whole, ArchiveKind::TarGzip, {ArchiveFile("a.mp3", "first"), ArchiveFile("b.mp3", noise)}));
+    ASSERT_TRUE(
+        WriteArchive(whole, ArchiveKind::TarGzip, {ArchiveFile("a.mp3", "first"), ArchiveFile("b.mp3", noise)}));
     const QString cut = outside.filePath("cut.tar.gz");
     WriteAll(cut, ReadAll(whole).left(100 * 1024));
     const QString text = outside.filePath("text.zip");
@@ -231,8 +232,8 @@ TEST_F(ArchivesPlugin, AHugeMemberGoesToDiskWithoutPassingThroughMemory)
     EXPECT_EXIT(
         {
             const long before = PeakKiB();
-            const bool written = ExtractFromArchive(archive, "zeros.mp3", target)
-                && LocalFileSize(target + "/zeros.mp3") == kMember;
+            const bool written =
+                ExtractFromArchive(archive, "zeros.mp3", target) && LocalFileSize(target + "/zeros.mp3") == kMember;
             const long grown = PeakKiB() - before;
             std::fprintf(stderr, "written: %d, peak grew by %ld KiB\n", int(written), grown);
             std::_Exit(written && grown < 16 * 1024 ? 0 : 1);

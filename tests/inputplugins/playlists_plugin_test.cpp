@@ -1,15 +1,15 @@
 // The shipped playlist plug-in, loaded by the player's input plug-in host from the program
 // folder's "inputplugins": M3U, M3U8 and PLS lists that the tests write, read and written
 // through the player's own playlist loading and saving.
+#include "core/byte_strings.h"
+#include "core/file_deletion.h"
 #include "playlist/playlist_any_format.h"
+#include "plugins/input_plugin_host.h"
 #include "tests/playlist/playlist_fixtures.h"
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_input_plugins.h"
-#include "core/byte_strings.h"
-#include "core/file_deletion.h"
-#include "plugins/input_plugin_host.h"
 #include "windows/playlist_file_dialogs.h"
 
 #include <QDir>
@@ -150,7 +150,10 @@ TEST_F(PlaylistsPlugin, ListEncodings)
         QByteArray text;
         QByteArray entry; // the row's path after the folder, as bytes
     } cases[] = {
-        {"utf8.m3u8", "\xEF\xBB\xBF" "caf\xC3\xA9.mp3\n", "caf\xC3\xA9.mp3"},
+        {"utf8.m3u8",
+         "\xEF\xBB\xBF"
+         "caf\xC3\xA9.mp3\n",
+         "caf\xC3\xA9.mp3"},
         {"utf8.m3u", "caf\xC3\xA9.mp3\n", "caf\xC3\xA9.mp3"},
         // Not UTF-8: an M3U or PLS list from Windows, in its Latin code page.
         {"latin.m3u", "caf\xE9 \x80.mp3\n", "caf\xC3\xA9 \xE2\x82\xAC.mp3"},
@@ -173,11 +176,10 @@ TEST_F(PlaylistsPlugin, ListEncodings)
 TEST_F(PlaylistsPlugin, HostileEntriesNameNoOtherFile)
 {
     const QByteArray longName(100000, 'x');
-    const QString m3u = Write("lists/odd.m3u8", QByteArray("/music/cut\0.mp3.evil\n", 21)
-                                                  + "file:///music/zero%00.mp3\n"
-                                                  + "file:///music/%2e%2e/%2E%2E/etc/passwd\n"
-                                                  + "sub/../../../../../../x.mp3\n"
-                                                  + "#EXTINF:99999999999999,Huge\n" + longName + ".mp3\n");
+    const QString m3u =
+        Write("lists/odd.m3u8", QByteArray("/music/cut\0.mp3.evil\n", 21) + "file:///music/zero%00.mp3\n"
+                                    + "file:///music/%2e%2e/%2E%2E/etc/passwd\n" + "sub/../../../../../../x.mp3\n"
+                                    + "#EXTINF:99999999999999,Huge\n" + longName + ".mp3\n");
 
     ASSERT_EQ(LoadPlaylistAny(list, m3u, true), 1);
 
@@ -223,8 +225,9 @@ TEST_F(PlaylistsPlugin, ListsInsideAnAddedListJoinTheRowsOnceAndLeaveTheRowsTher
 
     // A later list adds its own entries and loads no earlier row again.
     EXPECT_EQ(LoadPlaylistAny(list, other, false), 2);
-    EXPECT_EQ(RowTexts(list), kept + QStringList({lists + "a.mp3", lists + "b.mp3", lists + "e.mp3", lists + "b.mp3",
-                                                   lists + "a.mp3"}));
+    EXPECT_EQ(RowTexts(list),
+              kept
+                  + QStringList({lists + "a.mp3", lists + "b.mp3", lists + "e.mp3", lists + "b.mp3", lists + "a.mp3"}));
 }
 
 TEST_F(PlaylistsPlugin, TheLoadDialogStillReplacesTheRowsWithTheLastListReached)
@@ -254,8 +257,8 @@ TEST_F(PlaylistsPlugin, EntriesTooLongForARowAreLeftOutAndTheRestKept)
 {
     constexpr qsizetype limit = vxinput_ItemRecordMaxStringBytes;
     const QString lists = program.file("lists/");
-    const QByteArray longest = "/" + QByteArray(limit - 1, 'l');   // a record holds it just
-    const QByteArray relative(limit - 4, 'r');                      // too long once in its folder
+    const QByteArray longest = "/" + QByteArray(limit - 1, 'l'); // a record holds it just
+    const QByteArray relative(limit - 4, 'r');                   // too long once in its folder
     const QByteArray title(limit + 1, 't');
     const struct {
         const char* file;
@@ -263,8 +266,10 @@ TEST_F(PlaylistsPlugin, EntriesTooLongForARowAreLeftOutAndTheRestKept)
         QStringList rows;
         QString firstTitle;
     } cases[] = {
-        {"edge.m3u", longest + "\n" + relative + "\nafter.mp3\n",
-         {QString::fromLatin1(longest), lists + "after.mp3"}, "L" + QString(limit - 2, u'l')},
+        {"edge.m3u",
+         longest + "\n" + relative + "\nafter.mp3\n",
+         {QString::fromLatin1(longest), lists + "after.mp3"},
+         "L" + QString(limit - 2, u'l')},
         {"title.m3u", "#EXTINF:7,Band - " + title + "\nsong.mp3\n", {lists + "song.mp3"}, "Song"},
         {"long.pls", "File1=" + relative + "\nTitle2=" + title + "\nFile2=after.mp3\n", {lists + "after.mp3"}, "After"},
     };
@@ -332,17 +337,18 @@ TEST_F(PlaylistsPlugin, SavedListsLoadBackTheSameRows)
 
     const QString m3u8 = program.file("lists/exact.m3u8");
     ASSERT_TRUE(SavePlaylistAny(list, m3u8));
-    EXPECT_EQ(ReadAll(m3u8), "#EXTM3U\n"
-                             "#EXTINF:215,The Band - First, Part 1\n"
-                             "/music/The Band - First.mp3\n"
-                             "#EXTINF:-1,\n"
-                             "file:///music/odd%0Aname%20.ogg\n"
-                             "#EXTINF:3,Unknown Artist - Just - a title\n"
-                             "/music/no title.wav\n"
-                             "#EXTINF:-1,Radio One\n"
-                             "http://radio.example:8000/stream\n"
-                             "#EXTINF:61,Caf\xC3\xA9 - Song\n"
-                             "/music/caf\xC3\xA9 100%.mp3\n");
+    EXPECT_EQ(ReadAll(m3u8),
+              "#EXTM3U\n"
+              "#EXTINF:215,The Band - First, Part 1\n"
+              "/music/The Band - First.mp3\n"
+              "#EXTINF:-1,\n"
+              "file:///music/odd%0Aname%20.ogg\n"
+              "#EXTINF:3,Unknown Artist - Just - a title\n"
+              "/music/no title.wav\n"
+              "#EXTINF:-1,Radio One\n"
+              "http://radio.example:8000/stream\n"
+              "#EXTINF:61,Caf\xC3\xA9 - Song\n"
+              "/music/caf\xC3\xA9 100%.mp3\n");
 }
 
 TEST_F(PlaylistsPlugin, ListsThatCannotBeReadLeaveThePlaylistAlone)

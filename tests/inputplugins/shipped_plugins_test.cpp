@@ -83,24 +83,25 @@ TEST_F(ShippedPlugins, AddedListsAndArchivesBecomeRows)
     QDir().mkpath(music);
     WriteAll(music + "song.mp3", "x");
     const QString album = music + "Album.7z";
-    ASSERT_TRUE(WriteArchive(album, ArchiveKind::SevenZip,
-                             {ArchiveFile("cd1/Band - One.mp3", "1"), ArchiveFile("cover.jpg", "2"),
-                              ArchiveFile("cd1/two.ogg", "3")}));
+    ASSERT_TRUE(WriteArchive(
+        album, ArchiveKind::SevenZip,
+        {ArchiveFile("cd1/Band - One.mp3", "1"), ArchiveFile("cover.jpg", "2"), ArchiveFile("cd1/two.ogg", "3")}));
     const QString m3u = music + "mix.m3u";
     WriteAll(m3u, "#EXTINF:100,Band - One\nAlbum.7z/cd1/Band - One.mp3\nsong.mp3\nhttp://radio.example/live\n");
 
     // Adding the list alone replaces the playlist with the list's rows.
     list.append(Item("old"));
     ProccessAddedFiles(list, {m3u}, true);
-    EXPECT_EQ(RowTexts(list), (QStringList{album + "/cd1/Band - One.mp3", music + "song.mp3", "http://radio.example/live"}));
+    EXPECT_EQ(RowTexts(list),
+              (QStringList{album + "/cd1/Band - One.mp3", music + "song.mp3", "http://radio.example/live"}));
     EXPECT_EQ(list.totalSeconds(), 100);
 
     // Added with other files, its rows are appended in its place; an archive gives its
     // playable members.
     ProccessAddedFiles(list, {album, m3u}, true);
-    EXPECT_EQ(RowTexts(list).mid(3), (QStringList{album + "/cd1/Band - One.mp3", album + "/cd1/two.ogg",
-                                                  album + "/cd1/Band - One.mp3", music + "song.mp3",
-                                                  "http://radio.example/live"}));
+    EXPECT_EQ(RowTexts(list).mid(3),
+              (QStringList{album + "/cd1/Band - One.mp3", album + "/cd1/two.ogg", album + "/cd1/Band - One.mp3",
+                           music + "song.mp3", "http://radio.example/live"}));
     EXPECT_EQ(list.item(4).ArtistName, "Unknown Artist");
     EXPECT_EQ(list.item(4).TitleName, "Two");
     EXPECT_TRUE(ui->messages.empty());

@@ -49,7 +49,7 @@ TEST_F(CDArtwork, BaseNameAndTheSpellingFound)
         {"/music/x.mp3", "Band", "Live", "/music/Band - Live"},
         {"/music/x.mp3", "Band", "", "/music/x"},
         {"/music.d/x", "", "Live", "/music.d/x"},
-        {"/cdartwork/", "AC/DC", "..", "/cdartwork/AC_DC - __"},   // names stay inside the folder
+        {"/cdartwork/", "AC/DC", "..", "/cdartwork/AC_DC - __"}, // names stay inside the folder
         {"/cdartwork/", "../../etc", "x", "/cdartwork/.._.._etc - x"},
     };
     for (const Case& c : cases) {
@@ -67,14 +67,14 @@ TEST_F(CDArtwork, BaseNameAndTheSpellingFound)
     picture(music + "Band - Live.jpg", Qt::green, "JPG");
     picture(music + "Band - Live.JPG", Qt::blue, "JPG");
     FindArtworkFile(song, "Band", "Live", found);
-    EXPECT_EQ(found, music + "Band - Live.JPG");   // .jpg before .png, upper case over lower
+    EXPECT_EQ(found, music + "Band - Live.JPG"); // .jpg before .png, upper case over lower
     QFile::remove(music + "Band - Live.jpg");
     QFile::remove(music + "Band - Live.JPG");
     QFile::remove(music + "Band - Live.png");
     picture(music + "Band - Live.Bmp", Qt::red);
     picture(music + "Band - Live.pNg", Qt::red);
     FindArtworkFile(song, "Band", "Live", found);
-    EXPECT_EQ(found, music + "Band - Live.pNg");   // a mixed spelling, in the extensions' order
+    EXPECT_EQ(found, music + "Band - Live.pNg"); // a mixed spelling, in the extensions' order
 
     for (const char* name : {"a.jpg", "a.PNG", "a.Bmp"})
         EXPECT_TRUE(IsArtworkExtension(name)) << name;
@@ -90,11 +90,11 @@ TEST_F(CDArtwork, ShownPictureOrTheDefault)
     QLabel label;
     label.setFixedSize(200, 200);
     EXPECT_FALSE(ShowArtwork(song, "Band", "Live", &label));
-    EXPECT_EQ(label.pixmap().size(), QSize(200, 200));   // the default picture
+    EXPECT_EQ(label.pixmap().size(), QSize(200, 200)); // the default picture
     QImage image;
     ASSERT_TRUE(image.load(DefaultArtworkFileName));
     const QByteArray first = ReadAll(DefaultArtworkFileName);
-    EnsureDefaultArtworkFile(DefaultArtworkFileName);   // an existing file is left alone
+    EnsureDefaultArtworkFile(DefaultArtworkFileName); // an existing file is left alone
     EXPECT_EQ(ReadAll(DefaultArtworkFileName), first);
     // Nor is a default picture the user put there in its place.
     picture(DefaultArtworkFileName, Qt::blue, "BMP");
@@ -148,12 +148,12 @@ TEST_F(CDArtwork, InstallingAPicture)
     ui->fileAnswers = {FileDialogResult{{other}, 1}, FileDialogResult{{other}, 1}, std::nullopt};
     ui->messageAnswers = {mbNo, mbYes};
     label.clear();
-    InstallArtwork(song, "Band", "Live", &label, QString(), true);   // declined
+    InstallArtwork(song, "Band", "Live", &label, QString(), true); // declined
     EXPECT_EQ(ui->messageTexts(),
               QStringList({"Artwork File " + music + "Band - Live.png exists\rWould you like to replace it?"}));
     EXPECT_FALSE(label.pixmap().isNull());
     EXPECT_NE(ReadAll(music + "Band - Live.png"), ReadAll(other));
-    InstallArtwork(song, "Band", "Live", &label, QString(), true);   // accepted
+    InstallArtwork(song, "Band", "Live", &label, QString(), true); // accepted
     EXPECT_EQ(ReadAll(music + "Band - Live.png"), ReadAll(other));
 
     // A cancelled dialog does nothing; a copy that fails says so.

@@ -11,12 +11,12 @@
 #include "library/library_to_playlist.h"
 #include "library/library_window_actions.h"
 #include "library/sort_dialog_form.h"
+#include "skin/form_timers.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_text_settings.h"
 #include "skin/skin_window_layout.h"
-#include "skin/form_timers.h"
 
 #include "tests/library/library_fixtures.h"
 

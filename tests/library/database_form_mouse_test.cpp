@@ -88,7 +88,7 @@ TEST_F(DatabaseFormTest, FileInfoOfTheCursorRowGoesOutWithItsDiscId)
     FileInfoCallbacks.ShowFileInfo = [&](const QString& path, const QString& disc) { shown.emplace_back(path, disc); };
     grid().setCurrentCell(1, 2);
     trigger(*window->PopupMenu1, "View File Info");
-    ShowLibraryItemFileInfo();   // the skin's file-information button
+    ShowLibraryItemFileInfo(); // the skin's file-information button
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], std::make_pair(QString("Track02.cda"), QString("0a0b0c0d")));
     library().grid().setCell(0, 2, "?");

@@ -40,7 +40,7 @@ TEST_F(DatabaseFormTest, ShowingLoadsHidingWritesAndClosingWithTheWindowShownWri
     // First show without a library file: the message, an empty grid; hiding writes an empty file.
     window->show();
     EXPECT_EQ(ui->messageTexts(), QStringList{"Loading CDDatabase Failed..."});
-    EXPECT_EQ(grid().model()->rowCount(), 1);   // the one empty data row
+    EXPECT_EQ(grid().model()->rowCount(), 1); // the one empty data row
     window->hide();
     EXPECT_TRUE(QFile::exists(LibraryFileName()));
     EXPECT_EQ(QFileInfo(LibraryFileName()).size(), 0);
@@ -93,7 +93,7 @@ TEST_F(DatabaseFormTest, HeaderClickAndSortDialogReverseOneSharedDirection)
     trigger(*window->PopupMenu1, "Sort Library");
     EXPECT_EQ(firstArtist(), "c");
     EXPECT_EQ(library().sortGlyph(), "6");
-    EXPECT_EQ(grid().currentCol(), artist);   // choosing the entry moved the cursor there
+    EXPECT_EQ(grid().currentCol(), artist); // choosing the entry moved the cursor there
 
     window->CDDatabaseStringGridHeaderClick(true, artist);
     EXPECT_EQ(firstArtist(), "a");
@@ -136,7 +136,7 @@ TEST_F(DatabaseFormTest, ColumnChooserHidesAndShowsColumnsKeepingTheLastWidth)
 {
     showWith({LibraryItem("a", "x", "/a")});
     const int title = col(idLib_TitleName);
-    library().grid().setColWidth(title, 150);   // as after the user dragged its border
+    library().grid().setColWidth(title, 150); // as after the user dragged its border
     bool tick = false;
     ui->modalHandler = [&](QDialog& dialog) {
         chooser->FormShow();
@@ -207,7 +207,7 @@ TEST_F(DatabaseFormTest, RowHeightAndFontFollowTheSkinsLibraryTextSettings)
 {
     const DatabaseTextSettingsRecord saved = DatabaseTextSettings;
     DatabaseTextSettings.Font = "DejaVu Sans";
-    DatabaseTextSettings.FontHeight = 16;   // a cell height
+    DatabaseTextSettings.FontHeight = 16; // a cell height
     DatabaseTextSettings.ItemHeight = 22;
     ASSERT_TRUE(SkinLoaderHooks().putTextSettings);
     SkinLoaderHooks().putTextSettings();

@@ -11,9 +11,12 @@ using namespace morvex::test;
 
 TEST(LibraryArtwork, NamesFromTagsCannotLeaveTheirFolder)
 {
-    struct { const char* text; const char* name; } cases[] = {
-        {"Band", "Band"},         {"AC/DC", "AC_DC"},   {"..", "__"},          {".", "_"},
-        {"../../etc", ".._.._etc"}, {"a\\b", "a_b"},   {"Vol. 2...", "Vol. 2..."}, {"", ""},
+    struct {
+        const char* text;
+        const char* name;
+    } cases[] = {
+        {"Band", "Band"}, {"AC/DC", "AC_DC"},         {"..", "__"}, {".", "_"}, {"../../etc", ".._.._etc"},
+        {"a\\b", "a_b"},  {"Vol. 2...", "Vol. 2..."}, {"", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ArtworkNamePart(c.text), c.name) << c.text;

@@ -17,8 +17,10 @@ namespace {
 
 QByteArray DiscFile(const QString& artistAndTitle, const QStringList& tracks)
 {
-    QByteArray text = "# xmcd\n#\n# Track frame offsets:\n# 150\n#\n# Disc length: 8 seconds\n#\n"
-                      "DISCID=ignored\nDTITLE=" + artistAndTitle.toLatin1() + "\nDYEAR=1998\nDGENRE=Ska\n";
+    QByteArray text =
+        "# xmcd\n#\n# Track frame offsets:\n# 150\n#\n# Disc length: 8 seconds\n#\n"
+        "DISCID=ignored\nDTITLE="
+        + artistAndTitle.toLatin1() + "\nDYEAR=1998\nDGENRE=Ska\n";
     for (int i = 0; i < tracks.size(); ++i)
         text += "TTITLE" + QByteArray::number(i) + "=" + tracks[i].toLatin1() + "\n";
     return text + "EXTD=\nPLAYORDER=\n";
@@ -91,17 +93,25 @@ TEST_F(LibraryImportTest, AStopKeepsWhatWasReadBefore)
     EXPECT_EQ(items[0].CDDB_ID, "22222222");
 
     positions.clear();
-    EXPECT_EQ(ImportLocalCDDBEntries(database, [&](int position, const QString&) {
-                  positions.push_back(position);
-                  return true;
-              }).size(), 3u);
+    EXPECT_EQ(ImportLocalCDDBEntries(database,
+                                     [&](int position, const QString&) {
+                                         positions.push_back(position);
+                                         return true;
+                                     })
+                  .size(),
+              3u);
     EXPECT_EQ(positions.size(), 11u);
 }
 
 TEST_F(LibraryImportTest, DiscFilesAreReadAsUtf8OrElseIso88591)
 {
-    disc("rock", "0a0b0c0d", "# xmcd\nDTITLE=Sigur R\xC3\xB3s / \xC3\x81g\xC3\xA6" "tis\nTTITLE0=Sv\xC3\xA1" "fn\n");
-    disc("rock", "11111111", "# xmcd\nDTITLE=Caf\xE9 / Cr\xE8me\nTTITLE0=Br\xFBl\xE9" "e\n");
+    disc("rock", "0a0b0c0d",
+         "# xmcd\nDTITLE=Sigur R\xC3\xB3s / \xC3\x81g\xC3\xA6"
+         "tis\nTTITLE0=Sv\xC3\xA1"
+         "fn\n");
+    disc("rock", "11111111",
+         "# xmcd\nDTITLE=Caf\xE9 / Cr\xE8me\nTTITLE0=Br\xFBl\xE9"
+         "e\n");
     const std::vector<TLibraryForSongsItem> items = ImportLocalCDDBEntries(database, {});
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].ArtistName, QString::fromUtf8("Sigur R\u00f3s"));

@@ -20,7 +20,7 @@ TEST_F(LibraryDialogsTest, SortDialogListsEveryColumnAfterIndexAndSortsBothWays)
     const QStringList entries = SortDialogEntries(library.grid());
     ASSERT_EQ(entries.size(), 15);
     EXPECT_EQ(entries.first(), "ArtWork");
-    EXPECT_TRUE(entries.contains("Genre"));   // hidden, still offered
+    EXPECT_TRUE(entries.contains("Genre")); // hidden, still offered
     EXPECT_EQ(SortDialogLayoutFor(16).dialogHeight, 390);
     EXPECT_EQ(SortDialogLayoutFor(16).radioGroupHeight, 320);
     EXPECT_EQ(SortDialogLayoutFor(16).okTop, 335);
@@ -78,7 +78,7 @@ TEST_F(LibraryDialogsTest, DialogsWorkOnTheLibraryGrid)
     ASSERT_EQ(sort.RadioGroup1Buttons->buttons().size(), 15);
     EXPECT_EQ(sort.RadioGroup1Buttons->checkedId(), artist - 1);
     EXPECT_EQ(sort.height(), 390);
-    sort.show();   // shown again: the entries are replaced, not added
+    sort.show(); // shown again: the entries are replaced, not added
     EXPECT_EQ(sort.RadioGroup1Buttons->buttons().size(), 15);
     sort.RadioGroup1Buttons->button(artist - 1)->click();
     EXPECT_EQ(cursorMoves, (std::vector<std::pair<int, int>>{{artist, 1}}));

@@ -60,13 +60,13 @@ Image HandBuiltImage()
     image.string("Song");
     image.string("Rock");
     image.string("1999");
-    image.integer<int32_t>(7);            // track
-    image.integer<int32_t>(12);           // start
-    image.integer<int32_t>(-3);           // end
-    image.integer<int32_t>(245);          // length
-    image.integer<int64_t>(5368709121);   // 5 GiB + 1
-    image.integer<int32_t>(1700000000);   // date
-    image.integer<uint8_t>(200);          // rating
+    image.integer<int32_t>(7);          // track
+    image.integer<int32_t>(12);         // start
+    image.integer<int32_t>(-3);         // end
+    image.integer<int32_t>(245);        // length
+    image.integer<int64_t>(5368709121); // 5 GiB + 1
+    image.integer<int32_t>(1700000000); // date
+    image.integer<uint8_t>(200);        // rating
     image.string("");
     image.string("/music/a.mp3");
     image.endRecord();
@@ -142,8 +142,8 @@ TEST_F(LibraryFileTest, FileCutAnywhereLoadsTheWholeRecordsBeforeTheCut)
         WriteAll(LibraryFileName(), image.bytes.left(cut));
         ui->messages.clear();
         const bool whole = LoadLibraryFile(library, LibraryFileName());
-        const int complete = int(std::count_if(image.recordEnds.begin(), image.recordEnds.end(),
-                                               [&](qsizetype end) { return end <= cut; }));
+        const int complete = int(
+            std::count_if(image.recordEnds.begin(), image.recordEnds.end(), [&](qsizetype end) { return end <= cut; }));
         const bool atRecordEnd = cut == 0 || cut == image.recordEnds[0];
         EXPECT_EQ(whole, atRecordEnd) << "cut at " << cut;
         EXPECT_EQ(library.count(), complete) << "cut at " << cut;
@@ -176,7 +176,9 @@ TEST_F(LibraryFileTest, NamesThatAreNotUtf8KeepTheirBytes)
     image.integer<int32_t>(0);
     image.integer<uint8_t>(0);
     image.string("");
-    image.string("/music/Ren\xe9" "e \xc3.mp3");
+    image.string(
+        "/music/Ren\xe9"
+        "e \xc3.mp3");
     WriteAll(LibraryFileName(), image.bytes);
 
     ASSERT_TRUE(LoadLibraryFile(library, LibraryFileName()));

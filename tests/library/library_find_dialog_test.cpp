@@ -29,8 +29,11 @@ protected:
     {
         grid.cells().setCols(4);
         grid.cells().setRows(5);
-        const char* rows[][3] = {{"Artist", "Album", "Genre"}, {"Jazz Trio", "Blue", "Jazz"},
-                                 {"Rock Band", "Loud", "Rock"}, {"jazz quartet", "Red", "Jazz"}, {"Folk", "Green", "Folk"}};
+        const char* rows[][3] = {{"Artist", "Album", "Genre"},
+                                 {"Jazz Trio", "Blue", "Jazz"},
+                                 {"Rock Band", "Loud", "Rock"},
+                                 {"jazz quartet", "Red", "Jazz"},
+                                 {"Folk", "Green", "Folk"}};
         for (int r = 0; r < 5; ++r) {
             grid.cells().setCell(0, r, r ? QString::number(r - 1) : QStringLiteral("Index"));
             for (int c = 0; c < 3; ++c)
@@ -85,7 +88,7 @@ TEST_F(LibraryFindDialogTest, ChoosingAColumnAndFindingMoveTheGridCursor)
     EXPECT_EQ(grid.currentRow(), 1);
 
     TypeAndPressEnter(*dialog.ComboBoxWithMemory, "JAZZ");
-    EXPECT_EQ(grid.currentRow(), 3);   // row 1 is the cursor's own row
+    EXPECT_EQ(grid.currentRow(), 3); // row 1 is the cursor's own row
     EXPECT_EQ(ui->messageTexts(), QStringList{"Search String 'JAZZ' Found"});
     EXPECT_EQ(ui->messages[0].owner, &dialog);
 

@@ -45,10 +45,7 @@ struct LibraryFixture : ::testing::Test {
         library.setupColumns();
     }
     int col(ID_Lib_Order_Indexes column) const { return library.columnOf(column); }
-    QString cell(ID_Lib_Order_Indexes column, int gridRow) const
-    {
-        return library.grid().cell(col(column), gridRow);
-    }
+    QString cell(ID_Lib_Order_Indexes column, int gridRow) const { return library.grid().cell(col(column), gridRow); }
 };
 
 } // namespace morvex::test

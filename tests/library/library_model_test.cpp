@@ -1,11 +1,11 @@
 // The library model: duplicates, removal keeping every row on its own item, the column
 // order setting, widths and hiding, the shared sort direction and the way back to the playlist.
+#include "engine/supported_file_types.h"
 #include "library/library_file.h"
 #include "library/library_from_playlist.h"
 #include "library/library_model.h"
 #include "library/library_store.h"
 #include "library/library_to_playlist.h"
-#include "engine/supported_file_types.h"
 #include "playlist/playlist_state.h"
 
 #include "tests/library/library_fixtures.h"
@@ -59,8 +59,8 @@ TEST_F(LibraryModelTest, RemovingRowsOfASortedGridRemovesTheirOwnItems)
         library.add(LibraryItem(artist, "x", QString("/m/%1.mp3").arg(artist)));
     library.sortByColumn(col(idLib_ArtistName));
     ASSERT_EQ(cell(idLib_ArtistName, 1), "a");
-    library.removeRow(2);   // "b", item 1
-    library.removeRow(1);   // "a", item 2 before, 1 after the first removal
+    library.removeRow(2); // "b", item 1
+    library.removeRow(1); // "a", item 2 before, 1 after the first removal
     ASSERT_EQ(library.count(), 3);
     for (int r = 1; r <= 3; ++r)
         EXPECT_EQ(cell(idLib_ArtistName, r), library.item(library.itemOfRow(r)).ArtistName);
@@ -99,7 +99,9 @@ TEST_F(LibraryModelTest, BothSortsShareOneDirectionAndTheHeaderArrowFollows)
     EXPECT_EQ(col(idLib_ArtistName), 5);
     EXPECT_EQ(Options_Lib_ColumnsOrderString.Value, LibraryColumnOrder(library.grid()));
     EXPECT_TRUE(Options_Lib_ColumnsOrderString.Value.startsWith("14,2,3,9,1,"));
-    struct { int sorted, from, to, expected; } moves[] = {
+    struct {
+        int sorted, from, to, expected;
+    } moves[] = {
         {3, 3, 7, 7}, {3, 1, 3, 2}, {3, 5, 3, 4}, {3, 5, 1, 4}, {3, 1, 5, 2}, {3, 4, 6, 3}, {-1, 2, 4, -1},
     };
     for (const auto& m : moves)
@@ -109,14 +111,19 @@ TEST_F(LibraryModelTest, BothSortsShareOneDirectionAndTheHeaderArrowFollows)
 TEST_F(LibraryModelTest, ColumnOrderStrings)
 {
     StringGridModel grid;
-    struct { const char* order; bool built; int cols; const char* secondTitle; } cases[] = {
+    struct {
+        const char* order;
+        bool built;
+        int cols;
+        const char* secondTitle;
+    } cases[] = {
         {"14,1,2,3,9,4,5,6,7,8,10,11,12,13,15,", true, 16, "ArtWork"},
         {" 1 , 2,3,4,5,6,7,8,9,10,11,12,13,14,15,", true, 16, "Artist"},
-        {"3,2,1,", false, 4, "Title"},                            // short
-        {"0,16,abc,3,2,1,", false, 4, "Title"},                   // junk skipped
-        {"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15", false, 15, "Artist"},   // no comma after the last
+        {"3,2,1,", false, 4, "Title"},                                   // short
+        {"0,16,abc,3,2,1,", false, 4, "Title"},                          // junk skipped
+        {"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15", false, 15, "Artist"},    // no comma after the last
         {"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,1,", false, 17, "Artist"}, // over-long
-        {"1,,2,", false, 2, "Artist"},                           // an empty element ends it
+        {"1,,2,", false, 2, "Artist"},                                   // an empty element ends it
         {"", false, 2, ""},
     };
     for (const auto& c : cases) {
@@ -155,7 +162,7 @@ TEST_F(LibraryModelTest, WidthsComeFromTheirSettingsAndHiddenColumnsKeepTheirLas
     SetLibraryColumnVisible(title, false, grid);
     EXPECT_EQ(grid.colWidth(col(idLib_TitleName)), 0);
     EXPECT_FALSE(IsLibraryColumnVisible(title, grid));
-    SetLibraryColumnVisible(title, false, grid);   // hiding twice keeps the width
+    SetLibraryColumnVisible(title, false, grid); // hiding twice keeps the width
     SetLibraryColumnVisible(title, true, grid);
     EXPECT_EQ(grid.colWidth(col(idLib_TitleName)), 77);
 
@@ -187,8 +194,8 @@ TEST_F(LibraryModelTest, ADoubleClickedRowSendsItsWholeAlbumButNoCDTracks)
     const LibraryPlaylistAdder old = SetLibraryPlaylistAdder([&](const QStringList& paths) { sent.push_back(paths); });
 
     AddLibraryRowToPlaylist(library, 3);
-    AddLibraryRowToPlaylist(library, 6);   // empty artist and album form an album too
-    AddLibraryRowToPlaylist(library, 4);   // a CD track
+    AddLibraryRowToPlaylist(library, 6); // empty artist and album form an album too
+    AddLibraryRowToPlaylist(library, 4); // a CD track
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0], (QStringList{"/m/1.mp3", "/m/3.mp3"}));
     EXPECT_EQ(sent[1], (QStringList{"/m/5.mp3", "/m/6.mp3"}));
@@ -234,7 +241,7 @@ TEST_F(LibraryModelTest, AddingWithTheLibraryClosedLoadsItFirstAndExitSavesIt)
     SaveLibraryAtExit();
     CloseLibrary();
     ASSERT_FALSE(LibraryIsOpen());
-    SaveLibraryAtExit();   // nothing loaded: the file stays as it is
+    SaveLibraryAtExit(); // nothing loaded: the file stays as it is
 
     LibraryModel reread;
     reread.setupColumns();
@@ -277,13 +284,14 @@ TEST_F(LibraryModelTest, PlaylistItemsComeInOnceWithTheirFields)
     song.PlaybackStartPos = 5;
     song.PlaybackEndPos = 9;
     song.FilePlaybackLength = 61;
-    song.FileSize = 3221225472;   // 3 GiB
+    song.FileSize = 3221225472; // 3 GiB
     song.FileDate = 1234;
     EXPECT_TRUE(AddPlaylistItemToLibrary(library, song, ""));
     EXPECT_FALSE(AddPlaylistItemToLibrary(library, song, ""));
     ASSERT_EQ(library.count(), 1);
     const TLibraryForSongsItem& item = library.item(0);
-    EXPECT_EQ(item, (TLibraryForSongsItem{"A", "B", "T", "G", "2001", 3, 5, 9, 61, 3221225472, 1234, 0, "", "/m/big.flac"}));
+    EXPECT_EQ(item,
+              (TLibraryForSongsItem{"A", "B", "T", "G", "2001", 3, 5, 9, 61, 3221225472, 1234, 0, "", "/m/big.flac"}));
     EXPECT_EQ(cell(idLib_FileSize, 1), "3145728");
     EXPECT_EQ(LibraryLengthText(cell(idLib_FilePlaybackLength, 1)), "01:01");
     // The blank row an empty grid keeps shows no length; a zero length still shows.

@@ -21,8 +21,8 @@ TEST_F(LibraryWindowRulesTest, TotalTextRemovingSelectedRowsAndOpeningFolders)
 
     OpenLibraryRowFolder(library, 2);
     EXPECT_EQ(ui->openedPaths, std::vector<QString>{"/m/b/"});
-    OpenLibraryRowFolder(library, 4);   // a CD track has no folder
-    OpenLibraryRowFolder(library, 9);   // past the items: nothing
+    OpenLibraryRowFolder(library, 4); // a CD track has no folder
+    OpenLibraryRowFolder(library, 9); // past the items: nothing
     EXPECT_EQ(ui->messageTexts(), QStringList{"Index Error"});
 
     RemoveSelectedLibraryRows(library, 2, 3);
@@ -37,7 +37,11 @@ TEST_F(LibraryWindowRulesTest, TotalTextRemovingSelectedRowsAndOpeningFolders)
 TEST(LibraryArtworkPanel, StaysInsideTheGrid)
 {
     const QRect grid(10, 30, 300, 200);
-    struct { QRect cell; QRect expected; const char* why; } cases[] = {
+    struct {
+        QRect cell;
+        QRect expected;
+        const char* why;
+    } cases[] = {
         {QRect(100, 40, 60, 18), QRect(110, 70, 60, 60), "fits under the cell"},
         {QRect(100, 160, 60, 18), QRect(110, 170, 60, 60), "aligned to the grid's bottom"},
         {QRect(100, 170, 190, 18), QRect(110, 48, 190, 190), "too big for that: under the header"},

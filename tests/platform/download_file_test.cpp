@@ -63,7 +63,7 @@ TEST_F(Download, FollowsRedirectsWithinWebProtocolsOnly)
 TEST_F(Download, NotAnAddressDoesNothing)
 {
     EXPECT_FALSE(DownloadFile("/home/me/list.pls", target));
-    EXPECT_FALSE(DownloadFile("https://example.invalid/x", target));   // not an address by IsURL
+    EXPECT_FALSE(DownloadFile("https://example.invalid/x", target)); // not an address by IsURL
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_TRUE(server.requestedPaths().empty());
@@ -78,11 +78,11 @@ TEST_F(Download, FailuresShowTheMessageAndKeepTheOldFile)
     const QString urls[] = {refused, server.url("/missing.pls"), server.url("/broken")};
     for (const QString& url : urls) {
         EXPECT_FALSE(DownloadFile(url, target)) << url.toStdString();
-        EXPECT_EQ(saved(), "old") << url.toStdString();   // an error page is never saved
+        EXPECT_EQ(saved(), "old") << url.toStdString(); // an error page is never saved
     }
     EXPECT_FALSE(DownloadFile(server.url("/big"), target, DownloadLimits{15, 120, 10}));
     EXPECT_EQ(saved(), "old");
-    EXPECT_EQ(ui->messageTexts(), QStringList({"Failed to get file from " + urls[0], "Failed to get file from " + urls[1],
-                                               "Failed to get file from " + urls[2],
-                                               "Failed to get file from " + server.url("/big")}));
+    EXPECT_EQ(ui->messageTexts(),
+              QStringList({"Failed to get file from " + urls[0], "Failed to get file from " + urls[1],
+                           "Failed to get file from " + urls[2], "Failed to get file from " + server.url("/big")}));
 }

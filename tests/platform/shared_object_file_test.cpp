@@ -28,12 +28,12 @@ QByteArray RealSharedObject()
     return ReadAll(QString::fromLocal8Bit(info.dli_fname));
 }
 
-ElfW(Ehdr)& Header(QByteArray& bytes)
+ElfW(Ehdr) & Header(QByteArray& bytes)
 {
     return *reinterpret_cast<ElfW(Ehdr)*>(bytes.data());
 }
 
-ElfW(Phdr)& LastLoadSegment(QByteArray& bytes)
+ElfW(Phdr) & LastLoadSegment(QByteArray& bytes)
 {
     auto* segments = reinterpret_cast<ElfW(Phdr)*>(bytes.data() + Header(bytes).e_phoff);
     ElfW(Phdr)* last = nullptr;
@@ -64,14 +64,20 @@ TEST(SharedObjectFile, OnlyAWholeSharedObjectOfThisMachinePasses)
         {"empty", [](QByteArray& b) { b.clear(); }, false},
         {"only the first bytes of the header", [](QByteArray& b) { b.truncate(16); }, false},
         {"a text", [](QByteArray& b) { b = "not a library\n"; }, false},
-        {"another class", [](QByteArray& b) { Header(b).e_ident[EI_CLASS] = ELFCLASS32 + ELFCLASS64 - Header(b).e_ident[EI_CLASS]; }, false},
-        {"another byte order", [](QByteArray& b) { Header(b).e_ident[EI_DATA] = ELFDATA2LSB + ELFDATA2MSB - Header(b).e_ident[EI_DATA]; }, false},
+        {"another class",
+         [](QByteArray& b) { Header(b).e_ident[EI_CLASS] = ELFCLASS32 + ELFCLASS64 - Header(b).e_ident[EI_CLASS]; },
+         false},
+        {"another byte order",
+         [](QByteArray& b) { Header(b).e_ident[EI_DATA] = ELFDATA2LSB + ELFDATA2MSB - Header(b).e_ident[EI_DATA]; },
+         false},
         {"another machine", [](QByteArray& b) { Header(b).e_machine = EM_NONE; }, false},
         {"a program, not a shared object", [](QByteArray& b) { Header(b).e_type = ET_EXEC; }, false},
         {"program headers past the end", [](QByteArray& b) { Header(b).e_phoff = ElfW(Off)(b.size()); }, false},
-        {"program headers at an offset that wraps", [](QByteArray& b) { Header(b).e_phoff = ~ElfW(Off)(0) - 8; }, false},
+        {"program headers at an offset that wraps", [](QByteArray& b) { Header(b).e_phoff = ~ElfW(Off)(0) - 8; },
+         false},
         {"an endless count of program headers", [](QByteArray& b) { Header(b).e_phnum = PN_XNUM; }, false},
-        {"a segment reaching past the end", [](QByteArray& b) { LastLoadSegment(b).p_filesz = ElfW(Xword)(b.size()); }, false},
+        {"a segment reaching past the end", [](QByteArray& b) { LastLoadSegment(b).p_filesz = ElfW(Xword)(b.size()); },
+         false},
         {"a segment whose end wraps", [](QByteArray& b) { LastLoadSegment(b).p_offset = ~ElfW(Off)(0) - 8; }, false},
     };
     QTemporaryDir dir;

@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -42,8 +42,8 @@ QImage Pattern(int width, int height, int seed)
         for (int x = 0; x < expected.width(); ++x)
             if ((shown.pixel(x, y) & 0xffffffu) != (expected.pixel(x, y) & 0xffffffu))
                 return ::testing::AssertionFailure()
-                    << "pixel (" << x << ", " << y << ") is " << std::hex << (shown.pixel(x, y) & 0xffffffu)
-                    << ", not " << (expected.pixel(x, y) & 0xffffffu);
+                       << "pixel (" << x << ", " << y << ") is " << std::hex << (shown.pixel(x, y) & 0xffffffu)
+                       << ", not " << (expected.pixel(x, y) & 0xffffffu);
     return ::testing::AssertionSuccess();
 }
 
@@ -254,8 +254,8 @@ TEST_F(XSharedMemorySurfaceOnX, AnotherThreadPresentsOnlyTheRowsThatChangedAndTh
     const QRect part(30, 20, 20, 20);
     surface->Repaint(part);
     surface->AwaitServer();
-    EXPECT_TRUE(ShowsPicture(WindowPixels(window),
-                             WhiteWhere(OnBlack(pattern, window.size()), [&](int x, int y) { return !part.contains(x, y); })));
+    EXPECT_TRUE(ShowsPicture(WindowPixels(window), WhiteWhere(OnBlack(pattern, window.size()),
+                                                              [&](int x, int y) { return !part.contains(x, y); })));
 
     // Pixels changed in rows 4 and 9: rows 4 to 9 are put, and only they, also where the picture
     // reaches past the window.

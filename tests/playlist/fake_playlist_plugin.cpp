@@ -29,7 +29,7 @@ int32_t Open(const char* fileName)
 {
     g_plugin->opened << QString::fromUtf8(fileName);
     if (g_plugin->openResult != 0) {
-        g_stream.reset("\xff\xff\xff\xff");   // whatever it left behind must not be read
+        g_stream.reset("\xff\xff\xff\xff"); // whatever it left behind must not be read
         return g_plugin->openResult;
     }
     QFile file(QString::fromUtf8(fileName));

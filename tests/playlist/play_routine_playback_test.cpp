@@ -10,8 +10,8 @@
 #include "playlist/playlist_hooks.h"
 #include "playlist/playlist_state.h"
 #include "tests/engine/bass_engine_fixture.h"
-#include "tests/playlist/play_routine_playback_fixture.h"
 #include "tests/platform/bass/audio_fixtures.h"
+#include "tests/playlist/play_routine_playback_fixture.h"
 #include "tests/support/loopback_http_server.h"
 
 #include <QFile>

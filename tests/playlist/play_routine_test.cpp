@@ -110,10 +110,10 @@ TEST_F(PlayRoutine, EngineCallsAroundOneOpening)
     expected.insert(expected.end(), effectsOff.begin(), effectsOff.end());
     expected.push_back("CloseFile");
     expected.insert(expected.end(), effectsOff.begin(), effectsOff.end());
-    expected.insert(expected.end(), {"OpenFile b.mp3", "SwitchEqualizer on", "equalizer values", "SwitchFade on",
-                                     "SwitchAutoGain on", "SwitchDSPPlugin on", "AttachWaveWriter", "Stop",
-                                     "SetVolume 29", "SetBalance 31", "SetPitch 33", "SetTempo 54",
-                                     "SetSampleRate 56", "Play"});
+    expected.insert(expected.end(),
+                    {"OpenFile b.mp3", "SwitchEqualizer on", "equalizer values", "SwitchFade on", "SwitchAutoGain on",
+                     "SwitchDSPPlugin on", "AttachWaveWriter", "Stop", "SetVolume 29", "SetBalance 31", "SetPitch 33",
+                     "SetTempo 54", "SetSampleRate 56", "Play"});
     EXPECT_EQ(engine.calls, expected);
     EXPECT_EQ(skin, (std::vector<QString>{"set 35 0", "click 35", "set 171 0"}));
     EXPECT_EQ(list.currentIndex(), 1);
@@ -343,9 +343,9 @@ TEST_F(PlayRoutine, NewestRequestWinsWhileAStreamConnects)
     AddRows({"http://radio.example/live", "b.mp3"});
     bool nestedRan = false;
     engine.script("http://radio.example/live", {false, MORVEX_AUDIOVIDEO_API_mtShoutcastStream, 1, [&] {
-                      nestedRan = true;
-                      PlaySong(list, kForward);
-                  }});
+                                                    nestedRan = true;
+                                                    PlaySong(list, kForward);
+                                                }});
     PlaySong(list, kPlay);
 
     ASSERT_TRUE(nestedRan);
@@ -363,9 +363,8 @@ TEST_F(PlayRoutine, NewestRequestWinsWhileAStreamConnects)
 TEST_F(PlayRoutine, ResumeWhileAStreamConnectsIsIgnored)
 {
     AddRows({"http://radio.example/live"});
-    engine.script("http://radio.example/live", {false, MORVEX_AUDIOVIDEO_API_mtShoutcastStream, 1, [&] {
-                      PlaySong(list, kResume);
-                  }});
+    engine.script("http://radio.example/live",
+                  {false, MORVEX_AUDIOVIDEO_API_mtShoutcastStream, 1, [&] { PlaySong(list, kResume); }});
     PlaySong(list, kPlay);
     EXPECT_EQ(engine.count("Resume"), 1); // the leaving step's only
     EXPECT_EQ(engine.calls.back(), "Play");
@@ -374,9 +373,8 @@ TEST_F(PlayRoutine, ResumeWhileAStreamConnectsIsIgnored)
 TEST_F(PlayRoutine, RowsRemovedWhileAFailingStreamConnectsEndTheRequest)
 {
     AddRows({"http://radio.example/live", "b.mp3"});
-    engine.script("http://radio.example/live", {true, MORVEX_AUDIOVIDEO_API_mtShoutcastStream, 1, [&] {
-                      list.clear();
-                  }});
+    engine.script("http://radio.example/live",
+                  {true, MORVEX_AUDIOVIDEO_API_mtShoutcastStream, 1, [&] { list.clear(); }});
     PlaySong(list, kPlay);
     EXPECT_EQ(Opened(), QStringList{"http://radio.example/live"});
     EXPECT_EQ(engine.count("Play"), 0);
@@ -442,8 +440,9 @@ TEST_F(PlayRoutineArchives, AMemberPastThePluginsBoundFailsWithTheReason)
         EXPECT_FALSE(QFile::exists(unpacked));
         if (halt) {
             EXPECT_EQ(Opened(), QStringList{unpacked});
-            EXPECT_EQ(ui->messageTexts(), QStringList{"Can't unpack " + archive +
-                                                      "/big.mp3\r\n(Error Message: the member is too large to unpack)"});
+            EXPECT_EQ(ui->messageTexts(),
+                      QStringList{"Can't unpack " + archive
+                                  + "/big.mp3\r\n(Error Message: the member is too large to unpack)"});
             EXPECT_TRUE(engine.errorsShown.isEmpty()); // one box, with the reason
             EXPECT_EQ(engine.count("Play"), 0);
         } else {

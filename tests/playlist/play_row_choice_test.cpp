@@ -67,14 +67,24 @@ TEST(PlayRowChoice, EveryOption)
         {"shuffle forward skips the current row", kForward, 4, 2, -1, true, false, {2}, 3, false},
         {"shuffle never stops at the end", kForward, 4, 3, -1, true, false, {2}, 2, false},
         {"shuffle back", kBack, 4, 0, -1, true, false, {0}, 1, false},
-        {"shuffle with the current row outside the list draws any row", kForward, 3, -1, -1, true, false, {0}, 0, false},
+        {"shuffle with the current row outside the list draws any row",
+         kForward,
+         3,
+         -1,
+         -1,
+         true,
+         false,
+         {0},
+         0,
+         false},
         {"shuffle with one row plays it again", kForward, 1, 0, -1, true, false, {}, 0, false},
         {"shuffle back with one row", kBack, 1, 0, -1, true, false, {}, 0, false},
         {"shuffle on an empty list", kForward, 0, -1, -1, true, false, {}, -1, false},
         {"shuffle back on an empty list", kBack, 0, 0, -1, true, false, {}, -1, false},
     };
     for (const Case& c : cases) {
-        const PlayRowChoice choice = ChoosePlayRow(c.option, c.rows, c.current, c.selected, Rules(c.shuffle, c.repeat, c.draws));
+        const PlayRowChoice choice =
+            ChoosePlayRow(c.option, c.rows, c.current, c.selected, Rules(c.shuffle, c.repeat, c.draws));
         EXPECT_EQ(choice.Row, c.row) << c.name;
         EXPECT_EQ(choice.StopAfterLoading, c.stop) << c.name;
     }

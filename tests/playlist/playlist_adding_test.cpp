@@ -65,16 +65,22 @@ TEST_F(PlaylistAddingTest, ArchivesExpandToTheirPlayableMembersAndRowsGetDisplay
     TestInputPlugins plugins({"testzip"});
     ASSERT_TRUE(plugins.loaded());
     const QString zip = folder.file("album.zip");
-    ASSERT_TRUE(WriteZip(zip, {ZipFile("The Band - One.mp3", "a"), ZipFile("notes.txt", "b"),
-                               ZipFile("two.ogg", "c"), ZipFolder("cd2/"), ZipFile("cd2/three.wav", "d")}));
+    ASSERT_TRUE(WriteZip(zip, {ZipFile("The Band - One.mp3", "a"), ZipFile("notes.txt", "b"), ZipFile("two.ogg", "c"),
+                               ZipFolder("cd2/"), ZipFile("cd2/three.wav", "d")}));
     const QString plain = Touch("Some Artist - Some Song.mp3");
 
     ProccessAddedFiles(list, {zip, folder.file("cover.jpg"), plain, "/music/-.mp3"}, true);
 
-    EXPECT_EQ(RowTexts(list), (QStringList{zip + "/The Band - One.mp3", zip + "/two.ogg", zip + "/cd2/three.wav",
-                                           plain, "/music/-.mp3"}));
-    struct { int row; const char* artist; const char* title; } titles[] = {
-        {0, "The Band", "One"}, {1, "Unknown Artist", "Two"}, {3, "Some Artist", "Some Song"},
+    EXPECT_EQ(RowTexts(list), (QStringList{zip + "/The Band - One.mp3", zip + "/two.ogg", zip + "/cd2/three.wav", plain,
+                                           "/music/-.mp3"}));
+    struct {
+        int row;
+        const char* artist;
+        const char* title;
+    } titles[] = {
+        {0, "The Band", "One"},
+        {1, "Unknown Artist", "Two"},
+        {3, "Some Artist", "Some Song"},
         {4, "Unknown Artist", "Untitled"},
     };
     for (const auto& t : titles) {
@@ -147,8 +153,8 @@ TEST_F(PlaylistAddingTest, FolderScanIsGroupedByFileTypeInTableOrder)
     Touch("music/sub/deeper/e.wav");
     Touch("music/readme.txt");
     Touch("music/sub/cover.jpg");
-    Touch("music/A.CDA");   // the CD row is never scanned for
-    ASSERT_EQ(QFile::link(root + "/sub", root + "/loop"), true);   // a folder reached twice
+    Touch("music/A.CDA");                                        // the CD row is never scanned for
+    ASSERT_EQ(QFile::link(root + "/sub", root + "/loop"), true); // a folder reached twice
     ASSERT_EQ(QFile::link(root + "/a.mp3", root + "/alias.mp3"), true);
 
     // The type of each listed file, and each group in table order: mp3, ogg, wav.
@@ -260,7 +266,10 @@ TEST_F(PlaylistAddingTest, CompressedSkinIsInstalledAndLoadedInsteadOfAdded)
 
 TEST_F(PlaylistAddingTest, OnlyAWholePathComponentMakesAnArchive)
 {
-    struct { const char* path; MORVEX_AUDIOVIDEO_API_MediaFileType type; } cases[] = {
+    struct {
+        const char* path;
+        MORVEX_AUDIOVIDEO_API_MediaFileType type;
+    } cases[] = {
         {"/music/best.zip", MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES},
         {"/music/best.ZIP/a.mp3", MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES},
         {"/music/best.zip/cd1/a.mp3", MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES},

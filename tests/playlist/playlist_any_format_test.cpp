@@ -28,7 +28,7 @@ TEST(PlaylistAnyFormat, OwnFormatByExtensionInAnyCase)
     list.append(Item("old"));
     EXPECT_EQ(LoadPlaylistAny(list, folder.file("a.vxl"), true), 1);
     EXPECT_EQ(RowTexts(list), (QStringList{"r0", "r1"}));
-    EXPECT_EQ(LoadPlaylistAny(list, folder.file("a.m3u"), true), 0);   // no plug-in reads .M3U
+    EXPECT_EQ(LoadPlaylistAny(list, folder.file("a.m3u"), true), 0); // no plug-in reads .M3U
     EXPECT_EQ(list.count(), 2);
 }
 
@@ -53,7 +53,7 @@ TEST(PlaylistAnyFormat, SaveThroughAPlugin)
         FakePlaylistPlugin plugin(".M3U");
         EXPECT_TRUE(SavePlaylistAny(list, folder.file("list.m3u")));
         EXPECT_EQ(plugin.saved, QStringList{folder.file("list.m3u")});
-        EXPECT_EQ(plugin.written, PlaylistToBytes(list));   // the records reach its stream
+        EXPECT_EQ(plugin.written, PlaylistToBytes(list)); // the records reach its stream
         EXPECT_EQ(plugin.endedSessions, 1);
         EXPECT_EQ(ui->messageTexts(), QStringList{" Saving is not supported for .M3U files"});
         plugin.saveResult = 0;
@@ -80,7 +80,7 @@ TEST(PlaylistAnyFormat, LoadThroughAPluginReadsOnlyAfterASuccessfulOpen)
 
     plugin.openResult = 3;
     EXPECT_EQ(LoadPlaylistAny(list, folder.file("list.m3u"), true), 1);
-    EXPECT_EQ(list.count(), 3);   // a failed open reads nothing, so nothing is cleared either
+    EXPECT_EQ(list.count(), 3); // a failed open reads nothing, so nothing is cleared either
     EXPECT_EQ(plugin.endedSessions, 2);
 }
 

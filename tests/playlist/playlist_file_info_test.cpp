@@ -100,8 +100,8 @@ TEST_F(FileInformation, TagDialogPagesAndUpdatePlaylist)
         EXPECT_EQ(dialog.windowTitle(), "Tag Editor");
         EXPECT_EQ(dialog.PageControl1->currentWidget(), dialog.ID3TagTabSheet);
         EXPECT_EQ(dialog.PageControl1->tabText(0), "File Tags");
-        texts = {dialog.TitleLabeledEdit->text(), dialog.ArtistLabeledEdit->text(), dialog.AlbumLabeledEdit->text(),
-                 dialog.TrackLabeledEdit->text(), dialog.YearLabeledEdit->text(), dialog.GenreLabeledEdit->text(),
+        texts = {dialog.TitleLabeledEdit->text(),   dialog.ArtistLabeledEdit->text(),  dialog.AlbumLabeledEdit->text(),
+                 dialog.TrackLabeledEdit->text(),   dialog.YearLabeledEdit->text(),    dialog.GenreLabeledEdit->text(),
                  dialog.EncoderLabeledEdit->text(), dialog.FilenameLabeledEdit->text()};
         EXPECT_EQ(dialog.ArtworkArtist, "Mp3 Artist");
         EXPECT_EQ(dialog.ArtworkAlbum, "Mp3 Album");
@@ -122,7 +122,7 @@ TEST_F(FileInformation, TagDialogPagesAndUpdatePlaylist)
     EXPECT_EQ(list.item(0).TitleCDIndex, 7);
     EXPECT_EQ(list.item(0).FilePlaybackLength, 1);
     EXPECT_EQ(list.item(0).FileSize, QFileInfo(mp3).size());
-    EXPECT_EQ(list.item(1).TitleName, "B");   // no title tag: the display title of the name
+    EXPECT_EQ(list.item(1).TitleName, "B"); // no title tag: the display title of the name
     EXPECT_EQ(list.item(1).ArtistName, "Ogg Artist");
     EXPECT_EQ(list.item(1).TitleCDIndex, 0);
     EXPECT_EQ(list.totalSeconds(), 2);
@@ -141,8 +141,8 @@ TEST_F(FileInformation, TagDialogPagesAndUpdatePlaylist)
 
     // The station being played shows its data; another address shows nothing.
     LoopbackHttpServer server;
-    ASSERT_TRUE(WriteEncoded(folder.file("radio.mp3").toStdString(), "libmp3lame", 44100, 2, 4 * 44100,
-                             Sine(440, 44100, 0.5)));
+    ASSERT_TRUE(
+        WriteEncoded(folder.file("radio.mp3").toStdString(), "libmp3lame", 44100, 2, 4 * 44100, Sine(440, 44100, 0.5)));
     const QByteArray body = ReadAll(folder.file("radio.mp3"));
     server.serve("/radio.mp3", {200, body, "Content-Type: audio/mpeg\r\nicy-name: Test Radio\r\nicy-genre: Jazz\r\n"});
     const QString address = server.url("/radio.mp3");
@@ -189,7 +189,7 @@ protected:
         discId = MORVEX_AUDIOVIDEO_API_CDDiscID;
         query = MORVEX_AUDIOVIDEO_API_CDDBQuery;
         ASSERT_FALSE(discId.isEmpty());
-        ASSERT_EQ(query.split(' ').size(), 6);   // id, 3 tracks, 3 offsets, seconds
+        ASSERT_EQ(query.split(' ').size(), 6); // id, 3 tracks, 3 offsets, seconds
         AddCDTracksOfFolder(image.cuePath(), names);
         ASSERT_EQ(names.size(), 2);
     }
@@ -216,26 +216,24 @@ protected:
         ProccessAddedFiles(list, names, true);
         ASSERT_EQ(list.count(), 2);
     }
-    QString stored(const QString& category) const
-    {
-        return folder.file("localcddatabase/" + category + "/" + discId);
-    }
+    QString stored(const QString& category) const { return folder.file("localcddatabase/" + category + "/" + discId); }
     // Stores this disc under "misc" as an earlier run did: its offsets, revision 2, then Entry's
     // lines (DTITLE on). The bytes stored.
     QByteArray storeInMisc(const QString& entry) const
     {
-        const QStringList words = query.split(' ');   // id, 3 tracks, 3 offsets, seconds
-        const QByteArray text = ("# xmcd\n#\n# Track frame offsets:\n# " + words.mid(2, 3).join("\n# ")
-                                 + "\n#\n# Disc length: " + words.value(5)
-                                 + " seconds\n#\n# Revision: 2\n# Submitted via: Tool 1.0\n#\nDISCID=" + discId + "\n"
-                                 + entry).toUtf8();
+        const QStringList words = query.split(' '); // id, 3 tracks, 3 offsets, seconds
+        const QByteArray text =
+            ("# xmcd\n#\n# Track frame offsets:\n# " + words.mid(2, 3).join("\n# ")
+             + "\n#\n# Disc length: " + words.value(5)
+             + " seconds\n#\n# Revision: 2\n# Submitted via: Tool 1.0\n#\nDISCID=" + discId + "\n" + entry)
+                .toUtf8();
         EXPECT_TRUE(QDir().mkpath(folder.file("localcddatabase/misc")));
         WriteAll(stored("misc"), text);
         return text;
     }
 
     CdImageFixture image;
-    Gate gate;   // outlives the server's thread, which may be waiting on it
+    Gate gate; // outlives the server's thread, which may be waiting on it
     FreedbTestServer server;
     std::unique_ptr<TFreeDBInterfaceForm> freedbForm;
     QString discId, query;
@@ -249,7 +247,7 @@ TEST_F(DiscLookup, NoMatchIsEditedSubmittedAndStored)
     AddDisc([](QDialog& dialog) {
         auto& editor = dynamic_cast<TCDEntryEditForm&>(dialog);
         EXPECT_EQ(editor.CDTitleEdit->text(), "Unknown Title");
-        EXPECT_EQ(editor.TracksGrid->rowCount(), 4);   // two audio tracks and the data track
+        EXPECT_EQ(editor.TracksGrid->rowCount(), 4); // two audio tracks and the data track
         editor.ArtistTitleEdit->setText("Image Artist");
         editor.CDTitleEdit->setText("Image Album");
         editor.ComboBox1->setCurrentText("rock");
@@ -264,9 +262,10 @@ TEST_F(DiscLookup, NoMatchIsEditedSubmittedAndStored)
     });
     ASSERT_EQ(server.requests().size(), 2u);
     const QStringList words = query.split(' ');
-    ASSERT_EQ(words.size(), 6);   // id, 3 tracks, 3 offsets, seconds
+    ASSERT_EQ(words.size(), 6); // id, 3 tracks, 3 offsets, seconds
     const QString expected = "# xmcd\n#\n# Track frame offsets:\n# " + words[2] + "\n# " + words[3] + "\n# " + words[4]
-        + "\n#\n# Disc length: " + words[5] + " seconds\n#\n# Revision: 0\n# Submitted via: Velmora Audio Player 4.0\n#\n"
+        + "\n#\n# Disc length: " + words[5] + " seconds\n#\n# Revision: 0\n"
+          "# Submitted via: Velmora Audio Player 4.0\n#\n"
           "DISCID=" + discId + "\nDTITLE=Image Artist / Image Album\nDYEAR=2004\nDGENRE=Rock\n"
           "TTITLE0=Opening\nTTITLE1=Closing\nTTITLE2=Data\nEXTD=Made by a test\\\\with a backslash\n"
           "EXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=";
@@ -288,8 +287,10 @@ TEST_F(DiscLookup, SeveralMatchesOneMatchAndTheLocalCopy)
                              "# Disc length: 10 seconds\r\n#\r\n# Revision: 1\r\n#\r\nDISCID=" + discId.toLatin1()
         + "\r\nDTITLE=AC/DC / Back in Black\r\nDYEAR=1980\r\nDGENRE=Hard Rock\r\nTTITLE0=Hells \r\nTTITLE0=Bells\r\n"
           "TTITLE1=Shoot to Thrill\r\nTTITLE2=Data\r\nEXTD=\r\nPLAYORDER=\r\n.\r\n";
-    server.reply("cddb+query", "211 Found inexact matches, list follows\r\nrock 11111111 Someone / Else\r\n"
-                               "misc " + discId.toLatin1() + " AC/DC / Back in Black\r\n.\r\n");
+    server.reply("cddb+query",
+                 "211 Found inexact matches, list follows\r\nrock 11111111 Someone / Else\r\n"
+                 "misc "
+                     + discId.toLatin1() + " AC/DC / Back in Black\r\n.\r\n");
     server.reply("cddb+read", "210 misc " + discId.toLatin1() + " CD database entry follows\r\n" + entry);
     QStringList offered;
     AddDisc([&](QDialog& dialog) {
@@ -331,8 +332,9 @@ TEST_F(DiscLookup, SeveralMatchesOneMatchAndTheLocalCopy)
 // refused submission still keeps the edit.
 TEST_F(DiscLookup, EditedLocalEntryGoesToTheChosenServerAndStaysStored)
 {
-    storeInMisc("DTITLE=Old Artist / Old Album\nDYEAR=1999\nDGENRE=Misc\nTTITLE0=One\nTTITLE1=Two\nTTITLE2=Data\n"
-                "EXTD=\nEXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=\n");
+    storeInMisc(
+        "DTITLE=Old Artist / Old Album\nDYEAR=1999\nDGENRE=Misc\nTTITLE0=One\nTTITLE1=Two\nTTITLE2=Data\n"
+        "EXTD=\nEXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=\n");
     auto editAndSubmit = [this](const QString& category, const QString& album) {
         ui->modalHandler = [=](QDialog& dialog) {
             auto& editor = dynamic_cast<TCDEntryEditForm&>(dialog);
@@ -374,8 +376,9 @@ TEST_F(DiscLookup, EditedLocalEntryGoesToTheChosenServerAndStaysStored)
 // and the local CD database on the first submission and again on the next one.
 TEST_F(DiscLookup, EmptiedTitleKeepsTheTitlesAfterItThroughTwoSubmissions)
 {
-    storeInMisc("DTITLE=Band / Album\nDYEAR=1999\nDGENRE=Misc\nTTITLE0=One\nTTITLE1=Two\nTTITLE2=Data\n"
-                "EXTD=\nEXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=\n");
+    storeInMisc(
+        "DTITLE=Band / Album\nDYEAR=1999\nDGENRE=Misc\nTTITLE0=One\nTTITLE1=Two\nTTITLE2=Data\n"
+        "EXTD=\nEXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=\n");
     server.replyToSubmissions("200 OK, submission has been sent.\r\n");
     QStringList shown;
     auto submit = [&](bool emptySecond) {
@@ -428,7 +431,7 @@ TEST_F(DiscLookup, ResubmissionToASilentServerShowsTheWaitAndCancelEndsIt)
                 seen = Seen{form.isVisible(), form.SearchfreedbButton->isEnabled(), form.Label1->text(),
                             server.requests().size()};
                 SavePictureIfAsked(form, "freedb_submission_wait");
-                ClickThroughWindow(*form.SearchfreedbButton);   // held back
+                ClickThroughWindow(*form.SearchfreedbButton); // held back
                 ClickThroughWindow(*form.Button2);
             },
             Qt::QueuedConnection);

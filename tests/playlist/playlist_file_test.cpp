@@ -44,19 +44,19 @@ QByteArray HandBuiltRecord(const QByteArray& path, int seed, std::vector<int>* b
         PutString(r, s);
         mark();
     }
-    PutLE(r, 7, 4);                       // CD index
+    PutLE(r, 7, 4); // CD index
     mark();
-    PutLE(r, 12, 4);                      // start
+    PutLE(r, 12, 4); // start
     mark();
-    PutLE(r, 200, 4);                     // end
+    PutLE(r, 200, 4); // end
     mark();
-    PutLE(r, uint32_t(-1), 4);            // length unknown
+    PutLE(r, uint32_t(-1), 4); // length unknown
     mark();
-    PutLE(r, 3000000000ULL + seed, 8);    // size above 2^31
+    PutLE(r, 3000000000ULL + seed, 8); // size above 2^31
     mark();
-    PutLE(r, uint32_t(-1), 4);            // date: missing file
+    PutLE(r, uint32_t(-1), 4); // date: missing file
     mark();
-    for (int v : {51, 52, 53, 54}) {      // pitch, tempo, sample rate, pre-amp
+    for (int v : {51, 52, 53, 54}) { // pitch, tempo, sample rate, pre-amp
         PutLE(r, uint32_t(v + seed), 4);
         mark();
     }
@@ -64,7 +64,7 @@ QByteArray HandBuiltRecord(const QByteArray& path, int seed, std::vector<int>* b
         PutLE(r, uint32_t(band * 10), 4);
         mark();
     }
-    r.append(char(1));                    // tags read
+    r.append(char(1)); // tags read
     mark();
     return r;
 }
@@ -107,7 +107,7 @@ TEST(PlaylistFile, HandBuiltFileLoadsFieldForFieldAndSavesByteIdentical)
     ASSERT_EQ(list.count(), 2);
     ExpectHandBuiltItem(list.item(0), "/music/a.mp3", 0);
     ExpectHandBuiltItem(list.item(1), "http://radio/x", 1);
-    EXPECT_EQ(list.totalSeconds(), 0);   // unknown lengths count nothing
+    EXPECT_EQ(list.totalSeconds(), 0); // unknown lengths count nothing
 
     ASSERT_TRUE(SavePlaylistFile(list, folder.file("again.VXL")));
     EXPECT_EQ(ReadAll(folder.file("again.VXL")), bytes);
@@ -167,7 +167,7 @@ TEST(PlaylistFile, HostileLengthsEndTheReadWithoutAllocating)
     const QByteArray good = HandBuiltRecord("/ok", 0);
     for (uint32_t length : {0x80000000u, 0xFFFFFFFFu, 0x7FFFFFFFu, 1000u}) {
         QByteArray bad = good;
-        PutLE(bad, length, 4);   // the path length of a second record
+        PutLE(bad, length, 4); // the path length of a second record
         bad.append("abc");
         PlaylistModel list;
         const PlaylistStreamResult result = ReadPlaylistFromStream(list, bad, false);
@@ -216,7 +216,8 @@ TEST(PlaylistFile, DamagedDefaultPlaylistIsKeptBeforeTheCloseWritesOverIt)
     WriteAll(DefaultPlaylistFileName(), cut.left(3));
     ui->messages.clear();
     LoadDefaultPlaylistAtStart();
-    EXPECT_EQ(ui->messageTexts(), QStringList{"Loading Playlist Failed...\nThe damaged file was kept as " + copy + ".1"});
+    EXPECT_EQ(ui->messageTexts(),
+              QStringList{"Loading Playlist Failed...\nThe damaged file was kept as " + copy + ".1"});
     EXPECT_EQ(ReadAll(copy + ".1"), cut.left(3));
     EXPECT_EQ(ReadAll(copy), cut);
     ClearPlaylist(PlayListBox());
@@ -244,7 +245,7 @@ TEST(PlaylistFile, DefaultPlaylistAtStartAndClose)
     UiRecorder ui;
     ClearPlaylist(PlayListBox());
     ASSERT_EQ(DefaultPlaylistFileName(), folder.file("morvex4.VXL"));
-    LoadDefaultPlaylistAtStart();   // the very first start
+    LoadDefaultPlaylistAtStart(); // the very first start
     EXPECT_EQ(ui->messageTexts(), QStringList{"Loading Playlist Failed..."});
     EXPECT_EQ(PlayListBox().count(), 0);
 

@@ -197,8 +197,8 @@ TEST(PlaylistRowCommands, ContainingFolderOnlyForAnExistingLocalFolder)
     TempProgramFolder folder;
     UiRecorder ui;
     PlaylistModel list;
-    for (const QString& path : {folder.file("a.wav"), QStringLiteral("http://radio.example/live"),
-                                QStringLiteral("/no/such/folder/b.wav")})
+    for (const QString& path :
+         {folder.file("a.wav"), QStringLiteral("http://radio.example/live"), QStringLiteral("/no/such/folder/b.wav")})
         list.append(Row(path));
     OpenPlaylistRowFolder(list, 0);
     OpenPlaylistRowFolder(list, 1);

@@ -6,8 +6,8 @@
 #include "playlist/playlist_string_list.h"
 #include "tests/playlist/playlist_fixtures.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using namespace morvex;
 using namespace morvex::test;
@@ -17,16 +17,15 @@ TEST(PlaylistModel, DeleteAdjustsTheCurrentRowAndTheTotal)
     struct {
         int current, deleted, currentAfter;
     } cases[] = {
-        {2, 0, 1},    // a row above: the current row moves up
-        {2, 2, -1},   // the current row itself
-        {2, 4, 2},    // a row below
-        {-1, 1, -1},
-        {2, 5, 2},    // out of range: nothing happens
+        {2, 0, 1},              // a row above: the current row moves up
+        {2, 2, -1},             // the current row itself
+        {2, 4, 2},              // a row below
+        {-1, 1, -1}, {2, 5, 2}, // out of range: nothing happens
         {2, -1, 2},
     };
     for (const auto& c : cases) {
         PlaylistModel list;
-        FillRows(list, 5);   // lengths 10..14, total 60
+        FillRows(list, 5); // lengths 10..14, total 60
         list.setCurrentIndex(c.current);
         DeletePlaylistItem(list, c.deleted);
         const bool inRange = c.deleted >= 0 && c.deleted < 5;
@@ -44,10 +43,10 @@ TEST(PlaylistModel, TotalCountsOnlyKnownLengths)
     AddPlaylistItem(list, Item("c", 0));
     AddPlaylistItem(list, Item("d", 20));
     EXPECT_EQ(list.totalSeconds(), 120);
-    list.replaceItem(1, Item("b", 30));   // a tag read finds the length
+    list.replaceItem(1, Item("b", 30)); // a tag read finds the length
     list.replaceItem(0, Item("a", -5));
     EXPECT_EQ(list.totalSeconds(), 50);
-    DeletePlaylistItem(list, 0);           // unknown length: nothing leaves the total
+    DeletePlaylistItem(list, 0); // unknown length: nothing leaves the total
     EXPECT_EQ(list.totalSeconds(), 50);
     ClearPlaylist(list);
     EXPECT_EQ(list.totalSeconds(), 0);
@@ -74,7 +73,7 @@ TEST(PlaylistModel, SelectionOperations)
     InvertPlaylistSelection(list);
     EXPECT_EQ(list.selectedCount(), 3);
     EXPECT_EQ(list.firstSelected(), 0);
-    KeepOnlySelectedPlaylistItems(list);   // keeps r0, r2, r4
+    KeepOnlySelectedPlaylistItems(list); // keeps r0, r2, r4
     EXPECT_EQ(RowTexts(list), (QStringList{"r0", "r2", "r4"}));
     EXPECT_EQ(list.currentIndex(), -1);
     EXPECT_EQ(list.totalSeconds(), 10 + 12 + 14);
@@ -92,14 +91,11 @@ TEST(PlaylistModel, ComparisonRules)
         QByteArray a, b;
         int sign;
     } cases[] = {
-        {"abc", "ABC", 0},          // a..z fold
-        {"abc", "abd", -1},
-        {"ab", "abc", -1},          // a prefix first
-        {"", "a", -1},
-        {"10", "9", -1},            // numbers as text
-        {"-5", "5", -1},
-        {"\xc3\xa4", "\xc3\x84", 1},  // no folding beyond a..z: bytes decide
-        {"_", "a", 1},              // 'a' folds to 'A' (0x41), below '_' (0x5F)
+        {"abc", "ABC", 0},                               // a..z fold
+        {"abc", "abd", -1}, {"ab", "abc", -1},           // a prefix first
+        {"", "a", -1},      {"10", "9", -1},             // numbers as text
+        {"-5", "5", -1},    {"\xc3\xa4", "\xc3\x84", 1}, // no folding beyond a..z: bytes decide
+        {"_", "a", 1},                                   // 'a' folds to 'A' (0x41), below '_' (0x5F)
     };
     for (const auto& c : cases) {
         const int r = ComparePlaylistKeys(c.a, c.b);
@@ -134,7 +130,7 @@ TEST(PlaylistModel, SortOrders)
         SortingOptions option;
         QStringList expected;
     } cases[] = {
-        {srSortByFileSize, {"/z/ten", "/x/big", "/y/nine"}},   // "10" < "3000000000" < "9"
+        {srSortByFileSize, {"/z/ten", "/x/big", "/y/nine"}}, // "10" < "3000000000" < "9"
         {srSortByFilename, {"/x/big", "/y/nine", "/z/ten"}},
         {srSortByFullPathAndFilename, {"/x/big", "/y/nine", "/z/ten"}},
     };
@@ -160,7 +156,7 @@ TEST(PlaylistModel, ReorderingTakesTheCurrentRowAndSelectionWithTheirItems)
         for (const char* name : {"/d", "/b", "/e", "/a", "/c"})
             list.append(Item(name, 1));
         list.setCurrentIndex(1);
-        list.setSelected(0, true);   // "/d"
+        list.setSelected(0, true); // "/d"
         if (operation == 0)
             SortPlaylist(list, srSortByFullPathAndFilename);
         else if (operation == 1)
@@ -179,7 +175,7 @@ TEST(PlaylistModel, ReorderingTakesTheCurrentRowAndSelectionWithTheirItems)
             EXPECT_EQ(texts, (QStringList{"/c", "/a", "/e", "/b", "/d"}));
         }
         texts.sort();
-        EXPECT_EQ(texts, (QStringList{"/a", "/b", "/c", "/d", "/e"}));   // a permutation
+        EXPECT_EQ(texts, (QStringList{"/a", "/b", "/c", "/d", "/e"})); // a permutation
         EXPECT_EQ(list.totalSeconds(), 5);
     }
 }
@@ -207,9 +203,9 @@ TEST(PlaylistModel, BlockMoves)
         int currentAfter;
         std::vector<int> selectedAfter;
     } cases[] = {
-        {{0, 1}, -1, 4, {"r0", "r1", "r2", "r3", "r4"}, 4, {0, 1}},   // leading row at the top
-        {{2, 3}, 1, 4, {"r0", "r1", "r4", "r2", "r3"}, 2, {3, 4}},    // current follows its item
-        {{2, 3}, 2, 0, {"r0", "r1", "r2", "r3", "r4"}, 0, {2, 3}},    // would leave: nothing moves
+        {{0, 1}, -1, 4, {"r0", "r1", "r2", "r3", "r4"}, 4, {0, 1}}, // leading row at the top
+        {{2, 3}, 1, 4, {"r0", "r1", "r4", "r2", "r3"}, 2, {3, 4}},  // current follows its item
+        {{2, 3}, 2, 0, {"r0", "r1", "r2", "r3", "r4"}, 0, {2, 3}},  // would leave: nothing moves
         {{1, 3}, -1, 1, {"r1", "r0", "r3", "r2", "r4"}, 0, {0, 2}},
         {{3}, -3, 0, {"r3", "r0", "r1", "r2", "r4"}, 1, {0}},
         // Rows are visited from the last for a positive delta: row 4 cannot move, so row 1
@@ -254,8 +250,8 @@ TEST(PlaylistModel, TheTopRowStopsAtTheLastFullPageAndTheSliderValueScrollsBackT
     struct {
         int count, pageRows, asked, top, slider;
     } cases[] = {
-        {20, 5, 99, 15, 0}, {20, 5, 0, 0, 100}, {20, 5, 7, 7, 65}, {4, 5, 3, 0, 100}, {0, 5, 3, 0, 100},
-        {3, 1, 1, 1, 66}, {1000, 10, 995, 990, 0}, {1000, 10, 500, 500, 50}, {1000, 10, 3, 3, 99},
+        {20, 5, 99, 15, 0}, {20, 5, 0, 0, 100},      {20, 5, 7, 7, 65},        {4, 5, 3, 0, 100},    {0, 5, 3, 0, 100},
+        {3, 1, 1, 1, 66},   {1000, 10, 995, 990, 0}, {1000, 10, 500, 500, 50}, {1000, 10, 3, 3, 99},
     };
     for (const auto& c : cases) {
         PlaylistModel list;

@@ -15,7 +15,10 @@ using namespace morvex::test;
 
 namespace {
 // Every character one pixel wide.
-int CharWidth(const QString& text) { return int(text.size()); }
+int CharWidth(const QString& text)
+{
+    return int(text.size());
+}
 } // namespace
 
 TEST(PlaylistRow, LengthAndCounterTexts)
@@ -23,7 +26,7 @@ TEST(PlaylistRow, LengthAndCounterTexts)
     struct {
         int32_t length;
         QString text;
-    } cases[] = {{0, " [00:00] "}, {59, " [00:59] "}, {61, " [01:01] "}, {3599, " [59:59] "},
+    } cases[] = {{0, " [00:00] "},     {59, " [00:59] "}, {61, " [01:01] "},   {3599, " [59:59] "},
                  {6000, " [100:00] "}, {-1, " [00:00] "}, {-3000, " [00:00] "}};
     for (const auto& c : cases)
         EXPECT_EQ(PlaylistLengthText(c.length), c.text) << c.length;
@@ -47,7 +50,7 @@ TEST(PlaylistRow, NameTexts)
         QString text;
     } cases[] = {
         {&song, doSongNameAndArtist, true, 100, "1. Band - Song"},
-        {&noTags, doSongNameAndArtist, true, 100, "1.  - "},   // empty tags as they stand
+        {&noTags, doSongNameAndArtist, true, 100, "1.  - "}, // empty tags as they stand
         {&noTags, doSongNameAndArtist, false, 100, " - "},
         {&song, doOnlyFileName, true, 100, "1. song.mp3"},
         {&address, doOnlyFileName, false, 100, "http://radio.example/live/stream.mp3"},
@@ -56,7 +59,7 @@ TEST(PlaylistRow, NameTexts)
         {&song, doFullPathAndFileName, false, 14, "/.../song.mp3"},
         {&song, doFullPathAndFileName, false, 12, ".../song.mp3"},
         {&song, doFullPathAndFileName, false, 5, "song.mp3"},
-        {&song, doFullPathAndFileName, true, 23, "1. /.../band/song.mp3"},   // the counter takes room
+        {&song, doFullPathAndFileName, true, 23, "1. /.../band/song.mp3"}, // the counter takes room
     };
     for (const auto& c : cases)
         EXPECT_EQ(PlaylistNameText(*c.item, 0, c.option, c.counter, c.width, CharWidth), c.text) << c.width;
@@ -114,7 +117,7 @@ struct RowPicture {
     {
         style.font = QFont("Sans");
         style.font.setPixelSize(10);
-        style.font.setStyleStrategy(QFont::NoAntialias);   // text pixels in the pen colour exactly
+        style.font.setStyleStrategy(QFont::NoAntialias); // text pixels in the pen colour exactly
         style.normalText = Qt::white;
         style.currentText = Qt::yellow;
         style.normalBackground = QColor(0, 0, 80);
@@ -150,7 +153,7 @@ TEST(PlaylistRow, RowsInTheSkinsColours)
     EXPECT_EQ(picture.image.pixelColor(0, 32), picture.style.selectedBackground);
     EXPECT_TRUE(picture.rowHas(0, Qt::white));
     EXPECT_FALSE(picture.rowHas(0, Qt::yellow));
-    EXPECT_TRUE(picture.rowHas(16, Qt::yellow));   // the current row
+    EXPECT_TRUE(picture.rowHas(16, Qt::yellow)); // the current row
     EXPECT_FALSE(picture.rowHas(16, Qt::white));
     EXPECT_EQ(picture.image.pixelColor(199, 48), picture.style.normalBackground);
 }
@@ -170,9 +173,9 @@ TEST(PlaylistRow, RowPictureShowsWhereItReachesTheRow)
         for (int row = 0; row < 3; ++row)
             PaintPlaylistRow(painter, list, row, QRect(0, row * 16, 200, 16), picture.style);
     }
-    EXPECT_EQ(picture.image.pixelColor(0, 2), picture.style.selectedBackground);   // no picture when selected
-    EXPECT_EQ(picture.image.pixelColor(0, 17), QColor(200, 0, 0));                // picture at the row's place
-    EXPECT_EQ(picture.image.pixelColor(0, 33), picture.style.normalBackground);   // row starts below the picture
+    EXPECT_EQ(picture.image.pixelColor(0, 2), picture.style.selectedBackground); // no picture when selected
+    EXPECT_EQ(picture.image.pixelColor(0, 17), QColor(200, 0, 0));               // picture at the row's place
+    EXPECT_EQ(picture.image.pixelColor(0, 33), picture.style.normalBackground);  // row starts below the picture
 }
 
 TEST(PlaylistRow, LibraryGridCellFillsAndClipsToItsCell)
@@ -189,6 +192,6 @@ TEST(PlaylistRow, LibraryGridCellFillsAndClipsToItsCell)
         for (int x = 10; x < 30; ++x)
             textInside |= image.pixelColor(x, y) != QColor(0, 0, 90);
     EXPECT_TRUE(textInside);
-    for (int y = 0; y < 20; ++y)   // nothing beyond the cell, however long the text
+    for (int y = 0; y < 20; ++y) // nothing beyond the cell, however long the text
         EXPECT_EQ(image.pixelColor(35, y), QColor(Qt::black)) << y;
 }

@@ -112,8 +112,11 @@ TEST(LibrarySearchTest, SearchesTheColumnBelowTheCursorAndMovesIt)
     StringGridModel grid;
     grid.setCols(3);
     grid.setRows(5);
-    const char* rows[][2] = {{"Artist", "Album"}, {"Jazz Trio", "Blue"}, {"Rock Band", "Jazz Nights"},
-                             {"jazz quartet", "Red"}, {"Folk", "Green"}};
+    const char* rows[][2] = {{"Artist", "Album"},
+                             {"Jazz Trio", "Blue"},
+                             {"Rock Band", "Jazz Nights"},
+                             {"jazz quartet", "Red"},
+                             {"Folk", "Green"}};
     for (int r = 0; r < 5; ++r) {
         grid.setCell(0, r, r ? QString::number(r - 1) : QStringLiteral("Index"));
         grid.setCell(1, r, rows[r][0]);

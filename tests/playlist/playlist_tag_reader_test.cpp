@@ -2,8 +2,8 @@
 // size and date of generated MP3 and Ogg files (tags written here with TagLib) arriving once a
 // row is drawn, rows deleted or moved while their tags are read, archive members unpacked by
 // base name only, and the tracks of a disc image named from the local CD database.
-#include "playlist/playlist_adding.h"
 #include "playlist/online_cd_lookup.h"
+#include "playlist/playlist_adding.h"
 #include "playlist/playlist_cd_lookup.h"
 #include "playlist/playlist_operations.h"
 #include "playlist/playlist_tag_reader.h"
@@ -17,10 +17,10 @@
 #include "tests/engine/bass_engine_fixture.h"
 #include "tests/platform/bass/audio_fixtures.h"
 #include "tests/platform/bass/cd_image_fixture.h"
+#include "tests/playlist/tagged_files.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_input_plugins.h"
 #include "tests/support/zip_writer.h"
-#include "tests/playlist/tagged_files.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -82,7 +82,7 @@ TEST_F(PlaylistTagReading, TagsLengthSizeAndDateArriveAfterTheRowIsFirstDrawn)
     const QString wav = Wav("Long - Tone.wav", 3);
     ProccessAddedFiles(list, {mp3, ogg, untagged, wav}, true);
     ASSERT_EQ(list.count(), 4);
-    EXPECT_EQ(list.item(0).TitleName, "A");   // the display title until the tags are read
+    EXPECT_EQ(list.item(0).TitleName, "A"); // the display title until the tags are read
     EXPECT_EQ(list.totalSeconds(), 0);
 
     PlaylistTagReader reader(list);
@@ -92,17 +92,26 @@ TEST_F(PlaylistTagReading, TagsLengthSizeAndDateArriveAfterTheRowIsFirstDrawn)
     const int subscription = list.subscribe([&] { ++repaints; });
     QImage image(view.size(), QImage::Format_ARGB32);
     view.render(&image);
-    EXPECT_FALSE(list.item(0).TagsRead);   // nothing is read inside the paint
-    QCoreApplication::processEvents();      // the queue hands the drawn rows over
+    EXPECT_FALSE(list.item(0).TagsRead); // nothing is read inside the paint
+    QCoreApplication::processEvents();   // the queue hands the drawn rows over
     WaitFor(reader);
     list.unsubscribe(subscription);
     EXPECT_GE(repaints, 1);
 
-    struct Expected { int row; const char* artist; const char* title; const char* album; const char* year;
-                      const char* genre; int track; int length; const QString* path; };
+    struct Expected {
+        int row;
+        const char* artist;
+        const char* title;
+        const char* album;
+        const char* year;
+        const char* genre;
+        int track;
+        int length;
+        const QString* path;
+    };
     const Expected expected[] = {
         {0, "Mp3 Artist", "Mp3 Title", "Mp3 Album", "2001", "Jazz", 7, 1, &mp3},
-        {1, "Ogg Artist", "Ogg Title", "Ogg Album", "1999", "Folk", 0, 1, &ogg},   // "7/12" is no number
+        {1, "Ogg Artist", "Ogg Title", "Ogg Album", "1999", "Folk", 0, 1, &ogg}, // "7/12" is no number
         {2, "The Band", "The Song", "", "", "", 0, 1, &untagged},
         {3, "Long", "Tone", "", "", "", 0, 3, &wav},
     };
@@ -135,13 +144,13 @@ TEST_F(PlaylistTagReading, RowsDeletedOrMovedWhileReadGetOnlyTheirOwnResults)
     PlaylistTagReader reader(list);
     for (int row = 0; row < 3; ++row)
         reader.request(row);
-    reader.request(1);   // asked twice, read once
+    reader.request(1); // asked twice, read once
     EXPECT_EQ(reader.pending(), 3);
 
     DeletePlaylistItem(list, 0);
-    list.moveRow(1, 0);   // "Three" first now
+    list.moveRow(1, 0); // "Three" first now
     TPlayListBoxItem edited = list.item(1);
-    edited.PitchValue = 80;   // changed meanwhile: kept
+    edited.PitchValue = 80; // changed meanwhile: kept
     list.replaceItem(1, edited);
     WaitFor(reader);
 
@@ -183,7 +192,8 @@ TEST_F(PlaylistTagReading, ArchiveMembersAreUnpackedByBaseNameAndRemoved)
     // Nothing was written outside the unpacking folder, and nothing stays inside it.
     for (const char* stray : {"evil.wav", "tempunzipped/evil.wav", "music/evil.wav", "abs.wav"})
         EXPECT_FALSE(QFileInfo::exists(folder.file(stray))) << stray;
-    EXPECT_TRUE(QDir(TagReadUnpackFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
+    EXPECT_TRUE(
+        QDir(TagReadUnpackFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
 
     // The background reader unpacks the same way and removes the copy after reading.
     list.append(NewPlaylistItem(zip + "/disc/Good - Tone.wav"));
@@ -191,7 +201,8 @@ TEST_F(PlaylistTagReading, ArchiveMembersAreUnpackedByBaseNameAndRemoved)
     reader.request(list.count() - 1);
     WaitFor(reader);
     EXPECT_EQ(list.item(list.count() - 1).FilePlaybackLength, 2);
-    EXPECT_TRUE(QDir(TagReadUnpackFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
+    EXPECT_TRUE(
+        QDir(TagReadUnpackFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
 }
 
 TEST_F(PlaylistTagReading, DiscImageTracksAreAddedAndNamedFromTheLocalCDDatabase)
@@ -206,7 +217,10 @@ TEST_F(PlaylistTagReading, DiscImageTracksAreAddedAndNamedFromTheLocalCDDatabase
 
     // Unknown disc: the tracks keep display titles, are marked read and count their lengths.
     int asked = 0;
-    OnlineCDLookup = [&](TCDDBConnect&, TCDDBEntry&) { ++asked; return false; };
+    OnlineCDLookup = [&](TCDDBConnect&, TCDDBEntry&) {
+        ++asked;
+        return false;
+    };
     ProccessAddedFiles(list, names, true);
     ASSERT_EQ(list.count(), 2);
     EXPECT_EQ(asked, 1);
@@ -224,15 +238,18 @@ TEST_F(PlaylistTagReading, DiscImageTracksAreAddedAndNamedFromTheLocalCDDatabase
     QDir().mkpath(folder.file("localcddatabase/rock"));
     WriteAll(folder.file("localcddatabase/rock/" + discId),
              ("# xmcd\n#\n# Track frame offsets:\n#\t150\n#\t300\n#\t525\n#\n# Disc length: 9 seconds\n#\n"
-              "DISCID=" + discId + "\nDTITLE=Image Artist / Image Album\nDYEAR=2004\nDGENRE=Rock\n"
-              "TTITLE0=Opening\nTTITLE1=\nTTITLE2=Data\nEXTD=\nEXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=\n").toUtf8());
+              "DISCID="
+              + discId
+              + "\nDTITLE=Image Artist / Image Album\nDYEAR=2004\nDGENRE=Rock\n"
+                "TTITLE0=Opening\nTTITLE1=\nTTITLE2=Data\nEXTD=\nEXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=\n")
+                 .toUtf8());
     list.clear();
     ProccessAddedFiles(list, names, false);
     ASSERT_EQ(list.count(), 2);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(list.item(0).ArtistName, "Image Artist");
     EXPECT_EQ(list.item(0).TitleName, "Opening");
-    EXPECT_EQ(list.item(1).TitleName, "Track02");   // an empty track title: the display title
+    EXPECT_EQ(list.item(1).TitleName, "Track02"); // an empty track title: the display title
     EXPECT_EQ(list.item(0).AlbumName, "Image Album");
     EXPECT_EQ(list.item(0).TitleAlbumYear, "2004");
     EXPECT_EQ(list.item(0).TitleAlbumGenre, "Rock");
@@ -240,7 +257,11 @@ TEST_F(PlaylistTagReading, DiscImageTracksAreAddedAndNamedFromTheLocalCDDatabase
     EXPECT_EQ(list.totalSeconds(), 5);
 
     // A later addition leaves rows that are already named alone.
-    list.replaceItem(0, [&] { auto item = list.item(0); item.TitleName = "Renamed"; return item; }());
+    list.replaceItem(0, [&] {
+        auto item = list.item(0);
+        item.TitleName = "Renamed";
+        return item;
+    }());
     ProccessAddedFiles(list, {names[0]}, true);
     EXPECT_EQ(list.item(0).TitleName, "Renamed");
     EXPECT_EQ(list.item(2).TitleName, "Opening");

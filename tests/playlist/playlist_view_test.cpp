@@ -7,11 +7,11 @@
 #include "tests/playlist/playlist_fixtures.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -26,7 +26,10 @@ void Mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::KeyboardMo
     QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, held | button, modifiers);
     QApplication::sendEvent(w, &event);
 }
-void Press(QWidget* w, Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) { Mouse(w, QEvent::MouseButtonPress, b, m, p); }
+void Press(QWidget* w, Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p)
+{
+    Mouse(w, QEvent::MouseButtonPress, b, m, p);
+}
 void Release(QWidget* w, Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p)
 {
     QMouseEvent event(QEvent::MouseButtonRelease, QPointF(p), w->mapToGlobal(QPointF(p)), b, Qt::NoButton, m);
@@ -37,7 +40,10 @@ void Click(QWidget* w, Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p)
     Press(w, b, m, p);
     Release(w, b, m, p);
 }
-void DoubleClick(QWidget* w, QPoint p) { Mouse(w, QEvent::MouseButtonDblClick, Qt::LeftButton, {}, p); }
+void DoubleClick(QWidget* w, QPoint p)
+{
+    Mouse(w, QEvent::MouseButtonDblClick, Qt::LeftButton, {}, p);
+}
 void Key(QWidget* w, int key, Qt::KeyboardModifiers m = {})
 {
     QKeyEvent event(QEvent::KeyPress, key, m);
@@ -66,7 +72,11 @@ TEST(PlaylistView, PaintsOnlyVisibleRowsAndQueuesTheirTagReadsAfterThePaint)
 {
     ViewFixture f(1000);
     f.list.setTopIndex(500);
-    f.list.replaceItem(502, [&] { auto item = f.list.item(502); item.TagsRead = true; return item; }());
+    f.list.replaceItem(502, [&] {
+        auto item = f.list.item(502);
+        item.TagsRead = true;
+        return item;
+    }());
     std::vector<int> asked;
     bool painting = true;
     const PlaylistTagReadHook previous = SetPlaylistTagReadHook([&](PlaylistModel& list, int row) {
@@ -93,12 +103,12 @@ TEST(PlaylistView, ClicksSelectRows)
 {
     ViewFixture f(10);
     f.list.setTopIndex(2);
-    Click(&f.view, Qt::LeftButton, {}, QPoint(10, 16 + 3));   // row 3
-    Click(&f.view, Qt::LeftButton, Qt::ControlModifier, QPoint(10, 3 * 16 + 3));   // row 5
+    Click(&f.view, Qt::LeftButton, {}, QPoint(10, 16 + 3));                      // row 3
+    Click(&f.view, Qt::LeftButton, Qt::ControlModifier, QPoint(10, 3 * 16 + 3)); // row 5
     EXPECT_EQ(f.list.selectedCount(), 2);
     EXPECT_TRUE(f.list.isSelected(3) && f.list.isSelected(5));
-    Click(&f.view, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 1));   // row 2
-    EXPECT_EQ(f.list.selectedCount(), 4);   // 2..5 from the anchor at 5
+    Click(&f.view, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 1)); // row 2
+    EXPECT_EQ(f.list.selectedCount(), 4);                             // 2..5 from the anchor at 5
     Click(&f.view, Qt::LeftButton, {}, QPoint(10, 4 * 16 + 3));
     EXPECT_EQ(f.list.selectedCount(), 1);
     EXPECT_EQ(f.list.firstSelected(), 6);
@@ -131,7 +141,7 @@ TEST(PlaylistView, Keys)
     f.view.onActivate = [&] { ++activations; };
     Key(&f.view, Qt::Key_End);
     EXPECT_EQ(f.list.firstSelected(), 19);
-    EXPECT_EQ(f.list.topIndex(), 15);   // scrolled so the row shows
+    EXPECT_EQ(f.list.topIndex(), 15); // scrolled so the row shows
     Key(&f.view, Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_EQ(f.list.selectedCount(), 2);
     Key(&f.view, Qt::Key_Return);
@@ -148,7 +158,7 @@ TEST(PlaylistView, Keys)
 
     PlaylistModel empty;
     PlaylistView view(empty);
-    Key(&view, Qt::Key_Down);   // an empty list does nothing
+    Key(&view, Qt::Key_Down); // an empty list does nothing
     EXPECT_EQ(empty.topIndex(), 0);
 }
 
@@ -169,7 +179,7 @@ TEST(PlaylistView, ScrollWindowToSliderValue)
         ScrollWindowToSliderValue(&area, c.slider);
         EXPECT_EQ(area.verticalScrollBar()->value(), c.value) << c.slider;
     }
-    ScrollWindowToSliderValue(nullptr, 10);   // nothing to scroll: nothing happens
+    ScrollWindowToSliderValue(nullptr, 10); // nothing to scroll: nothing happens
     area.takeWidget();
 }
 

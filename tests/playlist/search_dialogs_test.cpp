@@ -12,8 +12,8 @@
 #include "tests/support/dialog_pictures.h"
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
-#include "tests/support/typing.h"
 #include "tests/support/test_files.h"
+#include "tests/support/typing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -65,19 +65,18 @@ TEST(PlaylistFindDialogTest, EnterFindsAndTheHistoryComesBackAfterTheDialogIsSho
         TypeAndPressEnter(*dialog.ComboBoxWithMemory, "beat");
         EXPECT_TRUE(list.isSelected(5));
         EXPECT_FALSE(list.isSelected(2));
-        EXPECT_EQ(Items(*dialog.ComboBoxWithMemory), QStringList{"beat"});   // a known text is not added twice
+        EXPECT_EQ(Items(*dialog.ComboBoxWithMemory), QStringList{"beat"}); // a known text is not added twice
         SavePictureIfAsked(dialog, "playlist_find_dialog");
 
         // Eleven new texts: the oldest goes.
         for (int i = 1; i <= 10; ++i)
             TypeAndPressEnter(*dialog.ComboBoxWithMemory, QStringLiteral("x%1").arg(i));
-        EXPECT_EQ(ui->messages.size(), 10u);   // none of them is found
+        EXPECT_EQ(ui->messages.size(), 10u); // none of them is found
         dialog.Button1->click();
         EXPECT_FALSE(dialog.isVisible());
     }
     const IniFile ini(SettingsFileName());
-    EXPECT_EQ(ini.keys("PLSearchHistory"),
-              (QStringList{"H0", "H1", "H2", "H3", "H4", "H5", "H6", "H7", "H8", "H9"}));
+    EXPECT_EQ(ini.keys("PLSearchHistory"), (QStringList{"H0", "H1", "H2", "H3", "H4", "H5", "H6", "H7", "H8", "H9"}));
     EXPECT_EQ(ini.readString("PLSearchHistory", "H0", ""), "x10");
     EXPECT_EQ(ini.readString("PLSearchHistory", "H9", ""), "x1");
 
@@ -134,7 +133,7 @@ TEST_F(OpenURLDialogTest, ABareHostTypedWithEnterIsRefusedAndTheDialogHides)
     EXPECT_TRUE(QFile::exists(URLFavouritesFileName()));
 
     dialog.show();
-    EXPECT_EQ(ui->messages.size(), 2u);   // the file exists now
+    EXPECT_EQ(ui->messages.size(), 2u); // the file exists now
     TypeAndPressEnter(*dialog.ADDNewURLtoPLLabeledEdit, "  http://radio.example.org:8000/live ");
     EXPECT_EQ(RowTexts(list), QStringList{"http://radio.example.org:8000/live"});
     EXPECT_FALSE(dialog.isVisible());
@@ -154,7 +153,7 @@ TEST_F(OpenURLDialogTest, FavouritesTypedInTheGridAreSavedAtHideAndAddedFromTheG
     grid.setCurrentCell(1, 1);
     dialog.AddToPlaylistButton->click();
     EXPECT_EQ(RowTexts(list), QStringList{"http://jazz.example.com/live"});
-    EXPECT_TRUE(dialog.isVisible());   // adding a favourite leaves the dialog open
+    EXPECT_TRUE(dialog.isVisible()); // adding a favourite leaves the dialog open
 
     // "Add New URL" puts the cursor into the empty last row.
     dialog.AddNewURLButton->click();
@@ -192,8 +191,9 @@ TEST_F(OpenURLDialogTest, ANewFavouriteKeepsOnlyWhatWasTyped)
     type(2, 2, "Only a description");
     EXPECT_EQ(grid.cells().cell(1, 2), "");
     dialog.hide();
-    EXPECT_EQ(ReadAll(URLFavouritesFileName()), "URLLink=http://one.example/;URLDescription=One;\n"
-                                                  "URLLink=;URLDescription=Only a description;\n");
+    EXPECT_EQ(ReadAll(URLFavouritesFileName()),
+              "URLLink=http://one.example/;URLDescription=One;\n"
+              "URLLink=;URLDescription=Only a description;\n");
 }
 
 TEST_F(OpenURLDialogTest, ThePlaylistWindowAddsFavouritesThroughTheDialog)
@@ -205,8 +205,9 @@ TEST_F(OpenURLDialogTest, ThePlaylistWindowAddsFavouritesThroughTheDialog)
     AddURLToFavourites("http://a.example/three", "Artist Three");
     OpenURLDialogForm = nullptr;
     dialog.hide();
-    EXPECT_EQ(ReadAll(URLFavouritesFileName()), "URLLink=http://a.example/one;URLDescription=Artist One;\n"
-                                                  "URLLink=http://a.example/three;URLDescription=Artist Three;\n");
+    EXPECT_EQ(ReadAll(URLFavouritesFileName()),
+              "URLLink=http://a.example/one;URLDescription=Artist One;\n"
+              "URLLink=http://a.example/three;URLDescription=Artist Three;\n");
 }
 
 } // namespace

@@ -48,8 +48,9 @@ protected:
 
 TEST_F(URLFavouritesTest, ALineReadsIntoListAndGridAndIsWrittenBackByteForByte)
 {
-    const QByteArray file = "URLLink=http://jazz.example.com:8000/live;URLDescription=Jazz;\n"
-                            "URLLink=http://news.example.org/;URLDescription=;\n";
+    const QByteArray file =
+        "URLLink=http://jazz.example.com:8000/live;URLDescription=Jazz;\n"
+        "URLLink=http://news.example.org/;URLDescription=;\n";
     WriteAll(URLFavouritesFileName(), file);
 
     LoadURLFavourites(grid);
@@ -74,12 +75,12 @@ TEST_F(URLFavouritesTest, LinesOfEveryShape)
         const char* description;
     } cases[] = {
         {"URLLink=http://a.example/;URLDescription=A;", "http://a.example/", "A"},
-        {"urllink=http://b.example/;urldescription=B;", "http://b.example/", "B"},   // any letter case
-        {"URLDescription=Only;", "", "Only"},                                            // no address key
-        {"URLLink=http://c.example/", "", ""},                                           // no terminator
+        {"urllink=http://b.example/;urldescription=B;", "http://b.example/", "B"}, // any letter case
+        {"URLDescription=Only;", "", "Only"},                                      // no address key
+        {"URLLink=http://c.example/", "", ""},                                     // no terminator
         {"plain text", "", ""},
         {"", "", ""},
-        {"URLLink=http://d.example/;URLDescription=D;\r", "http://d.example/", "D"},   // CR LF file
+        {"URLLink=http://d.example/;URLDescription=D;\r", "http://d.example/", "D"}, // CR LF file
     };
     QStringList lines;
     for (const Case& c : cases)
@@ -98,7 +99,8 @@ TEST_F(URLFavouritesTest, AHundredAndTwentyLinesGiveNinetyNineFavourites)
 {
     QByteArray file;
     for (int i = 1; i <= 120; ++i)
-        file += "URLLink=http://s" + QByteArray::number(i) + ".example/;URLDescription=S" + QByteArray::number(i) + ";\n";
+        file +=
+            "URLLink=http://s" + QByteArray::number(i) + ".example/;URLDescription=S" + QByteArray::number(i) + ";\n";
     WriteAll(URLFavouritesFileName(), file);
 
     LoadURLFavourites(grid);
@@ -148,14 +150,14 @@ TEST_F(URLFavouritesTest, TypingInTheEmptyRowAddsANumberedFavouriteAndANewEmptyR
 {
     LoadURLFavourites(grid); // no file yet
     ASSERT_EQ(grid.rows(), 2);
-    EXPECT_FALSE(SetURLFavouriteText(grid, 1, 1, ""));   // an editor closed without typing
+    EXPECT_FALSE(SetURLFavouriteText(grid, 1, 1, "")); // an editor closed without typing
     EXPECT_EQ(URLFavourites.count, 0);
 
     EXPECT_TRUE(SetURLFavouriteText(grid, 1, 1, "http://new.example/"));
     EXPECT_EQ(URLFavourites.count, 1);
     EXPECT_EQ(grid.cell(0, 1), "1");
     EXPECT_EQ(grid.rows(), 3);
-    EXPECT_TRUE(SetURLFavouriteText(grid, 2, 1, "New\nStation"));   // line breaks are dropped
+    EXPECT_TRUE(SetURLFavouriteText(grid, 2, 1, "New\nStation")); // line breaks are dropped
     EXPECT_EQ(URLFavourites.entries[0].description, "NewStation");
     EXPECT_EQ(grid.cell(2, 1), "NewStation");
     EXPECT_EQ(URLFavourites.count, 1);
@@ -166,8 +168,9 @@ TEST_F(URLFavouritesTest, TypingInTheEmptyRowAddsANumberedFavouriteAndANewEmptyR
     EXPECT_EQ(grid.rows(), 4);
 
     ASSERT_TRUE(SaveURLFavourites());
-    EXPECT_EQ(ReadAll(URLFavouritesFileName()), "URLLink=http://new.example/;URLDescription=NewStation;\n"
-                                                  "URLLink=;URLDescription=Second;\n");
+    EXPECT_EQ(ReadAll(URLFavouritesFileName()),
+              "URLLink=http://new.example/;URLDescription=NewStation;\n"
+              "URLLink=;URLDescription=Second;\n");
 }
 
 TEST_F(URLFavouritesTest, ASemicolonIsRefusedSoTheFileReadsBackTheSame)
@@ -175,7 +178,7 @@ TEST_F(URLFavouritesTest, ASemicolonIsRefusedSoTheFileReadsBackTheSame)
     WriteAll(URLFavouritesFileName(), "URLLink=http://a.example/;URLDescription=A;\n");
     LoadURLFavourites(grid);
 
-    grid.setCell(2, 1, "Rock; Pop");   // what the cell editor leaves in the grid
+    grid.setCell(2, 1, "Rock; Pop"); // what the cell editor leaves in the grid
     EXPECT_FALSE(SetURLFavouriteText(grid, 2, 1, "Rock; Pop"));
     EXPECT_EQ(ui->messageTexts().last(), "A favourite cannot hold \";\": Rock; Pop");
     EXPECT_EQ(URLFavourites.entries[0].description, "A");
@@ -194,9 +197,10 @@ TEST_F(URLFavouritesTest, ASemicolonIsRefusedSoTheFileReadsBackTheSame)
 
 TEST_F(URLFavouritesTest, RemovingARowRenumbersTheRest)
 {
-    WriteAll(URLFavouritesFileName(), "URLLink=http://a.example/;URLDescription=A;\n"
-                                      "URLLink=http://b.example/;URLDescription=B;\n"
-                                      "URLLink=http://c.example/;URLDescription=C;\n");
+    WriteAll(URLFavouritesFileName(),
+             "URLLink=http://a.example/;URLDescription=A;\n"
+             "URLLink=http://b.example/;URLDescription=B;\n"
+             "URLLink=http://c.example/;URLDescription=C;\n");
     LoadURLFavourites(grid);
 
     RemoveURLFavouriteRow(grid, 4); // the empty row: nothing to remove
@@ -219,8 +223,9 @@ TEST_F(URLFavouritesTest, RemovingARowRenumbersTheRest)
 
 TEST_F(URLFavouritesTest, AddressesReachThePlaylistTrimmedAndOthersAreRefused)
 {
-    WriteAll(URLFavouritesFileName(), "URLLink=  http://a.example/live  ;URLDescription=A;\n"
-                                      "URLLink=a.example/live;URLDescription=B;\n");
+    WriteAll(URLFavouritesFileName(),
+             "URLLink=  http://a.example/live  ;URLDescription=A;\n"
+             "URLLink=a.example/live;URLDescription=B;\n");
     LoadURLFavourites(grid);
     PlaylistModel list;
 
@@ -231,7 +236,8 @@ TEST_F(URLFavouritesTest, AddressesReachThePlaylistTrimmedAndOthersAreRefused)
     AddTypedURLToPlaylist("radio.example.org", list);
 
     EXPECT_EQ(RowTexts(list), (QStringList{"http://a.example/live", "MMS://b.example/x"}));
-    EXPECT_EQ(ui->messageTexts(), (QStringList{"a.example/live is not a valid URL", "radio.example.org is not a valid URL"}));
+    EXPECT_EQ(ui->messageTexts(),
+              (QStringList{"a.example/live is not a valid URL", "radio.example.org is not a valid URL"}));
 }
 
 } // namespace

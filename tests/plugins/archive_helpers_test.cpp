@@ -9,10 +9,10 @@
 #include "tests/support/zip_writer.h"
 
 #include <QBuffer>
-#include <cstddef>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -23,8 +23,7 @@ namespace {
 
 QStringList Entries(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                  QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 class ArchiveHelpers : public ::testing::Test {
@@ -35,13 +34,9 @@ protected:
         ASSERT_TRUE(QDir().mkpath(program.file("tempunzipped/extracted")));
         target = program.file("tempunzipped/extracted");
         archive = dir.filePath("songs.ZIP");
-        ASSERT_TRUE(WriteZip(archive, {ZipFile("a.mp3", "first"),
-                                       ZipFolder("sub/"),
-                                       ZipFile("sub/readme.txt", "hello"),
-                                       ZipLink("link.mp3", "/etc/passwd"),
-                                       ZipFile("../escape.txt", "bad"),
-                                       ZipFile("/tmp/absolute.txt", "bad"),
-                                       ZipFile("sub/../../up.txt", "bad"),
+        ASSERT_TRUE(WriteZip(archive, {ZipFile("a.mp3", "first"), ZipFolder("sub/"), ZipFile("sub/readme.txt", "hello"),
+                                       ZipLink("link.mp3", "/etc/passwd"), ZipFile("../escape.txt", "bad"),
+                                       ZipFile("/tmp/absolute.txt", "bad"), ZipFile("sub/../../up.txt", "bad"),
                                        ZipFile("b.ogg", "second")}));
     }
 
@@ -57,8 +52,8 @@ TEST_F(ArchiveHelpers, ListsRegularMembersInArchiveOrder)
 {
     QStringList list{"stale entry"};
     ASSERT_TRUE(ReadListViaInputPlugin(archive, list));
-    EXPECT_EQ(list, QStringList({"a.mp3", "sub/readme.txt", "../escape.txt", "/tmp/absolute.txt",
-                                 "sub/../../up.txt", "b.ogg"}));
+    EXPECT_EQ(list, QStringList({"a.mp3", "sub/readme.txt", "../escape.txt", "/tmp/absolute.txt", "sub/../../up.txt",
+                                 "b.ogg"}));
 }
 
 TEST_F(ArchiveHelpers, ExtractsOneMemberUnderItsBaseName)
@@ -97,8 +92,8 @@ TEST(ArchiveHelpersCarelessPlugin, OnlySafeNamesItListsAreAskedFor)
     const QString target = program.file("tempunzipped/extracted");
     ASSERT_TRUE(QDir().mkpath(target));
     const QString archive = dir.filePath("hostile.carchive");
-    WriteAll(archive, "good.mp3=ok\n../escape.txt=bad\nsub/../../up.txt=bad\n" + QFile::encodeName(dir.filePath("abs.txt"))
-                          + "=bad\n*=bad\n");
+    WriteAll(archive, "good.mp3=ok\n../escape.txt=bad\nsub/../../up.txt=bad\n"
+                          + QFile::encodeName(dir.filePath("abs.txt")) + "=bad\n*=bad\n");
 
     QStringList listed;
     ASSERT_TRUE(ReadListViaInputPlugin(archive, listed));
@@ -142,7 +137,7 @@ TEST_F(ArchiveHelpers, WrongKindOrNoPluginFails)
 {
     QStringList list{"kept"};
     QImage picture;
-    EXPECT_FALSE(LoadPictureViaInputPlugin(archive, picture));         // .zip is an archive plug-in
+    EXPECT_FALSE(LoadPictureViaInputPlugin(archive, picture));            // .zip is an archive plug-in
     EXPECT_FALSE(ExtractFromArchive(dir.filePath("x.ppm"), "*", target)); // .ppm is an image plug-in
     EXPECT_FALSE(ReadListViaInputPlugin(dir.filePath("list.m3u"), list)); // nobody reads .m3u
     EXPECT_EQ(list, QStringList({"kept"}));
@@ -214,9 +209,9 @@ TEST(InputPluginCalls, ItemStreamNamesStopAtADamagedRecord)
 
 // Outside plug-ins are compiled against the header on their own: its layout is an ABI.
 static_assert(sizeof(void*) != 8
-              || (offsetof(Tvxinput_plugin_structure, Data) == 16 && offsetof(Tvxinput_plugin_structure, Info) == 24
-                  && offsetof(Tvxinput_plugin_structure, EndSession) == 56 && sizeof(Tvxinput_plugin_structure) == 64
-                  && offsetof(Tvxinput_plugin_INFO, PluginType) == 16 && offsetof(Tvxinput_plugin_INFO, Formats) == 40
-                  && sizeof(Tvxinput_plugin_Format_Record) == 16 && sizeof(Tvxinput_stream) == 40
-                  && sizeof(Tvxinput_image) == 16),
+                  || (offsetof(Tvxinput_plugin_structure, Data) == 16 && offsetof(Tvxinput_plugin_structure, Info) == 24
+                      && offsetof(Tvxinput_plugin_structure, EndSession) == 56
+                      && sizeof(Tvxinput_plugin_structure) == 64 && offsetof(Tvxinput_plugin_INFO, PluginType) == 16
+                      && offsetof(Tvxinput_plugin_INFO, Formats) == 40 && sizeof(Tvxinput_plugin_Format_Record) == 16
+                      && sizeof(Tvxinput_stream) == 40 && sizeof(Tvxinput_image) == 16),
               "the input plug-in records keep their native x86-64 layout");

@@ -6,8 +6,8 @@
 #include "tests/platform/bass/audio_fixtures.h"
 #include "tests/support/temp_program_folder.h"
 
-#include <QDir>
 #include <QDateTime>
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -122,11 +122,11 @@ TEST_F(ControlClient, SaysSoWhenNoPlayerRunsAndRefusesAWrongCommandLine)
     EXPECT_EQ(none.err, "No player is running.\n");
     EXPECT_FALSE(QFileInfo::exists(folder.file("morvex4.ini"))) << "the client starts no player";
 
-    for (const QStringList& wrong : {QStringList{"--control"}, QStringList{"--control", "play"},
-                                     QStringList{"--control", "6138", "30", "1"}, QStringList{"--control", "99999999999"},
-                                     QStringList{"--control", "6137", "--wait"}, QStringList{"--control", "6137", "--wait", "-1"},
-                                     QStringList{"--control", "6137", "--wait", "soon"},
-                                     QStringList{"--control", "6137", "--wait", "1", "2"}}) {
+    for (const QStringList& wrong :
+         {QStringList{"--control"}, QStringList{"--control", "play"}, QStringList{"--control", "6138", "30", "1"},
+          QStringList{"--control", "99999999999"}, QStringList{"--control", "6137", "--wait"},
+          QStringList{"--control", "6137", "--wait", "-1"}, QStringList{"--control", "6137", "--wait", "soon"},
+          QStringList{"--control", "6137", "--wait", "1", "2"}}) {
         const ClientRun run = Run(wrong);
         EXPECT_EQ(run.exitCode, 2) << wrong.join(' ').toStdString();
         EXPECT_TRUE(run.err.startsWith("Usage: ")) << run.err.toStdString();
@@ -185,7 +185,7 @@ TEST_F(ControlClient, GivesUpOnAPlayerThatDoesNotAnswerAndLoadsNothingOfThePlaye
     ASSERT_TRUE(QDir().mkpath(folder.file("runtime")));
     ASSERT_EQ(::chmod(QFile::encodeName(folder.file("runtime")).constData(), 0700), 0);
     const int silent = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray name = QFile::encodeName(folder.file("runtime/control"));
     std::memcpy(address.sun_path, name.constData(), size_t(name.size()));

@@ -169,9 +169,9 @@ TEST_F(ControlSocketServerTest, AnswersEveryRequestInOrderToEachOfSeveralClients
         if (!a.Connect(path.toStdString()) || !b.Connect(path.toStdString()))
             return got;
         // Three requests of A in one write, B's in between, then A's answers in order.
-        const uchar three[] = {0xE9, 0x17, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0,             // 6121, 1, 2
-                               0x4C, 0x18, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, // 6220, -1, 0
-                               0xED, 0x17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80};         // 6125, 0, INT_MIN
+        const uchar three[] = {0xE9, 0x17, 0, 0, 1,    0,    0,    0,    2, 0, 0, 0,     // 6121, 1, 2
+                               0x4C, 0x18, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0,     // 6220, -1, 0
+                               0xED, 0x17, 0, 0, 0,    0,    0,    0,    0, 0, 0, 0x80}; // 6125, 0, INT_MIN
         a.SendBytes(three, sizeof three);
         got.push_back(b.Request(6137, 0, 30));
         for (int i = 0; i < 3; ++i)
@@ -197,11 +197,10 @@ TEST_F(ControlSocketServerTest, DropsASilentOrMalformedConnectionAndServesTheOth
         int tailBytes;
         bool clientCloses; // the client ends after the tail instead of waiting
     };
-    for (const Case& c : {Case{"connects and sends nothing", 0, 0, false},
-                          Case{"half request, then silence", 0, 5, false},
-                          Case{"ends in the middle of a request", 0, 7, true},
-                          Case{"a whole request, then silence", 1, 0, false},
-                          Case{"a whole request, then half of one", 1, 11, false}}) {
+    for (const Case& c :
+         {Case{"connects and sends nothing", 0, 0, false}, Case{"half request, then silence", 0, 5, false},
+          Case{"ends in the middle of a request", 0, 7, true}, Case{"a whole request, then silence", 1, 0, false},
+          Case{"a whole request, then half of one", 1, 11, false}}) {
         SCOPED_TRACE(c.name);
         calls.clear();
         const auto result = WhileServing([&] {
@@ -287,9 +286,8 @@ TEST_F(ControlSocketServerTest, ATimeOutDrivenByHandEndsAWaitInVainOnlyWhenTold)
             EXPECT_EQ(client.ReadAnswer(), 6125);
         }
         ASSERT_TRUE(client.SendBytes(request, size_t(c.partBytes)));
-        ASSERT_TRUE(serveUntil([&] {
-            return (c.partBytes ? server->UnfinishedRequestCount() : server->SilentConnectionCount()) == 1;
-        }));
+        ASSERT_TRUE(serveUntil(
+            [&] { return (c.partBytes ? server->UnfinishedRequestCount() : server->SilentConnectionCount()) == 1; }));
         server->ExpireTimeOuts();
         EXPECT_EQ(server->ConnectionCount(), 0);
         EXPECT_TRUE(client.ClosedByPlayer(10000));
@@ -384,7 +382,7 @@ TEST_F(ControlSocketServerTest, HoldsAFewConnectionsAndLetsTheNextOneTakeASilent
             waited.start();
             while (!othersSent && waited.elapsed() < 20000) {
                 allBusy = server->ConnectionCount() == cap && server->SilentConnectionCount() == 0
-                    && server->UnfinishedRequestCount() == 0;
+                          && server->UnfinishedRequestCount() == 0;
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             }
             // A connection that has come is taken at the next turn of the loop, if at all.
@@ -414,7 +412,7 @@ TEST_F(ControlSocketServerTest, HoldsAFewConnectionsAndLetsTheNextOneTakeASilent
         ControlClientConnection gaveUp, waiting;
         waiting.LimitWait(30000);
         const bool sent = gaveUp.Connect(at) && gaveUp.SendRequest(6200, 0, 0) && waiting.Connect(at)
-            && waiting.SendRequest(6137, 0, 0);
+                          && waiting.SendRequest(6137, 0, 0);
         gaveUp.Close();
         othersSent = true;
         if (!sent)
@@ -518,7 +516,7 @@ TEST_F(ControlSocketServerTest, LeavesALivePlayersSocketAloneAndReplacesAStaleOn
     EXPECT_FALSE(QFile::exists(path)) << "an ending server removes its socket";
 
     // A socket file left by a player that crashed: bound, never listened on, closed.
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray name = QFile::encodeName(path);
     std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
@@ -698,7 +696,7 @@ TEST_F(ControlSocketServerTest, TakesAHandOverAtOnceEvenInADialogAndGivesItToThe
                     ControlClientConnection c;
                     const std::string request = EncodeHandOver(files);
                     const bool answered = c.Connect(path.toStdString()) && c.SendBytes(request.data(), request.size())
-                        && c.ReadAnswer() == int32_t(files.size());
+                                          && c.ReadAnswer() == int32_t(files.size());
                     inDialog.push_back(answered && modal);
                 }
                 return inDialog;
@@ -773,7 +771,7 @@ TEST(ControlSocketUnderFewDescriptors, AClientLeavingHundredsOfConnectionsOpenNe
         }
         if (filler >= 0)
             ::close(filler);
-        rlimit few {};
+        rlimit few{};
         if (::getrlimit(RLIMIT_NOFILE, &few) != 0)
             ::_exit(2);
         few.rlim_cur = rlim_t(highest + 1 + Spare);

@@ -5,15 +5,15 @@
 #include "core/settings_records.h"
 #include "engine/bass_engine_state.h"
 #include "engine/dsp_plugin_bridge.h"
+#include "platform/bass/null_device_clock.h"
 #include "plugins/dsp_plugin_activation.h"
 #include "plugins/plugins_hooks.h"
-#include "platform/bass/null_device_clock.h"
 #include "tests/engine/bass_engine_fixture.h"
 #include "tests/platform/bass/audio_fixtures.h"
 #include "tests/plugins/plugin_test_support.h"
 
-#include <QtEndian>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -82,11 +82,10 @@ TEST_F(DSPPluginHost, RefusedPluginsGiveTheMessagesAndThePreferencesPage)
         QString name;
         bool loadTried; // the name passes the prefix check, so the host reports the load
     };
-    for (const Case& c : {Case{"vxdsp_test.so", false}, Case{"sub/test.so", false},
-                          Case{"libvxdsp_nointerface.so", true}, Case{"libvxdsp_writable.so", true},
-                          Case{"libvxdsp_link.so", true}, Case{"libvxdsp_cut.so", true},
-                          Case{"../libvxdsp_up.so", true},
-                          Case{"libvxdsp_missing.so", true}}) {
+    for (const Case& c :
+         {Case{"vxdsp_test.so", false}, Case{"sub/test.so", false}, Case{"libvxdsp_nointerface.so", true},
+          Case{"libvxdsp_writable.so", true}, Case{"libvxdsp_link.so", true}, Case{"libvxdsp_cut.so", true},
+          Case{"../libvxdsp_up.so", true}, Case{"libvxdsp_missing.so", true}}) {
         ui->messages.clear();
         pagesShown = 0;
         Options_VXDSPCurrentPluginName.Value = c.name;
@@ -138,7 +137,8 @@ TEST_F(DSPPluginHost, StartsConfiguresAndShutsDownInOrder)
     EXPECT_FALSE(DSPPluginBridgeHasPlugin());
     EXPECT_FALSE(Options_LastVXDSPState.Value);
     EXPECT_EQ(DSPPluginInfo.PluginName, "Info NOT available");
-    EXPECT_EQ(log(), QStringList({initLine(), "Start", "Configure", "Stop", "Quit", initLine(), "Start", "Stop", "Quit"}));
+    EXPECT_EQ(log(),
+              QStringList({initLine(), "Start", "Configure", "Stop", "Quit", initLine(), "Start", "Stop", "Quit"}));
     EXPECT_TRUE(ui->messages.empty());
 }
 
@@ -148,7 +148,10 @@ QStringList g_calls;
 TEST(DSPPluginWrappers, SkipMissingPartsAndSwallowThrows)
 {
     Tvxdsp_plugin_structure complete{};
-    complete.Init = [](const char* folder) { g_calls << "init " + QString::fromUtf8(folder); return 0; };
+    complete.Init = [](const char* folder) {
+        g_calls << "init " + QString::fromUtf8(folder);
+        return 0;
+    };
     complete.Process = [](void* buffer, uint32_t length, uint32_t rate, uint32_t channels, uint32_t bytes) {
         static_cast<float*>(buffer)[0] = float(length + rate + channels + bytes);
     };
@@ -168,8 +171,9 @@ TEST(DSPPluginWrappers, SkipMissingPartsAndSwallowThrows)
     g_calls.clear();
     float sample = 1;
     // Nothing is called without a record, a structure, a slot, or (past Init) Loaded.
-    for (auto [plugin, loaded] : {std::pair{&complete, false}, std::pair{static_cast<Tvxdsp_plugin_structure*>(nullptr), true},
-                                  std::pair{&empty, true}, std::pair{&throwing, true}}) {
+    for (auto [plugin, loaded] :
+         {std::pair{&complete, false}, std::pair{static_cast<Tvxdsp_plugin_structure*>(nullptr), true},
+          std::pair{&empty, true}, std::pair{&throwing, true}}) {
         Record record;
         record.Plugin = plugin;
         record.Loaded = loaded;
@@ -245,7 +249,8 @@ TEST_F(DSPPluginPlayback, ThePlayingChannelGivesExactlyThePluginsRule)
     StartDSPPluginAtStartup();
     ASSERT_TRUE(MORVEX_AUDIOVIDEO_API_DSPPluginEnabled);
     const QString path = folder.file("dc.wav");
-    WriteWav(path.toStdString(), 44100, 2, 44100, [](uint64_t, uint32_t channel) { return (channel ? -8000 : 8000) / 32768.0; });
+    WriteWav(path.toStdString(), 44100, 2, 44100,
+             [](uint64_t, uint32_t channel) { return (channel ? -8000 : 8000) / 32768.0; });
     OpenAndPlay(path);
     // The WAV writer sits last in the chain: it records what the channel gives after the plug-in.
     MORVEX_AUDIOVIDEO_API_WaveWriterFileName = folder.file("out.wav");
@@ -265,8 +270,8 @@ TEST_F(DSPPluginPlayback, ThePlayingChannelGivesExactlyThePluginsRule)
     const uint32_t channel = CurrentChannelHandle();
     ShutdownDSPPlugin();
     const QString folderLine = "Init " + DSPPluginFolder() + " with handle";
-    EXPECT_EQ(log(), QStringList({folderLine, "Start", QString("Attached %1").arg(channel), QString("Detached %1").arg(channel),
-                                  "Processed 44100 2 4", "Stop", "Quit"}));
+    EXPECT_EQ(log(), QStringList({folderLine, "Start", QString("Attached %1").arg(channel),
+                                  QString("Detached %1").arg(channel), "Processed 44100 2 4", "Stop", "Quit"}));
 }
 
 TEST_F(DSPPluginPlayback, SwitchingAndReloadingWhileAFilePlaysInRealTime)

@@ -1,9 +1,9 @@
 // The running program driven through its external-control socket by a client on another
 // thread, as another program would drive it: the same program start as a user's, the buttons
 // and sliders reached through the messages, dialogs answered by the recording service.
-#include "engine/audio_engine_interface.h"
 #include "core/byte_strings.h"
 #include "core/ini_file.h"
+#include "engine/audio_engine_interface.h"
 #include "playlist/playlist_editor_form.h"
 #include "playlist/playlist_state.h"
 #include "plugins/control_client.h"
@@ -66,7 +66,10 @@ bool RunUntil(Fn done)
     return done();
 }
 
-MORVEX_AUDIOVIDEO_API_CurrentAudioPlayerStateOptions State() { return MORVEX_AUDIOVIDEO_API_PlayerState; }
+MORVEX_AUDIOVIDEO_API_CurrentAudioPlayerStateOptions State()
+{
+    return MORVEX_AUDIOVIDEO_API_PlayerState;
+}
 
 } // namespace
 
@@ -114,8 +117,8 @@ TEST(ExternalControl, DrivesThePlayerAsItsButtonsAndSlidersDo)
     EXPECT_EQ(Ask(6164), 80);
 
     // A set takes only 0..100: the ends and beyond them.
-    for (const auto& [lParam, value] : {std::pair{0, 0}, {100, 100}, {150, 100}, {-1, 0}, {INT_MIN, 0},
-                                        {INT_MAX, 100}}) {
+    for (const auto& [lParam, value] :
+         {std::pair{0, 0}, {100, 100}, {150, 100}, {-1, 0}, {INT_MIN, 0}, {INT_MAX, 100}}) {
         SCOPED_TRACE(lParam);
         EXPECT_EQ(Ask(6138, lParam), 0);
         EXPECT_EQ(Ask(6137), value);
@@ -150,8 +153,8 @@ TEST(ExternalControl, ScrollSlidersAnswerWhereTheirKnobsAreDrawn)
 {
     test::RunningProgram program;
     // Right after the start both lists show their top, and the knobs stand there.
-    for (const auto& [message, track] : {std::pair{6186, PlayListEditorForm_PLScrollImage},
-                                         std::pair{6214, CDDatabaseForm_DBScrollImage}}) {
+    for (const auto& [message, track] :
+         {std::pair{6186, PlayListEditorForm_PLScrollImage}, std::pair{6214, CDDatabaseForm_DBScrollImage}}) {
         SCOPED_TRACE(message);
         EXPECT_EQ(GetSliderValueFromPosition(track), 100);
         EXPECT_EQ(Ask(message), 100);
@@ -169,12 +172,12 @@ TEST(ExternalControl, AHandOverAddsItsFilesOrBringsThePlayerToTheFront)
             ControlClientConnection client;
             const std::string request = EncodeHandOver(files);
             return client.Connect(path.toStdString()) && client.SendBytes(request.data(), request.size())
-                ? client.ReadAnswer()
-                : std::nullopt;
+                       ? client.ReadAnswer()
+                       : std::nullopt;
         });
         return RunUntil([&] { return answer.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; })
-            ? answer.get()
-            : std::nullopt;
+                   ? answer.get()
+                   : std::nullopt;
     };
 
     // Added as the command line's files are at a start (which plays none of them).
@@ -208,12 +211,11 @@ TEST(ExternalControl, AHandedOverNameKeepsItsBytesAndBecomesTheRowACommandLineMa
 
     std::vector<std::string> files;
     ASSERT_TRUE(HandOverArguments(int(argv.size()), argv.data(), folder.toStdString(), files));
-    auto handedOver = std::async(std::launch::async, [&] {
-        return HandOverToRunningPlayer(ControlSocketPath().toStdString(), files, 5000);
-    });
+    auto handedOver = std::async(
+        std::launch::async, [&] { return HandOverToRunningPlayer(ControlSocketPath().toStdString(), files, 5000); });
     EXPECT_TRUE(RunUntil([&] {
         return handedOver.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready
-            && PlayListBox().count() == rows.size();
+               && PlayListBox().count() == rows.size();
     }));
     EXPECT_EQ(handedOver.get(), HandOverResult::Taken);
     EXPECT_EQ(test::RowTexts(PlayListBox()), rows);

@@ -1,19 +1,19 @@
 // The general plug-in host: loading all of "genplugins" with what it refuses, Init with the
 // folder, Configure, Quit from the last to the first; the wrappers with missing and throwing
 // parts; and the main window's first show and close query driving both hosts.
-#include "program/program_body.h"
 #include "core/settings_records.h"
 #include "engine/engine_registry.h"
 #include "plugins/dsp_plugin_activation.h"
 #include "plugins/gen_plugin_host.h"
+#include "program/program_body.h"
 #include "tests/plugins/plugin_test_support.h"
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
 #include "windows/deck_form.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QCoreApplication>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -45,8 +45,9 @@ TEST(GenPluginHost, LoadsAllThatMayLoadInitialisesThemAndQuitsThemLastToFirst)
     LoadAllGenPlugins();
     QStringList messages = ui->messageTexts();
     messages.sort();
-    EXPECT_EQ(messages, QStringList({"Error Loading gen plugin: " + refused[3], "Error Loading gen plugin: " + refused[2],
-                                     "Error Loading gen plugin: " + refused[0], "Error Loading gen plugin: " + refused[1]}));
+    EXPECT_EQ(messages,
+              QStringList({"Error Loading gen plugin: " + refused[3], "Error Loading gen plugin: " + refused[2],
+                           "Error Loading gen plugin: " + refused[0], "Error Loading gen plugin: " + refused[1]}));
     ASSERT_EQ(GenPluginTable.Count, 2);
     // The table keeps the folder's order; the log shows each one's Init in that order.
     const QString first = EntryName(0) == "libvxgen_testa.so" ? "a" : "b";
@@ -66,7 +67,10 @@ QStringList g_calls;
 TEST(GenPluginWrappers, SkipMissingPartsAndSwallowThrows)
 {
     Tvxgen_plugin_structure complete{};
-    complete.Init = [](const char* folder) { g_calls << "init " + QString::fromUtf8(folder); return 3; };
+    complete.Init = [](const char* folder) {
+        g_calls << "init " + QString::fromUtf8(folder);
+        return 3;
+    };
     complete.Quit = [] { g_calls << "quit"; };
     Tvxgen_plugin_structure throwing{};
     throwing.Init = [](const char*) -> int32_t { throw std::runtime_error("init"); };
@@ -75,8 +79,9 @@ TEST(GenPluginWrappers, SkipMissingPartsAndSwallowThrows)
     Tvxgen_plugin_structure empty{};
 
     g_calls.clear();
-    for (auto [plugin, loaded] : {std::pair{&complete, false}, std::pair{static_cast<Tvxgen_plugin_structure*>(nullptr), true},
-                                  std::pair{&empty, true}, std::pair{&throwing, true}}) {
+    for (auto [plugin, loaded] :
+         {std::pair{&complete, false}, std::pair{static_cast<Tvxgen_plugin_structure*>(nullptr), true},
+          std::pair{&empty, true}, std::pair{&throwing, true}}) {
         Record record;
         record.Plugin = plugin;
         record.Loaded = loaded;
@@ -103,8 +108,9 @@ TEST(PluginHostsInTheProgram, FirstShowStartsThemAndTheCloseQueryStopsThem)
 {
     TempProgramFolder program;
     UiRecorder ui;
-    WriteAll(program.file("morvex4.ini"), "[Settings]\nOptions_VXDSPCurrentPluginName=libvxdsp_test.so\n"
-                                          "Options_ShowSplashScreen=0\n");
+    WriteAll(program.file("morvex4.ini"),
+             "[Settings]\nOptions_VXDSPCurrentPluginName=libvxdsp_test.so\n"
+             "Options_ShowSplashScreen=0\n");
     WriteAll(program.file("morvex4encoders.ini"), ""); // the two lists load without a message
     WriteAll(program.file("morvex4freedbservers.ini"), "");
     ASSERT_TRUE(InstallPluginFile(TestPluginPath("libvxdsp_test.so"), program.file("dspplugins/libvxdsp_test.so")));
@@ -134,8 +140,8 @@ TEST(PluginHostsInTheProgram, FirstShowStartsThemAndTheCloseQueryStopsThem)
     EXPECT_EQ(gen[3], gen[0].left(1) + " Quit");
     // A first start finds no default playlist and no library; this test engine loads no audio
     // library.
-    EXPECT_EQ(ui->messageTexts(), QStringList({"Loading Playlist Failed...", "Error Loading Audio API",
-                                               "Loading CDDatabase Failed..."}));
+    EXPECT_EQ(ui->messageTexts(),
+              QStringList({"Loading Playlist Failed...", "Error Loading Audio API", "Loading CDDatabase Failed..."}));
 }
 
 } // namespace

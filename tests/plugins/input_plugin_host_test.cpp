@@ -59,8 +59,15 @@ TEST(InputPluginHost, LoadsThePluginsInOrderAndRefusesWhatMayNotLoad)
         InstallRefusedPlugins(InputPluginFolder(), "libvxinput_", TestInputPluginPath("testppm"), outside.path());
     // A name that leaves the folder is refused even where the file is good.
     ASSERT_TRUE(InstallPluginFile(TestInputPluginPath("testppm"), program.file("libvxinput_up.so")));
-    const QStringList all = QStringList{refused[0], paths[0], refused[1], paths[1], refused[2], paths[2], refused[3],
-                                        InputPluginFolder() + "../libvxinput_up.so", InputPluginFolder() + "missing.so"};
+    const QStringList all = QStringList{refused[0],
+                                        paths[0],
+                                        refused[1],
+                                        paths[1],
+                                        refused[2],
+                                        paths[2],
+                                        refused[3],
+                                        InputPluginFolder() + "../libvxinput_up.so",
+                                        InputPluginFolder() + "missing.so"};
 
     LoadAllInputPlugins(all, 0x1234);
     ASSERT_EQ(InputPluginTable.Count, 3);
@@ -138,8 +145,8 @@ TEST(InputPluginHost, SessionWrappersSkipMissingPartsAndSwallowThrows)
         r->Loaded = loaded;
         return r;
     };
-    const std::unique_ptr<Record> cases[] = {record(&complete, false), record(nullptr, true),
-                                             record(&empty, true), record(&throwing, true)};
+    const std::unique_ptr<Record> cases[] = {record(&complete, false), record(nullptr, true), record(&empty, true),
+                                             record(&throwing, true)};
     g_calls.clear();
     const Record* hosts[] = {nullptr, cases[0].get(), cases[1].get(), cases[2].get(), cases[3].get()};
     for (const Record* host : hosts) {
@@ -185,7 +192,7 @@ TEST_F(InputPluginLookups, SkinArchivesAreFoundOnlyInTheirPluginsFolder)
     FakeEntry entry(fake);
 
     EXPECT_EQ(FindInputPluginForFile("/p/skins/zipskins/Blue.ZIP", true), 1);
-    EXPECT_EQ(FindInputPluginForFile("/p/skins/Blue.zip", true), -1);     // not under "/zipskins"
+    EXPECT_EQ(FindInputPluginForFile("/p/skins/Blue.zip", true), -1); // not under "/zipskins"
     EXPECT_EQ(FindInputPluginForFile("/p/skins/zipskins/Blue.zip", false), -1);
     EXPECT_EQ(FindInputPluginForFile("/p/skins/packs/skin.pack", false), 3); // a whole name
     EXPECT_EQ(FindInputPluginForFile("/p/skins/packs/other.pack", false), -1);
@@ -220,8 +227,14 @@ TEST_F(InputPluginLookups, FailedOpenOfASkinArchiveSavesNothingButEndsTheSession
     static Tvxinput_plugin_INFO info = {1, "Fake", vxinput_KindSkinArchive, "packs", 1, formats};
     Tvxinput_plugin_structure fake{};
     fake.Info = &info;
-    fake.Open = [](const char*) { g_calls << "open"; return 1; };
-    fake.Save = [](const char*, const char*) { g_calls << "save"; return 0; };
+    fake.Open = [](const char*) {
+        g_calls << "open";
+        return 1;
+    };
+    fake.Save = [](const char*, const char*) {
+        g_calls << "save";
+        return 0;
+    };
     fake.EndSession = [] { g_calls << "end"; };
     FakeEntry entry(fake);
     QDir().mkpath(program.file("tempunzipped/skins"));

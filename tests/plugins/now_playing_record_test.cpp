@@ -31,11 +31,19 @@ TEST(NowPlayingRecord, EveryFieldLandsAtItsOffset)
     record.Bytes.fill(0xEE);
     FillMorvexApiInformation(record, s);
 
-    const std::pair<size_t, const char*> strings[] = {
-        {Off::ProgramPath, "/opt/morvex4/morvex4"}, {Off::ProgramVersion, "4.0"}, {Off::PlayingTime, "-01:02"},
-        {Off::TotalTime, "03:04"}, {Off::Title, "T"}, {Off::Artist, "A"}, {Off::Album, "L"},
-        {Off::PlaylistNumber, "1"}, {Off::SongPath, "/m/a.ogg"}, {Off::PlayerStatus, "Playing"},
-        {Off::Channels, "2"}, {Off::Kbps, "128"}, {Off::KHz, "44100"}};
+    const std::pair<size_t, const char*> strings[] = {{Off::ProgramPath, "/opt/morvex4/morvex4"},
+                                                      {Off::ProgramVersion, "4.0"},
+                                                      {Off::PlayingTime, "-01:02"},
+                                                      {Off::TotalTime, "03:04"},
+                                                      {Off::Title, "T"},
+                                                      {Off::Artist, "A"},
+                                                      {Off::Album, "L"},
+                                                      {Off::PlaylistNumber, "1"},
+                                                      {Off::SongPath, "/m/a.ogg"},
+                                                      {Off::PlayerStatus, "Playing"},
+                                                      {Off::Channels, "2"},
+                                                      {Off::Kbps, "128"},
+                                                      {Off::KHz, "44100"}};
     for (const auto& [offset, text] : strings) {
         SCOPED_TRACE(offset);
         EXPECT_EQ(record.Bytes[offset], std::strlen(text));
@@ -60,9 +68,9 @@ TEST(NowPlayingRecord, LongTextsAreCutAt255BytesOnAWholeCharacter)
     };
     const QString e = QString::fromUtf8("é"); // two bytes
     const QString g = QString::fromUtf8("𝄞"); // four bytes
-    for (const Case& c : {Case{QString(255, u'x'), 255}, Case{QString(256, u'x'), 255}, Case{e.repeated(127), 254},
-                          Case{e.repeated(128), 254}, Case{u'x' + e.repeated(127), 255},
-                          Case{QString(253, u'x') + g, 253}}) {
+    for (const Case& c :
+         {Case{QString(255, u'x'), 255}, Case{QString(256, u'x'), 255}, Case{e.repeated(127), 254},
+          Case{e.repeated(128), 254}, Case{u'x' + e.repeated(127), 255}, Case{QString(253, u'x') + g, 253}}) {
         SCOPED_TRACE(c.text.size());
         NowPlayingSources s;
         s.Title = c.text;

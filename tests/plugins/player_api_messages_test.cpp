@@ -57,8 +57,10 @@ QList<int> Range(const QString& text)
 
 std::map<int, Expected> ParseDocumentedMessages()
 {
-    const std::map<QString, SkinWindowIndex> windows{{"deck", swDeck},         {"equalizer", swEqualizer},
-                                                     {"playlist", swPlaylist}, {"visuals", swVisualsScreen},
+    const std::map<QString, SkinWindowIndex> windows{{"deck", swDeck},
+                                                     {"equalizer", swEqualizer},
+                                                     {"playlist", swPlaylist},
+                                                     {"visuals", swVisualsScreen},
                                                      {"library", swDatabase}};
     std::map<int, Expected> table;
     for (const QString& line : QString::fromLatin1(DocumentedMessages).split(u'\n', Qt::SkipEmptyParts)) {
@@ -104,9 +106,9 @@ TEST(PlayerApiMessages, EveryNumberHasTheDocumentedActionWindowControlAndHandler
         EXPECT_EQ(row->Window, expected.window);
         EXPECT_EQ(int(row->ControlId), expected.id);
         EXPECT_EQ(int(row->MenuId), expected.menu);
-        const char* ending = expected.action == PlayerApiAction::Get ? "_GET"
-            : expected.action == PlayerApiAction::Set                ? "_SET"
-                                                                     : "_CLICK";
+        const char* ending = expected.action == PlayerApiAction::Get   ? "_GET"
+                             : expected.action == PlayerApiAction::Set ? "_SET"
+                                                                       : "_CLICK";
         EXPECT_EQ(QString::fromLatin1(row->Name),
                   QStringLiteral("PLAYERAPI_") + QString::fromLatin1(SkinControlDefaults[size_t(expected.id)].name)
                       + QString::fromLatin1(ending));

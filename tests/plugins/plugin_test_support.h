@@ -44,8 +44,8 @@ inline QStringList InstallRefusedPlugins(const QString& Folder, const QString& P
                                          const QString& OutsideFolder)
 {
     const QString folder = Folder.endsWith(u'/') ? Folder : Folder + u'/';
-    QStringList paths{folder + Prefix + "nointerface.so", folder + Prefix + "writable.so",
-                      folder + Prefix + "link.so", folder + Prefix + "cut.so"};
+    QStringList paths{folder + Prefix + "nointerface.so", folder + Prefix + "writable.so", folder + Prefix + "link.so",
+                      folder + Prefix + "cut.so"};
     InstallCutPluginFile(GoodPlugin, paths[3]);
     EXPECT_TRUE(InstallPluginFile(TestPluginPath("libvxtest_nointerface.so"), paths[0]));
     EXPECT_TRUE(InstallPluginFile(GoodPlugin, paths[1]));

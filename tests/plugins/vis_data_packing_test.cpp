@@ -22,8 +22,8 @@ TEST(VisDataPacking, WaveformStepsHalfAFramePerSampleAndClampsTheLast)
     // the frames, and takes the last.
     const struct {
         int sample, frame;
-    } rows[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 2}, {5, 2}, {6, 3}, {7, 4}, {8, 4}, {9, 4},
-                {509, 254}, {510, 255}, {511, 255}};
+    } rows[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2},     {4, 2},     {5, 2},    {6, 3},
+                {7, 4}, {8, 4}, {9, 4}, {509, 254}, {510, 255}, {511, 255}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.sample);
         EXPECT_EQ(data.Waveform[0][row.sample] + 128, row.frame);
@@ -37,11 +37,11 @@ TEST(VisDataPacking, WaveformSamplesWrapBeyondFullScaleAndIgnoreNonNumbers)
         float sample;
         int8_t packed;
     } rows[] = {
-        {0.5f, 64},     // 63.5 rounds to even
+        {0.5f, 64}, // 63.5 rounds to even
         {-0.5f, -64},
         {1.0f, 127},
-        {1.5f, -66},    // 190.5 -> 190, low 8 bits as a signed byte
-        {-2.0f, 2},     // -254 -> low 8 bits 0x02
+        {1.5f, -66}, // 190.5 -> 190, low 8 bits as a signed byte
+        {-2.0f, 2},  // -254 -> low 8 bits 0x02
         {std::numeric_limits<float>::quiet_NaN(), 0},
         {std::numeric_limits<float>::infinity(), 0},
         {std::numeric_limits<float>::max(), 0},

@@ -84,10 +84,7 @@ protected:
         return target;
     }
 
-    QStringList Log() const
-    {
-        return QString::fromUtf8(test::ReadAll(logPath)).split('\n', Qt::SkipEmptyParts);
-    }
+    QStringList Log() const { return QString::fromUtf8(test::ReadAll(logPath)).split('\n', Qt::SkipEmptyParts); }
     QStringList Renders() const { return Log().filter(QRegularExpression("^Render ")); }
     // The log without the frames.
     QStringList Calls() const
@@ -192,7 +189,7 @@ TEST_F(VisPluginHost, HiddenMainWindowPausesDrawingButNotTheClock)
     ASSERT_TRUE(PumpFrames(1));
     StopVisPlugin();
     const int ms = Renders()[0].section(' ', 5, 5).toInt(); // "Render WxH pitch P ms N ..."
-    EXPECT_GE(ms, 23); // the hidden pass's frame and at least this one
+    EXPECT_GE(ms, 23);                                      // the hidden pass's frame and at least this one
 }
 
 TEST_F(VisPluginHost, ClockRestartsOnRequestAndVideoIsNotDrawn)
@@ -395,8 +392,8 @@ TEST_F(VisPluginHost, ExceptionsFromThePluginStayInside)
     VisPluginClicked(1, 1, 1);
     EXPECT_FALSE(VisPluginResult);
     StopVisPlugin();
-    EXPECT_EQ(Calls(), QStringList({"Load", "QueryModule", "OpenSettings " + iniPath, "Initialize",
-                                    "Clicked 1 1 1", "SaveSettings " + iniPath, "Unload"}));
+    EXPECT_EQ(Calls(), QStringList({"Load", "QueryModule", "OpenSettings " + iniPath, "Initialize", "Clicked 1 1 1",
+                                    "SaveSettings " + iniPath, "Unload"}));
 }
 
 TEST_F(VisPluginHost, StopDoesNotWaitForAFrameTheMainThreadNeverShows)

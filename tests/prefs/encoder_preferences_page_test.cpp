@@ -28,7 +28,10 @@ namespace morvex::test {
 namespace {
 
 int g_inputSwitches = 0;
-void CountInputSwitch() { ++g_inputSwitches; }
+void CountInputSwitch()
+{
+    ++g_inputSwitches;
+}
 
 class EncoderPageTest : public ::testing::Test {
 protected:
@@ -60,7 +63,7 @@ protected:
     }
     TempProgramFolder folder;
     UiRecorder ui;
-    QDialog parent;   // the preferences dialog's part
+    QDialog parent; // the preferences dialog's part
     std::unique_ptr<EncoderPreferencesPage> page;
 };
 
@@ -158,7 +161,7 @@ TEST_F(EncoderPageTest, FieldsShowWholeStretchAndQuestionMarksStandBesideTheirRo
 {
     Options_RecordingOutputDir.Value = "/home/listener/Music/Recordings of the evening concerts";
     MORVEX_AUDIOVIDEO_API_RecordingInputs = {"Mic ( undefined )",
-                                              "Monitor of Built-in Audio Analog Stereo ( undefined )"};
+                                             "Monitor of Built-in Audio Analog Stereo ( undefined )"};
     EncoderPreferencesPage& shown = *page;
     shown.setParent(nullptr);
     shown.FillPage();
@@ -166,7 +169,7 @@ TEST_F(EncoderPageTest, FieldsShowWholeStretchAndQuestionMarksStandBesideTheirRo
     // Laid out at once, whatever else the machine is doing.
     auto layOut = [&shown](int width) {
         shown.resize(width, 600);
-        for (int pass = 0; pass < 3; ++pass) {   // nested layouts settle one level a pass
+        for (int pass = 0; pass < 3; ++pass) { // nested layouts settle one level a pass
             QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QApplication::processEvents();
         }
@@ -187,7 +190,8 @@ TEST_F(EncoderPageTest, FieldsShowWholeStretchAndQuestionMarksStandBesideTheirRo
     struct Beside {
         QWidget* before;
         QPushButton* question;
-    } const rows[] = {{shown.SpeedButton2, shown.Button23}, {shown.CDTracksFormattingLabeledEdit, shown.Button27},
+    } const rows[] = {{shown.SpeedButton2, shown.Button23},
+                      {shown.CDTracksFormattingLabeledEdit, shown.Button27},
                       {shown.EncodersCmdLineLabeledEdit, shown.Button24}};
     for (const Beside& row : rows) {
         const QRect before = row.before->geometry();

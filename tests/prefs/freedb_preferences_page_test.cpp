@@ -38,7 +38,7 @@ protected:
         Options_UsefreedbSupportState.Value = Options_UsefreedbSupportState.Default;
     }
     UiRecorder ui;
-    QDialog parent;   // the preferences dialog's part
+    QDialog parent; // the preferences dialog's part
     std::unique_ptr<FreedbPreferencesPage> page;
 };
 

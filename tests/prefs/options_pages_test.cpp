@@ -63,10 +63,14 @@ TEST_F(OptionsPages, EveryGeneralBoxStoresItsSettingWhenClicked)
         page.CheckBoxes[i]->click();
         EXPECT_EQ(boxes[i].Setting->Value, before);
     }
-    const QStringList keys{"Options_StayOnTopState",           "Options_ShowSplashScreen",
-                           "Options_ScreenSaverState",         "Options_EnableWideHotkeysSupport",
-                           "Options_ApplicationTitleScrolling", "Options_MinimizeToTrayState",
-                           "Options_PlaylistHaltOnDefectiveFile", "Options_PlaylistAddSubDirectories",
+    const QStringList keys{"Options_StayOnTopState",
+                           "Options_ShowSplashScreen",
+                           "Options_ScreenSaverState",
+                           "Options_EnableWideHotkeysSupport",
+                           "Options_ApplicationTitleScrolling",
+                           "Options_MinimizeToTrayState",
+                           "Options_PlaylistHaltOnDefectiveFile",
+                           "Options_PlaylistAddSubDirectories",
                            "Options_PlaylistAdvancedMode"};
     for (size_t i = 0; i < boxes.size(); ++i)
         EXPECT_EQ(boxes[i].Setting->Key, keys[int(i)]);
@@ -76,9 +80,7 @@ TEST_F(OptionsPages, GeneralBoxesApplyAtOnce)
 {
     GeneralOptionsPage page(nullptr);
     page.FillPage();
-    auto box = [&](const char* control) {
-        return page.findChild<QCheckBox*>(QString::fromLatin1(control));
-    };
+    auto box = [&](const char* control) { return page.findChild<QCheckBox*>(QString::fromLatin1(control)); };
 
     // Halting on a defective file is the engine's switch for its error boxes.
     Options_PlaylistHaltOnDefectiveFile.Value = true;
@@ -116,8 +118,9 @@ TEST_F(OptionsPages, GeneralBoxesApplyAtOnce)
 TEST_F(OptionsPages, DefaultOptionsAskBeforeTheSettingsFileGoesAtExit)
 {
     GeneralOptionsPage page(nullptr);
-    const QString question = " Default options will take affect  \rthe next time you start application\r"
-                             "       Do you wish to Continue?    ";
+    const QString question =
+        " Default options will take affect  \rthe next time you start application\r"
+        "       Do you wish to Continue?    ";
     ui->messageAnswers = {mbNo, mbYes};
     page.Button18->click();
     EXPECT_FALSE(RestoreDefaultsAtExit);

@@ -86,8 +86,8 @@ TEST_F(PreferencesPages, SkinListHoldsFolderAndCompressedSkinsButNoOtherFile)
         items << SkinListItemText(paths, i);
     ASSERT_EQ(items.size(), 5) << items.join(", ").toStdString();
     EXPECT_EQ(items[0], "Default");
-    for (const char* skin : {"skins/Blue/morvexskin.ini", "skins/Plain/morvexskin.ini", "skins/Packed.VXS",
-                             "skins/sub/small.vxs"})
+    for (const char* skin :
+         {"skins/Blue/morvexskin.ini", "skins/Plain/morvexskin.ini", "skins/Packed.VXS", "skins/sub/small.vxs"})
         EXPECT_TRUE(items.contains(skin)) << skin;
 
     // The stored skin is found without regard to case; an unknown one selects "Default".

@@ -9,6 +9,7 @@
 #include "core/settings_store.h"
 #include "plugins/dsp_plugin_activation.h"
 #include "plugins/plugins_hooks.h"
+#include "plugins/vis_plugin_host.h"
 #include "prefs/audio_library_page.h"
 #include "prefs/general_options_page.h"
 #include "prefs/information_page.h"
@@ -16,8 +17,6 @@
 #include "prefs/preferences_page_tree.h"
 #include "prefs/skins_page.h"
 #include "prefs/vis_plugins_page.h"
-#include "plugins/vis_plugin_host.h"
-#include "windows/visuals_screen_form.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_defaults.h"
 #include "skin/skin_loader.h"
@@ -26,9 +25,10 @@
 #include "tests/windows/running_program.h"
 #include "windows/deck_form.h"
 #include "windows/equalizer_form.h"
-#include "windows/windows_hooks.h"
-#include "windows/preferences_calls.h"
 #include "windows/keyboard_shortcuts.h"
+#include "windows/preferences_calls.h"
+#include "windows/visuals_screen_form.h"
+#include "windows/windows_hooks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,9 +36,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -127,7 +127,12 @@ TEST(PreferencesDialog, OtherCallersOpenTheirPagesAndGroupNodesKeepThePage)
         const char* node;
     } cases[] = {
         {"menu button", [] { RunControlClickProcedure(DeckForm_MainMenuButton); }, 0, "About"},
-        {"F1", [] { bool handled = false; ApplicationEvents1ShortCut(112, handled); }, 15, "Help"},
+        {"F1",
+         [] {
+             bool handled = false;
+             ApplicationEvents1ShortCut(112, handled);
+         },
+         15, "Help"},
         {"equalizer menu button", [] { RunControlClickProcedure(EqualizerForm_EQMainMenuButton); }, 7, "DSP Plugins"},
         {"visuals menu button", [] { RunControlClickProcedure(VisualsScreenForm_VisExMainMenuButton); }, 6,
          "VIS Plugins"},
@@ -205,8 +210,9 @@ TEST(PreferencesDialog, WhatsNewComesFromItsFileAsPlainText)
     auto* page = dynamic_cast<InformationPage*>(PreferencesDialogForm->Page(1));
     ASSERT_NE(page, nullptr);
     ShowPreferencesDialogAtPage(1);
-    EXPECT_EQ(page->Memo->toPlainText(), "File What's New.txt  was NOT found !!!\n"
-                                         "Make sure Velmora Audio Player was installed properly.");
+    EXPECT_EQ(page->Memo->toPlainText(),
+              "File What's New.txt  was NOT found !!!\n"
+              "Make sure Velmora Audio Player was installed properly.");
     EXPECT_EQ(page->Group->title(), "Velmora Audio Player v4.0");
     PreferencesDialogForm->hide();
     WriteAll(program.folder.file("What's New.txt"), "v4.0\r\n<h1>Not a heading</h1> & more\r\n");

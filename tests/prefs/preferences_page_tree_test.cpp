@@ -22,8 +22,9 @@ TEST(PreferencesPageTree, PageToTreeIndexFindsTheLastNodeOfThePage)
 {
     struct Case {
         int page, index;
-    } cases[] = {{0, 0}, {1, 2}, {4, 5}, {6, 8}, {7, 9}, {9, 12}, {11, 14}, {15, 18}, {16, -1}, {-2, -1},
-                 {-1, 11}}; // the group nodes' -1 is found like any other entry: the last group
+    } cases[] = {{0, 0},   {1, 2},   {4, 5},   {6, 8},   {7, 9},  {9, 12},
+                 {11, 14}, {15, 18}, {16, -1}, {-2, -1}, {-1, 11}}; // the group nodes' -1 is found like any other
+                                                                    // entry: the last group
     for (const Case& c : cases)
         EXPECT_EQ(PreferencesPageToTreeIndex(c.page), c.index) << "page " << c.page;
     static_assert(PreferencesPageToTreeIndex(9) == 12);

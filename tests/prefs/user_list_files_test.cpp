@@ -37,14 +37,17 @@ StringGridModel* g_favouritesGrid = nullptr;
 const UserList kLists[] = {
     {"encoders", EncodersFileName, MaxEncoders,
      [](int i) {
-         return "EncName=Caf\xE9 " + QByteArray::number(i) + ";EncCmdLine=enc \xFF -;EncOutputFileExt=.x;EncInputBits=16;";
+         return "EncName=Caf\xE9 " + QByteArray::number(i)
+                + ";EncCmdLine=enc \xFF -;EncOutputFileExt=.x;EncInputBits=16;";
      },
      LoadEncodersFromFile, SaveEncodersToFile, [] { return int(Encoders.Count); }, [] { AddEncoder(); }},
     {"servers", FreedbServersFileName, MaxFreedbServers,
      [](int i) { return "s" + QByteArray::number(i) + ".example.org http 80 /cddb N1 E2 Z\xFCrich \xE9t\xE9"; },
      LoadfreedbServersFromFile, SavefreedbServersToFile, [] { return int(freedbServers.Count); }, [] { AddServer(); }},
     {"favourites", URLFavouritesFile, MaxURLFavourites,
-     [](int i) { return "URLLink=http://caf\xE9" + QByteArray::number(i) + ".example/;URLDescription=R\xE9" "dio;"; },
+     [](int i) {
+         return "URLLink=http://caf\xE9" + QByteArray::number(i) + ".example/;URLDescription=R\xE9" "dio;";
+     },
      [] {
          PrepareURLFavouritesGrid(*g_favouritesGrid);
          LoadURLFavourites(*g_favouritesGrid);
@@ -97,8 +100,8 @@ TEST_P(UserListFilesTest, EveryEntryOfACrFileLoadsAndItsBytesAreKept)
 
 TEST_P(UserListFilesTest, ADamagedFileIsKeptBeforeTheListIsSavedOverIt)
 {
-    for (const QByteArray& damaged : {lines(2, "\n") + '\0' + lines(1, "\n"),
-                                      lines(1, "\n") + QByteArray(kMaxListLineBytes + 1, 'w') + '\n'}) {
+    for (const QByteArray& damaged :
+         {lines(2, "\n") + '\0' + lines(1, "\n"), lines(1, "\n") + QByteArray(kMaxListLineBytes + 1, 'w') + '\n'}) {
         QFile::remove(file() + ".damaged");
         WriteAll(file(), damaged);
         ui->messages.clear();

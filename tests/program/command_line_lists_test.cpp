@@ -61,8 +61,8 @@ TEST(CommandLineFiles, AListNamingAnotherAddsBothOnceAtAStartAndAtASecondStart)
 {
     TempProgramFolder program;
     UiRecorder ui;
-    ASSERT_TRUE(InstallPluginFile(ShippedInputPluginPath("playlists"),
-                                  program.file("inputplugins/libvxinput_playlists.so")));
+    ASSERT_TRUE(
+        InstallPluginFile(ShippedInputPluginPath("playlists"), program.file("inputplugins/libvxinput_playlists.so")));
     BASSAPI_ScanPlugins();
     QDir().mkpath(program.file("music"));
     WriteAll(program.file("music/ping.m3u"), "a.mp3\npong.m3u\n");
@@ -71,8 +71,7 @@ TEST(CommandLineFiles, AListNamingAnotherAddsBothOnceAtAStartAndAtASecondStart)
     PlayListBox().clear();
     PlayListBox().append(Item("/music/c.mp3"));
     PlayListBox().append(Item("/music/d.mp3"));
-    const QStringList atStart{"/music/c.mp3", "/music/d.mp3", program.file("music/a.mp3"),
-                              program.file("music/b.mp3")};
+    const QStringList atStart{"/music/c.mp3", "/music/d.mp3", program.file("music/a.mp3"), program.file("music/b.mp3")};
 
     ForwardCommandLineFiles({program.file("music/ping.m3u")});
     EXPECT_EQ(RowTexts(PlayListBox()), atStart);
@@ -105,14 +104,15 @@ TEST(CommandLineFiles, CDRowsOfAListAreNamedAsWhenHandedToTheRunningPlayer)
 {
     TempProgramFolder program;
     UiRecorder ui;
-    ASSERT_TRUE(InstallPluginFile(ShippedInputPluginPath("playlists"),
-                                  program.file("inputplugins/libvxinput_playlists.so")));
+    ASSERT_TRUE(
+        InstallPluginFile(ShippedInputPluginPath("playlists"), program.file("inputplugins/libvxinput_playlists.so")));
     // An earlier run's files, so the start shows no box; no online lookup.
     WriteAll(program.file("morvex4.ini"), "[Settings]\nOptions_ShowSplashScreen=0\nOptions_UsefreedbSupportState=0\n");
     WriteAll(program.file("morvex4.VXL"), "");
     WriteAll(program.file("morvex4.SDB"), "");
-    WriteAll(program.file("morvex4encoders.ini"), "EncName=WAV Writer;EncCmdLine=%outputfile%;"
-                                                 "EncOutputFileExt=.wav;EncInputBits=16;\n");
+    WriteAll(program.file("morvex4encoders.ini"),
+             "EncName=WAV Writer;EncCmdLine=%outputfile%;"
+             "EncOutputFileExt=.wav;EncInputBits=16;\n");
     WriteAll(program.file("morvex4freedbservers.ini"), "gnudb.gnudb.org http 80 /~cddb/cddb.cgi N0 W0 Any\n");
     CdImageFixture image;
     MORVEX_AUDIOVIDEO_API_CDTrackFileName = image.cuePath() + "/Track00.CDA";

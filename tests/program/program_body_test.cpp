@@ -1,36 +1,36 @@
 // The program's start-up order, its windows, the main window's first show and the shut-down,
 // run in the test process against a temporary program folder.
+#include "core/byte_strings.h"
 #include "core/drag_full_windows.h"
 #include "core/ini_file.h"
-#include "program/program_body.h"
 #include "core/program_globals.h"
 #include "core/program_title.h"
 #include "core/program_windows.h"
+#include "core/qt_ui_service.h"
 #include "core/quit_request.h"
 #include "core/settings_store.h"
 #include "core/startup_trace.h"
+#include "core/ui_service.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/engine_registry.h"
+#include "playlist/playlist_find_dialog_form.h"
+#include "playlist/playlist_state.h"
+#include "program/program_body.h"
+#include "skin/skin_files.h"
+#include "tests/support/peak_memory.h"
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/test_files.h"
+#include "tests/support/typing.h"
 #include "windows/deck_form.h"
 #include "windows/program_folders.h"
 #include "windows/splash_screen_form.h"
-#include "core/byte_strings.h"
-#include "core/qt_ui_service.h"
-#include "core/ui_service.h"
-#include "playlist/playlist_find_dialog_form.h"
-#include "playlist/playlist_state.h"
-#include "skin/skin_files.h"
-#include "tests/support/peak_memory.h"
-#include "tests/support/typing.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QApplication>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -42,11 +42,11 @@
 #include <unistd.h>
 
 using namespace morvex;
+using morvex::test::ExpectPeakGrowthBelow;
+using morvex::test::RecordingUiService;
 using morvex::test::TempProgramFolder;
 using morvex::test::UiRecorder;
-using morvex::test::RecordingUiService;
 using morvex::test::WriteAll;
-using morvex::test::ExpectPeakGrowthBelow;
 
 namespace {
 
@@ -59,11 +59,11 @@ QStringList WindowNames()
 }
 
 const QStringList kOtherWindows = {
-    "PreferencesDialogForm", "EqualizerForm", "PlaylistEditorForm", "VisualsScreenForm",
-    "MORVEX_DatabaseForm", "FullScreenControlsForm", "SkinUnitTemplateForm", "SortDialogForm",
-    "LibraryDisplayItemsForm", "TAGDialogForm", "SystemInfoForm", "EqualizerPresetsForm",
-    "RecordDialogForm", "FreeDBInterfaceForm", "velmoraplayerapi", "PlaylistFindDialogForm",
-    "FindDialogForm1", "OpenURLDialogForm", "RecordingDialogForm"};
+    "PreferencesDialogForm",   "EqualizerForm",          "PlaylistEditorForm",   "VisualsScreenForm",
+    "MORVEX_DatabaseForm",     "FullScreenControlsForm", "SkinUnitTemplateForm", "SortDialogForm",
+    "LibraryDisplayItemsForm", "TAGDialogForm",          "SystemInfoForm",       "EqualizerPresetsForm",
+    "RecordDialogForm",        "FreeDBInterfaceForm",    "velmoraplayerapi",     "PlaylistFindDialogForm",
+    "FindDialogForm1",         "OpenURLDialogForm",      "RecordingDialogForm"};
 
 // Closes the main window as soon as the event loop runs.
 int RunUntilMainWindowCloses()
@@ -169,8 +169,9 @@ void WriteEarlierRunFiles(const TempProgramFolder& folder)
 {
     WriteAll(folder.file("morvex4.VXL"), "");
     WriteAll(folder.file("morvex4.SDB"), "");
-    WriteAll(folder.file("morvex4encoders.ini"), "EncName=WAV Writer;EncCmdLine=%outputfile%;"
-                                                 "EncOutputFileExt=.wav;EncInputBits=16;\n");
+    WriteAll(folder.file("morvex4encoders.ini"),
+             "EncName=WAV Writer;EncCmdLine=%outputfile%;"
+             "EncOutputFileExt=.wav;EncInputBits=16;\n");
     WriteAll(folder.file("morvex4freedbservers.ini"), "gnudb.gnudb.org http 80 /~cddb/cddb.cgi N0 W0 Any\n");
 }
 } // namespace
@@ -180,8 +181,9 @@ TEST(ProgramBody, FirstShowLoadsTheRegisteredEngineWithTheSettingsAndTheCloseQue
     for (bool loadResult : {true, false}) {
         TempProgramFolder folder;
         UiRecorder ui;
-        WriteSettings(folder, "[Settings]\nOptions_DSPSamplingRate=22050\nOptions_BufferLength=1200\n"
-                              "Options_MODPanSeperationLevel=80\nOptions_CDPlaybackMethod=1\n");
+        WriteSettings(folder,
+                      "[Settings]\nOptions_DSPSamplingRate=22050\nOptions_BufferLength=1200\n"
+                      "Options_MODPanSeperationLevel=80\nOptions_CDPlaybackMethod=1\n");
         WriteEarlierRunFiles(folder);
         InitialiseProgramModules();
         MORVEX_AUDIOVIDEO_API_AudioAPIRegistry[1] = {&FakeLoad, "d", "n", "v", "libbass.so"};
@@ -256,7 +258,7 @@ TEST(ProgramBody, MainWindowClosedWhileAStartUpBoxWaitsEndsTheProgramAfterTheSta
     stuck.stop();
     EXPECT_FALSE(DeckFirstShowPending); // the start-up ran to its end
     EXPECT_EQ(g_loads, 1);
-    EXPECT_EQ(g_frees, 1);              // then the close query, once
+    EXPECT_EQ(g_frees, 1); // then the close query, once
     EXPECT_TRUE(QFile::exists(folder.file("morvex4.ini")));
     EXPECT_TRUE(QFile::exists(folder.file("morvex4.VXL")));
     EXPECT_EQ(ui.messageTexts().first(), "Loading Playlist Failed...");
@@ -292,11 +294,22 @@ TEST(ProgramBody, StartUpTraceListsTheStepsInOrderOnlyWhenAskedFor)
         }
         // The splash comes before the other windows; the first show (settings, engine, skin,
         // lists and plug-ins) runs inside the main window's show.
-        const QStringList expected = {"settings defaults", "main window created", "splash shown",
-                                      "other windows created", "working folders", "default playlist loaded",
-                                      "plug-in scan", "command-line files", "settings read", "engine started",
-                                      "skin loaded", "playlist repainted", "freedb servers and encoders loaded",
-                                      "DSP and general plug-ins started", "first show done", "main window shown"};
+        const QStringList expected = {"settings defaults",
+                                      "main window created",
+                                      "splash shown",
+                                      "other windows created",
+                                      "working folders",
+                                      "default playlist loaded",
+                                      "plug-in scan",
+                                      "command-line files",
+                                      "settings read",
+                                      "engine started",
+                                      "skin loaded",
+                                      "playlist repainted",
+                                      "freedb servers and encoders loaded",
+                                      "DSP and general plug-ins started",
+                                      "first show done",
+                                      "main window shown"};
         QStringList seen;
         for (const QString& step : steps)
             if (expected.contains(step))
@@ -407,8 +420,9 @@ TEST(ProgramBody, OneRunReadsTheSettingsFileOnce)
 {
     TempProgramFolder folder;
     UiRecorder ui;
-    WriteSettings(folder, "[Settings]\nOptions_ShowSplashScreen=1\nOptions_ShowTimeMode=1\n\n"
-                          "[PLSearchHistory]\nH0=beat\n");
+    WriteSettings(folder,
+                  "[Settings]\nOptions_ShowSplashScreen=1\nOptions_ShowTimeMode=1\n\n"
+                  "[PLSearchHistory]\nH0=beat\n");
     WriteEarlierRunFiles(folder);
     FileOpens reads(folder.path(), "morvex4.ini");
     InitialiseProgramModules();
@@ -473,7 +487,8 @@ TEST(ProgramBody, StartsOnTheDefaultsWhenTheSettingsFileIsDamaged)
             EXPECT_EQ(Options_ShowTimeMode.Value, 0);
             EXPECT_EQ(ui->messageTexts(),
                       QStringList({"File with Settings (morvex4.ini) is damaged\rPress OK to Load Default Settings\n"
-                                   "The damaged file was kept as " + settings + ".damaged",
+                                   "The damaged file was kept as "
+                                       + settings + ".damaged",
                                    "Error Loading Audio API"}));
             EXPECT_EQ(QFileInfo(settings + ".damaged").size(), size);
             // The close wrote a whole settings file in its place.

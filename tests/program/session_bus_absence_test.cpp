@@ -53,10 +53,8 @@ TEST(SessionBusAbsence, OnlyNoAddressNoBusSocketAndNoLauncherAnywhereMeanUnreach
         {"the runtime folder's bus", nullptr, bus.constData(), none.constData(), none.constData(), false},
         {"the launcher in its own folder", nullptr, none.constData(), none.constData(), launcher.constData(), false},
         {"the launcher on the path", nullptr, none.constData(), twoFolders.constData(), none.constData(), false},
-        {"a launcher that cannot run", nullptr, none.constData(), withoutLauncher.constData(), none.constData(),
-         true},
+        {"a launcher that cannot run", nullptr, none.constData(), withoutLauncher.constData(), none.constData(), true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SessionBusUnreachable(c.address, c.runtimeFolder, c.path, c.launcherFolder), c.unreachable)
-            << c.name;
+        EXPECT_EQ(SessionBusUnreachable(c.address, c.runtimeFolder, c.path, c.launcherFolder), c.unreachable) << c.name;
 }

@@ -7,16 +7,16 @@
 #include "core/settings_records.h"
 #include "core/settings_store.h"
 #include "skin/builtin_resources.h"
-#include "skin/default_skin_registration.h"
 #include "skin/default_skin_files.h"
+#include "skin/default_skin_registration.h"
 #include "skin/player_display_state.h"
 #include "skin/skin_bitmaps.h"
 #include "skin/skin_control_table.h"
-#include "skin/skin_files.h"
-#include "skin/skin_pictures.h"
 #include "skin/skin_description_file.h"
+#include "skin/skin_files.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_parameters.h"
+#include "skin/skin_pictures.h"
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
 
@@ -108,8 +108,7 @@ TEST_F(DefaultSkinRegistration, BuiltInSkinLoadsWithItsSizesAndCellsAndWritesBac
     const IniFile builtIn = IniFile::fromBytes(EmbeddedDefaultSkinFile("morvexskin"));
     for (const QString& section : {SkinControlsSection, SkinParametersSection})
         for (const QString& key : builtIn.keys(section))
-            EXPECT_EQ(out.readString(section, key, "?"), builtIn.readString(section, key, "!"))
-                << key.toStdString();
+            EXPECT_EQ(out.readString(section, key, "?"), builtIn.readString(section, key, "!")) << key.toStdString();
     EXPECT_EQ(out.keys(SkinControlsSection).size(), builtIn.keys(SkinControlsSection).size());
     QStringList added;
     for (const QString& key : out.keys(SkinParametersSection))
@@ -138,8 +137,8 @@ TEST_F(DefaultSkinRegistration, BuiltInPicturesAreTheDecodedFilesUsedWhereTheyLi
         EXPECT_EQ(loaded.dotsPerMeterX(), read.dotsPerMeterX()) << info.baseName;
         EXPECT_EQ(loaded.dotsPerMeterY(), read.dotsPerMeterY()) << info.baseName;
         // No copy was made: the pixels are the program's own read-only data.
-        const QImage decoded = DecodedDefaultSkinPicture(QLatin1String(info.baseName),
-                                                         *FindBuiltInResource(QLatin1String(info.baseName)));
+        const QImage decoded =
+            DecodedDefaultSkinPicture(QLatin1String(info.baseName), *FindBuiltInResource(QLatin1String(info.baseName)));
         EXPECT_EQ(loaded.constBits(), decoded.constBits()) << info.baseName;
     }
     EXPECT_EQ(pictures, 31);

@@ -47,9 +47,9 @@ SkinGeometryTable LayoutFromBuiltInIni()
     SkinGeometryTable table = SkinControlDefaults;
     const IniFile ini = BuiltInIni();
     for (int id = 1; id <= Form_NullControl; ++id) {
-        const QStringList f = ini.readString(QStringLiteral("VelmoraAudioPlayerSkin"),
-                                             QLatin1String(table[id].name), QString())
-                                  .split(QLatin1Char(','));
+        const QStringList f =
+            ini.readString(QStringLiteral("VelmoraAudioPlayerSkin"), QLatin1String(table[id].name), QString())
+                .split(QLatin1Char(','));
         if (f.size() != 8) {
             ADD_FAILURE() << "no line for " << table[id].name;
             continue;
@@ -106,8 +106,8 @@ TEST(DefaultSkin, EveryControlOfTheBuiltInIniCutsItsFramesInsideItsPictures)
     for (int id = 1; id <= Form_NullControl; ++id)
         for (const SkinCut& cut : SkinControlCuts(layout, id)) {
             const QImage& image = Pictures().at(cut.picture);
-            EXPECT_TRUE(cut.width > 0 && cut.height > 0 && cut.x >= 0 && cut.y >= 0 &&
-                        cut.x + cut.width <= image.width() && cut.y + cut.height <= image.height())
+            EXPECT_TRUE(cut.width > 0 && cut.height > 0 && cut.x >= 0 && cut.y >= 0
+                        && cut.x + cut.width <= image.width() && cut.y + cut.height <= image.height())
                 << layout[id].name << " cuts " << cut.x << "," << cut.y << " " << cut.width << "x" << cut.height
                 << " from " << SkinPictureOf(cut.picture).baseName;
             ++cutsChecked;
@@ -153,15 +153,15 @@ TEST(DefaultSkin, IniHoldsTheLayoutTableAndTheParameters)
     // Every line is the table's, so defaults, built-in ini and pictures agree.
     for (int id = 1; id <= Form_NullControl; ++id) {
         const SkinControlDefault& c = SkinControlDefaults[id];
-        const QString expected = QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8")
-                                     .arg(int(c.parentId))
-                                     .arg(QLatin1String(c.visible ? "True" : "False"),
-                                          QLatin1String(c.vertical ? "True" : "False"))
-                                     .arg(c.frames)
-                                     .arg(c.left)
-                                     .arg(c.top)
-                                     .arg(c.width)
-                                     .arg(c.height);
+        const QString expected =
+            QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8")
+                .arg(int(c.parentId))
+                .arg(QLatin1String(c.visible ? "True" : "False"), QLatin1String(c.vertical ? "True" : "False"))
+                .arg(c.frames)
+                .arg(c.left)
+                .arg(c.top)
+                .arg(c.width)
+                .arg(c.height);
         EXPECT_EQ(ini.readString(controls, QLatin1String(c.name), QString()), expected) << c.name;
     }
 
@@ -183,18 +183,34 @@ TEST(DefaultSkin, IniHoldsTheLayoutTableAndTheParameters)
 
 TEST(DefaultSkin, TextInisHoldTheBuiltInSettings)
 {
-    struct Row { const char* file; const char* key; const char* value; };
+    struct Row {
+        const char* file;
+        const char* key;
+        const char* value;
+    };
     const Row rows[] = {
-        {"Deck_Text", "Normal", "#9FB642"}, {"Deck_Text", "Font", "Arial"}, {"Deck_Text", "FontHeight", "11"},
-        {"Deck_Text", "FontStyle", "None"}, {"Deck_Text", "BitmapFontEnabled", "1"},
-        {"Playlist_Text", "Normal", "#9FB642"}, {"Playlist_Text", "Current", "#AFAFAF"},
-        {"Playlist_Text", "NormalBG", "#181818"}, {"Playlist_Text", "SelectedBG", "#323232"},
-        {"Playlist_Text", "Font", "Arial"}, {"Playlist_Text", "FontHeight", "12"},
-        {"Playlist_Text", "FontStyle", "None"}, {"Playlist_Text", "ItemHeight", "16"},
+        {"Deck_Text", "Normal", "#9FB642"},
+        {"Deck_Text", "Font", "Arial"},
+        {"Deck_Text", "FontHeight", "11"},
+        {"Deck_Text", "FontStyle", "None"},
+        {"Deck_Text", "BitmapFontEnabled", "1"},
+        {"Playlist_Text", "Normal", "#9FB642"},
+        {"Playlist_Text", "Current", "#AFAFAF"},
+        {"Playlist_Text", "NormalBG", "#181818"},
+        {"Playlist_Text", "SelectedBG", "#323232"},
+        {"Playlist_Text", "Font", "Arial"},
+        {"Playlist_Text", "FontHeight", "12"},
+        {"Playlist_Text", "FontStyle", "None"},
+        {"Playlist_Text", "ItemHeight", "16"},
         {"Playlist_Text", "BitmapEnabled", "0"},
-        {"DB_Text", "Normal", "#9FB642"}, {"DB_Text", "Current", "#AFAFAF"}, {"DB_Text", "NormalBG", "#181818"},
-        {"DB_Text", "SelectedBG", "#323232"}, {"DB_Text", "Headers", "#424242"}, {"DB_Text", "Font", "Arial"},
-        {"DB_Text", "FontHeight", "12"}, {"DB_Text", "ItemHeight", "16"},
+        {"DB_Text", "Normal", "#9FB642"},
+        {"DB_Text", "Current", "#AFAFAF"},
+        {"DB_Text", "NormalBG", "#181818"},
+        {"DB_Text", "SelectedBG", "#323232"},
+        {"DB_Text", "Headers", "#424242"},
+        {"DB_Text", "Font", "Arial"},
+        {"DB_Text", "FontHeight", "12"},
+        {"DB_Text", "ItemHeight", "16"},
     };
     std::map<QString, int> keysPerFile;
     for (const Row& r : rows) {
@@ -216,11 +232,11 @@ TEST(DefaultSkin, PressedToggledAndLitFramesDifferFromTheRestingOnes)
 {
     for (int id = 1; id < Form_NullControl; ++id) {
         const SkinControlDefault& c = SkinControlDefaults[id];
-        const bool stateful = c.kind == MORVEXSkinTitleBarControl || c.kind == MORVEXSkinAppButtonControl ||
-                              c.kind == MORVEXSkinButtonControl || c.kind == MORVEXSkinButtonToggleControl ||
-                              c.kind == MORVEXSkinDigitalDisplayGlyphControl ||
-                              c.kind == MORVEXSkinResizableFormButtonOfControl ||
-                              (c.kind == MORVEXSkinResizableBorderControl && c.frames == 2);
+        const bool stateful = c.kind == MORVEXSkinTitleBarControl || c.kind == MORVEXSkinAppButtonControl
+                              || c.kind == MORVEXSkinButtonControl || c.kind == MORVEXSkinButtonToggleControl
+                              || c.kind == MORVEXSkinDigitalDisplayGlyphControl
+                              || c.kind == MORVEXSkinResizableFormButtonOfControl
+                              || (c.kind == MORVEXSkinResizableBorderControl && c.frames == 2);
         if (!stateful || !c.visible)
             continue;
         std::vector<SkinCut> cuts = SkinControlCuts(SkinControlDefaults, id);
@@ -237,8 +253,8 @@ TEST(DefaultSkin, PressedToggledAndLitFramesDifferFromTheRestingOnes)
     // Sliders: each frame shows its own value, and the held knob differs from the resting one.
     for (int id = 1; id < Form_NullControl; ++id) {
         const SkinControlDefault& c = SkinControlDefaults[id];
-        if (c.kind != MORVEXSkinSliderControl && c.id != EqualizerForm_EQLeftVolLevelCanvas &&
-            c.id != EqualizerForm_EQFFT10VisualEffects)
+        if (c.kind != MORVEXSkinSliderControl && c.id != EqualizerForm_EQLeftVolLevelCanvas
+            && c.id != EqualizerForm_EQFFT10VisualEffects)
             continue;
         std::vector<SkinCut> cuts = SkinControlCuts(SkinControlDefaults, id);
         const SkinPicture strip = cuts.back().picture;
@@ -292,7 +308,10 @@ TEST(DefaultSkin, FontGlyphsAreInkedAndDistinct)
 // each other, and every repeated piece must continue into its neighbours without a seam.
 TEST(DefaultSkin, ResizableWindowsCloseUpAtEverySizeAndTileWithoutSeams)
 {
-    struct Window { int root, tl, tr, th, tm, vl, vr, bl, br, bx; SkinPicture sheet; };
+    struct Window {
+        int root, tl, tr, th, tm, vl, vr, bl, br, bx;
+        SkinPicture sheet;
+    };
     const Window windows[] = {
         {87, 88, 89, 90, 91, 92, 93, 94, 95, 96, SkinPicture::Playlist_BackgroundImage},
         {130, 131, 132, 133, 134, 135, 136, 137, 138, 139, SkinPicture::VisualsScreen_BackgroundImage},

@@ -176,8 +176,8 @@ TEST_F(CanvasBoxes, ShowTheWindowsBackgroundColourAfterEachChangeOfIt)
         bool enabled;
     } cases[] = {
         {Qt::red, Qt::red, Qt::red, true},
-        {Qt::blue, Qt::blue, Qt::green, true},  // another palette
-        {Qt::blue, Qt::blue, Qt::green, false}, // a disabled window
+        {Qt::blue, Qt::blue, Qt::green, true},   // another palette
+        {Qt::blue, Qt::blue, Qt::green, false},  // a disabled window
         {Qt::yellow, Qt::cyan, Qt::green, true}, // the group of its activation
     };
     for (const Case& c : cases) {
@@ -300,8 +300,9 @@ TEST(SkinCanvasWindow, OnAPrivateXServer)
 {
     if (test::OnX())
         GTEST_SKIP() << "already on X";
-    EXPECT_TRUE(test::PassOnAPrivateXServer(QStringLiteral("CanvasBoxesOnX.*"), 2,
-                                           {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24")}));
+    EXPECT_TRUE(
+        test::PassOnAPrivateXServer(QStringLiteral("CanvasBoxesOnX.*"), 2,
+                                    {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24")}));
 }
 
 } // namespace

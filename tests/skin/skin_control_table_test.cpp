@@ -229,7 +229,8 @@ TEST(SkinControlTable, EveryDefaultMatchesThePublishedTable)
     }
     // The telling rows of the built-in layout.
     const StringIdentStructure& play = SkinControlTable[DeckForm_PlayButton];
-    EXPECT_EQ(QList<int>({play.Frames, play.Left, play.Top, play.Width, play.Height}), QList<int>({4, 88, 108, 30, 20}));
+    EXPECT_EQ(QList<int>({play.Frames, play.Left, play.Top, play.Width, play.Height}),
+              QList<int>({4, 88, 108, 30, 20}));
     EXPECT_EQ(SkinControlTable[DeckForm_SongArtistWindow].Width, 192);
     EXPECT_FALSE(SkinControlTable[DeckForm_GraphicsEffectsCanvas].Visible);
     EXPECT_EQ(SkinControlTable[PlayListEditorForm_PLPanel1].Top, -60);

@@ -28,17 +28,17 @@ TEST(SkinDescriptionFile, ControlLineForms)
 {
     const Line lines[] = {
         {"1,True,False,4,88,108,30,20", true},
-        {" 1,true,FALSE,4, 88 , 108,30 ,20 ,99", true},  // blanks before numbers, letter case, a ninth value
-        {"1,1,0,4,88,108,30,20", true},                  // Booleans as numbers
-        {"$1,True,False,4,88,108,30,20", true},          // Pascal hexadecimal
-        {"1, True, False, 4, 88, 108, 30, 20", false},   // a blank before a Boolean
-        {"1,True ,False,4,88,108,30,20", false},         // a blank after it
-        {"1,True,False,4,88,108,30", false},             // seven values: the eighth is empty
+        {" 1,true,FALSE,4, 88 , 108,30 ,20 ,99", true}, // blanks before numbers, letter case, a ninth value
+        {"1,1,0,4,88,108,30,20", true},                 // Booleans as numbers
+        {"$1,True,False,4,88,108,30,20", true},         // Pascal hexadecimal
+        {"1, True, False, 4, 88, 108, 30, 20", false},  // a blank before a Boolean
+        {"1,True ,False,4,88,108,30,20", false},        // a blank after it
+        {"1,True,False,4,88,108,30", false},            // seven values: the eighth is empty
         {"1,Yes,False,4,88,108,30,20", false},
         {"1,True,False,four,88,108,30,20", false},
-        {"174,True,False,4,88,108,30,20", false},        // no such control
+        {"174,True,False,4,88,108,30,20", false}, // no such control
         {"-1,True,False,4,88,108,30,20", false},
-        {"1 ,True,False,4,88,108,30,20", false},         // a blank after the parent id
+        {"1 ,True,False,4,88,108,30,20", false}, // a blank after the parent id
     };
     for (const Line& line : lines) {
         FillDefaultSkinControls();
@@ -102,9 +102,12 @@ TEST(SkinDescriptionFile, ParameterDefaultsAndForms)
         int32_t SkinParametersRecord::*field;
     };
     const Form forms[] = {
-        {"MORVEXSkin_Sliders_TransparentColor", "16711935", 0xFF00FF, &SkinParametersRecord::MORVEXSkin_Sliders_TransparentColor},
-        {"MORVEXSkin_Sliders_TransparentColor", "$00FF00", 0x00FF00, &SkinParametersRecord::MORVEXSkin_Sliders_TransparentColor},
-        {"MORVEXSkin_NumbersFontTransparentColor", "0x0000ff", 0xFF, &SkinParametersRecord::MORVEXSkin_NumbersFontTransparentColor},
+        {"MORVEXSkin_Sliders_TransparentColor", "16711935", 0xFF00FF,
+         &SkinParametersRecord::MORVEXSkin_Sliders_TransparentColor},
+        {"MORVEXSkin_Sliders_TransparentColor", "$00FF00", 0x00FF00,
+         &SkinParametersRecord::MORVEXSkin_Sliders_TransparentColor},
+        {"MORVEXSkin_NumbersFontTransparentColor", "0x0000ff", 0xFF,
+         &SkinParametersRecord::MORVEXSkin_NumbersFontTransparentColor},
         {"DeckForm_DeckFontTopOffset", "3", 3, &SkinParametersRecord::DeckForm_DeckFontTopOffset},
         {"DeckForm_DeckFontTopOffset", "three", -1, &SkinParametersRecord::DeckForm_DeckFontTopOffset}, // default
         {"DeckForm_KHzTextWindowMaxChars", "", 5, &SkinParametersRecord::DeckForm_KHzTextWindowMaxChars},

@@ -2,11 +2,11 @@
 // clipped bitmap copies.
 #include "core/program_paths.h"
 #include "skin/skin_bitmap_copy.h"
+#include "skin/skin_control_table.h"
 #include "skin/skin_description_file.h"
 #include "skin/skin_files.h"
-#include "skin/skin_text_settings.h"
-#include "skin/skin_control_table.h"
 #include "skin/skin_parameters.h"
+#include "skin/skin_text_settings.h"
 #include "skin/skin_window_layout.h"
 #include "tests/support/temp_program_folder.h"
 
@@ -46,9 +46,9 @@ TEST(SkinFiles, StoredNamesAreRelativeToTheProgramFolder)
 
 TEST(SkinTextSettings, ColoursFontStylesAndRefusedValues)
 {
-    EXPECT_EQ(SkinTextColour("#0000FF"), 0xFF0000);  // blue
+    EXPECT_EQ(SkinTextColour("#0000FF"), 0xFF0000); // blue
     EXPECT_EQ(SkinTextColour("#9FB642"), 0x42B69F);
-    EXPECT_EQ(SkinTextColour("12#3456"), 0x563412);  // the first "#" wherever it stands
+    EXPECT_EQ(SkinTextColour("12#3456"), 0x563412);    // the first "#" wherever it stands
     EXPECT_EQ(SkinTextColour("#00ff00xyz"), 0x00FF00); // characters after the six digits are not read
     for (const char* bad : {"#FFF", "", "#GG0000", "red"})
         EXPECT_THROW(SkinTextColour(bad), SkinConversionError) << bad;

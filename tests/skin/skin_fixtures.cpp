@@ -6,8 +6,8 @@
 #include "skin/skin_bitmaps.h"
 #include "skin/skin_control_sets.h"
 #include "skin/skin_control_table.h"
-#include "skin/skin_loader.h"
 #include "skin/skin_description_file.h"
+#include "skin/skin_loader.h"
 #include "skin/skin_parameters.h"
 #include "skin/skin_picture_cuts.h"
 
@@ -81,13 +81,16 @@ FixtureBuiltInSkin::FixtureBuiltInSkin() : m_saved(BuiltInResources())
         entries.push_back({info.baseName, "BMP", BmpBytes(image)});
     }
     entries.push_back({"Deck_Text", "INI", "[Text]\nNormal=#9FB642\nFont=Arial\nFontHeight=11\n"});
-    entries.push_back({"Playlist_Text", "INI",
-                       "[Text]\nNormal=#9FB642\nCurrent=#AFAFAF\nNormalBG=#181818\nSelectedBG=#323232\n"});
+    entries.push_back(
+        {"Playlist_Text", "INI", "[Text]\nNormal=#9FB642\nCurrent=#AFAFAF\nNormalBG=#181818\nSelectedBG=#323232\n"});
     entries.push_back({"DB_Text", "INI", "[Text]\nNormal=#9FB642\nHeaders=#424242\n"});
     ReplaceBuiltInResources(std::move(entries));
 }
 
-FixtureBuiltInSkin::~FixtureBuiltInSkin() { ReplaceBuiltInResources(std::move(m_saved)); }
+FixtureBuiltInSkin::~FixtureBuiltInSkin()
+{
+    ReplaceBuiltInResources(std::move(m_saved));
+}
 
 std::vector<std::pair<QString, QByteArray>> FixtureSkinContents(const FixtureSkinFiles& files)
 {

@@ -16,7 +16,10 @@
 namespace morvex::test {
 
 // The colour of every pixel of the fixture built-in skin's pictures.
-inline QRgb BuiltInPictureColour() { return qRgb(0x12, 0x34, 0x56); }
+inline QRgb BuiltInPictureColour()
+{
+    return qRgb(0x12, 0x34, 0x56);
+}
 // The colour a folder skin gives cut number `cut` of control `id`.
 QRgb FolderCutColour(int id, int cut);
 

@@ -22,14 +22,15 @@ int FittingSizeOneByOne(const QString& name, int cell)
 
 TEST(SkinFont, ACellHeightGivesTheLargestSizeThatFits)
 {
-    for (const QString name : {QStringLiteral("DejaVu Sans"), QStringLiteral("Arial"), QStringLiteral("Tahoma"),
-                               QStringLiteral("DejaVu Sans Mono"), QString()})
+    for (const QString& name : {QStringLiteral("DejaVu Sans"), QStringLiteral("Arial"), QStringLiteral("Tahoma"),
+                                QStringLiteral("DejaVu Sans Mono"), QString()})
         for (int cell : {1, 2, 3, 5, 8, 9, 10, 11, 12, 13, 14, 16, 20, 24, 33, 48, 72}) {
             SCOPED_TRACE(QStringLiteral("%1 %2").arg(name).arg(cell).toStdString());
             const QFont font = SkinFont(name, cell, 0);
             EXPECT_EQ(font.pixelSize(), FittingSizeOneByOne(name, cell));
-            if (font.pixelSize() > 1)
+            if (font.pixelSize() > 1) {
                 EXPECT_LE(QFontMetrics(font).height(), cell);
+            }
         }
 }
 

@@ -1,8 +1,8 @@
 // The control under a point, slider values from knob positions and back, the record accessors,
 // simulated clicks and the panel placement, on the built-in layout put on the live table.
+#include "skin/skin_bitmaps.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_table.h"
-#include "skin/skin_bitmaps.h"
 #include "skin/skin_hit_testing.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_parameters.h"
@@ -115,8 +115,8 @@ TEST_F(HitTesting, SliderValuesAndKnobPositionsConvertBothWays)
         int offset; // knob position relative to the track's start
         int value;
     } cases[] = {
-        {false, 1, 0}, {false, 59, 100}, {false, 30, 50}, {false, -40, 0}, {false, 500, 100},
-        {true, 0, 100}, {true, 60, 0}, {true, 15, 75},
+        {false, 1, 0},     {false, 59, 100}, {false, 30, 50}, {false, -40, 0},
+        {false, 500, 100}, {true, 0, 100},   {true, 60, 0},   {true, 15, 75},
     };
     for (const Case& c : cases) {
         Place(DeckForm_BalanceImage, 20, 30, 60, 60);
@@ -136,8 +136,8 @@ TEST_F(HitTesting, SliderValuesAndKnobPositionsConvertBothWays)
         SkinControlTable[DeckForm_BalanceImage].Vertical = vertical;
         for (int v = 0; v <= 100; ++v) {
             SetSliderValue(DeckForm_BalanceImage, v);
-            const int knob = vertical ? SkinControlTable[DeckForm_BalanceImage].PosY
-                                      : SkinControlTable[DeckForm_BalanceImage].PosX;
+            const int knob =
+                vertical ? SkinControlTable[DeckForm_BalanceImage].PosY : SkinControlTable[DeckForm_BalanceImage].PosX;
             const int start = vertical ? 95 : 238;
             if (knob < start + 2 || knob > start + 61 - 2)
                 continue;
@@ -170,7 +170,8 @@ TEST_F(HitTesting, SliderValuesAndKnobPositionsConvertBothWays)
     SkinLoaded = true;
     Place(DeckForm_BalanceImage, 20, 30, 0, 0);
     SetSliderValue(DeckForm_BalanceImage, 70);
-    EXPECT_EQ(GetSliderValueFromPosition(DeckForm_BalanceImage), SkinControlTable[DeckForm_BalanceImage].Vertical ? 100 : 0);
+    EXPECT_EQ(GetSliderValueFromPosition(DeckForm_BalanceImage),
+              SkinControlTable[DeckForm_BalanceImage].Vertical ? 100 : 0);
 }
 
 TEST_F(HitTesting, MaskedSliderValuesFollowTheGreyLevels)
@@ -277,10 +278,7 @@ protected:
         hit = FindControlAt(FormControlSets[swDeck], DeckForm_MainImage, e->position().toPoint().x(),
                             e->position().toPoint().y());
     }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        events.push_back({e->type(), e->position().toPoint()});
-    }
+    void mouseReleaseEvent(QMouseEvent* e) override { events.push_back({e->type(), e->position().toPoint()}); }
 };
 
 TEST_F(HitTesting, SimulatedClicksPressAndReleaseInsideTheControl)

@@ -147,9 +147,9 @@ TEST_F(SkinLoading, MissingFilesComeFromTheBuiltInSkin)
 
 struct Fallback {
     const char* what;
-    const char* skin;                         // folder under skins/, or a name as given
+    const char* skin; // folder under skins/, or a name as given
     test::FixtureSkinFiles files;
-    bool message;                             // the "CORRUPTED" dialog is shown
+    bool message; // the "CORRUPTED" dialog is shown
 };
 
 TEST_F(SkinLoading, BrokenSkinsFallBackToTheBuiltInSkin)

@@ -9,8 +9,8 @@
 #include "skin/skin_control_table.h"
 #include "skin/skin_geometry.h"
 #include "skin/skin_loader.h"
-#include "skin/skin_parameters.h"
 #include "skin/skin_mouse_state.h"
+#include "skin/skin_parameters.h"
 #include "skin/skin_unit_template_form.h"
 #include "tests/support/recording_ui_service.h"
 
@@ -30,20 +30,32 @@ void Send(QWidget& window, QEvent::Type type, QPoint point, Qt::MouseButton butt
     QMouseEvent event(type, QPointF(point), QPointF(window.mapToGlobal(point)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(&window, &event);
 }
-void Press(QWidget& w, QPoint p, Qt::MouseButton b = Qt::LeftButton) { Send(w, QEvent::MouseButtonPress, p, b, b); }
-void DoublePress(QWidget& w, QPoint p) { Send(w, QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton); }
+void Press(QWidget& w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+{
+    Send(w, QEvent::MouseButtonPress, p, b, b);
+}
+void DoublePress(QWidget& w, QPoint p)
+{
+    Send(w, QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton);
+}
 void Move(QWidget& w, QPoint p, Qt::MouseButtons held = Qt::LeftButton)
 {
     Send(w, QEvent::MouseMove, p, Qt::NoButton, held);
 }
-void Release(QWidget& w, QPoint p, Qt::MouseButton b = Qt::LeftButton) { Send(w, QEvent::MouseButtonRelease, p, b, {}); }
+void Release(QWidget& w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+{
+    Send(w, QEvent::MouseButtonRelease, p, b, {});
+}
 void Click(QWidget& w, QPoint p)
 {
     Press(w, p);
     Release(w, p);
 }
 
-StringIdentStructure& Control(int id) { return SkinControlTable[static_cast<size_t>(id)]; }
+StringIdentStructure& Control(int id)
+{
+    return SkinControlTable[static_cast<size_t>(id)];
+}
 
 // A point inside a control: fractions of its width and height from its window position.
 QPoint Inside(int id, double fx = 0.5, double fy = 0.5)
@@ -205,7 +217,10 @@ TEST_F(WindowDragTest, CornerZoneResizesInWholeStepsOfFifty)
         int dx, dy, width, height;
     };
     const Case cases[] = {
-        {49, 49, 300, 130},   {50, 50, 350, 180},  {99, 0, 350, 130}, {-1, -49, 300, 130},
+        {49, 49, 300, 130},
+        {50, 50, 350, 180},
+        {99, 0, 350, 130},
+        {-1, -49, 300, 130},
         {-50, -10, 250, 130},
         // 150 is under the minimum: the magnet's rounding gives the minimum itself.
         {-150, 0, 200, 130},
@@ -245,7 +260,8 @@ TEST_F(MouseProtocolTest, AResizeFollowsTheMouseOverTheWindowsControls)
     QPoint delta;
     for (int step = 1; step <= 3 && delta.isNull(); ++step) {
         const QPoint at = corner - QPoint(50, 50) * step;
-        if (SkinControls().FindControlAt(window->ControlSet, window->MainImageID, at.x(), at.y()) != window->MainImageID)
+        if (SkinControls().FindControlAt(window->ControlSet, window->MainImageID, at.x(), at.y())
+            != window->MainImageID)
             delta = -QPoint(50, 50) * step;
     }
     ASSERT_FALSE(delta.isNull());

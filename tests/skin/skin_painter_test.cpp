@@ -1,5 +1,6 @@
 // The painters against a fixture skin in which every frame, glyph cell and sheet piece has its
 // own colour: a pixel sampled from a painted window tells which cut was drawn there.
+#include "core/settings_records.h"
 #include "core/slider_value_texts.h"
 #include "skin/skin_bitmaps.h"
 #include "skin/skin_control_table.h"
@@ -9,7 +10,6 @@
 #include "skin/skin_slider_values.h"
 #include "skin/skin_text_settings.h"
 #include "skin/visual_effect_data.h"
-#include "core/settings_records.h"
 #include "tests/skin/skin_fixtures.h"
 
 #include <QPainter>
@@ -82,7 +82,8 @@ TEST_F(Painting, ButtonsTogglesAndGlyphsShowThePictureOfTheirState)
     SkinControlTable[DeckForm_MainImage].MouseState = meMouseDown;
     const QImage deck = Paint(swDeck);
     EXPECT_EQ(SkinControlTable[DeckForm_MainImage].MouseState, meMouseNOTClicked);
-    EXPECT_EQ(At(deck, QPoint(0, SkinControlTable[DeckForm_MainImage].Height - 1)), FolderCutColour(DeckForm_MainImage, 0));
+    EXPECT_EQ(At(deck, QPoint(0, SkinControlTable[DeckForm_MainImage].Height - 1)),
+              FolderCutColour(DeckForm_MainImage, 0));
 }
 
 TEST_F(Painting, PlayStateGlyphShowsItsStateAndLightsItsCompanion)
@@ -111,10 +112,15 @@ TEST_F(Painting, SliderFramesAndKnobsFollowTheKnobPosition)
         int frame;
     } cases[] = {
         // Vertical: the top is the highest frame; within 2 pixels of an end counts as the end.
-        {DeckForm_VolumeImage, 0, 19}, {DeckForm_VolumeImage, 1, 19}, {DeckForm_VolumeImage, 61, 0},
-        {DeckForm_VolumeImage, 60, 0}, {DeckForm_VolumeImage, 30, 10},
+        {DeckForm_VolumeImage, 0, 19},
+        {DeckForm_VolumeImage, 1, 19},
+        {DeckForm_VolumeImage, 61, 0},
+        {DeckForm_VolumeImage, 60, 0},
+        {DeckForm_VolumeImage, 30, 10},
         // Horizontal: 164 pixels, 20 frames.
-        {DeckForm_PosBarImage, 1, 0}, {DeckForm_PosBarImage, 163, 19}, {DeckForm_PosBarImage, 82, 10},
+        {DeckForm_PosBarImage, 1, 0},
+        {DeckForm_PosBarImage, 163, 19},
+        {DeckForm_PosBarImage, 82, 10},
         {DeckForm_PosBarImage, 500, 19},
     };
     for (const Case& c : cases) {
@@ -129,7 +135,8 @@ TEST_F(Painting, SliderFramesAndKnobsFollowTheKnobPosition)
         const bool knobNearStart = c.pos < (t.Vertical ? r.height : r.width) / 2;
         const QPoint free = t.Vertical ? QPoint(r.x + 1, knobNearStart ? r.y + r.height - 2 : r.y + 1)
                                        : QPoint(knobNearStart ? r.x + r.width - 2 : r.x + 1, r.y + 1);
-        EXPECT_EQ(At(deck, free), FolderCutColour(c.track, c.frame)) << SkinControlDefaults[c.track].name << " " << c.pos;
+        EXPECT_EQ(At(deck, free), FolderCutColour(c.track, c.frame))
+            << SkinControlDefaults[c.track].name << " " << c.pos;
     }
 
     // The knob: pressed frame while the track is held, resting frame otherwise.
@@ -181,9 +188,9 @@ TEST_F(Painting, BitmapFontsDrawTheirCells)
     // Cut index of a small-font cell: the cells row by row (33, 26, 6, 26, 4).
     SkinControlTable[DeckForm_SongArtistWindow].Text = QString::fromUtf8("A~\nz\U0001F600");
     const QImage deck = Paint(swDeck);
-    EXPECT_EQ(At(deck, smallCell(0)), FolderCutColour(DeckForm_FontSmall, 33));     // "A"
-    EXPECT_EQ(At(deck, smallCell(1)), FolderCutColour(DeckForm_FontSmall, 94)); // "~"
-    EXPECT_EQ(At(deck, smallCell(2)), FolderCutColour(DeckForm_FontSmall, 0));      // control code: blank
+    EXPECT_EQ(At(deck, smallCell(0)), FolderCutColour(DeckForm_FontSmall, 33));               // "A"
+    EXPECT_EQ(At(deck, smallCell(1)), FolderCutColour(DeckForm_FontSmall, 94));               // "~"
+    EXPECT_EQ(At(deck, smallCell(2)), FolderCutColour(DeckForm_FontSmall, 0));                // control code: blank
     EXPECT_EQ(At(deck, smallCell(3)), FolderCutColour(DeckForm_FontSmall, 33 + 26 + 6 + 25)); // "z"
     EXPECT_EQ(At(deck, smallCell(5)), FolderCutColour(DeckForm_FontSmall, 0)); // padding after one emoji cell
     // The emoji has no cell: one cell in the system font, never a font cell.
@@ -196,7 +203,8 @@ TEST_F(Painting, BitmapFontsDrawTheirCells)
     EXPECT_EQ(GetTextWindowMaxChars(DeckForm_SongArtistWindow), cells);
     SkinControlTable[DeckForm_SongArtistWindow].Width = cells * small.Width - 3;
     const QImage cut = Paint(swDeck);
-    EXPECT_EQ(At(cut, QPoint(artist.x + (cells - 1) * small.Width + 1, artist.y + 1)), FolderCutColour(DeckForm_MainImage, 0));
+    EXPECT_EQ(At(cut, QPoint(artist.x + (cells - 1) * small.Width + 1, artist.y + 1)),
+              FolderCutColour(DeckForm_MainImage, 0));
 
     // Numbers: right-aligned in MaxChars cells, ":" is cell 13.
     const StringIdentStructure& numbers = SkinControlTable[DeckForm_NumbersFont];
@@ -207,7 +215,8 @@ TEST_F(Painting, BitmapFontsDrawTheirCells)
     const int expected[5] = {10, 10, 1, 13, 2};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(At(t, QPoint(time.Left + i * numbers.Width + numbers.Width / 2, time.Top + 1)),
-                  FolderCutColour(DeckForm_NumbersFont, expected[i])) << i;
+                  FolderCutColour(DeckForm_NumbersFont, expected[i]))
+            << i;
 
     // Marked vertical, a text window draws nothing.
     SkinControlTable[DeckForm_SongCurrectPlayingTimeWindow].Vertical = true;
@@ -256,8 +265,8 @@ TEST_F(Painting, PanelItemsAppearOnlyOnTheirOpenPanel)
     const int item = PlayListEditorForm_PLSelectNoneFilesButton;
     const StringIdentStructure& c = SkinControlTable[item];
     const QImage pl = Paint(swPlaylist);
-    QImage panel(SkinControlTable[PlayListEditorForm_PLPanel3].Width, SkinControlTable[PlayListEditorForm_PLPanel3].Height,
-                 QImage::Format_RGB32);
+    QImage panel(SkinControlTable[PlayListEditorForm_PLPanel3].Width,
+                 SkinControlTable[PlayListEditorForm_PLPanel3].Height, QImage::Format_RGB32);
     panel.fill(Qt::black);
     SkinControlTable[item].MouseState = meMouseDown;
     {
@@ -364,10 +373,11 @@ TEST_F(Painting, LevelsOfOneMeterLookPaintTheSamePixels)
         SkinControlMouseEvents toggle;
         int frames; // 0: the layout's own
     };
-    for (const Case c : {Case{meMouseClicked, 0}, Case{meMouseClicked, 3}, Case{meMouseClicked, 101},
-                         Case{meMouseNOTClicked, 0}}) {
+    for (const Case c :
+         {Case{meMouseClicked, 0}, Case{meMouseClicked, 3}, Case{meMouseClicked, 101}, Case{meMouseNOTClicked, 0}}) {
         for (const int meter : {EqualizerForm_EQLeftVolLevelCanvas, EqualizerForm_EQRightVolLevelCanvas}) {
-            SCOPED_TRACE(testing::Message() << "meter " << meter << " toggle " << int(c.toggle) << " frames " << c.frames);
+            SCOPED_TRACE(testing::Message()
+                         << "meter " << meter << " toggle " << int(c.toggle) << " frames " << c.frames);
             SkinControlTable[EqualizerForm_EQLeftVolLevelCanvas].ToggleState = c.toggle;
             if (c.frames > 0)
                 SkinControlTable[meter].Frames = c.frames;
@@ -392,8 +402,8 @@ TEST_F(Painting, ExtremeSkinValuesPaintWithoutReadingOutside)
     p.SongArtistWindowDrawingMode = dmFontTRANSPARENTDrawing;
     t[DeckForm_SongArtistWindow].Text = QString(5000, QLatin1Char('x'));
     t[DeckForm_SongCurrectPlayingTimeWindow].Text = QString(5000, QLatin1Char('8'));
-    t[EqualizerForm_EQGraphicsEffectsCanvas].Width = 2000;  // wider than any data array
-    t[EqualizerForm_EQGraphicsEffectsCanvas].Height = 700;  // taller than the ramps
+    t[EqualizerForm_EQGraphicsEffectsCanvas].Width = 2000; // wider than any data array
+    t[EqualizerForm_EQGraphicsEffectsCanvas].Height = 700; // taller than the ramps
     t[EqualizerForm_EQGraphicsLeftCanvas].Height = 900;
     t[EqualizerForm_EQFFT10VisualEffects].Frames = 100000;
     t[EqualizerForm_EQFFT128VisualEffects].Width = 0;

@@ -10,8 +10,8 @@ namespace {
 bool Inside(const SkinCut& cut)
 {
     const SkinPictureInfo& info = SkinPictureOf(cut.picture);
-    return cut.width > 0 && cut.height > 0 && cut.x >= 0 && cut.y >= 0 &&
-           cut.x + cut.width <= info.builtInWidth && cut.y + cut.height <= info.builtInHeight;
+    return cut.width > 0 && cut.height > 0 && cut.x >= 0 && cut.y >= 0 && cut.x + cut.width <= info.builtInWidth
+           && cut.y + cut.height <= info.builtInHeight;
 }
 
 TEST(SkinPictureCuts, EveryBuiltInControlCutsInsideItsPictures)
@@ -22,8 +22,8 @@ TEST(SkinPictureCuts, EveryBuiltInControlCutsInsideItsPictures)
         if (!cuts.empty())
             ++controlsWithCuts;
         for (const SkinCut& cut : cuts)
-            EXPECT_TRUE(Inside(cut)) << SkinControlDefaults[id].name << " cuts " << cut.x << ","
-                                     << cut.y << " " << cut.width << "x" << cut.height << " from "
+            EXPECT_TRUE(Inside(cut)) << SkinControlDefaults[id].name << " cuts " << cut.x << "," << cut.y << " "
+                                     << cut.width << "x" << cut.height << " from "
                                      << SkinPictureOf(cut.picture).baseName;
     }
     // Everything but markers, panels, knobs, text windows and invisible helpers is cut.
@@ -43,8 +43,8 @@ TEST(SkinPictureCuts, SpriteSheetPiecesDoNotOverlap)
             for (size_t j = i + 1; j < cuts.size(); ++j) {
                 const SkinCut& a = cuts[i].second;
                 const SkinCut& b = cuts[j].second;
-                const bool overlap = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-                                     b.y < a.y + a.height;
+                const bool overlap =
+                    a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
                 // The same rectangle twice is one piece read twice: a title piece at TM's own Top
                 // repeats its inactive row, and a scroll track is tiled from its side piece.
                 const bool same = a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;

@@ -11,8 +11,8 @@
 #include "tests/support/temp_program_folder.h"
 
 #include <QFile>
-#include <gtest/gtest.h>
 #include <array>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace morvex {

@@ -38,8 +38,8 @@ TEST_F(TextWindows, ScrollRightToLeftEntersAndLeaves)
     EXPECT_EQ(shown[0], QString(24, ' ') + source); // only blanks in the 24 cells
     EXPECT_EQ(shown[24], source);                   // at the left edge
     EXPECT_EQ(shown[25], "123456789");
-    EXPECT_EQ(shown[34], "");                       // gone
-    EXPECT_EQ(shown[35], shown[0]);                 // and round again
+    EXPECT_EQ(shown[34], "");       // gone
+    EXPECT_EQ(shown[35], shown[0]); // and round again
 }
 
 TEST_F(TextWindows, ScrollUntilEndAndReverseRunsBothWays)
@@ -71,8 +71,7 @@ TEST_F(TextWindows, ScrollUntilEndAndReverseRunsBothWays)
 
 TEST_F(TextWindows, DeleteOneLetterPerTimeFlickers)
 {
-    EXPECT_EQ(Run("ABCD", seDeleteOneLetterPerTime, 24, 5),
-              (std::vector<QString>{"A C ", " B D", "ABCD", "", "A C "}));
+    EXPECT_EQ(Run("ABCD", seDeleteOneLetterPerTime, 24, 5), (std::vector<QString>{"A C ", " B D", "ABCD", "", "A C "}));
 }
 
 TEST_F(TextWindows, WholeCharactersOnly)
@@ -127,8 +126,8 @@ TEST_F(TextWindows, DisplayOperationsOfTheMainWindowsTimer)
     EXPECT_EQ(lit(), "..#..");
     EXPECT_EQ(FileTypeGlyphCode, 12);
 
-    for (auto [state, expected] : {std::pair{msMonoOutput, "#."}, {msStereoOutput, ".#"}, {msSurroundOutput, "##"},
-                                   {msNULLOutput, ".."}}) {
+    for (auto [state, expected] :
+         {std::pair{msMonoOutput, "#."}, {msStereoOutput, ".#"}, {msSurroundOutput, "##"}, {msNULLOutput, ".."}}) {
         OutputChannelState = state;
         ShowMonoStereoGlyphs();
         QString s;
@@ -167,7 +166,8 @@ TEST_F(TextWindows, SongTitleTemplates)
     } cases[] = {
         {&untagged, "%02 - %01", " - "},
         {&tagged, "%02 - %01", "The Aurora Quartet - Night Train"},
-        {&tagged, "%03 (%04, %05) %06 [%07] #%08 cd%09 %01", "Live (1999, Jazz) a.b.flac [/music/a.b.flac] #7 cd3 Night Train"},
+        {&tagged, "%03 (%04, %05) %06 [%07] #%08 cd%09 %01",
+         "Live (1999, Jazz) a.b.flac [/music/a.b.flac] #7 cd3 Night Train"},
         {&tagged, "%1 %00 %10", "%1 %00 %10"},
     };
     for (const Case& c : cases)

@@ -121,13 +121,11 @@ TEST(WindowSnapping, SizesRoundToWholeStepsNeverUnderTheMinimum)
         int width, height, expectWidth, expectHeight;
     };
     const Case cases[] = {
-        {{300, 130, 25, 1}, 337, 130, 325, 130},
-        {{300, 130, 25, 1}, 338, 200, 350, 200},
-        {{300, 130, 25, 1}, 300, 129, 300, 130}, // at or under the minimum: exactly the minimum
+        {{300, 130, 25, 1}, 337, 130, 325, 130},  {{300, 130, 25, 1}, 338, 200, 350, 200},
+        {{300, 130, 25, 1}, 300, 129, 300, 130},  // at or under the minimum: exactly the minimum
         {{100, 100, 50, 50}, 325, 375, 300, 400}, // 6.5 -> 6, 7.5 -> 8 steps (halves to even)
         {{300, 130, 10, 10}, 305, 145, 300, 140}, // 30.5 -> 30, 14.5 -> 14
-        {{300, 130, 10, 10}, 315, 131, 320, 130},
-        {{300, 130, 0, -4}, 333, 201, 333, 201}, // a step under 1 counts as 1
+        {{300, 130, 10, 10}, 315, 131, 320, 130}, {{300, 130, 0, -4}, 333, 201, 333, 201}, // a step under 1 counts as 1
     };
     for (const Case& c : cases) {
         int width = c.width;
@@ -158,8 +156,14 @@ protected:
         window->setGeometry(x, y, w, h);
         return window;
     }
-    void TearDown() override { SetCtrlKeyQuery([] { return false; }); }
-    void SetUp() override { SetCtrlKeyQuery([this] { return ctrl; }); }
+    void TearDown() override
+    {
+        SetCtrlKeyQuery([] { return false; });
+    }
+    void SetUp() override
+    {
+        SetCtrlKeyQuery([this] { return ctrl; });
+    }
     bool ctrl = false;
 };
 

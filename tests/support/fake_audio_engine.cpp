@@ -31,18 +31,30 @@ struct FakeAudioEngineSlots {
         MORVEX_AUDIOVIDEO_API_Resume = [] { Transport("Resume", MORVEX_AUDIOVIDEO_API_psPlaying); };
         MORVEX_AUDIOVIDEO_API_Stop = [] { Transport("Stop", MORVEX_AUDIOVIDEO_API_psStopped); };
         MORVEX_AUDIOVIDEO_API_CloseFile = &CloseFile;
-        MORVEX_AUDIOVIDEO_API_SetVolume = [] { Log("SetVolume " + QString::number(MORVEX_AUDIOVIDEO_API_VolumeValue)); };
-        MORVEX_AUDIOVIDEO_API_SetBalance = [] { Log("SetBalance " + QString::number(MORVEX_AUDIOVIDEO_API_BalanceValue)); };
+        MORVEX_AUDIOVIDEO_API_SetVolume = [] {
+            Log("SetVolume " + QString::number(MORVEX_AUDIOVIDEO_API_VolumeValue));
+        };
+        MORVEX_AUDIOVIDEO_API_SetBalance = [] {
+            Log("SetBalance " + QString::number(MORVEX_AUDIOVIDEO_API_BalanceValue));
+        };
         MORVEX_AUDIOVIDEO_API_SetPitch = [] { Log("SetPitch " + QString::number(MORVEX_AUDIOVIDEO_API_PitchValue)); };
         MORVEX_AUDIOVIDEO_API_SetTempo = [] { Log("SetTempo " + QString::number(MORVEX_AUDIOVIDEO_API_TempoValue)); };
         MORVEX_AUDIOVIDEO_API_SetSampleRate = [] {
             Log("SetSampleRate " + QString::number(MORVEX_AUDIOVIDEO_API_SampleRateValue));
         };
-        MORVEX_AUDIOVIDEO_API_SetPosition = [] { Log("SetPosition " + QString::number(MORVEX_AUDIOVIDEO_API_PositionValue)); };
-        MORVEX_AUDIOVIDEO_API_SwitchEqualizer = [] { Log("SwitchEqualizer " + OnOff(MORVEX_AUDIOVIDEO_API_EqualizerEnabled)); };
+        MORVEX_AUDIOVIDEO_API_SetPosition = [] {
+            Log("SetPosition " + QString::number(MORVEX_AUDIOVIDEO_API_PositionValue));
+        };
+        MORVEX_AUDIOVIDEO_API_SwitchEqualizer = [] {
+            Log("SwitchEqualizer " + OnOff(MORVEX_AUDIOVIDEO_API_EqualizerEnabled));
+        };
         MORVEX_AUDIOVIDEO_API_SwitchFade = [] { Log("SwitchFade " + OnOff(MORVEX_AUDIOVIDEO_API_FadeEnabled)); };
-        MORVEX_AUDIOVIDEO_API_SwitchAutoGain = [] { Log("SwitchAutoGain " + OnOff(MORVEX_AUDIOVIDEO_API_AutoGainEnabled)); };
-        MORVEX_AUDIOVIDEO_API_SwitchDSPPlugin = [] { Log("SwitchDSPPlugin " + OnOff(MORVEX_AUDIOVIDEO_API_DSPPluginEnabled)); };
+        MORVEX_AUDIOVIDEO_API_SwitchAutoGain = [] {
+            Log("SwitchAutoGain " + OnOff(MORVEX_AUDIOVIDEO_API_AutoGainEnabled));
+        };
+        MORVEX_AUDIOVIDEO_API_SwitchDSPPlugin = [] {
+            Log("SwitchDSPPlugin " + OnOff(MORVEX_AUDIOVIDEO_API_DSPPluginEnabled));
+        };
         MORVEX_AUDIOVIDEO_API_SetEqualizer = [] { Log("SetEqualizer"); };
         MORVEX_AUDIOVIDEO_API_AttachWaveWriter = [] { Log("AttachWaveWriter"); };
         MORVEX_AUDIOVIDEO_API_DetachWaveWriter = [] { Log("DetachWaveWriter"); };

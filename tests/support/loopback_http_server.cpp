@@ -73,8 +73,8 @@ bool ReadRequest(int client, LoopbackRequest& request)
         request.method = request.head.substr(0, firstBlank);
         request.path = request.head.substr(firstBlank + 1, secondBlank - firstBlank - 1);
     }
-    const size_t length = std::min(size_t(std::strtoull(request.header("Content-Length").c_str(), nullptr, 10)),
-                                   kMaxBodyBytes);
+    const size_t length =
+        std::min(size_t(std::strtoull(request.header("Content-Length").c_str(), nullptr, 10)), kMaxBodyBytes);
     while (request.body.size() < length) {
         const ssize_t n = recv(client, buffer, sizeof buffer, 0);
         if (n <= 0)
@@ -221,7 +221,7 @@ bool LoopbackHttpServer::Reply(int fd, const Response& response)
 uint16_t LoopbackHttpServer::UnusedPort()
 {
     uint16_t port = 0;
-    const int fd = BindLoopback(port);   // bound but never listening: connections are refused
+    const int fd = BindLoopback(port); // bound but never listening: connections are refused
     if (fd >= 0)
         close(fd);
     return port;

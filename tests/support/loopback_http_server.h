@@ -25,8 +25,8 @@ namespace morvex::test {
 struct LoopbackRequest {
     std::string method;
     std::string path;
-    std::string head;   // the request line and header lines, ending with the blank line
-    std::string body;   // the Content-Length bytes that followed
+    std::string head; // the request line and header lines, ending with the blank line
+    std::string body; // the Content-Length bytes that followed
 
     // The value of the first header named `name` (without regard to case), or "" when absent.
     std::string header(const std::string& name) const;
@@ -37,7 +37,7 @@ public:
     struct Response {
         int status = 200;
         QByteArray body;
-        QByteArray headers;   // extra header lines, each ending in "\r\n"
+        QByteArray headers; // extra header lines, each ending in "\r\n"
     };
     using Handler = std::function<void(int fd, const LoopbackRequest& request)>;
 

@@ -36,8 +36,10 @@ std::string ToneBlock(uint64_t& frame)
 
 void Serve(int fd, const LoopbackRequest&)
 {
-    std::string head = "ICY 200 OK\r\nicy-name:Loopback Radio\r\nicy-genre:Test\r\nicy-url:http://radio.example\r\n"
-                       "icy-br:1411\r\ncontent-type: audio/wav\r\nicy-metaint:" + std::to_string(kMetaInterval) + "\r\n\r\n";
+    std::string head =
+        "ICY 200 OK\r\nicy-name:Loopback Radio\r\nicy-genre:Test\r\nicy-url:http://radio.example\r\n"
+        "icy-br:1411\r\ncontent-type: audio/wav\r\nicy-metaint:"
+        + std::to_string(kMetaInterval) + "\r\n\r\n";
     std::string first = LiveWavHeader();
     if (!LoopbackHttpServer::Send(fd, head))
         return;

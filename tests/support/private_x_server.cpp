@@ -15,11 +15,17 @@
 
 namespace morvex::test {
 
-bool OnX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+bool OnX()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
 
 namespace {
 
-xcb_connection_t* Connection() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
+xcb_connection_t* Connection()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
 
 } // namespace
 
@@ -87,11 +93,11 @@ void PaintWindowWhite(const QWidget& Window)
     // The server picks a display number nobody uses and writes it to its output: tests running
     // side by side, or other X servers of the machine, never race for one number.
     QProcess server;
-    server.start(QStringLiteral("Xvfb"), QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                     QStringLiteral("-screen"), QStringLiteral("0"),
-                                                     QStringLiteral("320x240x24"), QStringLiteral("-nolisten"),
-                                                     QStringLiteral("tcp")} +
-                                             ServerOptions);
+    server.start(QStringLiteral("Xvfb"),
+                 QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                             QStringLiteral("0"), QStringLiteral("320x240x24"), QStringLiteral("-nolisten"),
+                             QStringLiteral("tcp")}
+                     + ServerOptions);
     if (!server.waitForStarted(10000))
         return ::testing::AssertionFailure() << "Xvfb (scripts/debian-packages.txt) did not start";
     // The limit only ends a hang: on a loaded machine the server may take many seconds to start.
@@ -117,8 +123,8 @@ void PaintWindowWhite(const QWidget& Window)
     const QString output = QString::fromLocal8Bit(cases.readAll());
     server.terminate();
     server.waitForFinished(10000);
-    if (!finished || cases.exitCode() != 0 ||
-        !output.contains(QStringLiteral("[  PASSED  ] %1 test").arg(Cases)) || output.contains(QStringLiteral("SKIPPED")))
+    if (!finished || cases.exitCode() != 0 || !output.contains(QStringLiteral("[  PASSED  ] %1 test").arg(Cases))
+        || output.contains(QStringLiteral("SKIPPED")))
         return ::testing::AssertionFailure() << output.toStdString();
     return ::testing::AssertionSuccess();
 }

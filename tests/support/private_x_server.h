@@ -35,6 +35,7 @@ bool ServerSharesMemory();
 
 // Runs the cases Filter (a --gtest_filter) of this program on a private Xvfb started with
 // ServerOptions as well; success when exactly Cases of them ran and passed, none skipped.
-::testing::AssertionResult PassOnAPrivateXServer(const QString& Filter, int Cases, const QStringList& ServerOptions = {});
+::testing::AssertionResult PassOnAPrivateXServer(const QString& Filter, int Cases,
+                                                 const QStringList& ServerOptions = {});
 
 } // namespace morvex::test

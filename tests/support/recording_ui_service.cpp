@@ -4,13 +4,16 @@
 namespace morvex::test {
 
 namespace {
+// The answer is assigned from the front rather than built from it: GCC 12 takes the string inside
+// an optional built by moving and then returned for uninitialised (-Wmaybe-uninitialized).
 template <class T, class D>
 T takeFront(std::deque<T>& queue, D fallback)
 {
-    if (queue.empty())
-        return fallback;
-    T value = std::move(queue.front());
-    queue.pop_front();
+    T value(fallback);
+    if (!queue.empty()) {
+        value = std::move(queue.front());
+        queue.pop_front();
+    }
     return value;
 }
 } // namespace
@@ -50,9 +53,8 @@ std::optional<QString> RecordingUiService::folderDialog(const QString& caption, 
 
 int RecordingUiService::execModal(QDialog& dialog)
 {
-    modalDialogs.push_back(dialog.objectName().isEmpty()
-                               ? QString::fromUtf8(dialog.metaObject()->className())
-                               : dialog.objectName());
+    modalDialogs.push_back(dialog.objectName().isEmpty() ? QString::fromUtf8(dialog.metaObject()->className())
+                                                         : dialog.objectName());
     return modalHandler ? modalHandler(dialog) : int(QDialog::Rejected);
 }
 

@@ -22,8 +22,8 @@ public:
     std::vector<MessageRequest> messages;
     std::vector<Input> inputs;
     std::vector<FileDialogRequest> fileDialogs;
-    std::vector<QString> folderDialogs;   // captions
-    std::vector<QString> modalDialogs;    // object names (or class names) of dialogs run
+    std::vector<QString> folderDialogs; // captions
+    std::vector<QString> modalDialogs;  // object names (or class names) of dialogs run
     std::vector<QString> openedPaths;
     std::vector<QString> openedAddresses;
 

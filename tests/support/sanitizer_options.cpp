@@ -28,5 +28,4 @@ const char* __lsan_default_suppressions()
            "leak:libpulse\n"
            "leak:libSDL2\n";
 }
-
 }

@@ -47,7 +47,8 @@ void SilentStation::serve(int fd)
     m_changed.notify_all();
     const auto deadline = std::chrono::steady_clock::now() + kGuard;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return;
         pollfd in{fd, POLLIN, 0};

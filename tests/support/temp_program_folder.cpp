@@ -10,8 +10,14 @@ TempProgramFolder::TempProgramFolder(const QString& programName)
     SetProgramLocation(m_dir.path(), programName);
 }
 
-TempProgramFolder::~TempProgramFolder() { SetProgramLocation(QString(), QString()); }
+TempProgramFolder::~TempProgramFolder()
+{
+    SetProgramLocation(QString(), QString());
+}
 
-QString TempProgramFolder::path() const { return m_dir.path() + u'/'; }
+QString TempProgramFolder::path() const
+{
+    return m_dir.path() + u'/';
+}
 
 } // namespace morvex::test

@@ -22,9 +22,9 @@ bool InstallPluginFile(const QString& Source, const QString& Target)
     QDir().mkpath(QFileInfo(Target).path());
     QFile::remove(Target);
     return QFile::copy(Source, Target)
-        && QFile::setPermissions(Target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                             | QFileDevice::ReadGroup | QFileDevice::ExeGroup
-                                             | QFileDevice::ReadOther | QFileDevice::ExeOther);
+           && QFile::setPermissions(Target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                | QFileDevice::ReadOther | QFileDevice::ExeOther);
 }
 
 TestInputPlugins::TestInputPlugins(const QStringList& names, InputPluginSource source)
@@ -33,8 +33,8 @@ TestInputPlugins::TestInputPlugins(const QStringList& names, InputPluginSource s
     bool installed = true;
     for (const QString& name : names) {
         paths << InputPluginFolder() + QStringLiteral("libvxinput_%1.so").arg(name);
-        const QString built = source == InputPluginSource::Shipped ? ShippedInputPluginPath(name)
-                                                                    : TestInputPluginPath(name);
+        const QString built =
+            source == InputPluginSource::Shipped ? ShippedInputPluginPath(name) : TestInputPluginPath(name);
         installed = InstallPluginFile(built, paths.last()) && installed;
     }
     LoadAllInputPlugins(paths, 0);

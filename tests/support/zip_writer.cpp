@@ -3,9 +3,9 @@
 
 #include "core/byte_strings.h"
 
+#include <algorithm>
 #include <archive.h>
 #include <archive_entry.h>
-#include <algorithm>
 #include <memory>
 
 namespace morvex::test {
@@ -14,7 +14,8 @@ bool WriteZip(const QString& path, const std::vector<ZipMember>& members, ZipNam
 {
     std::unique_ptr<archive, decltype(&archive_write_free)> zip(archive_write_new(), archive_write_free);
     if (!zip || archive_write_set_format_zip(zip.get()) != ARCHIVE_OK
-        || (names == ZipNames::Latin1 && archive_write_set_options(zip.get(), "zip:hdrcharset=ISO-8859-1") != ARCHIVE_OK)
+        || (names == ZipNames::Latin1
+            && archive_write_set_options(zip.get(), "zip:hdrcharset=ISO-8859-1") != ARCHIVE_OK)
         || archive_write_open_filename(zip.get(), LocalFileName(path).constData()) != ARCHIVE_OK)
         return false;
     for (const ZipMember& m : members) {

@@ -25,8 +25,7 @@ bool RunGenerator(const QString& skinDir, const QString& previewDir)
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(MORVEX_SKIN_GENERATOR), {skinDir, previewDir});
-    return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
+    return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 TEST(SkinGenerator, WritesTheSameFilesEveryRunAndTheBuildEmbedsThem)
@@ -49,8 +48,7 @@ TEST(SkinGenerator, WritesTheSameFilesEveryRunAndTheBuildEmbedsThem)
     }
     // One review picture per window.
     for (const char* name : {"preview_main_window.png", "preview_equalizer.png", "preview_playlist.png",
-                             "preview_visuals_screen.png", "preview_media_library.png",
-                             "preview_full_screen_bar.png"})
+                             "preview_visuals_screen.png", "preview_media_library.png", "preview_full_screen_bar.png"})
         EXPECT_TRUE(QFile::exists(first.filePath(QStringLiteral("preview/") + name))) << name;
 }
 

@@ -54,8 +54,8 @@ protected:
         // A frame the plug-in drew (its centre line is there) at the panel's size, of new data.
         const QSize panel = screen->VisualsScreenDrawingPaintBox->size();
         auto drawn = [&] {
-            return VisBitmap.size() == panel && VisBitmap.pixel(0, panel.height() / 2) == 0xFF9FB642u &&
-                   VisBitmap != before;
+            return VisBitmap.size() == panel && VisBitmap.pixel(0, panel.height() / 2) == 0xFF9FB642u
+                   && VisBitmap != before;
         };
         EXPECT_TRUE(PumpUntil(drawn));
         return screen->grab().toImage();

@@ -24,7 +24,8 @@ constexpr size_t kGuardPixels = 64;
 // sanitizer would not see it (inside the one allocation).
 struct Picture {
     Picture(int32_t width, int32_t height)
-        : width(width), height(height),
+        : width(width),
+          height(height),
           pixels(kGuardPixels * 2 + size_t(std::max(width, 0)) * size_t(std::max(height, 0)), kGuard)
     {
     }
@@ -84,9 +85,9 @@ TEST_F(MorvexAllInOneDrawing, DescriptorIsTheDeliveredOne)
     EXPECT_EQ(info->Version, 1u);
     EXPECT_STREQ(info->PluginName, "Velmora Audio Player All in One Plugin v4.0");
     EXPECT_EQ(info->RequiredData, 7);
-    for (const void* procedure : {(void*)info->Initialize, (void*)info->Render, (void*)info->SaveSettings,
-                                  (void*)info->OpenSettings, (void*)info->Deinit, (void*)info->Clicked,
-                                  (void*)info->ReceiveQueryInterface})
+    for (const void* procedure :
+         {(void*)info->Initialize, (void*)info->Render, (void*)info->SaveSettings, (void*)info->OpenSettings,
+          (void*)info->Deinit, (void*)info->Clicked, (void*)info->ReceiveQueryInterface})
         EXPECT_NE(procedure, nullptr);
     EXPECT_TRUE(info->Deinit());
     EXPECT_TRUE(info->ReceiveQueryInterface(nullptr));

@@ -49,11 +49,11 @@ TEST_F(MorvexAllInOneSettings, StoredEffectIsReadWithItsLimits)
     } cases[] = {
         {"[morvexallinone]\nlastusedeffect=1\n", 1},
         {"[MorvexAllInOne]\r\n  LastUsedEffect = 1 \r\n", 1}, // no letter case, blanks, CRLF
-        {"[morvexallinone]\nlastusedeffect=5\n", 0},           // above 1 opens the spectrum
-        {"[morvexallinone]\nlastusedeffect=-1\n", -1},         // below 0 draws nothing
+        {"[morvexallinone]\nlastusedeffect=5\n", 0},          // above 1 opens the spectrum
+        {"[morvexallinone]\nlastusedeffect=-1\n", -1},        // below 0 draws nothing
         {"[morvexallinone]\nlastusedeffect=one\n", 0},
         {"[morvexallinone]\nlastusedeffect=$1\n", 1},
-        {"[other]\nlastusedeffect=1\n[morvexallinone]\n", 0},  // another plug-in's key
+        {"[other]\nlastusedeffect=1\n[morvexallinone]\n", 0}, // another plug-in's key
         {"", 0},
     };
     for (const auto& c : cases) {

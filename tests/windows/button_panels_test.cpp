@@ -106,8 +106,9 @@ TEST_F(ButtonPanels, APanelClosesLikeAMenu)
     // A press inside the panel is the panel's own: its item runs and the panel stays until
     // the item closes it.
     OpenAddPanel();
-    QMouseEvent inside(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(playlist.PanelForButtonsPaintBox->mapToGlobal(QPoint(1, 1))),
-                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent inside(QEvent::MouseButtonPress, QPointF(1, 1),
+                       QPointF(playlist.PanelForButtonsPaintBox->mapToGlobal(QPoint(1, 1))), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(playlist.PanelForButtonsPaintBox, &inside);
     EXPECT_TRUE(playlist.PanelForButtons->isVisible());
 }

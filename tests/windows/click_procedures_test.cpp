@@ -31,15 +31,24 @@ void AddRows(std::initializer_list<const char*> names)
     }
 }
 
-QString Status() { return GetControlText(DeckForm_PlayerStatusWindow); }
+QString Status()
+{
+    return GetControlText(DeckForm_PlayerStatusWindow);
+}
 
 } // namespace
 
 TEST(ClickProcedures, TransportKeepsEngineAndDisplayInStep)
 {
-    enum Step { Back = DeckForm_BackwardButton, Play = DeckForm_PlayButton, Pause = DeckForm_PauseButton,
-                Stop = DeckForm_StopButton, Next = DeckForm_ForwardButton, Seek = DeckForm_PosBarImage,
-                FSSeek = FullScreenForm_FSPosBarImage };
+    enum Step {
+        Back = DeckForm_BackwardButton,
+        Play = DeckForm_PlayButton,
+        Pause = DeckForm_PauseButton,
+        Stop = DeckForm_StopButton,
+        Next = DeckForm_ForwardButton,
+        Seek = DeckForm_PosBarImage,
+        FSSeek = FullScreenForm_FSPosBarImage
+    };
     struct Case {
         const char* name;
         std::vector<Step> before;
@@ -51,6 +60,8 @@ TEST(ClickProcedures, TransportKeepsEngineAndDisplayInStep)
         bool paused;
     };
     const QStringList transport{"Pause", "Resume", "Stop", "SetPosition"};
+    // One case a line, as a table reads; the formatter would give each field a line.
+    // clang-format off
     const Case cases[] = {
         {"pause while playing pauses", {Play}, Pause, transport, {"Pause"}, MORVEX_AUDIOVIDEO_API_psPaused, "Paused", true},
         {"pause twice resumes", {Play, Pause}, Pause, transport, {"Resume"}, MORVEX_AUDIOVIDEO_API_psPlaying, "Playing", false},
@@ -66,6 +77,7 @@ TEST(ClickProcedures, TransportKeepsEngineAndDisplayInStep)
         {"next while paused plays unpaused", {Play, Pause}, Next, {"OpenFile"}, {"OpenFile /m/b.wav"}, MORVEX_AUDIOVIDEO_API_psPlaying, "Playing", false},
         {"next past the last row without repeat loads the first, stopped", {Play, Next, Next}, Next, {"OpenFile"}, {"OpenFile /m/a.wav"}, MORVEX_AUDIOVIDEO_API_psStopped, "Stopped", false},
     };
+    // clang-format on
     test::RunningProgram program;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,9 +126,10 @@ TEST(ClickProcedures, SlidersAndSwitchesReachTheEngineAndTheSettings)
         int value;
         QString call;
     };
-    for (const Slider& s : {Slider{DeckForm_VolumeImage, 30, "SetVolume 30"}, Slider{DeckForm_BalanceImage, 70, "SetBalance 70"},
-                            Slider{DeckForm_PitchImage, 55, "SetPitch 55"}, Slider{EqualizerForm_EQTempoImage, 45, "SetTempo 45"},
-                            Slider{EqualizerForm_EQSampleRateImage, 60, "SetSampleRate 60"}}) {
+    for (const Slider& s :
+         {Slider{DeckForm_VolumeImage, 30, "SetVolume 30"}, Slider{DeckForm_BalanceImage, 70, "SetBalance 70"},
+          Slider{DeckForm_PitchImage, 55, "SetPitch 55"}, Slider{EqualizerForm_EQTempoImage, 45, "SetTempo 45"},
+          Slider{EqualizerForm_EQSampleRateImage, 60, "SetSampleRate 60"}}) {
         SCOPED_TRACE(s.id);
         program.fake->calls.clear();
         SetControlValue(s.id, s.value);
@@ -199,9 +212,10 @@ TEST(ClickProcedures, VisualsButtonWorksThroughTheCanvasInUse)
         SettingsVariableIntegerRecord& used;
         SettingsVariableIntegerRecord& other;
     };
-    for (const Case& c : {Case{"equalizer canvas", true, Options_EQCurrentVisualEffect, Options_DeckCurrentVisualEffect},
-                          Case{"skin without it: main window canvas", false, Options_DeckCurrentVisualEffect,
-                               Options_EQCurrentVisualEffect}}) {
+    for (const Case& c :
+         {Case{"equalizer canvas", true, Options_EQCurrentVisualEffect, Options_DeckCurrentVisualEffect},
+          Case{"skin without it: main window canvas", false, Options_DeckCurrentVisualEffect,
+               Options_EQCurrentVisualEffect}}) {
         SCOPED_TRACE(c.name);
         test::RunningProgram program;
         // A skin shows one of the two canvases (the built-in one the equalizer's).
@@ -301,8 +315,8 @@ TEST(ClickProcedures, SliderValuesReachOnlyARowInsideTheList)
         int row;
         std::pair<int, int> row1;
     };
-    for (const Case& c : {Case{true, 5, {0, 0}}, Case{true, -1, {0, 0}}, Case{false, 1, {0, 0}},
-                          Case{true, 1, {62, 71}}}) {
+    for (const Case& c :
+         {Case{true, 5, {0, 0}}, Case{true, -1, {0, 0}}, Case{false, 1, {0, 0}}, Case{true, 1, {62, 71}}}) {
         SCOPED_TRACE(testing::Message() << c.advanced << " " << c.row);
         Options_PlaylistAdvancedMode.Value = c.advanced;
         CurrentPlaylistIndex = c.row;

@@ -178,7 +178,6 @@ TEST(CommandLineStart, TheSongOnTheCommandLinePlays)
     EXPECT_GT(position, 0) << "the song did not play";
 }
 
-
 // Libraries a start does without: FFmpeg comes with the first decoded file, libopenmpt with the
 // first tracker module (or with FFmpeg, which brings it too), libarchive with the first archive,
 // TagLib (through the player's tag reader module) with the first tag read, SoundTouch (through
@@ -200,8 +199,8 @@ TEST(CommandLineStart, AStartThatPlaysNothingMapsNoDecoderArchiveOrToolkitNetwor
         mapped = ReadAll(QStringLiteral("/proc/%1/maps").arg(pid));
     });
     ASSERT_TRUE(mapped.contains("libmorvex4player")) << "the maps of the player were not read";
-    for (const char* library : {"libavformat", "libavcodec", "libopenmpt", "libarchive", "libmorvex4tags",
-                                "libtag.so", "libmorvex4tempo", "libSoundTouch", "libcdio", "libQt6Network"})
+    for (const char* library : {"libavformat", "libavcodec", "libopenmpt", "libarchive", "libmorvex4tags", "libtag.so",
+                                "libmorvex4tempo", "libSoundTouch", "libcdio", "libQt6Network"})
         EXPECT_FALSE(mapped.contains(library)) << library;
 }
 

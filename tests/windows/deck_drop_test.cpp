@@ -3,16 +3,16 @@
 // and a command-line name is resolved against the file system.
 #include "tests/windows/deck_form_fixture.h"
 
-#include "skin/default_skin_registration.h"
-#include "windows/command_line_file.h"
 #include "engine/supported_file_types.h"
 #include "playlist/playlist_editor_form.h"
 #include "playlist/playlist_state.h"
 #include "skin/builtin_resources.h"
+#include "skin/default_skin_registration.h"
 #include "skin/skin_files.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_input_plugins.h"
 #include "tests/support/zip_writer.h"
+#include "windows/command_line_file.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,16 +3,16 @@
 // the playlist or the clean-up, and activation that must not re-create a visible window.
 #include "tests/windows/deck_form_fixture.h"
 
-#include "skin/default_skin_registration.h"
 #include "engine/audio_engine_interface.h"
 #include "engine/engine_registry.h"
 #include "playlist/playlist_adding.h"
 #include "playlist/playlist_state.h"
 #include "skin/builtin_resources.h"
+#include "skin/default_skin_registration.h"
+#include "skin/form_timers.h"
 #include "skin/skinned_windows.h"
 #include "tests/support/fake_audio_engine.h"
 #include "tests/support/test_files.h"
-#include "skin/form_timers.h"
 
 #include <QDir>
 #include <QEvent>
@@ -32,8 +32,7 @@ namespace {
 QString WriteBrokenSkin(const QString& folder)
 {
     QString ini = QString::fromLatin1(BuiltInResource(QStringLiteral("morvexskin")));
-    ini.replace(QRegularExpression(QStringLiteral("^DeckForm_PlayButton=.*$"),
-                                   QRegularExpression::MultilineOption),
+    ini.replace(QRegularExpression(QStringLiteral("^DeckForm_PlayButton=.*$"), QRegularExpression::MultilineOption),
                 QStringLiteral("DeckForm_PlayButton=1,True,False,4,88,108,30"));
     QDir().mkpath(folder);
     WriteAll(folder + QStringLiteral("/morvexskin.ini"), ini.toLatin1());

@@ -32,7 +32,8 @@ TEST_F(DeckFormTest, PageEntriesOpenTheirPreferencesPage)
     std::vector<int> pages;
     PreferencesCalls.OpenPreferencesAtPage = [&](int page) { pages.push_back(page); };
     DeckForm->CreatePopUpMenus();
-    for (const char* caption : {"About", "What's New", "Skins", "DSP Plugins", "freedb Options", "Extensions", "Help"}) {
+    for (const char* caption :
+         {"About", "What's New", "Skins", "DSP Plugins", "freedb Options", "Extensions", "Help"}) {
         QAction* entry = FindEntry(*DeckForm->PopupMenu1, caption);
         ASSERT_NE(entry, nullptr) << caption;
         entry->trigger();
@@ -57,7 +58,8 @@ TEST_F(DeckFormTest, WindowEntriesClickTheMainWindowsButtons)
     DeckForm->CreatePopUpMenus();
     for (const char* caption : {"Equalizer", "Playlist Editor", "Visuals Screen", "CD Database"})
         FindEntry(*DeckForm->PopupMenu1, caption)->trigger();
-    EXPECT_EQ(clicked, (std::vector<int>{DeckForm_EQButton, DeckForm_PLButton, DeckForm_VisExButton, DeckForm_DBButton}));
+    EXPECT_EQ(clicked,
+              (std::vector<int>{DeckForm_EQButton, DeckForm_PLButton, DeckForm_VisExButton, DeckForm_DBButton}));
 }
 
 TEST_F(DeckFormTest, CheckForUpdatesRunsTheVersionCheck)

@@ -21,9 +21,9 @@
 #include "skin/skin_window_operations.h"
 #include "tests/support/fake_audio_engine.h"
 #include "tests/support/temp_program_folder.h"
+#include "windows/deck_time_display.h"
 #include "windows/preferences_calls.h"
 #include "windows/windows_hooks.h"
-#include "windows/deck_time_display.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -99,11 +99,14 @@ TEST_F(DeckTimerTest, TimeTexts)
     const Case cases[] = {
         {"elapsed", tsTimeElapsed, MORVEX_AUDIOVIDEO_API_mtStream, 1, 5, 200, -1, " 01:05", "03:20"},
         {"remaining", tsTimeRemaining, MORVEX_AUDIOVIDEO_API_mtStream, 1, 5, 200, -1, "-02:15", "03:20"},
-        {"stream in remaining mode", tsTimeRemaining, MORVEX_AUDIOVIDEO_API_mtShoutcastStream, 1, 5, 1, -1, " 01:05", "00:01"},
+        {"stream in remaining mode", tsTimeRemaining, MORVEX_AUDIOVIDEO_API_mtShoutcastStream, 1, 5, 1, -1, " 01:05",
+         "00:01"},
         {"over 100 minutes", tsTimeElapsed, MORVEX_AUDIOVIDEO_API_mtStream, 125, 7, 10800, -1, " 125:07", "180:00"},
-        {"over 100 minutes remaining", tsTimeRemaining, MORVEX_AUDIOVIDEO_API_mtStream, 0, 0, 10800, -1, "-180:00", "180:00"},
+        {"over 100 minutes remaining", tsTimeRemaining, MORVEX_AUDIOVIDEO_API_mtStream, 0, 0, 10800, -1, "-180:00",
+         "180:00"},
         {"seeking preview", tsTimeElapsed, MORVEX_AUDIOVIDEO_API_mtStream, 0, 3, 200, 50, " 01:40", "03:20"},
-        {"seeking preview remaining", tsTimeRemaining, MORVEX_AUDIOVIDEO_API_mtStream, 0, 3, 200, 25, "-02:30", "03:20"},
+        {"seeking preview remaining", tsTimeRemaining, MORVEX_AUDIOVIDEO_API_mtStream, 0, 3, 200, 25, "-02:30",
+         "03:20"},
         {"position past the end", tsTimeRemaining, MORVEX_AUDIOVIDEO_API_mtStream, 3, 30, 200, -1, "-00:00", "03:20"},
     };
     for (const Case& c : cases) {
@@ -158,7 +161,8 @@ TEST_F(DeckTimerTest, EndOfSongMovesOnOnceAndNeverWhilePausedOrStopped)
     EXPECT_EQ(forwardClicks, 1);
     EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_SongEnded);
 
-    for (auto state : {MORVEX_AUDIOVIDEO_API_psPaused, MORVEX_AUDIOVIDEO_API_psStopped, MORVEX_AUDIOVIDEO_API_psPlaying}) {
+    for (auto state :
+         {MORVEX_AUDIOVIDEO_API_psPaused, MORVEX_AUDIOVIDEO_API_psStopped, MORVEX_AUDIOVIDEO_API_psPlaying}) {
         MORVEX_AUDIOVIDEO_API_PlayerState = state;
         MORVEX_AUDIOVIDEO_API_SongEnded = true; // a left-over end mark moves nothing on
         MORVEX_TimerTimer();
@@ -203,13 +207,13 @@ TEST_F(DeckTimerTest, RatesChannelsAndFileTypeGlyphs)
         bool stopped;
     };
     ASSERT_TRUE(PlaylistHooks.ShowNewItem);
-    for (const Glyph& g : {Glyph{MORVEX_AUDIOVIDEO_API_mtStream, 10, false}, Glyph{MORVEX_AUDIOVIDEO_API_mtMOD, 11, false},
-                           Glyph{MORVEX_AUDIOVIDEO_API_mtCDTrack, 12, false},
-                           Glyph{MORVEX_AUDIOVIDEO_API_mtCDAnalogTrack, 12, false},
-                           Glyph{MORVEX_AUDIOVIDEO_API_mtVIDEOStream, 13, false},
-                           Glyph{MORVEX_AUDIOVIDEO_API_mtShoutcastStream, 14, false},
-                           Glyph{MORVEX_AUDIOVIDEO_API_mtvxInputStream, 14, false}, // input plug-ins: unchanged
-                           Glyph{MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE, 14, true}}) {
+    for (const Glyph& g :
+         {Glyph{MORVEX_AUDIOVIDEO_API_mtStream, 10, false}, Glyph{MORVEX_AUDIOVIDEO_API_mtMOD, 11, false},
+          Glyph{MORVEX_AUDIOVIDEO_API_mtCDTrack, 12, false}, Glyph{MORVEX_AUDIOVIDEO_API_mtCDAnalogTrack, 12, false},
+          Glyph{MORVEX_AUDIOVIDEO_API_mtVIDEOStream, 13, false},
+          Glyph{MORVEX_AUDIOVIDEO_API_mtShoutcastStream, 14, false},
+          Glyph{MORVEX_AUDIOVIDEO_API_mtvxInputStream, 14, false}, // input plug-ins: unchanged
+          Glyph{MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE, 14, true}}) {
         SCOPED_TRACE(int(g.media));
         PlayerStoppedFlag = true;
         MORVEX_AUDIOVIDEO_API_MediaType = g.media;
@@ -229,8 +233,8 @@ TEST_F(DeckTimerTest, CpuText)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const std::pair<double, const char*> cases[] = {
-        {0.0, "0.00000"},   {std::nan(""), "0.00000"}, {inf, "0.00000"},      {-inf, "0.00000"},
-        {-0.0, "0.00000"},  {0.5, "0.50000"},          {3.14159265, "3.14160"}, {12.345678, "12.34600"},
+        {0.0, "0.00000"},      {std::nan(""), "0.00000"}, {inf, "0.00000"},        {-inf, "0.00000"},
+        {-0.0, "0.00000"},     {0.5, "0.50000"},          {3.14159265, "3.14160"}, {12.345678, "12.34600"},
         {0.000001, "0.00000"}, {99.999999, "100.00000"},
     };
     for (const auto& [value, text] : cases)

@@ -54,7 +54,7 @@ TEST_F(DeckFormTest, RestoringAWindowMinimizedToTheTrayShowsItOnce)
     DeckForm->show();
     DeckForm->ApplicationEvents1Minimize();
     ASSERT_FALSE(DeckForm->isVisible());
-    DeckForm->setWindowState(Qt::WindowMinimized);   // hidden and minimized at once
+    DeckForm->setWindowState(Qt::WindowMinimized); // hidden and minimized at once
     DeckForm->TrayIcon1DblClick();
     EXPECT_TRUE(DeckForm->isVisible());
     EXPECT_FALSE(DeckForm->isMinimized());

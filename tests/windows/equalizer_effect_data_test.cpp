@@ -75,16 +75,18 @@ TEST(EqualizerEffectData, BarsAndSamplesRoundHalvesToEven)
     struct BarCase {
         double magnitude;
         int32_t bar;
-    } bars[] = {{0, 0}, {1, 100}, {0.25, 50}, {4, 200}, {-1, 0},
-                {0.390625, 62} /* 62.5 */, {0.140625, 38} /* 37.5 */, {0.0001, 1}};
+    } bars[] = {
+        {0, 0},     {1, 100}, {0.25, 50}, {4, 200}, {-1, 0}, {0.390625, 62} /* 62.5 */, {0.140625, 38} /* 37.5 */,
+        {0.0001, 1}};
     for (const BarCase& c : bars)
         EXPECT_EQ(SpectrumBarPercent(c.magnitude), c.bar) << c.magnitude;
 
     struct SampleCase {
         float sample;
         int32_t percent;
-    } samples[] = {{0.0f, 50}, {-1.0f, 0}, {1.0f, 100}, {0.5f, 75}, {-0.5f, 25},
-                   {0.25f, 62} /* 62.5 */, {-0.25f, 38} /* 37.5 */, {0.75f, 88} /* 87.5 */};
+    } samples[] = {
+        {0.0f, 50}, {-1.0f, 0}, {1.0f, 100}, {0.5f, 75}, {-0.5f, 25}, {0.25f, 62} /* 62.5 */, {-0.25f, 38} /* 37.5 */,
+        {0.75f, 88} /* 87.5 */};
     for (const SampleCase& c : samples)
         EXPECT_EQ(SamplePercent(c.sample), c.percent) << c.sample;
 }
@@ -142,12 +144,8 @@ TEST(EqualizerEffectData, LevelsComeFromTheLowAndHighWords)
         uint32_t level;
         int32_t left, right;
     } cases[] = {
-        {0, 0, 0},
-        {32768, 100, 0},
-        {16384, 50, 0},
-        {0x80000000u, 0, 100},
-        {0x40008000u, 100, 50},
-        {327, 0, 0},  // 32700 >> 15: integer arithmetic truncates
+        {0, 0, 0},   {32768, 100, 0}, {16384, 50, 0}, {0x80000000u, 0, 100}, {0x40008000u, 100, 50},
+        {327, 0, 0}, // 32700 >> 15: integer arithmetic truncates
         {328, 1, 0},
     };
     for (const Case& c : cases) {

@@ -117,7 +117,8 @@ TEST_F(PresetsDialog, HasATitleBarWithItsCaptionWhoseCloseIsCancelLikeEscape)
     SetEqualizer(kMine);
     const std::pair<const char*, std::function<void()>> closings[] = {
         {"window manager's close", [&] { dialog->close(); }},
-        {"Escape", [&] {
+        {"Escape",
+         [&] {
              QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
              QApplication::sendEvent(dialog.get(), &escape);
          }},

@@ -62,8 +62,8 @@ TEST_F(EqualizerPresets, FirstStartWritesTheNineteenEmptyUserSlotsSilently)
 
     const QStringList lines = FileLines(file);
     ASSERT_EQ(lines.size(), 266);
-    const QStringList emptySlot = {"User Preset <Empty>", "50", "50", "50", "50", "50", "50", "50",
-                                   "50", "50", "50", "50", "False", "True"};
+    const QStringList emptySlot = {
+        "User Preset <Empty>", "50", "50", "50", "50", "50", "50", "50", "50", "50", "50", "50", "False", "True"};
     for (int slot = 0; slot < 19; ++slot)
         EXPECT_EQ(lines.mid(slot * 14, 14), emptySlot) << slot;
 

@@ -71,9 +71,8 @@ TEST_F(EqualizerTick, RepaintsAMeterOnlyWhenItsLevelChangesItsLook)
         int percent;
         Repaints expected;
     } steps[] = {
-        {meMouseClicked, 0, {}},     {meMouseClicked, 1, {}},          {meMouseClicked, 3, both},
-        {meMouseClicked, 3, {}},     {meMouseClicked, 100, both},      {meMouseNOTClicked, 0, {}},
-        {meMouseNOTClicked, 70, {}},
+        {meMouseClicked, 0, {}},     {meMouseClicked, 1, {}},    {meMouseClicked, 3, both},   {meMouseClicked, 3, {}},
+        {meMouseClicked, 100, both}, {meMouseNOTClicked, 0, {}}, {meMouseNOTClicked, 70, {}},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << "toggle " << int(s.toggle) << ", " << s.percent << " %");

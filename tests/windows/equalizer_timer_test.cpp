@@ -6,6 +6,7 @@
 #include "engine/audio_api_defaults.h"
 #include "engine/audio_engine_interface.h"
 #include "playlist/playlist_hooks.h"
+#include "skin/form_timers.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_defaults.h"
 #include "skin/skin_control_table.h"
@@ -13,7 +14,6 @@
 #include "tests/skin/skin_fixtures.h"
 #include "windows/equalizer_form.h"
 #include "windows/equalizer_tick.h"
-#include "skin/form_timers.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

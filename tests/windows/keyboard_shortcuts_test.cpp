@@ -104,9 +104,8 @@ TEST_F(KeyboardShortcuts, EachKeyRunsItsProcedureOnlyWithExactlyItsModifiers)
         int procedure;
     };
     const Case cases[] = {
-        {Qt::Key_Z, DeckForm_BackwardButton}, {Qt::Key_X, DeckForm_PlayButton},
-        {Qt::Key_C, DeckForm_PauseButton},    {Qt::Key_V, DeckForm_StopButton},
-        {Qt::Key_B, DeckForm_ForwardButton},  {Qt::Key_N, DeckForm_EjectButton},
+        {Qt::Key_Z, DeckForm_BackwardButton}, {Qt::Key_X, DeckForm_PlayButton},    {Qt::Key_C, DeckForm_PauseButton},
+        {Qt::Key_V, DeckForm_StopButton},     {Qt::Key_B, DeckForm_ForwardButton}, {Qt::Key_N, DeckForm_EjectButton},
         {Qt::Key_R, DeckForm_RecordButton},
     };
     for (const Case& c : cases) {
@@ -262,7 +261,7 @@ TEST(ShortcutText, ModifierWordsAreFoundAnywhereAndMustMatchExactly)
     held = mmCtrl | mmAlt;
     EXPECT_TRUE(MatchShortcutText('Z', "Ctrl+Alt+Z"));
     EXPECT_FALSE(MatchShortcutText('Z', "CTRL+ALT+z")); // the key is the character itself
-    EXPECT_TRUE(MatchShortcutText('Z', "CTRLALTZ")); // containment, not words
+    EXPECT_TRUE(MatchShortcutText('Z', "CTRLALTZ"));    // containment, not words
     EXPECT_FALSE(MatchShortcutText('Y', "CTRL+ALT+Z"));
     held = mmShift;
     EXPECT_TRUE(MatchShortcutText('X', "SHIFT+X"));

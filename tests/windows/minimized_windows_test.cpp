@@ -21,7 +21,10 @@ using namespace morvex;
 
 namespace {
 
-bool Minimized(const QWidget* window) { return window->windowState().testFlag(Qt::WindowMinimized); }
+bool Minimized(const QWidget* window)
+{
+    return window->windowState().testFlag(Qt::WindowMinimized);
+}
 
 void Minimize(QWidget* window)
 {

@@ -27,7 +27,8 @@ namespace {
 
 void Send(QWidget& window, QEvent::Type type, QPoint point, Qt::MouseButtons buttons)
 {
-    QMouseEvent event(type, QPointF(point), QPointF(window.mapToGlobal(point)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QMouseEvent event(type, QPointF(point), QPointF(window.mapToGlobal(point)), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
     QApplication::sendEvent(&window, &event);
 }
 
@@ -40,7 +41,10 @@ void ClickInside(QWidget& window, int id, double fx)
     Send(window, QEvent::MouseButtonRelease, point, {});
 }
 
-MORVEX_AUDIOVIDEO_API_CurrentAudioPlayerStateOptions State() { return MORVEX_AUDIOVIDEO_API_PlayerState; }
+MORVEX_AUDIOVIDEO_API_CurrentAudioPlayerStateOptions State()
+{
+    return MORVEX_AUDIOVIDEO_API_PlayerState;
+}
 
 } // namespace
 

@@ -102,8 +102,8 @@ TEST_F(PlaylistWindowTest, MenusReadInOrder)
          {"Sort By Song Title", "Sort By Song Artist", "Sort By Path and Filename", "Sort By File Name",
           "Sort By File Extension", "Sort By File Size", "Sort By File Date", "-", "Randomize List", "Reverse List"}},
         {form->DisplayMethodPopupMenu,
-         {"Show Artist and Title", "Show Full File Names", "Show Only File Names", "-", "Show Counter",
-          "Hide Counter", "-", "Search Playlist"}},
+         {"Show Artist and Title", "Show Full File Names", "Show Only File Names", "-", "Show Counter", "Hide Counter",
+          "-", "Search Playlist"}},
     };
     for (const Menu& m : menus)
         EXPECT_EQ(test::MenuCaptions(*m.menu), m.captions) << m.menu->objectName().toStdString();
@@ -145,8 +145,10 @@ TEST_F(PlaylistWindowTest, SortAndDisplayEntries)
         bool counter;
     };
     const Display displays[] = {
-        {"ShowFullPathAndFileName", doFullPathAndFileName, true}, {"ShowOnlyFileName", doOnlyFileName, true},
-        {"HideCounter", doOnlyFileName, false},                    {"ShowSongNameAndArtist", doSongNameAndArtist, false},
+        {"ShowFullPathAndFileName", doFullPathAndFileName, true},
+        {"ShowOnlyFileName", doOnlyFileName, true},
+        {"HideCounter", doOnlyFileName, false},
+        {"ShowSongNameAndArtist", doSongNameAndArtist, false},
         {"ShowCounter", doSongNameAndArtist, true},
     };
     for (const Display& d : displays) {
@@ -253,7 +255,8 @@ TEST_F(PlaylistWindowTest, Keys)
     PlaylistView& list = form->listView();
     program.fake->calls.clear();
     Key(&list, Qt::Key_Return); // plays the first selected row
-    EXPECT_EQ(program.fake->callsStartingWith({"OpenFile"}), std::vector<QString>{"OpenFile " + program.folder.file("b.wav")});
+    EXPECT_EQ(program.fake->callsStartingWith({"OpenFile"}),
+              std::vector<QString>{"OpenFile " + program.folder.file("b.wav")});
     Key(&list, Qt::Key_Escape);
     Key(&list, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(PlayListBox().selectedCount(), 3);
@@ -273,7 +276,8 @@ TEST_F(PlaylistWindowTest, TextWindowsShowCountAndTimeOrTheTagReading)
     const int capacity = GetTextWindowMaxChars(PlayListEditorForm_PLTextWindow1);
     form->Timer1Timer();
     EXPECT_EQ(GetControlText(PlayListEditorForm_PLTextWindow1),
-              SkinParameters.PlayListEditorForm_PLTextWindowString1 + QStringLiteral("5").rightJustified(capacity, QLatin1Char('0')));
+              SkinParameters.PlayListEditorForm_PLTextWindowString1
+                  + QStringLiteral("5").rightJustified(capacity, QLatin1Char('0')));
     EXPECT_EQ(GetControlText(PlayListEditorForm_PLTextWindow2),
               SkinParameters.PlayListEditorForm_PLTextWindowString2 + "01:02:05");
     PlaylistReadingTags = true;
@@ -431,9 +435,9 @@ TEST_F(PlaylistWindowTest, ASongsOwnValuesRepaintTheKnobsTheyMove)
     PlayListBox().setSelected(0, true);
     RunControlClickProcedure(DeckForm_PlayButton);
     SkinRepaintCallbacks().invalidateControlArea = saved;
-    for (const int slider : {int(EqualizerForm_EQTempoImage), int(EqualizerForm_EQSampleRateImage),
-                             int(EqualizerForm_EQPreAmpImage), int(EqualizerForm_EQBand1Image),
-                             int(EqualizerForm_EQBand1Image) + 18})
+    for (const int slider :
+         {int(EqualizerForm_EQTempoImage), int(EqualizerForm_EQSampleRateImage), int(EqualizerForm_EQPreAmpImage),
+          int(EqualizerForm_EQBand1Image), int(EqualizerForm_EQBand1Image) + 18})
         EXPECT_NE(std::find(repainted.begin(), repainted.end(), slider), repainted.end()) << slider;
 }
 
@@ -456,8 +460,8 @@ TEST_F(PlaylistWindowTest, MiscPanelMenusOpenAtTheirButtons)
         const QRect window = form->frameGeometry();
         EXPECT_TRUE(window.contains(c.menu->pos())) << c.menu->pos().x() << "," << c.menu->pos().y();
         // Not only somewhere on the window: on the panel button.
-        EXPECT_TRUE(QRect(form->PanelForButtons->mapToGlobal(QPoint()), form->PanelForButtons->size())
-                        .contains(c.menu->pos()));
+        EXPECT_TRUE(
+            QRect(form->PanelForButtons->mapToGlobal(QPoint()), form->PanelForButtons->size()).contains(c.menu->pos()));
         c.menu->hide();
     }
 }

@@ -1,6 +1,6 @@
 // The working folders beside the program, and the text the build puts there.
-#include "tests/support/temp_program_folder.h"
 #include "prefs/information_texts.h"
+#include "tests/support/temp_program_folder.h"
 #include "windows/program_folders.h"
 
 #include <QDir>
@@ -24,8 +24,8 @@ TEST(ProgramFolders, CreatesWhatIsMissingAndSkipsWhatCannotBeMade)
 
     CreateProgramFolders();
 
-    for (const char* name : {"dspplugins", "genplugins", "localcddatabase", "visplugins", "cdartwork", "addons",
-                             "recordedfiles"})
+    for (const char* name :
+         {"dspplugins", "genplugins", "localcddatabase", "visplugins", "cdartwork", "addons", "recordedfiles"})
         EXPECT_TRUE(QDir(folder.file(name)).exists()) << name;
     EXPECT_TRUE(QFile::exists(folder.file("skins/mine.vxs")));
     EXPECT_FALSE(QDir(folder.file("tempunzipped/info")).exists());

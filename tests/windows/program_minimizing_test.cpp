@@ -47,8 +47,9 @@ TEST(ProgramMinimizing, HidesTheShownWindowsAndBringsBackTheSameSetInPlace)
         EXPECT_FALSE(windows.Playlist->isVisible());
         EXPECT_FALSE(windows.Equalizer->isVisible());
         EXPECT_EQ(DeckForm->isVisible(), !c.toTray);
-        if (!c.toTray)
+        if (!c.toTray) {
             EXPECT_TRUE(DeckForm->isMinimized());
+        }
         EXPECT_EQ(DeckForm->TrayIconShown(), c.toTray);
 
         if (c.toTray) {

@@ -1,8 +1,8 @@
 // The program's title, with the song that plays, is the main window's caption and nothing else's:
 // a dialog opened while one song played must not keep that song in its caption.
 #include "core/program_title.h"
-#include "windows/equalizer_presets_form.h"
 #include "tests/windows/running_program.h"
+#include "windows/equalizer_presets_form.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

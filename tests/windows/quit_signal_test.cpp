@@ -155,8 +155,8 @@ public:
 
     QStringList folderEntries() const
     {
-        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                             QDir::Name);
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 
     test::TempProgramFolder folder;
@@ -244,8 +244,8 @@ TEST(QuitSignalAtFirstStart, EndsTheProgramWhileTheFirstBoxWaits)
     // The working folders are made right after the windows; the box comes soon after.
     QElapsedTimer waited;
     waited.start();
-    while (!QFileInfo::exists(program.folder.file("cdartwork"))
-           && program.process.state() == QProcess::Running && waited.elapsed() < 60000)
+    while (!QFileInfo::exists(program.folder.file("cdartwork")) && program.process.state() == QProcess::Running
+           && waited.elapsed() < 60000)
         QThread::msleep(10);
     ASSERT_TRUE(QFileInfo::exists(program.folder.file("cdartwork")));
     QThread::msleep(1500);

@@ -4,8 +4,8 @@
 // dummy device. Dialogs are answered by the recording user-interface service.
 #pragma once
 
-#include "program/program_body.h"
 #include "engine/engine_registry.h"
+#include "program/program_body.h"
 #include "tests/support/fake_audio_engine.h"
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"

@@ -3,11 +3,11 @@
 // sets sliders and a toggle with the mouse and closes; the settings file holds exactly that,
 // and a second start puts every window and control back.
 #include "core/ini_file.h"
-#include "program/program_body.h"
 #include "core/program_windows.h"
 #include "engine/engine_registry.h"
 #include "library/database_form.h"
 #include "playlist/playlist_editor_form.h"
+#include "program/program_body.h"
 #include "skin/skin_control_table.h"
 #include "skin/skin_geometry.h"
 #include "tests/support/recording_ui_service.h"
@@ -47,7 +47,10 @@ QPoint Inside(int id, double fx, double fy)
     return QPoint(r.x + int(r.width * fx), r.y + int(r.height * fy));
 }
 
-int Value(int id) { return SkinControlTable[static_cast<size_t>(id)].Value; }
+int Value(int id)
+{
+    return SkinControlTable[static_cast<size_t>(id)].Value;
+}
 
 // Under a real display (xvfb-run with QT_QPA_PLATFORM=xcb), MORVEX_SCREENSHOT names a PNG file
 // that receives the part of the screen the given windows cover, with them on top.

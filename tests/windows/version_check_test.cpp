@@ -18,10 +18,9 @@ TEST(VersionCheck, ComparesNumberByNumber)
         const char *a, *b;
         int expected;
     };
-    for (const Case& c : {Case{"4.10", "4.9", 1}, Case{"4.0", "4", 0}, Case{"4.0", "4.0.1", -1},
-                          Case{"10.0", "9.9", 1}, Case{" 4.1 ", "4.1", 0}, Case{"4.1b", "4.1a", 1},
-                          Case{"4.1", "4.1b", -1}, Case{"", "4.0", -1},
-                          Case{"99999999999999999999999.1", "4.0", 1}}) {
+    for (const Case& c : {Case{"4.10", "4.9", 1}, Case{"4.0", "4", 0}, Case{"4.0", "4.0.1", -1}, Case{"10.0", "9.9", 1},
+                          Case{" 4.1 ", "4.1", 0}, Case{"4.1b", "4.1a", 1}, Case{"4.1", "4.1b", -1},
+                          Case{"", "4.0", -1}, Case{"99999999999999999999999.1", "4.0", 1}}) {
         EXPECT_EQ(CompareVersions(c.a, c.b), c.expected) << c.a << " vs " << c.b;
         EXPECT_EQ(CompareVersions(c.b, c.a), -c.expected) << c.b << " vs " << c.a;
     }
@@ -60,9 +59,10 @@ TEST_F(VersionCheckServer, ANewerVersionOffersTheDownloadSite)
 
     ASSERT_EQ(ui->messages.size(), 1u);
     const QString site = server.url("/");
-    EXPECT_EQ(ui->messages[0].text, " A new version is availabe on server.\r The version you are using is : v4.0\r"
-                                    " The new version available on server is : v4.10\r Do you want to open "
-                                        + site + " to download it?");
+    EXPECT_EQ(ui->messages[0].text,
+              " A new version is availabe on server.\r The version you are using is : v4.0\r"
+              " The new version available on server is : v4.10\r Do you want to open "
+                  + site + " to download it?");
     EXPECT_EQ(ui->messages[0].buttons, mbYes | mbNo);
     EXPECT_EQ(ui->openedAddresses, std::vector<QString>{site});
     EXPECT_TRUE(QFile::exists(folder.file("tempunzipped/morvex.xml"))); // removed at exit, not here

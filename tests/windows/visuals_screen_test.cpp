@@ -308,8 +308,9 @@ TEST(VisualsScreenOnAPrivateXServer, WithAndWithoutSharedMemory)
     EXPECT_TRUE(test::PassOnAPrivateXServer(QStringLiteral("VisualsScreenOnX.*"), 1,
                                             {QStringLiteral("-extension"), QStringLiteral("MIT-SHM")}));
     // A screen large enough for the full-screen picture to be drawn straight into the surface.
-    EXPECT_TRUE(test::PassOnAPrivateXServer(QStringLiteral("VisualsScreenOnX.*"), 1,
-                                            {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24")}));
+    EXPECT_TRUE(
+        test::PassOnAPrivateXServer(QStringLiteral("VisualsScreenOnX.*"), 1,
+                                    {QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24")}));
 }
 
 } // namespace

@@ -19,7 +19,10 @@ using namespace morvex;
 
 namespace {
 
-bool Frameless(const QWidget* window) { return window->windowFlags().testFlag(Qt::FramelessWindowHint); }
+bool Frameless(const QWidget* window)
+{
+    return window->windowFlags().testFlag(Qt::FramelessWindowHint);
+}
 
 TEST(WindowFrames, SkinnedWindowsNameThemselvesAndDialogsKeepTheirTitleBar)
 {

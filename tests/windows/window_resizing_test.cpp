@@ -10,8 +10,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <gtest/gtest.h>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace morvex {
 namespace {

@@ -26,8 +26,8 @@ private:
 
 // Geometry of the built-in skin.
 const SkinControlDefault& Ctl(int id);
-QRect OwnRect(int id);       // Left/Top/Width/Height as the table gives them
-QRect WindowRect(int id);    // placed in its window: plus the parent's Left/Top (one level)
+QRect OwnRect(int id);    // Left/Top/Width/Height as the table gives them
+QRect WindowRect(int id); // placed in its window: plus the parent's Left/Top (one level)
 std::vector<SkinCut> Cuts(int id);
 QRect CutRect(const SkinCut& cut);
 // Whether `r` overlaps no visible control of the window with root `root` other than the window's

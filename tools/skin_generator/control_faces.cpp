@@ -116,7 +116,8 @@ void EngraveLabel(PixelCanvas& c, int root, const QString& text, const std::vect
         const QRect r(p.x(), p.y(), w, 5);
         if (!window.contains(r) || !IsFreeArea(root, r.adjusted(-1, 0, 1, 0)))
             continue;
-        if (std::any_of(avoid.begin(), avoid.end(), [&](const QRect& a) { return a.intersects(r.adjusted(-3, -2, 3, 2)); }))
+        if (std::any_of(avoid.begin(), avoid.end(),
+                        [&](const QRect& a) { return a.intersects(r.adjusted(-3, -2, 3, 2)); }))
             continue;
         c.tinyText(p.x() + 1, p.y() + 1, text, 0xFF17181A); // engraved: shadow under the letters
         c.tinyText(p.x(), p.y(), text, palette::Label);

@@ -17,11 +17,11 @@ using P = SkinPicture;
 QRect DisplayArea()
 {
     QRect area;
-    for (int id : {DeckForm_SongCurrectPlayingTimeWindow, DeckForm_SongTotalTimeWindow, DeckForm_KbpsTextWindow,
-                   DeckForm_KHzTextWindow, DeckForm_PlayerStatusWindow, DeckForm_SongArtistWindow,
-                   DeckForm_SongTitleWindow, DeckForm_MonoButton, DeckForm_StereoButton, DeckForm_MP3Button,
-                   DeckForm_MODButton, DeckForm_CDButton, DeckForm_VIDEOButton, DeckForm_URLButton,
-                   DeckForm_TransmissionImage, DeckForm_PlayPauseStateImage})
+    for (int id :
+         {DeckForm_SongCurrectPlayingTimeWindow, DeckForm_SongTotalTimeWindow, DeckForm_KbpsTextWindow,
+          DeckForm_KHzTextWindow, DeckForm_PlayerStatusWindow, DeckForm_SongArtistWindow, DeckForm_SongTitleWindow,
+          DeckForm_MonoButton, DeckForm_StereoButton, DeckForm_MP3Button, DeckForm_MODButton, DeckForm_CDButton,
+          DeckForm_VIDEOButton, DeckForm_URLButton, DeckForm_TransmissionImage, DeckForm_PlayPauseStateImage})
         if (Ctl(id).visible)
             area = area.united(WindowRect(id));
     return area.adjusted(-3, -2, 3, 2);
@@ -71,12 +71,15 @@ void PaintState(PixelCanvas& c, State s)
         c.fill(OwnRect(DeckForm_GraphicsEffectsCanvas), palette::Lcd);
 
     // Labels beside the sliders.
-    struct Named { int id; const char* text; };
-    for (const Named& n : {Named{DeckForm_VolumeImage, "VOL"}, Named{DeckForm_BalanceImage, "BAL"},
-                           Named{DeckForm_PitchImage, "PITCH"}})
+    struct Named {
+        int id;
+        const char* text;
+    };
+    for (const Named& n :
+         {Named{DeckForm_VolumeImage, "VOL"}, Named{DeckForm_BalanceImage, "BAL"}, Named{DeckForm_PitchImage, "PITCH"}})
         if (Ctl(n.id).visible)
-            EngraveLabel(c, root, QString::fromLatin1(n.text), AroundCandidates(WindowRect(n.id), QString::fromLatin1(n.text)),
-                         {DisplayArea()});
+            EngraveLabel(c, root, QString::fromLatin1(n.text),
+                         AroundCandidates(WindowRect(n.id), QString::fromLatin1(n.text)), {DisplayArea()});
 }
 
 // The play-state strip: playing, paused, stopped and idle glyphs, then the lit companion.

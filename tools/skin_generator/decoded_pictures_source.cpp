@@ -31,9 +31,10 @@ void AppendLiteral(QByteArray& out, const uchar* bytes, qsizetype size)
 
 QByteArray DecodedPicturesSource(const std::vector<std::pair<QString, QImage>>& pictures)
 {
-    QByteArray out = "// Written by morvex_skin_generator: the built-in skin's pictures, decoded.\n"
-                     "#include \"skin/decoded_skin_pictures.h\"\n\n"
-                     "namespace morvex {\nnamespace {\n\n";
+    QByteArray out =
+        "// Written by morvex_skin_generator: the built-in skin's pictures, decoded.\n"
+        "#include \"skin/decoded_skin_pictures.h\"\n\n"
+        "namespace morvex {\nnamespace {\n\n";
     QByteArray table;
     for (const auto& [name, source] : pictures) {
         const QImage image = source.convertToFormat(QImage::Format_RGB32);
@@ -42,8 +43,8 @@ QByteArray DecodedPicturesSource(const std::vector<std::pair<QString, QImage>>& 
         for (int y = 0; y < image.height(); ++y)
             AppendLiteral(out, image.constScanLine(y), qsizetype(image.width()) * 4);
         out += "    ;\n\n";
-        table += "    {\"" + name.toLatin1() + "\", " + QByteArray::number(image.width()) + ", " +
-                 QByteArray::number(image.height()) + ", " + symbol + "},\n";
+        table += "    {\"" + name.toLatin1() + "\", " + QByteArray::number(image.width()) + ", "
+                 + QByteArray::number(image.height()) + ", " + symbol + "},\n";
     }
     out += "} // namespace\n\nconst DecodedSkinPicture DecodedDefaultSkinPictures[] = {\n" + table + "};\n";
     out += "const int DecodedDefaultSkinPictureCount = " + QByteArray::number(qsizetype(pictures.size())) + ";\n\n";

@@ -48,9 +48,7 @@ void PaintCanvas(PixelCanvas& c, const QRect& canvas, State s)
                 c.vline(right.left(), canvas.top(), canvas.bottom(), GridMid);
         }
         break;
-    case State::Active:
-        c.tinyTextCentred(canvas, QStringLiteral("VISUALS"), palette::LcdGhost);
-        break;
+    case State::Active: c.tinyTextCentred(canvas, QStringLiteral("VISUALS"), palette::LcdGhost); break;
     }
 }
 
@@ -120,7 +118,8 @@ void PaintEffectPieces(Artwork& art)
     PixelCanvas& fft = art[P::Equalizer_FFTVisuals];
     const PixelCanvas& pressed1 = art[P::Equalizer_BackgroundImagePressed1];
     fft.fill(QRect(0, 0, fft.width(), fft.height()), palette::Lcd);
-    PaintSliderStrip(art, P::Equalizer_FFTVisuals, EqualizerForm_EQFFT10VisualEffects, &pressed1, {false, PaintSpectrumBar});
+    PaintSliderStrip(art, P::Equalizer_FFTVisuals, EqualizerForm_EQFFT10VisualEffects, &pressed1,
+                     {false, PaintSpectrumBar});
 
     for (const SkinCut& cut : Cuts(EqualizerForm_EQDiagramPreAmpLine)) {
         const QRect r = CutRect(cut);

@@ -5,8 +5,8 @@
 // is the 5 x 7 design drawn one pixel bolder, placed with its capitals two rows below the top of
 // the cell. Numbers font: one row of 16 cells ("0".."9", " ", "-", "+", ":", "/", "*")
 // with the large digits over a ghost "8", as unlit segments show on a real display.
-#include "tools/skin_generator/artwork.h"
 #include "skin/skin_geometry.h"
+#include "tools/skin_generator/artwork.h"
 #include "tools/skin_generator/skin_look.h"
 
 namespace morvex::skinart {

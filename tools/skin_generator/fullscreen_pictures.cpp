@@ -37,8 +37,9 @@ void PaintFullScreenPictures(Artwork& art)
 void PaintMasks(Artwork& art)
 {
     // The windows are whole rectangles: every mask is opaque white.
-    for (P mask : {P::Deck_BackgroundImageMask, P::Equalizer_BackgroundImageMask, P::Playlist_BackgroundImageMask,
-                   P::VisualsScreen_BackgroundImageMask, P::DB_BackgroundImageMask, P::FullScreen_BackgroundImageMask}) {
+    for (P mask :
+         {P::Deck_BackgroundImageMask, P::Equalizer_BackgroundImageMask, P::Playlist_BackgroundImageMask,
+          P::VisualsScreen_BackgroundImageMask, P::DB_BackgroundImageMask, P::FullScreen_BackgroundImageMask}) {
         PixelCanvas& c = art[mask];
         c.fill(QRect(0, 0, c.width(), c.height()), 0xFFFFFFFF);
     }

@@ -36,8 +36,18 @@ constexpr int TinyGlyphWidth = 3;
 
 // Button symbols.
 enum class Symbol {
-    Previous, Play, Pause, Stop, Next, Eject, Record,
-    Menu, Minimize, Close, ArrowUp, ArrowDown,
+    Previous,
+    Play,
+    Pause,
+    Stop,
+    Next,
+    Eject,
+    Record,
+    Menu,
+    Minimize,
+    Close,
+    ArrowUp,
+    ArrowDown,
 };
 Glyph SymbolGlyph(Symbol s);
 

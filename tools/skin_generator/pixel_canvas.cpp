@@ -11,8 +11,7 @@ QRgb Mix(QRgb a, QRgb b, int num, int den)
     return qRgb(ch(qRed(a), qRed(b)), ch(qGreen(a), qGreen(b)), ch(qBlue(a), qBlue(b)));
 }
 
-PixelCanvas::PixelCanvas(int width, int height, QRgb fill)
-    : m_image(width, height, QImage::Format_RGB32)
+PixelCanvas::PixelCanvas(int width, int height, QRgb fill) : m_image(width, height, QImage::Format_RGB32)
 {
     m_image.fill(fill);
 }

@@ -100,8 +100,10 @@ void FillEffectData()
 QImage Deck(bool active)
 {
     FillDefaultSkinControls();
-    for (auto [track, value] : {std::pair{DeckForm_VolumeImage, 78}, {DeckForm_BalanceImage, 50},
-                                {DeckForm_PitchImage, 50}, {DeckForm_PosBarImage, 0}})
+    for (auto [track, value] : {std::pair{DeckForm_VolumeImage, 78},
+                                {DeckForm_BalanceImage, 50},
+                                {DeckForm_PitchImage, 50},
+                                {DeckForm_PosBarImage, 0}})
         SetSlider(track, value);
     SetControlText(DeckForm_SongCurrectPlayingTimeWindow, QStringLiteral("00:00"));
     SetControlText(DeckForm_SongTotalTimeWindow, QStringLiteral("00:00"));
@@ -156,7 +158,8 @@ QImage Equalizer(bool active)
         SetControlValue(EqualizerForm_EQRightVolLevelCanvas, 70);
         effect = veMORVEXFFT10BandBarsEffect;
     }
-    const QSize size(SkinControlTable[EqualizerForm_EQMainImage].Width, SkinControlTable[EqualizerForm_EQMainImage].Height);
+    const QSize size(SkinControlTable[EqualizerForm_EQMainImage].Width,
+                     SkinControlTable[EqualizerForm_EQMainImage].Height);
     return PaintWindow(swEqualizer, size, Settings(veNoneVisualEffect, effect));
 }
 
@@ -203,7 +206,8 @@ QImage FullScreen(bool active)
         SkinControlTable[FullScreenForm_FSPlayButton].MouseState = meMouseDown;
         SkinControlTable[FullScreenForm_FSPosBarImage].MouseState = meMouseDown;
     }
-    const QSize size(SkinControlTable[FullScreenForm_FSMainImage].Width, SkinControlTable[FullScreenForm_FSMainImage].Height);
+    const QSize size(SkinControlTable[FullScreenForm_FSMainImage].Width,
+                     SkinControlTable[FullScreenForm_FSMainImage].Height);
     return PaintWindow(swFullScreen, size, Settings(veNoneVisualEffect, veNoneVisualEffect));
 }
 
@@ -248,13 +252,16 @@ bool WritePreviews(Artwork& art, const QString& folder)
         // The pictures the windows are cut from, as they are stored.
         {"pictures_fonts_and_strips.png",
          Stack({art[P::Deck_FontSmall].image(), art[P::Deck_Numbers].image(), art[P::Deck_PlayerState].image(),
-                art[P::Equalizer_FFTVisuals].image()}, 3)},
+                art[P::Equalizer_FFTVisuals].image()},
+               3)},
         {"pictures_sheets.png",
          Stack({art[P::Playlist_BackgroundImage].image(), art[P::VisualsScreen_BackgroundImage].image(),
-                art[P::DB_BackgroundImage].image()}, 2)},
+                art[P::DB_BackgroundImage].image()},
+               2)},
         {"pictures_slider_strips.png",
          Stack({art[P::Deck_VolumeBar].image(), art[P::Equalizer_BandBar].image(),
-                art[P::Equalizer_VolLevelVisuals].image(), art[P::FullScreen_PositionBar].image()}, 2)},
+                art[P::Equalizer_VolLevelVisuals].image(), art[P::FullScreen_PositionBar].image()},
+               2)},
     };
     bool ok = true;
     for (const Out& o : outs)

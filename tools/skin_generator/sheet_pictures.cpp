@@ -29,6 +29,8 @@ struct SheetWindow {
 
 const SheetWindow& Sheet(int i)
 {
+    // Each window's pieces in the order of the fields; the formatter would put every number on a line of its own.
+    // clang-format off
     static const SheetWindow sheets[3] = {
         {PlayListEditorForm_PLMainImage, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 101, 102, 100,
          PlayListEditorForm_PLMenu1Buttons, PlayListEditorForm_PLAddFilesButton, PlayListEditorForm_PLNewListButton,
@@ -38,6 +40,7 @@ const SheetWindow& Sheet(int i)
         {CDDatabaseForm_DBMainImage, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, None, None, 156,
          CDDatabaseForm_DBMenu1Buttons, None, None, {CDDatabaseForm_DBTextWindow}, P::DB_BackgroundImage},
     };
+    // clang-format on
     return sheets[i];
 }
 
@@ -84,7 +87,11 @@ Span RidgeSpan(const SheetWindow& s, int piece)
 
 void PaintTitlePieces(PixelCanvas& c, const SheetWindow& s)
 {
-    struct Piece { int id; bool leftEnd, rightEnd; bool caption; };
+    struct Piece {
+        int id;
+        bool leftEnd, rightEnd;
+        bool caption;
+    };
     for (const Piece& p : {Piece{s.tl, true, false, false}, Piece{s.tm, false, false, true},
                            Piece{s.th, false, false, false}, Piece{s.tr, false, true, false}}) {
         const std::vector<QRect> cuts = SheetCuts(s, p.id);

@@ -31,9 +31,15 @@ void Face(PixelCanvas& c, const QRect& r, QRgb top, QRgb bottom, QRgb light, QRg
     c.bevel(in, light, shadow);
 }
 
-void RaisedFace(PixelCanvas& c, const QRect& r) { Face(c, r, FaceTop, FaceBottom, FaceLight, FaceShadow); }
+void RaisedFace(PixelCanvas& c, const QRect& r)
+{
+    Face(c, r, FaceTop, FaceBottom, FaceLight, FaceShadow);
+}
 
-void SunkenFace(PixelCanvas& c, const QRect& r) { Face(c, r, SunkTop, SunkBottom, SunkDark, SunkLight); }
+void SunkenFace(PixelCanvas& c, const QRect& r)
+{
+    Face(c, r, SunkTop, SunkBottom, SunkDark, SunkLight);
+}
 
 void DrawLamp(PixelCanvas& c, int x, int y, bool on)
 {
@@ -174,7 +180,7 @@ void DrawGroove(PixelCanvas& c, const QRect& r, bool vertical, int fill, int fil
     // A five-pixel channel along the middle, with tick marks beside it.
     const int len = vertical ? r.height() : r.width();
     const int across = vertical ? r.width() : r.height();
-    const int ch0 = (across - 5) / 2; // first pixel of the channel across the track
+    const int ch0 = (across - 5) / 2;   // first pixel of the channel across the track
     const int start = 2, end = len - 3; // along the track
     auto at = [&](int along, int acrossPos) {
         return vertical ? QPoint(r.left() + acrossPos, r.bottom() - along)

@@ -10,19 +10,19 @@
 namespace morvex::skinart {
 
 namespace palette {
-constexpr QRgb Plate = 0xFF303236;       // window body
+constexpr QRgb Plate = 0xFF303236; // window body
 constexpr QRgb PlateTop = 0xFF3A3D42;
 constexpr QRgb PlateBottom = 0xFF28292D;
-constexpr QRgb EdgeLight = 0xFF60646B;   // outer bevel
+constexpr QRgb EdgeLight = 0xFF60646B; // outer bevel
 constexpr QRgb EdgeDark = 0xFF121315;
 constexpr QRgb Outline = 0xFF0C0D0E;
-constexpr QRgb Lcd = 0xFF0E120C;         // display wells
-constexpr QRgb LcdGhost = 0xFF1E2716;    // unlit lettering
-constexpr QRgb Green = 0xFF9FB642;       // text colour of the skin
+constexpr QRgb Lcd = 0xFF0E120C;      // display wells
+constexpr QRgb LcdGhost = 0xFF1E2716; // unlit lettering
+constexpr QRgb Green = 0xFF9FB642;    // text colour of the skin
 constexpr QRgb GreenBright = 0xFFC8E46A;
 constexpr QRgb GreenDim = 0xFF5E6E2A;
-constexpr QRgb Label = 0xFFA9ADB3;       // engraved labels on the plate
-constexpr QRgb Symbol = 0xFFD3D6DB;      // symbols on raised buttons
+constexpr QRgb Label = 0xFFA9ADB3;  // engraved labels on the plate
+constexpr QRgb Symbol = 0xFFD3D6DB; // symbols on raised buttons
 constexpr QRgb TitleOff = 0xFF25272A;
 constexpr QRgb TitleOnTop = 0xFF3C4A27;
 constexpr QRgb TitleOnBottom = 0xFF27311A;

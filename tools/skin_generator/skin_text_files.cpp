@@ -83,12 +83,10 @@ QByteArray DatabaseTextIni()
 
 QByteArray ReadmeText()
 {
-    return Lines({QStringLiteral("Default skin of Velmora Audio Player 4"),
-                  QString(),
+    return Lines({QStringLiteral("Default skin of Velmora Audio Player 4"), QString(),
                   QStringLiteral("A dark-grey deck with green displays: bevelled buttons that sink when"),
                   QStringLiteral("pressed, lamps on the window toggles, and resizable playlist, visuals"),
-                  QStringLiteral("and library windows built from repeating pieces."),
-                  QString(),
+                  QStringLiteral("and library windows built from repeating pieces."), QString(),
                   QStringLiteral("Every picture and both display fonts are drawn by the player's own build"),
                   QStringLiteral("from its control layout, so the skin always matches the program.")});
 }

@@ -63,8 +63,8 @@ SampleFunction Ramp(uint64_t period)
     };
 }
 
-void WriteWav(const std::string& path, uint32_t rate, uint32_t channels, uint64_t frames,
-              const SampleFunction& sample, bool asFloat)
+void WriteWav(const std::string& path, uint32_t rate, uint32_t channels, uint64_t frames, const SampleFunction& sample,
+              bool asFloat)
 {
     const uint32_t bits = asFloat ? 32 : 16;
     const uint32_t dataBytes = uint32_t(frames * channels * bits / 8);
@@ -96,8 +96,8 @@ void WriteWav(const std::string& path, uint32_t rate, uint32_t channels, uint64_
     WriteFile(path, out);
 }
 
-bool WriteEncoded(const std::string& path, const std::string& encoder, uint32_t rate,
-                  uint32_t channels, uint64_t frames, const SampleFunction& sample,
+bool WriteEncoded(const std::string& path, const std::string& encoder, uint32_t rate, uint32_t channels,
+                  uint64_t frames, const SampleFunction& sample,
                   const std::vector<std::pair<std::string, std::string>>& tags)
 {
     const AVCodec* codec = avcodec_find_encoder_by_name(encoder.c_str());
@@ -117,8 +117,8 @@ bool WriteEncoded(const std::string& path, const std::string& encoder, uint32_t 
     // The encoder's first sample format of those written below (WavPack offers 8-bit first).
     c->sample_fmt = AV_SAMPLE_FMT_FLTP;
     for (const AVSampleFormat* f = codec->sample_fmts; f && *f != AV_SAMPLE_FMT_NONE; ++f)
-        if (*f == AV_SAMPLE_FMT_S16 || *f == AV_SAMPLE_FMT_S16P || *f == AV_SAMPLE_FMT_S32 ||
-            *f == AV_SAMPLE_FMT_S32P || *f == AV_SAMPLE_FMT_FLT || *f == AV_SAMPLE_FMT_FLTP) {
+        if (*f == AV_SAMPLE_FMT_S16 || *f == AV_SAMPLE_FMT_S16P || *f == AV_SAMPLE_FMT_S32 || *f == AV_SAMPLE_FMT_S32P
+            || *f == AV_SAMPLE_FMT_FLT || *f == AV_SAMPLE_FMT_FLTP) {
             c->sample_fmt = *f;
             break;
         }
@@ -165,9 +165,7 @@ bool WriteEncoded(const std::string& path, const std::string& encoder, uint32_t 
                 case AV_SAMPLE_FMT_S32P:
                     reinterpret_cast<int32_t*>(plane)[index] = int32_t(std::lround(v * 2147483647.0));
                     break;
-                default:
-                    reinterpret_cast<float*>(plane)[index] = float(v);
-                    break;
+                default: reinterpret_cast<float*>(plane)[index] = float(v); break;
                 }
             }
         frame->pts = int64_t(at);
@@ -195,10 +193,10 @@ std::vector<unsigned char> MakeMod(const std::string& title, int rows)
     for (int s = 0; s < 31; ++s) {
         PutText(out, s == 0 ? "square" : "", 22);
         PutBE16(out, s == 0 ? sampleWords : 0); // length in words
-        out.push_back(0);                        // finetune
-        out.push_back(s == 0 ? 64 : 0);          // volume
-        PutBE16(out, 0);                         // loop start
-        PutBE16(out, s == 0 ? sampleWords : 1);  // loop length
+        out.push_back(0);                       // finetune
+        out.push_back(s == 0 ? 64 : 0);         // volume
+        PutBE16(out, 0);                        // loop start
+        PutBE16(out, s == 0 ? sampleWords : 1); // loop length
     }
     out.push_back(1);   // song length
     out.push_back(127); // restart
@@ -235,15 +233,15 @@ std::vector<unsigned char> MakeIt(const std::string& title, const std::string& m
     std::vector<unsigned char> out;
     PutText(out, "IMPM", 4);
     PutText(out, title, 26);
-    Put16(out, 0x1004);         // pattern row highlight
-    Put16(out, orders);         // order count
-    Put16(out, 0);              // instruments
-    Put16(out, 0);              // samples
-    Put16(out, 1);              // patterns
-    Put16(out, 0x0214);         // made with
-    Put16(out, 0x0200);         // compatible with
-    Put16(out, 0x0009);         // stereo, linear slides
-    Put16(out, message.empty() ? 0 : 1); // a song message is attached
+    Put16(out, 0x1004);                               // pattern row highlight
+    Put16(out, orders);                               // order count
+    Put16(out, 0);                                    // instruments
+    Put16(out, 0);                                    // samples
+    Put16(out, 1);                                    // patterns
+    Put16(out, 0x0214);                               // made with
+    Put16(out, 0x0200);                               // compatible with
+    Put16(out, 0x0009);                               // stereo, linear slides
+    Put16(out, message.empty() ? 0 : 1);              // a song message is attached
     out.insert(out.end(), {128, 48, 6, 125, 128, 0}); // volumes, speed, tempo, separation, wheel depth
     Put16(out, messageBytes);
     Put32(out, message.empty() ? 0 : messageAt);

@@ -20,14 +20,14 @@ SampleFunction Square(double hz, uint32_t rate, double amplitude = 1.0);
 SampleFunction Ramp(uint64_t period);
 
 // 16-bit PCM WAV (or 32-bit float with `asFloat`).
-void WriteWav(const std::string& path, uint32_t rate, uint32_t channels, uint64_t frames,
-              const SampleFunction& sample, bool asFloat = false);
+void WriteWav(const std::string& path, uint32_t rate, uint32_t channels, uint64_t frames, const SampleFunction& sample,
+              bool asFloat = false);
 
 // Encodes PCM with an FFmpeg encoder ("libmp3lame", "libvorbis"); false when the encoder is
 // not available. `tags` (key, value) go to the stream's metadata, which FFmpeg's muxers write
 // into their tags (a FLAC or Ogg stream's Vorbis comment).
-bool WriteEncoded(const std::string& path, const std::string& encoder, uint32_t rate,
-                  uint32_t channels, uint64_t frames, const SampleFunction& sample,
+bool WriteEncoded(const std::string& path, const std::string& encoder, uint32_t rate, uint32_t channels,
+                  uint64_t frames, const SampleFunction& sample,
                   const std::vector<std::pair<std::string, std::string>>& tags = {});
 
 // A 4-channel ProTracker module named `title` with one square-wave sample playing for

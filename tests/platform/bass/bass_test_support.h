@@ -28,7 +28,10 @@ protected:
         BASS_PluginFree(0);
         bass::SetNullDeviceManualClock(false);
     }
-    std::string path(const std::string& name) const { return m_folder.file(QString::fromStdString(name)).toStdString(); }
+    std::string path(const std::string& name) const
+    {
+        return m_folder.file(QString::fromStdString(name)).toStdString();
+    }
 
     // Plays `frames` output frames and returns them (stereo floats).
     std::vector<float> advance(uint32_t frames)

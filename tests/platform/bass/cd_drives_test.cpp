@@ -28,7 +28,7 @@ TEST(CdDiscId, FollowsTheFreedbFormula)
     std::vector<int32_t> offsets;
     uint32_t sum = 0;
     for (int i = 0; i < 40; ++i) {
-        offsets.push_back(150 + i * 75 * 599);  // start seconds 2, 601, 1200, ...
+        offsets.push_back(150 + i * 75 * 599); // start seconds 2, 601, 1200, ...
         for (int s = (150 + i * 75 * 599) / 75; s > 0; s /= 10)
             sum += static_cast<uint32_t>(s % 10);
     }
@@ -113,7 +113,7 @@ public:
     uint32_t Status() override { return m_playing ? 1 : 0; }
     bool Position(const CdToc&, uint32_t& packed) override
     {
-        packed = static_cast<uint32_t>(m_track) << 16 | (m_frame + 75);  // a second later
+        packed = static_cast<uint32_t>(m_track) << 16 | (m_frame + 75); // a second later
         return true;
     }
 
@@ -160,8 +160,8 @@ TEST(CdApi, ImageDriveThroughTheLayerFunctions)
     EXPECT_FALSE(BASS_CD_Analog_Play(d, 0, 0));
     cd::ReplaceAnalog(drive, std::make_unique<FakeAnalogDrive>());
     EXPECT_EQ(BASS_CD_Analog_IsActive(d), BASS_ACTIVE_STOPPED);
-    EXPECT_FALSE(BASS_CD_Analog_Play(d, 2, 0));  // the data track
-    EXPECT_FALSE(BASS_CD_Analog_Play(d, 1, 225));  // past the track's end
+    EXPECT_FALSE(BASS_CD_Analog_Play(d, 2, 0));   // the data track
+    EXPECT_FALSE(BASS_CD_Analog_Play(d, 1, 225)); // past the track's end
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_POSITION);
     ASSERT_TRUE(BASS_CD_Analog_Play(d, 1, 100));
     EXPECT_EQ(BASS_CD_Analog_IsActive(d), BASS_ACTIVE_PLAYING);
@@ -229,7 +229,7 @@ TEST(CdApi, DecodingCdStreamConvertsThroughTheWavWriter)
         pcm.insert(pcm.end(), block.begin(), block.begin() + n);
         ASSERT_EQ(BASS_Encode_IsActive(stream), BASS_ENCODE_ACTIVE);
     }
-    ASSERT_TRUE(BASS_StreamFree(stream));  // the encoder is freed with it
+    ASSERT_TRUE(BASS_StreamFree(stream)); // the encoder is freed with it
 
     ASSERT_EQ(pcm.size(), 225u * 2352);
     QFile file(wav);

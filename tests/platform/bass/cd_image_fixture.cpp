@@ -16,10 +16,11 @@ CdImageFixture::CdImageFixture()
 {
     QFile cue(cuePath());
     if (cue.open(QIODevice::WriteOnly)) {
-        cue.write("FILE \"disc.bin\" BINARY\r\n"
-                  "  TRACK 01 AUDIO\r\n    INDEX 01 00:00:00\r\n"
-                  "  TRACK 02 AUDIO\r\n    INDEX 01 00:02:00\r\n"
-                  "  TRACK 03 MODE1/2352\r\n    INDEX 01 00:05:00\r\n");
+        cue.write(
+            "FILE \"disc.bin\" BINARY\r\n"
+            "  TRACK 01 AUDIO\r\n    INDEX 01 00:00:00\r\n"
+            "  TRACK 02 AUDIO\r\n    INDEX 01 00:02:00\r\n"
+            "  TRACK 03 MODE1/2352\r\n    INDEX 01 00:05:00\r\n");
     }
     const int64_t bytes = int64_t(kSectors[0] + kSectors[1] + kSectors[2]) * 2352;
     std::vector<int16_t> samples(static_cast<size_t>(bytes / 2));

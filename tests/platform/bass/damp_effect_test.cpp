@@ -41,7 +41,7 @@ using BassDamp = NullDeviceTest;
 TEST_F(BassDamp, QuietMusicIsRaisedTowardsTheTargetWithoutOvershoot)
 {
     std::vector<float> out = Damped(path("quiet.wav"), 0.2, 1.0f);
-    EXPECT_NEAR(Peak(out, 0, 512), 0.2f, 0.01f); // starts at the given gain
+    EXPECT_NEAR(Peak(out, 0, 512), 0.2f, 0.01f);                // starts at the given gain
     EXPECT_GT(Peak(out, out.size() - 20000, out.size()), 0.8f); // close to the target later
     EXPECT_LE(Peak(out, 0, out.size()), 0.921f);
 }

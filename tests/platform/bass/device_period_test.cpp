@@ -18,9 +18,9 @@ TEST(BassDevicePeriod, IsAQuarterOfTheBufferAsAPowerOfTwoWithinBounds)
     };
     const Case cases[] = {
         {500, 44100, 4096}, // the default: 125 ms asked, 93 ms given
-        {500, 48000, 4096}, {200, 44100, 2048}, {150, 44100, 1024},
-        {100, 44100, 1024}, {10, 44100, 1024},  // never shorter than SDL's usual period
-        {5000, 96000, 4096},                     // nor longer than a pause may lag
+        {500, 48000, 4096},  {200, 44100, 2048}, {150, 44100, 1024},
+        {100, 44100, 1024},  {10, 44100, 1024}, // never shorter than SDL's usual period
+        {5000, 96000, 4096},                    // nor longer than a pause may lag
     };
     for (const Case& c : cases)
         EXPECT_EQ(DeviceFramesForBuffer(c.bufferMs, c.rate), c.frames) << c.bufferMs << " ms at " << c.rate;
@@ -38,7 +38,8 @@ TEST(BassDevicePeriod, SdlDeviceOpensWithThePeriodOfTheBufferLength)
             BASS_SetConfig(BASS_CONFIG_BUFFER, 500);
         }
     } restore{previous};
-    for (const auto& [bufferMs, latencyMs] : {std::pair{500u, 4096u * 1000 / 44100}, std::pair{100u, 1024u * 1000 / 44100}}) {
+    for (const auto& [bufferMs, latencyMs] :
+         {std::pair{500u, 4096u * 1000 / 44100}, std::pair{100u, 1024u * 1000 / 44100}}) {
         ASSERT_TRUE(BASS_SetConfig(BASS_CONFIG_BUFFER, bufferMs));
         ASSERT_TRUE(BASS_Init(-1, 44100, 0, nullptr, nullptr)) << BASS_ErrorGetCode();
         BASS_INFO info{};
@@ -119,9 +120,9 @@ TEST(BassSampleHistory, PeakHeardIsThePeakOfTheFramesHeard)
             size_t written, count, lag;
             int64_t nowNs;
         } cases[] = {
-            {30001, 882, 0, 0},      {30001, 882, 1000, 0},  {30001, 882, 1000, 300'000'000},
-            {30001, 8192, 8192, 0},  {30001, 1, 0, 0},       {30001, 882, 20000, 0}, // a lag past the ring
-            {3, 882, 0, 0},          {3, 882, 2, 0},         {100, 882, 500, 0},     // before the first
+            {30001, 882, 0, 0},     {30001, 882, 1000, 0}, {30001, 882, 1000, 300'000'000},
+            {30001, 8192, 8192, 0}, {30001, 1, 0, 0},      {30001, 882, 20000, 0}, // a lag past the ring
+            {3, 882, 0, 0},         {3, 882, 2, 0},        {100, 882, 500, 0},     // before the first
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << channels << " channels, " << c.written << " written, " << c.count

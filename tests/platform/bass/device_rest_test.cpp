@@ -8,8 +8,8 @@
 #include <QByteArray>
 
 #include <chrono>
-#include <utility>
 #include <thread>
+#include <utility>
 
 using namespace morvex::test;
 

@@ -130,7 +130,7 @@ TEST_F(EmbeddedPictures, TheSongPlaysAsWithoutThem)
         uint32_t rate;
         int pictures;
         int64_t pictureBytes;
-        size_t before; // FLAC: the metadata block the pictures come before
+        size_t before;   // FLAC: the metadata block the pictures come before
         const char* key; // Ogg: the comment's key
     } cases[] = {
         // After the comment, before FFmpeg's padding block, which stays the last.

@@ -74,8 +74,14 @@ TEST(EncoderPcm, ConvertsBetweenSampleTypes)
     EXPECT_EQ(back[1], 0.5f);
 }
 
-uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
-uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint32_t Le32(const uint8_t* p)
+{
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+uint16_t Le16(const uint8_t* p)
+{
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
 
 TEST(EncoderPcm, WavHeaderFields)
 {
@@ -83,7 +89,7 @@ TEST(EncoderPcm, WavHeaderFields)
     ASSERT_EQ(pcm.size(), 44u);
     EXPECT_EQ(std::string(pcm.begin(), pcm.begin() + 4), "RIFF");
     EXPECT_EQ(Le32(&pcm[4]), 636u);
-    EXPECT_EQ(Le16(&pcm[20]), 1);             // PCM
+    EXPECT_EQ(Le16(&pcm[20]), 1); // PCM
     EXPECT_EQ(Le16(&pcm[22]), 2);
     EXPECT_EQ(Le32(&pcm[24]), 48000u);
     EXPECT_EQ(Le32(&pcm[28]), 48000u * 6);
@@ -93,9 +99,9 @@ TEST(EncoderPcm, WavHeaderFields)
 
     const auto flt = WavHeader({44100, 1, SampleType::Float}, 400);
     ASSERT_EQ(flt.size(), 58u);
-    EXPECT_EQ(Le16(&flt[20]), 3);             // IEEE float
+    EXPECT_EQ(Le16(&flt[20]), 3); // IEEE float
     EXPECT_EQ(std::string(flt.begin() + 38, flt.begin() + 42), "fact");
-    EXPECT_EQ(Le32(&flt[46]), 100u);          // frames
+    EXPECT_EQ(Le32(&flt[46]), 100u); // frames
     EXPECT_EQ(Le32(&flt[54]), 400u);
 
     // A stream of unknown length announces the largest size that still fits.

@@ -21,7 +21,8 @@ using BassFormats = NullDeviceTest;
 TEST_F(BassFormats, ModulePlaysOnceAndEnds)
 {
     WriteFile(path("song.mod"), MakeMod("little song", 8)); // 8 rows: 0.96 s
-    HMUSIC h = BASS_MusicLoad(false, path("song.mod").c_str(), 0, 0, uint32_t(BASS_SAMPLE_FLOAT) | BASS_MUSIC_PRESCAN, 0);
+    HMUSIC h =
+        BASS_MusicLoad(false, path("song.mod").c_str(), 0, 0, uint32_t(BASS_SAMPLE_FLOAT) | BASS_MUSIC_PRESCAN, 0);
     ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
     double seconds = BASS_ChannelBytes2Seconds(h, BASS_ChannelGetLength(h, BASS_POS_BYTE));
     EXPECT_NEAR(seconds, 0.96, 0.03);
@@ -166,9 +167,19 @@ TEST_F(BassFormats, TagsWrittenByTagLibReadBack)
     struct Expect {
         const char* fmt;
         const char* value;
-    } fields[] = {{"%TITL", "Song \xc3\xa9"}, {"%ARTI", "Band"}, {"%ALBM", "Record"}, {"%YEAR", "1999"},
-                  {"%TRCK", "7"}, {"%AART", "Various"}, {"%GNRE", ""}, {"%CMNT", ""}, {"%COMP", ""},
-                  {"%COPY", ""}, {"%SUBT", ""}, {"%DISC", ""}, {"[%ARTI - %TITL] 100%%", "[Band - Song \xc3\xa9] 100%"}};
+    } fields[] = {{"%TITL", "Song \xc3\xa9"},
+                  {"%ARTI", "Band"},
+                  {"%ALBM", "Record"},
+                  {"%YEAR", "1999"},
+                  {"%TRCK", "7"},
+                  {"%AART", "Various"},
+                  {"%GNRE", ""},
+                  {"%CMNT", ""},
+                  {"%COMP", ""},
+                  {"%COPY", ""},
+                  {"%SUBT", ""},
+                  {"%DISC", ""},
+                  {"[%ARTI - %TITL] 100%%", "[Band - Song \xc3\xa9] 100%"}};
     for (const Expect& f : fields)
         EXPECT_STREQ(TAGS_Read(h, f.fmt), f.value) << f.fmt;
     BASS_StreamFree(h);
@@ -190,7 +201,8 @@ TEST_F(BassFormats, AddOnRoundTrip)
     EXPECT_STREQ(info->formats[0].name, "Test tones");
     EXPECT_STREQ(info->formats[0].exts, "*.tone;*.tn");
 
-    WriteFile(path("a.tone"), {'T', 'O', 'N', 'E', ' ', '8', '0', '0', '0', ' ', '1', ' ', '4', '0', '0', '0', ' ', '5', '0', '0'});
+    WriteFile(path("a.tone"),
+              {'T', 'O', 'N', 'E', ' ', '8', '0', '0', '0', ' ', '1', ' ', '4', '0', '0', '0', ' ', '5', '0', '0'});
     HSTREAM h = BASS_StreamCreateFile(false, path("a.tone").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
     ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
     BASS_CHANNELINFO ci{};

@@ -19,11 +19,11 @@ constexpr int64_t kMegabyte = int64_t(1) << 20;
 constexpr uint32_t kFrames = 2 * 44100;
 
 struct Tag {
-    int version;           // 3 or 4
-    unsigned char flags;   // 0x10: a footer follows the tag
-    const char* title;     // none when empty
-    int64_t pictureBytes;  // no picture frame when 0
-    int64_t claimedExtra;  // what the size in the header claims beyond the tag's true size
+    int version;          // 3 or 4
+    unsigned char flags;  // 0x10: a footer follows the tag
+    const char* title;    // none when empty
+    int64_t pictureBytes; // no picture frame when 0
+    int64_t claimedExtra; // what the size in the header claims beyond the tag's true size
 };
 
 // Four bytes, big-endian: of seven bits each when `syncSafe` (tag sizes, frame sizes of 2.4).

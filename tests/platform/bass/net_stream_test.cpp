@@ -4,12 +4,12 @@
 // layer refuses.
 #include "audio_fixtures.h"
 #include "icy_meta_block.h"
-#include "tests/support/loopback_http_server.h"
-#include "tests/support/silent_station.h"
-#include "tests/support/temp_program_folder.h"
 #include "platform/bass/bass.h"
 #include "platform/bass/net_open.h"
 #include "platform/bass/net_stream.h"
+#include "tests/support/loopback_http_server.h"
+#include "tests/support/silent_station.h"
+#include "tests/support/temp_program_folder.h"
 
 #include <sys/socket.h>
 
@@ -34,7 +34,10 @@ using test::MetaBlock;
 constexpr int kMetaInterval = 8192;
 constexpr int kRate = 44100;
 
-int16_t PatternSample(size_t i) { return static_cast<int16_t>(static_cast<int>(i * 31 % 20000) - 10000); }
+int16_t PatternSample(size_t i)
+{
+    return static_cast<int16_t>(static_cast<int>(i * 31 % 20000) - 10000);
+}
 
 // One second of 16-bit stereo WAV of unknown length: what a live server would send.
 std::string WavStream(size_t frames)
@@ -116,8 +119,12 @@ TEST_F(NetStreamTest, ShoutcastAndHttpServersGiveTagsTitlesAndExactAudio)
     for (const char* status : {"ICY 200 OK", "HTTP/1.0 200 OK"}) {
         SCOPED_TRACE(status);
         Gate gate;
-        const std::vector<std::string> headers = {status, "icy-name: Loopback Radio", "icy-genre:Test",
-                                                  "icy-pub:1", "icy-br:1411", "content-type: audio/wav",
+        const std::vector<std::string> headers = {status,
+                                                  "icy-name: Loopback Radio",
+                                                  "icy-genre:Test",
+                                                  "icy-pub:1",
+                                                  "icy-br:1411",
+                                                  "content-type: audio/wav",
                                                   "icy-metaint:" + std::to_string(kMetaInterval)};
         LoopbackHttpServer server([&](int fd, const LoopbackRequest& request) {
             EXPECT_EQ(request.header("Icy-MetaData"), "1");
@@ -185,7 +192,7 @@ TEST_F(NetStreamTest, ShoutcastAndHttpServersGiveTagsTitlesAndExactAudio)
         ASSERT_EQ(got.size(), frames * 2);
         for (size_t i = 0; i < got.size(); ++i)
             ASSERT_EQ(got[i], PatternSample(i) / 32768.0f) << i;
-        EXPECT_EQ(events.count(BASS_SYNC_META), 2u);  // Song B and Song C
+        EXPECT_EQ(events.count(BASS_SYNC_META), 2u); // Song B and Song C
         EXPECT_STREQ(source->Tags(BASS_TAG_META), "StreamTitle='Song C';StreamUrl='';");
         source.reset();
         std::lock_guard lock(status_texts.mutex);
@@ -193,7 +200,10 @@ TEST_F(NetStreamTest, ShoutcastAndHttpServersGiveTagsTitlesAndExactAudio)
     }
 }
 
-void CountSync(HSYNC, HCHANNEL, uint32_t, void* user) { static_cast<std::atomic<int>*>(user)->fetch_add(1); }
+void CountSync(HSYNC, HCHANNEL, uint32_t, void* user)
+{
+    static_cast<std::atomic<int>*>(user)->fetch_add(1);
+}
 
 // Through the layer's functions: a decoding internet stream with its tags and the meta sync.
 TEST_F(NetStreamTest, StreamCreateUrlGivesAChannelWithTagsAndSyncs)
@@ -201,8 +211,8 @@ TEST_F(NetStreamTest, StreamCreateUrlGivesAChannelWithTagsAndSyncs)
     const std::string audio = WavStream(kRate * 2);
     Gate gate;
     LoopbackHttpServer server([&](int fd, const LoopbackRequest&) {
-        LoopbackHttpServer::Send(fd, "ICY 200 OK\r\nicy-name:Loop\r\nicy-metaint:" + std::to_string(kMetaInterval) +
-                                     "\r\n\r\n");
+        LoopbackHttpServer::Send(fd, "ICY 200 OK\r\nicy-name:Loop\r\nicy-metaint:" + std::to_string(kMetaInterval)
+                                         + "\r\n\r\n");
         size_t at = 0;
         for (int block = 0; at < audio.size(); ++block) {
             const size_t n = std::min<size_t>(kMetaInterval, audio.size() - at);
@@ -218,11 +228,11 @@ TEST_F(NetStreamTest, StreamCreateUrlGivesAChannelWithTagsAndSyncs)
         }
     });
     StatusTexts texts;
-    const HSTREAM stream = BASS_StreamCreateURL(server.address().c_str(), 0,
-                                                BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT | BASS_STREAM_STATUS,
-                                                &StatusTexts::Proc, &texts);
+    const HSTREAM stream =
+        BASS_StreamCreateURL(server.address().c_str(), 0, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT | BASS_STREAM_STATUS,
+                             &StatusTexts::Proc, &texts);
     ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
-    EXPECT_EQ(BASS_ChannelGetLength(stream, BASS_POS_BYTE), ~uint64_t(0));  // live: no length
+    EXPECT_EQ(BASS_ChannelGetLength(stream, BASS_POS_BYTE), ~uint64_t(0)); // live: no length
     EXPECT_EQ(SplitBlock(BASS_ChannelGetTags(stream, BASS_TAG_ICY)),
               (std::vector<std::string>{"ICY 200 OK", "icy-name:Loop", "icy-metaint:8192"}));
     EXPECT_EQ(BASS_ChannelGetTags(stream, BASS_TAG_HTTP), nullptr);
@@ -259,8 +269,8 @@ TEST_F(NetStreamTest, ChainedOggRaisesTheOggSync)
     test::TempProgramFolder folder;
     const std::string first = folder.file("a.ogg").toStdString();
     const std::string second = folder.file("b.ogg").toStdString();
-    if (!test::WriteEncoded(first, "libvorbis", kRate, 2, kRate, test::Sine(440, kRate, 0.5)) ||
-        !test::WriteEncoded(second, "libvorbis", kRate, 2, kRate, test::Sine(880, kRate, 0.5)))
+    if (!test::WriteEncoded(first, "libvorbis", kRate, 2, kRate, test::Sine(440, kRate, 0.5))
+        || !test::WriteEncoded(second, "libvorbis", kRate, 2, kRate, test::Sine(880, kRate, 0.5)))
         GTEST_SKIP() << "no Vorbis encoder";
     std::vector<unsigned char> chained = test::ReadFile(first);
     const std::vector<unsigned char> next = test::ReadFile(second);
@@ -279,8 +289,9 @@ TEST_F(NetStreamTest, ChainedOggRaisesTheOggSync)
     EXPECT_EQ(source->Format().ctype, static_cast<uint32_t>(BASS_CTYPE_STREAM_OGG));
     ASSERT_TRUE(source->Tags(BASS_TAG_OGG));
     const std::vector<std::string> comments = SplitBlock(source->Tags(BASS_TAG_OGG));
-    EXPECT_TRUE(std::any_of(comments.begin(), comments.end(),
-                            [](const std::string& c) { return c.rfind("encoder=", 0) == 0 || c.rfind("ENCODER=", 0) == 0; }));
+    EXPECT_TRUE(std::any_of(comments.begin(), comments.end(), [](const std::string& c) {
+        return c.rfind("encoder=", 0) == 0 || c.rfind("ENCODER=", 0) == 0;
+    }));
     CountingEvents events;
     source->Attach(&events);
     gate.open();
@@ -339,8 +350,8 @@ TEST_F(NetStreamTest, StopEndsTheOpeningWhereverItWaits)
         HSTREAM handle = 1;
         int error = 0;
         std::thread opening([&] {
-            handle = StreamCreateURL(station.address("/stream", c.scheme).c_str(), 0, nullptr, nullptr,
-                                     stop.get_token());
+            handle =
+                StreamCreateURL(station.address("/stream", c.scheme).c_str(), 0, nullptr, nullptr, stop.get_token());
             error = BASS_ErrorGetCode();
         });
         EXPECT_TRUE(station.waitUntilConnected());

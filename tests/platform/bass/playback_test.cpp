@@ -99,7 +99,7 @@ TEST_F(BassPlayback, PlayedFileEndsAfterItsTailWasHeard)
     advance(44100);
     EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_PLAYING));
     EXPECT_EQ(BASS_ChannelGetPosition(h, BASS_POS_BYTE), 8820u * 8);
-    EXPECT_NE(BASS_ChannelGetLevel(h), 0u); // still reported while paused
+    EXPECT_NE(BASS_ChannelGetLevel(h), 0u);   // still reported while paused
     EXPECT_FALSE(BASS_ChannelPlay(h, false)); // the output must be started first
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_START);
     BASS_Start();
@@ -317,7 +317,8 @@ TEST_F(BassPlayback, UpsampledStreamsPlayWithoutGapsWhateverTheDevicePeriod)
     // frames are heard as in one long block, and a steady level stays steady once the step
     // from silence at the start has passed.
     for (uint32_t rate : {32000u, 22050u, 8000u}) {
-        WriteWav(path("dc.wav"), rate, 1, rate, [](uint64_t, uint32_t) { return 0.5; }, true);
+        WriteWav(
+            path("dc.wav"), rate, 1, rate, [](uint64_t, uint32_t) { return 0.5; }, true);
         HSTREAM whole = BASS_StreamCreateFile(false, path("dc.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
         ASSERT_TRUE(BASS_ChannelPlay(whole, false));
         const std::vector<float> reference = advance(3000);
@@ -349,11 +350,12 @@ TEST_F(BassPlayback, SurroundChannelsFoldToTheirSidesOfTheStereoMix)
     struct Case {
         uint32_t channel;
         bool left, right;
-    } cases[] = {{0, true, false}, {1, false, true}, {2, true, true},
+    } cases[] = {{0, true, false},  {1, false, true}, {2, true, true},
                  {3, false, false}, {4, true, false}, {5, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "channel " << c.channel);
-        WriteWav(path("six.wav"), 44100, 6, 4410, [&](uint64_t, uint32_t ch) { return ch == c.channel ? 0.5 : 0.0; }, true);
+        WriteWav(
+            path("six.wav"), 44100, 6, 4410, [&](uint64_t, uint32_t ch) { return ch == c.channel ? 0.5 : 0.0; }, true);
         HSTREAM h = BASS_StreamCreateFile(false, path("six.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
         ASSERT_TRUE(BASS_ChannelPlay(h, false));
         std::vector<float> out = advance(100);
@@ -365,7 +367,8 @@ TEST_F(BassPlayback, SurroundChannelsFoldToTheirSidesOfTheStereoMix)
         BASS_StreamFree(h);
     }
     // All six at full scale never exceed full scale on either side.
-    WriteWav(path("six.wav"), 44100, 6, 4410, [](uint64_t, uint32_t) { return 1.0; }, true);
+    WriteWav(
+        path("six.wav"), 44100, 6, 4410, [](uint64_t, uint32_t) { return 1.0; }, true);
     HSTREAM h = BASS_StreamCreateFile(false, path("six.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
     ASSERT_TRUE(BASS_ChannelPlay(h, false));
     std::vector<float> out = advance(100);
@@ -375,14 +378,15 @@ TEST_F(BassPlayback, SurroundChannelsFoldToTheirSidesOfTheStereoMix)
 
 TEST_F(BassPlayback, VolumeAndPanApplyWhenMixing)
 {
-    WriteWav(path("dc.wav"), 44100, 2, 44100, [](uint64_t, uint32_t) { return 0.5; }, true);
+    WriteWav(
+        path("dc.wav"), 44100, 2, 44100, [](uint64_t, uint32_t) { return 0.5; }, true);
     HSTREAM h = BASS_StreamCreateFile(false, path("dc.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
     ASSERT_TRUE(BASS_ChannelSetAttribute(h, BASS_ATTRIB_VOL, 0.5f));
     ASSERT_TRUE(BASS_ChannelSetAttribute(h, BASS_ATTRIB_PAN, -0.5f));
     ASSERT_TRUE(BASS_ChannelPlay(h, false));
     std::vector<float> out = advance(100);
-    EXPECT_FLOAT_EQ(out[0], 0.25f);   // left: volume only
-    EXPECT_FLOAT_EQ(out[1], 0.125f);  // right: volume and half pan
+    EXPECT_FLOAT_EQ(out[0], 0.25f);  // left: volume only
+    EXPECT_FLOAT_EQ(out[1], 0.125f); // right: volume and half pan
     float value = 0;
     EXPECT_TRUE(BASS_ChannelGetAttribute(h, BASS_ATTRIB_PAN, &value));
     EXPECT_EQ(value, -0.5f);

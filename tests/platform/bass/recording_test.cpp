@@ -81,7 +81,7 @@ TEST_F(RecordingTest, InputsAreTheCaptureDevices)
     EXPECT_EQ(BASS_RecordGetInputName(1), nullptr);
     float volume = -1;
     const uint32_t input = BASS_RecordGetInput(0, &volume);
-    EXPECT_EQ(input & BASS_INPUT_TYPE_MASK, 0u);  // the engine names this type "undefined"
+    EXPECT_EQ(input & BASS_INPUT_TYPE_MASK, 0u); // the engine names this type "undefined"
     EXPECT_EQ(BASS_RecordGetInput(1, &volume), 0xFFFFFFFFu);
     // The engine switches inputs off until a call fails, then one on.
     EXPECT_TRUE(BASS_RecordSetInput(0, BASS_INPUT_OFF, -1));
@@ -124,20 +124,21 @@ TEST_F(RecordingTest, WavWriterRecordsHalfASecond)
 TEST_F(RecordingTest, ExternalEncoderReceivesHeaderAndSamples)
 {
     std::atomic<uint32_t> delivered{0};
-    const HRECORD handle = BASS_RecordStart(44100, 2, uint32_t{BASS_SAMPLE_FLOAT} | BASS_RECORD_PAUSE, &WhileEncoding, &delivered);
+    const HRECORD handle =
+        BASS_RecordStart(44100, 2, uint32_t{BASS_SAMPLE_FLOAT} | BASS_RECORD_PAUSE, &WhileEncoding, &delivered);
     ASSERT_NE(handle, 0u);
     // The output name holds blanks, both quotes and shell syntax: it stays one argument.
     const QString out = m_dir.filePath("out \"file\" 'x' $(touch y).raw");
-    const HENCODE encoder = EncodeStartTemplate(handle, std::string(MORVEX_FAKE_ENCODER) + " copy %outputfile%",
-                                                {{"%outputfile%", out.toStdString()}},
-                                                BASS_ENCODE_AUTOFREE | BASS_ENCODE_FP_16BIT);
+    const HENCODE encoder =
+        EncodeStartTemplate(handle, std::string(MORVEX_FAKE_ENCODER) + " copy %outputfile%",
+                            {{"%outputfile%", out.toStdString()}}, BASS_ENCODE_AUTOFREE | BASS_ENCODE_FP_16BIT);
     ASSERT_NE(encoder, 0u);
     EXPECT_EQ(BASS_Encode_IsActive(encoder), BASS_ENCODE_ACTIVE);
     EXPECT_EQ(BASS_Encode_IsActive(handle), BASS_ENCODE_ACTIVE);
     ASSERT_TRUE(BASS_ChannelPlay(handle, false));
     RecordHalfSecond();
-    EXPECT_EQ(delivered.load(), 22050u * 8);  // the recording procedure gets floats
-    ASSERT_TRUE(BASS_Encode_Stop(handle));    // waits for the encoder to finish
+    EXPECT_EQ(delivered.load(), 22050u * 8); // the recording procedure gets floats
+    ASSERT_TRUE(BASS_Encode_Stop(handle));   // waits for the encoder to finish
     EXPECT_EQ(BASS_Encode_IsActive(encoder), BASS_ENCODE_STOPPED);
     BASS_ChannelStop(handle);
 
@@ -146,7 +147,7 @@ TEST_F(RecordingTest, ExternalEncoderReceivesHeaderAndSamples)
     const QByteArray wav = ReadAll(out);
     ASSERT_GE(wav.size(), 44);
     EXPECT_EQ(wav.left(4), "RIFF");
-    EXPECT_EQ(Le32(wav, 40), 0xFFFFFFFFu - 36);  // a stream of unknown length
+    EXPECT_EQ(Le32(wav, 40), 0xFFFFFFFFu - 36); // a stream of unknown length
     ExpectTone(wav, 22050);
 }
 
@@ -178,8 +179,8 @@ TEST_F(RecordingTest, BadHandlesAndCommandLines)
     EXPECT_EQ(BASS_Encode_Start(handle, "/nonexistent/encoder -", 0, nullptr, nullptr), 0u);
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_CREATE);
     EXPECT_EQ(BASS_Encode_Start(handle, "", 0, nullptr, nullptr), 0u);
-    EXPECT_EQ(BASS_Encode_Start(handle, m_dir.filePath("missing/x.wav").toUtf8().constData(), BASS_ENCODE_PCM,
-                                nullptr, nullptr),
+    EXPECT_EQ(BASS_Encode_Start(handle, m_dir.filePath("missing/x.wav").toUtf8().constData(), BASS_ENCODE_PCM, nullptr,
+                                nullptr),
               0u);
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_CREATE);
     EXPECT_TRUE(BASS_ChannelStop(handle));

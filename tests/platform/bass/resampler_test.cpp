@@ -106,7 +106,7 @@ TEST(Resampler, TonesComeThroughAtTheirLevelWithoutImagesOrAliases)
         double hz;
     };
     // 44.1 <-> 48 kHz use exact phase rows; 22.05 -> 48 and 96 -> 44.1 kHz interpolated ones.
-    const Case cases[] = {{44100, 48000, 15000}, {44100, 48000, 1000}, {48000, 44100, 15000},
+    const Case cases[] = {{44100, 48000, 15000}, {44100, 48000, 1000},  {48000, 44100, 15000},
                           {22050, 48000, 9000},  {96000, 44100, 18000}, {8000, 44100, 3000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.in << " -> " << c.out << " Hz, tone " << c.hz);

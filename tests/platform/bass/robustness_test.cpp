@@ -59,8 +59,9 @@ TEST_F(BassRobustness, DamagedFilesFailCleanlyOrPlayToTheirEnd)
             WriteFile(file, bytes);
             for (bool decoding : {true, false}) {
                 uint32_t flags = BASS_SAMPLE_FLOAT | (decoding ? uint32_t(BASS_STREAM_DECODE) : 0u);
-                uint32_t h = fixture.module ? BASS_MusicLoad(false, file.c_str(), 0, 0, flags, 0)
-                                            : BASS_StreamCreateFile(false, file.c_str(), 0, 0, flags | BASS_STREAM_PRESCAN);
+                uint32_t h = fixture.module
+                                 ? BASS_MusicLoad(false, file.c_str(), 0, 0, flags, 0)
+                                 : BASS_StreamCreateFile(false, file.c_str(), 0, 0, flags | BASS_STREAM_PRESCAN);
                 if (h == 0) {
                     EXPECT_NE(BASS_ErrorGetCode(), BASS_OK);
                     continue;
@@ -75,7 +76,8 @@ TEST_F(BassRobustness, DamagedFilesFailCleanlyOrPlayToTheirEnd)
                     // Read to the end; a damaged module may claim to last for hours, so the
                     // loop has a bound.
                     int blocks = 0;
-                    while (BASS_ChannelGetData(h, buffer.data(), uint32_t(buffer.size())) != 0xffffffffu && blocks < 2000)
+                    while (BASS_ChannelGetData(h, buffer.data(), uint32_t(buffer.size())) != 0xffffffffu
+                           && blocks < 2000)
                         ++blocks;
                     if (blocks < 2000) {
                         EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_STOPPED));

@@ -23,10 +23,9 @@ bool SoundServer::start()
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
     m_daemon.setProcessEnvironment(environment);
     m_daemon.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    m_daemon.start(program,
-                   {"--daemonize=no", "-n", "--exit-idle-time=-1", "--disable-shm=yes", "-L",
-                    "module-null-sink sink_name=testsink sink_properties=device.description=TestOutput", "-L",
-                    "module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+    m_daemon.start(program, {"--daemonize=no", "-n", "--exit-idle-time=-1", "--disable-shm=yes", "-L",
+                             "module-null-sink sink_name=testsink sink_properties=device.description=TestOutput", "-L",
+                             "module-native-protocol-unix auth-anonymous=1 socket=" + socket});
     if (!m_daemon.waitForStarted(5000))
         return false;
     for (int i = 0; i < 100 && !QFileInfo::exists(socket); ++i)

@@ -84,7 +84,7 @@ TEST(SoundServerChoice, TheServerComesFirstUnlessSdlIsToldAnotherDriver)
     const struct {
         const char* driver; // nullptr: unset
         bool first;
-    } cases[] = {{nullptr, true}, {"", true},       {"pulseaudio", true}, {"PulseAudio", true},
+    } cases[] = {{nullptr, true},  {"", true},      {"pulseaudio", true}, {"PulseAudio", true},
                  {"dummy", false}, {"alsa", false}, {"pipewire", false},  {"pulse", false}};
     for (const auto& c : cases) {
         c.driver ? qputenv("SDL_AUDIODRIVER", c.driver) : qunsetenv("SDL_AUDIODRIVER");
@@ -162,9 +162,9 @@ TEST_F(SoundServerOutput, GoesThereWithoutSdlAndListsTheInputsAsSdlDoes)
 TEST_F(SoundServerOutput, TheFirstListingTakesTheSourcesTheOutputListedAsItOpened)
 {
     QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                                          QStringLiteral("sink_name=later"),
-                                          QStringLiteral("sink_properties=device.description=Later")});
+    pactl.start(QStringLiteral("pactl"),
+                {QStringLiteral("load-module"), QStringLiteral("module-null-sink"), QStringLiteral("sink_name=later"),
+                 QStringLiteral("sink_properties=device.description=Later")});
     ASSERT_TRUE(pactl.waitForFinished(5000) && pactl.exitCode() == 0);
     const auto hasLater = [](const std::vector<std::string>& names) {
         return std::find(names.begin(), names.end(), "Monitor of Later") != names.end();

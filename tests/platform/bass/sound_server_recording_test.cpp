@@ -70,7 +70,9 @@ bool PlaySignalWhole()
         || pa_stream_write(stream.get(), samples.data(), bytes, nullptr, 0, PA_SEEK_RELATIVE) < 0)
         return false;
     std::optional<bool> played;
-    const auto done = [](pa_stream*, int success, void* user) { *static_cast<std::optional<bool>*>(user) = success != 0; };
+    const auto done = [](pa_stream*, int success, void* user) {
+        *static_cast<std::optional<bool>*>(user) = success != 0;
+    };
     pa_operation* draining = pa_stream_drain(stream.get(), done, &played);
     if (!draining)
         return false;
@@ -174,12 +176,13 @@ TEST(SoundServerRecording, MonitorIsAnInputAndARecordingKeepsEverySample)
     ASSERT_TRUE(PlaySignalWhole());
     const auto holds = [&](size_t kept, uint64_t frame) {
         return std::abs(recorded.sounding[2 * kept] - Signal(frame, 0)) < 1.0 / 2048
-            && std::abs(recorded.sounding[2 * kept + 1] - Signal(frame, 1)) < 1.0 / 2048;
+               && std::abs(recorded.sounding[2 * kept + 1] - Signal(frame, 1)) < 1.0 / 2048;
     };
     EXPECT_TRUE(test::PumpUntil([&] {
         const size_t kept = recorded.soundingFrames;
         return kept > 0 && holds(kept - 1, kSignalFrames - 1);
-    })) << recorded.soundingFrames << " sounding frames";
+    })) << recorded.soundingFrames
+        << " sounding frames";
     ASSERT_TRUE(BASS_ChannelStop(recording));
     BASS_RecordFree();
 

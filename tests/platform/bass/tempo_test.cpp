@@ -18,7 +18,8 @@ void CountFrames(HDSP, HCHANNEL, void*, uint32_t length, void* user)
 TEST_F(BassTempo, FiftyPercentFasterAdvancesSongTimeOneAndAHalfSecondsPerSecond)
 {
     WriteWav(path("long.wav"), 44100, 2, 44100 * 5, Sine(440, 44100, 0.5));
-    HSTREAM source = BASS_StreamCreateFile(false, path("long.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
+    HSTREAM source =
+        BASS_StreamCreateFile(false, path("long.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
     HSTREAM tempo = BASS_FX_TempoCreate(source, BASS_FX_FREESOURCE);
     ASSERT_NE(tempo, 0u) << BASS_ErrorGetCode();
     EXPECT_EQ(BASS_ChannelGetLength(tempo, BASS_POS_BYTE), 44100u * 5 * 8);
@@ -133,10 +134,15 @@ TEST_F(BassTempo, ASettingTakesEffectAndNeutralResumesWhereItWas)
     BASS_StreamFree(plain);
     ASSERT_EQ(fileSamples.size(), size_t(frames) * 2);
 
-    struct Case { uint32_t attribute; float changed; float neutral; double songSeconds; };
+    struct Case {
+        uint32_t attribute;
+        float changed;
+        float neutral;
+        double songSeconds;
+    };
     const Case cases[] = {
-        {BASS_ATTRIB_TEMPO, 50, 0, 0.75},           // half a second played at 150 %
-        {BASS_ATTRIB_TEMPO_PITCH, 3, 0, 0.5},       // the pitch leaves song time alone
+        {BASS_ATTRIB_TEMPO, 50, 0, 0.75},             // half a second played at 150 %
+        {BASS_ATTRIB_TEMPO_PITCH, 3, 0, 0.5},         // the pitch leaves song time alone
         {BASS_ATTRIB_TEMPO_FREQ, 66150, 44100, 0.75}, // the rate too runs it at 150 %
     };
     for (const Case& c : cases) {
@@ -168,14 +174,16 @@ TEST_F(BassTempo, RatesAbove192kHzAreRefusedWithAFormatError)
     for (uint32_t rate : {192001u, 384000u}) {
         SCOPED_TRACE(rate);
         WriteWav(path("hires.wav"), rate, 2, 4800, Sine(440, rate, 0.5));
-        HSTREAM source = BASS_StreamCreateFile(false, path("hires.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
+        HSTREAM source =
+            BASS_StreamCreateFile(false, path("hires.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
         ASSERT_NE(source, 0u) << BASS_ErrorGetCode();
         EXPECT_EQ(BASS_FX_TempoCreate(source, BASS_FX_FREESOURCE), 0u);
         EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FORMAT);
         EXPECT_TRUE(BASS_StreamFree(source)); // a refused source stays the caller's
     }
     WriteWav(path("192k.wav"), 192000, 2, 4800, Sine(440, 192000, 0.5));
-    HSTREAM source = BASS_StreamCreateFile(false, path("192k.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
+    HSTREAM source =
+        BASS_StreamCreateFile(false, path("192k.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
     HSTREAM tempo = BASS_FX_TempoCreate(source, BASS_FX_FREESOURCE);
     EXPECT_NE(tempo, 0u) << BASS_ErrorGetCode();
     BASS_StreamFree(tempo);

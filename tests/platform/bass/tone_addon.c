@@ -66,14 +66,23 @@ static void ToneClose(void* stream)
 /* Built a second time for the loader's tests: the given interface version, no stream
  * functions and no request to have the layer decode. */
 static const MorvexAddon kAddon = {
-    .abi_version = TONE_BROKEN_VERSION, .version = 0x01020304u, .format_count = 2, .formats = kFormats,
+    .abi_version = TONE_BROKEN_VERSION,
+    .version = 0x01020304u,
+    .format_count = 2,
+    .formats = kFormats,
 };
 #else
 /* Written to the first version of the interface, which the layer still takes: the fields of
  * later versions are left out, as an add-on built before them would not have them. */
 static const MorvexAddon kAddon = {
-    .abi_version = 1u, .version = 0x01020304u, .format_count = 2, .formats = kFormats,
-    .open = ToneOpen, .read = ToneRead, .seek = ToneSeek, .close = ToneClose,
+    .abi_version = 1u,
+    .version = 0x01020304u,
+    .format_count = 2,
+    .formats = kFormats,
+    .open = ToneOpen,
+    .read = ToneRead,
+    .seek = ToneSeek,
+    .close = ToneClose,
 };
 #endif
 

@@ -28,7 +28,10 @@ static int32_t Init(const char *folder)
     return VXTEST_INIT_RESULT;
 }
 
-static void Configure(void) { LogCall("Configure"); }
+static void Configure(void)
+{
+    LogCall("Configure");
+}
 
 static void Process(void *buffer, uint32_t length, uint32_t sampleRate, uint32_t channels, uint32_t bytesPerSample)
 {
@@ -41,19 +44,30 @@ static void Process(void *buffer, uint32_t length, uint32_t sampleRate, uint32_t
     atomic_fetch_add(&g_blocks, 1);
 }
 
-static void ChannelAttached(uint32_t channel) { LogCall("Attached %u", channel); }
-static void ChannelDetached(uint32_t channel) { LogCall("Detached %u", channel); }
+static void ChannelAttached(uint32_t channel)
+{
+    LogCall("Attached %u", channel);
+}
+static void ChannelDetached(uint32_t channel)
+{
+    LogCall("Detached %u", channel);
+}
 
 static void Stop(void)
 {
     if (atomic_load(&g_blocks) > 0)
-        LogCall("Processed %u %u %u", atomic_load(&g_rate), atomic_load(&g_channels),
-                atomic_load(&g_bytesPerSample));
+        LogCall("Processed %u %u %u", atomic_load(&g_rate), atomic_load(&g_channels), atomic_load(&g_bytesPerSample));
     LogCall("Stop");
 }
 
-static void Quit(void) { LogCall("Quit"); }
-static void Start(void) { LogCall("Start"); }
+static void Quit(void)
+{
+    LogCall("Quit");
+}
+static void Start(void)
+{
+    LogCall("Start");
+}
 
 static Tvxdsp_plugin_INFO g_info = {12, "Test DSP: negate and halve", 0};
 

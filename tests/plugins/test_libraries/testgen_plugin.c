@@ -16,8 +16,14 @@ static int32_t Init(const char *folder)
     return 0;
 }
 
-static void Configure(void) { LogCall("%s Configure", VXTEST_NAME); }
-static void Quit(void) { LogCall("%s Quit", VXTEST_NAME); }
+static void Configure(void)
+{
+    LogCall("%s Configure", VXTEST_NAME);
+}
+static void Quit(void)
+{
+    LogCall("%s Quit", VXTEST_NAME);
+}
 
 static Tvxgen_plugin_INFO g_info = {2, "Test general plug-in " VXTEST_NAME, 0};
 
