@@ -16,7 +16,8 @@ The rules:
     #include line counts, in whichever branch of an #if it stands: some build compiles it;
   - inside a folder no two files include each other (a header and its .cpp count as one file),
     and no longer loop stands but those the README names (LOOPS_ALLOWED, include by include);
-  - fills of a std::function that lives as long as the program (floors/fills.py):
+  - fills of a std::function that lives as long as the program (floors/watched.py, where each is
+    filled: floors/fills.py):
       a hook (declared in a `*_hooks.h` header) is filled only above its folder;
       a callback (`*_callbacks.h`, CALLBACK_HEADERS) only inside its folder;
       a replaceable call down (`*_calls.h`, REPLACEABLE_CALLS) never: tests put stand-ins in;
@@ -29,9 +30,10 @@ import sys
 from collections import defaultdict
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the tree
-from floors.fills import Fills, Model  # noqa: E402
+from floors.fills import Fills  # noqa: E402
 from floors.includes import include_edges, search_paths  # noqa: E402
 from floors.source_text import Source  # noqa: E402
+from floors.watched import Model  # noqa: E402
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c")
