@@ -16,11 +16,12 @@ The rules:
     #include line counts, in whichever branch of an #if it stands: some build compiles it;
   - inside a folder no two files include each other (a header and its .cpp count as one file),
     and no longer loop stands but those the README names (LOOPS_ALLOWED, include by include);
-  - fills of a std::function that lives as long as the program (floors/fills.py):
+  - fills of a std::function that lives as long as the program (floors/watched.py, where each is
+    filled: floors/fills.py):
       a hook (declared in a `*_hooks.h` header) is filled only above its folder;
       a callback (`*_callbacks.h`, CALLBACK_HEADERS) only inside its folder;
       a replaceable call down (`*_calls.h`, REPLACEABLE_CALLS) never: tests put stand-ins in;
-      any other never from a higher floor (OLDER_TABLES aside).
+      any other never from a higher floor (OLDER_TABLES and REGISTRIES aside).
 """
 import argparse
 import os
@@ -29,9 +30,10 @@ import sys
 from collections import defaultdict
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the tree
-from floors.fills import Fills, Model  # noqa: E402
+from floors.fills import Fills  # noqa: E402
 from floors.includes import include_edges, search_paths  # noqa: E402
 from floors.source_text import Source  # noqa: E402
+from floors.watched import Model  # noqa: E402
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c")
@@ -60,6 +62,9 @@ OLDER_TABLES = {
     ("PlaylistMenuActions", "ShowFileInfo"): {"library/file_information.cpp"},
     ("PlaylistMenuActions", "AddSelectedFilesToLibrary"): {"library/database_form.cpp"},
 }
+# Lists a window adds its function to while it lives and takes it out of when it goes, through the
+# handle the adding gave back: the switches of the window timers that run together.
+REGISTRIES = {("Registry", "switches", "skin/form_timers.cpp")}
 
 
 class Floors:
@@ -201,7 +206,8 @@ def check_fills(fills, floors, faults):
                 faults.append(f"callback {label} ({watched.path}) is filled in {where}, outside its folder")
         elif kind == "call":
             faults.append(f"{where} assigns the replaceable call {label} ({watched.path})")
-        elif above and fill.path not in OLDER_TABLES.get((watched.name, member), ()):
+        elif (above and fill.path not in OLDER_TABLES.get((watched.name, member), ())
+              and (watched.name, member, watched.path) not in REGISTRIES):
             faults.append(f"{label} ({watched.path}), a std::function outside a *_hooks.h header, is filled "
                           f"from a higher floor in {where}")
     return hooks

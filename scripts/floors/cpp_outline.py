@@ -67,8 +67,8 @@ def split_top(text, separator=","):
 
 
 class Parameter:
-    """A function's parameter: its name (None when it has none), type, and whether what it refers
-    to can be assigned through it."""
+    """A function's parameter: its name (None when it has none), type, whether what it refers to
+    can be assigned through it, and whether it is a pointer."""
 
     def __init__(self, text):
         text = split_top(text, "=")[0] if "=" in text else text
@@ -78,6 +78,7 @@ class Parameter:
         self.type = m.group(1).strip() if has_name else text.strip()
         outer = strip_balanced(self.type, "<", ">")
         self.reference = "&" in outer or "*" in outer
+        self.pointer = "*" in outer
         # const T& and const T* cannot assign what they reach; T* const can
         self.const = bool(re.search(r"\bconst\b", outer.split("*")[0]))
 
@@ -109,6 +110,9 @@ class Function:
                     close = matching(rest, "(", ")").get(i)
                     if close is not None:
                         self.params = [Parameter(p) for p in split_top(rest[i + 1:close])]
+                        trailing = re.search(r"->\s*(.*?)\s*$", rest[close + 1:], re.S)
+                        if trailing and re.fullmatch(r"(?:\w+\s+)*auto", self.returns):
+                            self.returns = trailing.group(1)
                 break
 
     @property
@@ -140,8 +144,8 @@ def classify(head):
 
 
 def outline(source):
-    """Fills source.statements ([(class name or None, text)] at namespace and class scope) and
-    source.functions."""
+    """Fills source.statements ([(class name or None, text, offset of the text)] at namespace and
+    class scope) and source.functions."""
     code = source.code
     braces = matching(code, "{", "}")
     source.statements = []
@@ -156,7 +160,7 @@ def outline(source):
                 break
             j = m.start()
             if code[j] != "{":
-                source.statements.append((class_name, code[segment:j]))
+                source.statements.append((class_name, code[segment:j], segment))
                 segment = i = j + 1
                 continue
             close = braces.get(j, end)
@@ -179,6 +183,6 @@ def outline(source):
                 source.functions.append(Function(source, "", j, close, class_name))
                 i = close + 1
         if code[segment:end].strip():
-            source.statements.append((class_name, code[segment:end]))
+            source.statements.append((class_name, code[segment:end], segment))
 
     walk(0, len(code), None)

@@ -1,207 +1,38 @@
-"""The std::functions the fill rules watch and every place one gets a new value. Watched: a
-std::function (or an alias of it) at namespace scope, one behind an accessor (`T& Name()`), and
-the std::function members of a global instance of a struct. A fill is counted where it is written:
-an assignment through the object itself, any reference or pointer to it or to its type (a
-parameter too), a helper that assigns its reference parameter (FillIfEmpty, std::exchange), or,
-for a function that stores the function its caller hands it (ChainPutTextSettings), each call."""
+"""Every place a watched std::function (floors.watched) gets a new value, counted where it is
+written: an initialiser outside the header that declares the object and its .cpp; an assignment,
+or a call of a member function that puts a value in (swap, operator=, push_back, ...), to
+whatever the access expression reaches (floors.reach); a helper that assigns its reference
+parameter (FillIfEmpty, std::exchange, std::swap); or, for a function that stores the function its
+caller hands it (ChainPutTextSettings), each call."""
+import os
 import re
 from collections import defaultdict
 
-from floors.cpp_outline import NAME, outline, split_top
+from floors.cpp_expressions import ACCESS, dereferenced, starts_expression, statement_end
+from floors.cpp_outline import NAME, split_top
+from floors.reach import Reach
 from floors.source_text import line_of
 
-
-class Watched:
-    """A std::function object or a global instance of a struct with std::function members."""
-
-    def __init__(self, name, path, struct, accessor, pointer):
-        self.name = name
-        self.path = path          # where it is declared (a header before a .cpp)
-        self.struct = struct      # None for a std::function itself
-        self.accessor = accessor  # reached as name()
-        self.pointer = pointer    # a pointer to the instance: setting it fills nothing
-
-
-def balanced_angles(text, i):
-    """The end of a <...> opened at text[i], or -1."""
-    depth = 0
-    for j in range(i, len(text)):
-        if text[j] == "<":
-            depth += 1
-        elif text[j] == ">":
-            depth -= 1
-            if depth == 0:
-                return j + 1
-        elif text[j] in ";{}":
-            return -1
-    return -1
+# = fills; += and << append to a container.
+ASSIGNMENT = re.compile(r"(?<![\w:])" + ACCESS + r"\s*+(?:=(?!=)|(?P<appends>\+=|<<(?!=)))")
+# The member functions that put a value in: that replace it (a struct's too), that add one (a
+# container's), and those whose result is assigned to (a container's element).
+REPLACING_METHODS = r"swap\b|operator\s*+=(?!=)"
+ADDING_METHODS = (r"(?:push_back|push_front|emplace_back|emplace_front|emplace_hint|emplace|emplaceBack|"
+                  r"insert_or_assign|insert|try_emplace|assign|append|prepend|replace|splice|merge)\b")
+METHOD_CALL = re.compile(r"(?<![\w:])" + ACCESS + r"\s*+(?P<via>\.|->)\s*+(?:(?P<replaces>" + REPLACING_METHODS +
+                         r")|(?P<adds>" + ADDING_METHODS + r")|(?P<element>(?:at|front|back|first|last)\b))\s*+\(")
+# A name whose value is replaced (the second group) or added to, and a pointer through which that is done.
+FILLED_REFERENCE = re.compile(r"(?<![\w.:>])(" + NAME + r")\s*+(?:(=(?!=)|\.\s*+(?:" + REPLACING_METHODS + "))|"
+                              r"\+=|<<(?!=)|\.\s*+" + ADDING_METHODS + ")")
+FILLED_POINTER = re.compile(r"\*\s*+(" + NAME + r")\s*+=(?!=)|(?<![\w.:>])(" + NAME + r")\s*+->\s*+(?:(" +
+                            REPLACING_METHODS + ")|" + ADDING_METHODS + ")")
 
 
-TYPE_NAME = re.compile(r"(?<![\w:])((?:" + NAME + r"::)*)(" + NAME + r")\b")
-DECLARATOR = re.compile(r"\s*(&|\*)?\s*(" + NAME + r")\s*(\[[^\]]*\])?\s*(\(\s*(?:void)?\s*\)|=|\{|$)", re.S)
-
-
-class Model:
-    """What is watched, over every file of the floors."""
-
-    def __init__(self, sources):
-        self.sources = sources
-        self.function_types = set()   # names of aliases of std::function
-        self.structs = {}             # struct name -> its std::function members
-        self.struct_aliases = {}      # alias (std::array<S, N>, ...) -> S
-        self.objects = defaultdict(list)  # name -> [Watched]
-        for source in sources.values():
-            outline(source)
-        self.find_types()
-        self.find_objects()
-
-    def is_function_type(self, text):
-        return bool(re.search(r"(?<![\w])(?:std::)?function\s*<", text)) or any(
-            re.search(r"\b" + re.escape(n) + r"\b", text) for n in self.function_types)
-
-    def struct_of(self, text):
-        outer = re.sub(r"\b(?:const|volatile)\b|[&*]", "", text).strip()
-        for name in re.findall(NAME, outer):
-            if name in self.structs:
-                return name
-            if name in self.struct_aliases:
-                return self.struct_aliases[name]
-        return None
-
-    def find_types(self):
-        aliases = []
-        for source in self.sources.values():
-            for _, text in source.statements:
-                m = re.search(r"\busing\s+(" + NAME + r")\s*=\s*(.+)$", text, re.S)
-                if m:
-                    aliases.append((m.group(1), m.group(2)))
-                m = re.search(r"\btypedef\s+(.+?)\s*(" + NAME + r")\s*$", text, re.S)
-                if m:
-                    aliases.append((m.group(2), m.group(1)))
-        changed = True
-        while changed:
-            changed = False
-            for name, target in aliases:
-                if name not in self.function_types and self.is_function_type(target):
-                    self.function_types.add(name)
-                    changed = True
-        members = defaultdict(set)
-        for source in self.sources.values():
-            for class_name, text in source.statements:
-                if class_name:
-                    for member in self.declared_objects(text, functions_only=True):
-                        members[class_name].add(member[0])
-        self.structs = dict(members)
-        changed = True
-        while changed:
-            changed = False
-            for name, target in aliases:
-                struct = self.struct_of(target)
-                if struct and name not in self.struct_aliases and name not in self.structs:
-                    self.struct_aliases[name] = struct
-                    changed = True
-
-    def declared_objects(self, text, functions_only=False):
-        """[(name, struct or None, accessor, pointer)] that a statement declares, std::function objects
-        and (unless functions_only) instances of watched structs and accessors to either."""
-        if re.match(r"\s*(?:using|typedef|friend|return)\b", text):
-            return []
-        found = []
-        for m in TYPE_NAME.finditer(text):
-            name, end = m.group(2), m.end()
-            if name == "function" and m.group(1) in ("", "std::") and text.startswith("<", end):
-                kind = None
-            elif name in self.function_types:
-                kind = None
-            elif not functions_only and self.struct_of(name) and self.structs.get(self.struct_of(name)):
-                kind = self.struct_of(name)
-            else:
-                continue
-            angle = re.compile(r"\s*<").match(text, end)
-            if angle:
-                end = balanced_angles(text, angle.end() - 1)
-                if end < 0:
-                    continue
-            if re.search(r"(?:\bconst|[<(,])\s*$", text[:m.start()]):
-                continue  # a constant, or a type inside another type or a parameter list
-            rest = DECLARATOR.match(text, end)
-            if not rest or rest.group(2) in ("const", "operator"):
-                continue
-            accessor = rest.group(4).startswith("(")
-            if accessor != (rest.group(1) == "&"):
-                continue  # a function returning a copy, or a reference that is no accessor
-            found.append((rest.group(2), kind, accessor, rest.group(1) == "*"))
-        return found
-
-    def find_objects(self):
-        declarations = []
-        for path, source in self.sources.items():
-            for class_name, text in source.statements:
-                if class_name is None or re.search(r"\bstatic\b", text):
-                    declarations += [(path, d) for d in self.declared_objects(text)]
-            for function in source.functions:
-                if function.name and function.class_name is None and not function.params and function.returns:
-                    declarations += [(path, d) for d in self.declared_objects(
-                        f"{function.returns} {function.name}()") if d[2]]
-        # a header's declaration first: it names the object for every file that includes it
-        for path, (name, struct, accessor, pointer) in sorted(declarations,
-                                                              key=lambda d: (not d[0].endswith(".h"), d[0])):
-            known = [w for w in self.objects[name] if w.struct == struct and w.accessor == accessor]
-            if not known or (not path.endswith(".h") and all(w.path != path and not w.path.endswith(".h")
-                                                              for w in known)):
-                self.objects[name].append(Watched(name, path, struct, accessor, pointer))
-
-    def visible(self, name, path):
-        return [w for w in self.objects.get(name, ()) if w.path.endswith(".h") or w.path == path]
-
-    def instances(self, struct):
-        return [w for ws in self.objects.values() for w in ws if w.struct == struct]
-
-
-# ---------------------------------------------------------------------------------------------
-# Fills: every place a watched object or member gets a new value
-
-
-# Whitespace is taken possessively: blanked comments make long runs of it.
-ACCESS = (r"(?:" + NAME + r"::)*+(" + NAME + r")\s*+(\(\s*+\))?\s*+(\[[^\[\]]*\])?\s*+"
-          r"(?:(?:\.|->)\s*+(" + NAME + r"))?")
-ASSIGNMENT = re.compile(r"(?<![\w.:>])" + ACCESS + r"\s*+=(?!=)")
-# A reference or pointer declared in a function (a parameter in a lambda's list too), and one a
-# range-for names.
-REFERENCE_DECLARATION = re.compile(
-    r"(?<![\w:])(const\s+)?((?:" + NAME + r"::)*" + NAME + r"(?:\s*<[^;{}]*?>)?|decltype\s*\(\s*auto\s*\))"
-    r"\s*(&&|&|\*)\s*(" + NAME + r")\s*(?:=\s*&?\s*([^;]*)|(?=[;,)]))")
-RANGE_REFERENCE = re.compile(
-    r"\bfor\s*\(\s*(const\s+)?(?:auto|" + NAME + r")\s*(&&|&)\s*(" + NAME + r")\s*:\s*([^)]*)\)")
-KEYWORDS_BEFORE_AN_EXPRESSION = {"return", "else", "do", "co_return", "throw", "case"}
-
-
-def starts_expression(code, offset):
-    """Whether what begins at offset is an expression, not the name of a declaration."""
-    i = offset - 1
-    while i >= 0 and code[i].isspace():
-        i -= 1
-    if i < 0 or not (code[i].isalnum() or code[i] in "_>&*"):
-        return True
-    start = i
-    while start > 0 and (code[start - 1].isalnum() or code[start - 1] == "_"):
-        start -= 1
-    return code[start:i + 1] in KEYWORDS_BEFORE_AN_EXPRESSION
-
-
-def statement_end(code, offset):
-    depth = 0
-    for i in range(offset, len(code)):
-        ch = code[i]
-        if ch in "([{":
-            depth += 1
-        elif ch in ")]}":
-            if depth == 0:
-                return i
-            depth -= 1
-        elif ch in ";," and depth == 0:
-            return i
-    return len(code)
+def containers(targets):
+    """The targets that are std::functions or containers: only on them do push_back, += and the
+    like put a value in."""
+    return [(w, part) for w, part in targets if part != "*" or w.container]
 
 
 class Fill:
@@ -217,13 +48,15 @@ class Fills:
         self.model = model
         self.fills = []
         self.call_patterns = {}
-        events = []   # (function, [targets], value text, offset)
         self.helpers = self.find_helpers()
-        for source in model.sources.values():
-            for function in source.functions:
-                aliases = self.aliases(function)
-                events += self.assignments(function, aliases)
-                events += self.helper_calls(function, aliases)
+        functions = [f for source in model.sources.values() for f in source.functions]
+        self.reach = Reach(model, functions)
+        events = []   # (function, [targets], value text, offset)
+        for function in functions:
+            aliases = self.reach.aliases(function)
+            events += self.assignments(function, aliases)
+            events += self.method_calls(function, aliases)
+            events += self.helper_calls(function, aliases)
         # A function that stores what its caller hands it: its fills are written at each call.
         setters = {}
         changed = True
@@ -242,6 +75,13 @@ class Fills:
             line = line_of(function.source.code, offset)
             for target in targets:
                 self.fills.append(Fill(target, function.source.path, function.name, line))
+        # An initialiser outside the header the object is declared in and its .cpp fills it there.
+        for path, offset, declaration in model.initialised:
+            if not declaration.indirect:
+                for watched in model.declared_by(declaration, path):
+                    if os.path.splitext(watched.path)[0] != os.path.splitext(path)[0]:
+                        line = line_of(model.sources[path].code, offset)
+                        self.fills.append(Fill((watched, watched.whole), path, None, line))
 
     def passes_on_its_callers(self, function, value):
         """Whether the value function fills in comes from a function its caller hands it."""
@@ -250,91 +90,69 @@ class Fills:
             if p.name and (self.model.is_function_type(p.type)
                            or re.sub(r"\b(?:const|volatile)\b|[&*\s]", "", p.type) in function.templates))
 
-    def aliases(self, function):
-        """name -> ("object", Watched, member or None) | ("struct", name) | None (a shadowing name)."""
-        model = self.model
-        aliases = {}
-        for p in function.params:
-            if not p.name:
-                continue
-            struct = model.struct_of(p.type) if p.reference and not p.const else None
-            aliases[p.name] = ("struct", struct) if struct else None
-        body = function.body
-        for m in REFERENCE_DECLARATION.finditer(body):
-            if m.group(1):
-                continue
-            target = self.resolve_text(m.group(5) or "", function, aliases) if m.group(5) else []
-            if target and len(target) == 1:
-                aliases[m.group(4)] = ("object",) + target[0]
-            else:
-                struct = model.struct_of(m.group(2))
-                if struct:
-                    aliases[m.group(4)] = ("struct", struct)
-        for m in RANGE_REFERENCE.finditer(body):
-            target = self.resolve_text(m.group(4), function, aliases)
-            if not m.group(1) and len(target) == 1:
-                aliases[m.group(3)] = ("object",) + target[0]  # an element of a table
-        return aliases
-
-    def resolve_text(self, text, function, aliases):
-        m = re.fullmatch(r"\s*&?\s*" + ACCESS + r"\s*", text)
-        return self.resolve(m, function, aliases) if m else []
-
-    def resolve(self, m, function, aliases):
-        """[(Watched, member)] an access expression names; member "*" for a whole instance,
-        None for a std::function object."""
-        name, call, member = m.group(1), m.group(2), m.group(4)
-        if name in aliases:
-            alias = aliases[name]
-            if alias is None:
-                return []
-            if alias[0] == "struct":
-                members = self.model.structs.get(alias[1], ())
-                targets = self.model.instances(alias[1])
-                if member:
-                    return [(w, member) for w in targets] if member in members else []
-                return [(w, "*") for w in targets]
-            watched, alias_member = alias[1], alias[2]
-            if alias_member not in (None, "*"):
-                return [] if member else [(watched, alias_member)]
-            candidates = [watched]
-        else:
-            candidates = [w for w in self.model.visible(name, function.source.path) if bool(call) == w.accessor]
-        targets = []
-        for w in candidates:
-            if w.struct is None:
-                if not member:
-                    targets.append((w, None))
-            elif member:
-                if member in self.model.structs[w.struct]:
-                    targets.append((w, member))
-            elif not w.pointer:
-                targets.append((w, "*"))
-        return targets
-
     def assignments(self, function, aliases):
         events = []
         body = function.body
         for m in ASSIGNMENT.finditer(body):
-            if not starts_expression(body, m.start()):
+            if not self.reach.accepted(body, m):
                 continue
-            targets = self.resolve(m, function, aliases)
+            targets = self.reach.resolve(m, function.source.path, aliases, dereferenced(body, m.start()))
+            if m["appends"]:
+                targets = containers(targets)
             if targets:
                 value = body[m.end():statement_end(body, m.end())]
                 events.append((function, targets, value, function.start + m.start()))
         return events
 
+    def method_calls(self, function, aliases):
+        """A member function that puts a value in (both sides of a swap), and an element assigned to."""
+        events = []
+        body = function.body
+        path = function.source.path
+        for m in METHOD_CALL.finditer(body):
+            if not self.reach.accepted(body, m):
+                continue
+            close = function.source.parens.get(function.start + m.end() - 1)
+            if close is None:
+                continue
+            close -= function.start
+            value = body[m.end():close]
+            if m["element"]:
+                assigned = re.compile(r"\s*=(?!=)").match(body, close + 1)
+                if not assigned:
+                    continue
+                value = body[assigned.end():statement_end(body, assigned.end())]
+            deref = dereferenced(body, m.start()) or m["via"] == "->"
+            targets = self.reach.resolve(m, path, aliases, deref)
+            if not m["replaces"]:
+                targets = containers(targets)  # else a struct's own member function of that name
+            if targets:
+                events.append((function, targets, value, function.start + m.start()))
+            if m["replaces"] and m["replaces"].startswith("swap"):
+                other = self.reach.resolve_text(value, path, aliases)
+                if other:
+                    events.append((function, other, body[m.start():m.end() - 1], function.start + m.start()))
+        return events
+
     def find_helpers(self):
-        """name -> indices of the reference parameters a function assigns (FillIfEmpty's hook)."""
-        helpers = {"std::exchange": [0], "std::swap": [0, 1]}
+        """name -> [(index, adds only)] of the reference or pointer parameters a function fills
+        (FillIfEmpty's hook); one it only adds to (push_back) fills a container, not a struct."""
+        helpers = {"std::exchange": [(0, False)], "std::swap": [(0, False), (1, False)],
+                   "swap": [(0, False), (1, False)], "std::back_inserter": [(0, True)],
+                   "std::front_inserter": [(0, True)], "std::inserter": [(0, True)]}
         for source in self.model.sources.values():
             for function in source.functions:
-                if not function.name:
+                if not function.name or not function.params:
                     continue
+                references, pointers = defaultdict(bool), defaultdict(bool)  # name -> replaced
+                for name, replaced in FILLED_REFERENCE.findall(function.body):
+                    references[name] |= bool(replaced)
+                for assigned, name, replaced in FILLED_POINTER.findall(function.body):
+                    pointers[assigned or name] |= bool(assigned or replaced)
                 for i, p in enumerate(function.params):
-                    if p.name and p.reference and not p.const and "*" not in p.type and re.search(
-                            r"(?<![\w.:>])" + p.name + r"\s*=(?!=)", function.body):
-                        helpers.setdefault(function.name, []).append(i)
+                    filled = pointers if p.pointer else references
+                    if p.name and p.reference and not p.const and p.name in filled:
+                        helpers.setdefault(function.name, []).append((i, not filled[p.name]))
         return helpers
 
     def calls(self, function, names):
@@ -363,9 +181,11 @@ class Fills:
     def helper_calls(self, function, aliases):
         events = []
         for name, args, offset in self.calls(function, self.helpers):
-            for i in self.helpers[name]:
+            for i, adds_only in self.helpers[name]:
                 if i < len(args):
-                    targets = self.resolve_text(args[i], function, aliases)
+                    targets = self.reach.resolve_text(args[i], function.source.path, aliases)
+                    if adds_only:
+                        targets = containers(targets)
                     if targets:
                         value = ", ".join(a for j, a in enumerate(args) if j != i)
                         events.append((function, targets, value, offset))

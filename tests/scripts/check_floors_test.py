@@ -2,8 +2,10 @@
 """Runs scripts/check_floors.py on the small trees in floors/: each breaks the README's folder
 rules in one way and must fail with exactly the faults that say so, which also shows that what it
 holds beside them passes (in fill_in_accessor_file/ the text-settings chain in the accessor's own
-file and the skinned windows' part); clean/ keeps every rule in the ways the tree itself does (a
-hook filled from above through a helper, a callback set in its folder, the loop the README allows)."""
+file and the skinned windows' part, in hook_through_getter/ and hook_member_calls/ the program's
+fill from above, in hook_through_pointer/ the pointers set); clean/ keeps every rule in the ways the
+tree itself does (a hook filled from above through a helper, a callback set in its folder, the loop
+the README allows, a class's own append called from above)."""
 import os
 import re
 import subprocess
@@ -41,6 +43,25 @@ CASES = {
         r"engine/recording_hooks\.cpp:11 \(ClearRecordingHooks\), not above its folder$"],
     "fill_in_accessor_file": [r"^hook SkinLoaderHooks\.layoutWindows \(skin/skin_hooks\.h\) is filled in "
                               r"skin/skin_loader\.cpp:22 \(ResetSkinLayout\), not above its folder$"],
+    "definition_from_above": [
+        rf"^{name} \(core/ask_set\.h\), a std::function outside a \*_hooks\.h header, is filled from a higher "
+        rf"floor in windows/deck_form\.cpp:{line}$" for name, line in [(r"TheAskSet\.\*", 4), ("AskAgain", 5)]],
+    # pushed, added through the core's helper, an element assigned
+    "observer_list": [r"^QuitListeners \(core/program_globals\.h\), a std::function outside a \*_hooks\.h header, "
+                      rf"is filled from a higher floor in windows/deck_form\.cpp:{line} \(ShowDeck\)$"
+                      for line in (6, 7, 8)],
+    # through a function and a member function that return it
+    "hook_through_getter": [r"^hook EngineHooks\.ShowRecordingDialog \(engine/engine_hooks\.h\) is filled in "
+                            rf"engine/recording_hook\.cpp:{line} \(StopRecording\), not above its folder$"
+                            for line in (11, 12)],
+    # swap, operator=, swap's argument, unqualified swap
+    "hook_member_calls": [r"^hook EngineHooks\.ShowRecordingDialog \(engine/engine_hooks\.h\) is filled in "
+                          rf"engine/recording_dialog\.cpp:{line} \(ForgetRecordingDialog\), not above its folder$"
+                          for line in (7, 8, 9, 11)],
+    # through a pointer to the set, a reference to it, a pointer to the hook
+    "hook_through_pointer": [r"^hook EngineHooks\.ShowRecordingDialog \(engine/engine_hooks\.h\) is filled in "
+                             rf"engine/recording_state\.cpp:{line} \(ClearRecordingDialog\), not above its folder$"
+                             for line in (8, 9, 10)],
 }
 
 

@@ -1,6 +1,8 @@
-// Fills the core's hook through a helper that assigns its reference parameter.
+// Fills the core's hook through a helper that assigns its reference parameter, and calls a core
+// class's own append.
 #include "windows/deck_form.h"
 #include <core/core_hooks.h>
+#include "core/row_list.h"
 
 namespace {
 
@@ -17,4 +19,5 @@ void InstallHooks()
 {
     CoreHookSet& hooks = CoreHooks;
     FillIfEmpty(hooks.QuitProgram, [] {});
+    Rows.append(1);
 }

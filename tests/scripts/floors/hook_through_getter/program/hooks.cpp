@@ -1,0 +1,7 @@
+// The program fills the engine's hook through the function, as it may.
+#include "engine/recording_hook.h"
+
+void InstallHooks()
+{
+    RecordingDialogHook() = [] {};
+}
