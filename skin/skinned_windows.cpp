@@ -20,6 +20,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -62,6 +63,10 @@ void MoveToSavedPlace(TSkinUnitTemplateForm& Window, int Left, int Top)
     const QPoint place =
         WindowPlaceOnScreens(QRect(QPoint(Left, Top), Window.size()), TitleStripHeight(Window), ScreenWorkAreas());
     Window.move(place);
+    // A move to where the native window already stands (its first place, 0,0) does not reach
+    // it, and the window manager would then choose the place itself.
+    if (QWindow* handle = Window.windowHandle())
+        handle->setPosition(place);
 }
 
 // A window the main window can show and hide, with its toggle on the main window and its
