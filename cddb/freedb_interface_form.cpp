@@ -14,6 +14,7 @@
 #include "core/program_windows.h"
 #include "core/settings_records.h"
 #include "core/ui_service.h"
+#include "core/window_to_front.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -57,11 +58,8 @@ public:
     {
         m_form.Label1->setText(status);
         m_form.SearchfreedbButton->setEnabled(false);
-        if (!m_wasShown) {
-            m_form.show();
-            m_form.raise();
-            m_form.activateWindow();
-        }
+        if (!m_wasShown)
+            BringWindowToFront(m_form);
     }
     ~WaitShown()
     {

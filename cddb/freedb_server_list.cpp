@@ -180,7 +180,7 @@ void LoadfreedbServersFromInternet()
         const freedbServerStructure* server = CurrentFreedbServer();
         if (!server)
             throw std::runtime_error("no server");
-        const QStringList reply = FreedbSitesRequest ? FreedbSitesRequest(*server) : AskServerForSites(*server);
+        const QStringList reply = CallHookOrElse(FreedbSitesRequest, AskServerForSites, *server);
         const SitesReplyResult result = ServerLinesFromSitesReply(reply);
         ShowMessage(result.Message);
         // A reply without one usable line keeps the built-in list.

@@ -2,7 +2,8 @@
 // fills it has not filled yet, or has emptied). Unset, the call is skipped: a hook that returns
 // nothing does nothing, one that returns a value gives its type's empty value (false, 0, an empty
 // string or picture), or the value the caller names with CallHookOr. The arguments are evaluated
-// in either case.
+// in either case. Where the stand-in is work of its own (a call, not a value), CallHookOrElse
+// runs it, with the hook's arguments, only when the hook is unset.
 #pragma once
 
 #include <type_traits>
@@ -26,6 +27,14 @@ std::invoke_result_t<const Hook&, Args...> CallHookOr(const Hook& hook, Fallback
     if (hook)
         return hook(std::forward<Args>(args)...);
     return std::forward<Fallback>(fallback);
+}
+
+template <class Hook, class Otherwise, class... Args>
+std::invoke_result_t<const Hook&, Args...> CallHookOrElse(const Hook& hook, Otherwise&& otherwise, Args&&... args)
+{
+    if (hook)
+        return hook(std::forward<Args>(args)...);
+    return std::forward<Otherwise>(otherwise)(std::forward<Args>(args)...);
 }
 
 } // namespace morvex

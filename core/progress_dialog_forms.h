@@ -1,9 +1,9 @@
-// The two progress windows of long loops (reading every tag of the playlist, importing the
-// local CD database, converting files): a bar, texts and a Cancel button. The window's user
-// sets the range and caption, shows it, calls the update between its steps (which lets the
-// window repaint and take the Cancel click) and stops when Cancelled is set. Both block input
-// to the window that owns them while they are up, so the list being worked on cannot change
-// under the loop.
+// The two progress windows of long loops: a bar, texts and a Cancel button; the plain one for
+// the import of the local CD database into the library, the enhanced one (three texts, a folder
+// button) for converting a file. The window's user sets the range and caption, shows it, calls
+// the update between its steps (which lets the window repaint and take the Cancel click) and
+// stops when Cancelled is set. Both block input to the window that owns them while they are up,
+// so nothing in that window starts other work under the loop.
 #pragma once
 
 #include <QDialog>

@@ -1,6 +1,7 @@
 // Holding a quit request until the start-up is done; see quit_request.h.
 #include "core/quit_request.h"
 
+#include "core/call_hook.h"
 #include "core/core_hooks.h"
 
 #include <QApplication>
@@ -17,10 +18,7 @@ bool g_answerAtOnce = false;
 
 void RunQuit()
 {
-    if (CoreHooks.QuitProgram)
-        CoreHooks.QuitProgram();
-    else
-        QCoreApplication::quit();
+    CallHookOrElse(CoreHooks.QuitProgram, QCoreApplication::quit);
 }
 
 // Rejecting hides a dialog and ends its loop: the call that showed it returns.

@@ -105,7 +105,7 @@ void TMORVEX_DatabaseForm::VisibleColumnsSelectClick()
 
 void TMORVEX_DatabaseForm::ImportLocalCDDBFilesClick()
 {
-    ImportLocalCDDBIntoLibrary();
+    ImportLocalCDDBIntoLibrary(this);
 }
 
 void TMORVEX_DatabaseForm::RemoveAllItemsClick()

@@ -6,13 +6,13 @@
 #include "cddb/local_cddb.h"
 #include "cddb/xmcd_text.h"
 #include "core/program_paths.h"
+#include "core/progress_dialog_forms.h"
 #include "library/library_store.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProgressDialog>
+#include <QProgressBar>
 
 namespace morvex {
 
@@ -82,21 +82,20 @@ std::vector<TLibraryForSongsItem> ImportLocalCDDBEntries(const QString& Database
     return items;
 }
 
-void ImportLocalCDDBIntoLibrary()
+void ImportLocalCDDBIntoLibrary(QWidget* Owner)
 {
-    QProgressDialog dialog(QStringLiteral("Loading local freedb CD Entries"), QStringLiteral("Cancel"), 0,
-                           int(CDDBCategories().size()) - 1);
-    dialog.setWindowTitle(QStringLiteral("Loading local freedb CD Entries"));
-    dialog.setMinimumDuration(0);
-    dialog.show();
-    std::vector<TLibraryForSongsItem> items = ImportLocalCDDBEntries(
-        ProgramFolder() + QStringLiteral("localcddatabase"), [&](int position, const QString& text) {
-            dialog.setValue(position);
-            dialog.setLabelText(text);
-            QApplication::processEvents();
-            return !dialog.wasCanceled();
-        });
-    dialog.close();
+    std::vector<TLibraryForSongsItem> items;
+    {
+        TProgressDialogForm dialog(Owner);
+        dialog.setWindowTitle(QStringLiteral("Loading local freedb CD Entries"));
+        dialog.ProgressBar1->setRange(0, int(CDDBCategories().size()) - 1);
+        dialog.show();
+        items = ImportLocalCDDBEntries(ProgramFolder() + QStringLiteral("localcddatabase"),
+                                       [&dialog](int position, const QString& text) {
+                                           dialog.UpdateProgressDialog(position, text);
+                                           return !dialog.Cancelled;
+                                       });
+    }
     LibraryForAdding().addAll(std::move(items));
 }
 

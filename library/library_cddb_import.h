@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+class QWidget;
+
 namespace morvex {
 
 // The tracks of every disc file in one category folder. Only entries named by a disc id (eight
@@ -26,8 +28,9 @@ using LocalCDDBImportProgress = std::function<bool(int Position, const QString& 
 std::vector<TLibraryForSongsItem> ImportLocalCDDBEntries(const QString& DatabaseFolder,
                                                          const LocalCDDBImportProgress& Progress);
 
-// The program's command: the database beside the program, a progress dialog with Cancel, and
-// the tracks added to the library (loaded first when it is not), duplicates skipped.
-void ImportLocalCDDBIntoLibrary();
+// The program's command: the database beside the program, the plain progress window over Owner
+// (its Cancel stops the import after the category under way), and the tracks added to the
+// library (loaded first when it is not), duplicates skipped.
+void ImportLocalCDDBIntoLibrary(QWidget* Owner);
 
 } // namespace morvex

@@ -19,10 +19,7 @@ namespace {
 
 void StopVisualsScreenPlugin()
 {
-    if (PrefsHooks.StopVisualsScreenPlugin)
-        PrefsHooks.StopVisualsScreenPlugin();
-    else
-        StopVisPlugin();
+    CallHookOrElse(PrefsHooks.StopVisualsScreenPlugin, StopVisPlugin);
 }
 
 } // namespace

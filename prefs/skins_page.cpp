@@ -4,6 +4,7 @@
 #include "core/call_hook.h"
 #include "core/settings_records.h"
 #include "core/ui_service.h"
+#include "core/window_to_front.h"
 #include "playlist/playlist_hooks.h"
 #include "playlist/playlist_state.h"
 #include "prefs/link_label.h"
@@ -115,10 +116,7 @@ void SkinsPage::Button3Click()
         }
     }
     RichEdit1->setPlainText(ReadmeLines.join(u'\n'));
-    if (QWidget* dialog = window()) {
-        dialog->raise();
-        dialog->activateWindow();
-    }
+    BringWindowToFront(*window());
     CallHook(PlaylistHooks.ShowSongTitles, CurrentSong, Options_PlayListBoxCurrentSongIndex.Value + 1);
 }
 

@@ -6,8 +6,8 @@
 // SkinArchiveUnpacker) by InstallInputPluginHost when the program's modules start, the skin
 // loader's window part by InstallSkinnedWindows with the program's windows, and the text-settings
 // chain by each window that shows list text. A hook that a window fills from its own instance
-// while it lives (the equalizer, the main window's timer, the preferences dialog, a preferences
-// page) is left as that window set it.
+// while it lives (the main window and its timer, the equalizer's timer, the preferences dialog, a
+// preferences page) is left as that window set it.
 #pragma once
 
 namespace morvex {

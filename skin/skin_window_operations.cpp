@@ -22,10 +22,13 @@ SkinRepaintCallbackSet& SkinRepaintCallbacks()
 
 void InvalidateControl(int, QWidget* Control)
 {
-    if (SkinRepaintCallbacks().invalidateWindow)
-        SkinRepaintCallbacks().invalidateWindow(Control);
-    else if (Control)
-        Control->update();
+    CallHookOrElse(
+        SkinRepaintCallbacks().invalidateWindow,
+        [](QWidget* Window) {
+            if (Window)
+                Window->update();
+        },
+        Control);
 }
 
 void InvalidateControlArea(int Id)

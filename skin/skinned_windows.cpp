@@ -15,9 +15,14 @@
 #include "skin/skin_unit_template_form.h"
 #include "skin/skin_window_layout.h"
 #include "skin/skin_window_operations.h"
+#include "skin/window_on_screen.h"
 #include "skin/window_stacking.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 #include <algorithm>
+#include <vector>
 
 namespace morvex {
 namespace {
@@ -27,6 +32,41 @@ void SetFormSizeBySkin(TSkinUnitTemplateForm& Window, int Left, int Top, int Wid
 {
     Window.Magnet->RoundSizeToSteps(Width, Height);
     MoveResizeWindow(Window, Left, Top, Width, Height);
+}
+
+// The window's top strip by which the user drags it: down to the bottom of its title bar.
+int TitleStripHeight(const TSkinUnitTemplateForm& Window)
+{
+    const SkinLayout layout = LiveSkinLayout();
+    if (Window.TitleBarID == Form_NullControl || !layout.visible(Window.TitleBarID))
+        return DefaultTitleStripHeight;
+    const SkinRect bar = ControlWindowRect(layout, Window.TitleBarID);
+    return bar.height > 0 ? bar.y + bar.height : DefaultTitleStripHeight;
+}
+
+std::vector<QRect> ScreenWorkAreas()
+{
+    std::vector<QRect> areas;
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        areas.push_back(primary->availableGeometry());
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            areas.push_back(screen->availableGeometry());
+    return areas;
+}
+
+// Every saved position reaches its window here, once the window has its size: where it was
+// saved while a screen still shows the window's title bar, else on the nearest screen
+// (window_on_screen.h).
+void MoveToSavedPlace(TSkinUnitTemplateForm& Window, int Left, int Top)
+{
+    const QPoint place =
+        WindowPlaceOnScreens(QRect(QPoint(Left, Top), Window.size()), TitleStripHeight(Window), ScreenWorkAreas());
+    Window.move(place);
+    // A move to where the native window already stands (its first place, 0,0) does not reach
+    // it, and the window manager would then choose the place itself.
+    if (QWindow* handle = Window.windowHandle())
+        handle->setPosition(place);
 }
 
 // A window the main window can show and hide, with its toggle on the main window and its
@@ -117,8 +157,6 @@ void PutToggledWindow(const ToggledWindow& entry, TSkinUnitTemplateForm& window)
     if (!SkinControlTable[SkinWindowRoots[entry.window]].Visible)
         entry.visible->Value = false;
     SkinControls().SetControlChecked(entry.toggle, entry.visible->Value);
-    const int left = entry.left->Value;
-    const int top = entry.top->Value;
     if (entry.width) {
         const ResizeRules& rules = window.Magnet->Resize;
         if (window.Magnet->ResizeEnabled) {
@@ -128,10 +166,9 @@ void PutToggledWindow(const ToggledWindow& entry, TSkinUnitTemplateForm& window)
             entry.width->Value = rules.MinWidth;
             entry.height->Value = rules.MinHeight;
         }
-        SetFormSizeBySkin(window, left, top, entry.width->Value, entry.height->Value);
-    } else {
-        window.move(left, top);
+        SetFormSizeBySkin(window, window.x(), window.y(), entry.width->Value, entry.height->Value);
     }
+    MoveToSavedPlace(window, entry.left->Value, entry.top->Value);
     window.setVisible(entry.visible->Value);
 }
 
@@ -234,7 +271,7 @@ void LoadSettingsIntoWindows(const SkinnedWindowSet& Windows)
 {
     SetAllFormsStayOnTop(Windows, Options_StayOnTopState.Value);
     if (Windows.Deck) {
-        Windows.Deck->move(Options_DeckLeft.Value, Options_DeckTop.Value);
+        MoveToSavedPlace(*Windows.Deck, Options_DeckLeft.Value, Options_DeckTop.Value);
         Windows.Deck->show();
     }
     for (const ToggledWindow& entry : ToggledWindows)

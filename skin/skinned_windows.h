@@ -43,7 +43,8 @@ void LayoutSkinnedWindows(const SkinnedWindowSet& Windows);
 
 // Puts the stored settings on the windows (position, size, visibility, stay-on-top) and the
 // controls (sliders and toggles). Resizable windows keep at least their minimum size; fixed
-// ones take exactly it.
+// ones take exactly it. A window opens where it was saved unless no screen shows its title bar
+// any more; then it opens on the nearest screen (window_on_screen.h).
 void LoadSettingsIntoWindows(const SkinnedWindowSet& Windows);
 
 // The inverse of LoadSettingsIntoWindows, without the stay-on-top flag.

@@ -2,9 +2,7 @@
 #include "windows/equalizer_form.h"
 
 #include "core/program_windows.h"
-#include "playlist/playlist_hooks.h"
 #include "windows/deck_form.h"
-#include "windows/equalizer_controls.h"
 
 namespace morvex {
 
@@ -14,14 +12,9 @@ TEqualizerForm::TEqualizerForm(QWidget* parent) : TSkinUnitTemplateForm(parent)
     setWindowTitle(QStringLiteral("MORVEX_Equalizer"));
     Timer1 = std::make_unique<TEqualizerTimer>(*this);
     Timer1->WatchMainWindow(DeckForm);
-    // Switching the equalizer on in the play routine hands it this window's values.
-    PlaylistHooks.HandEqualizerValuesToEngine = ApplyEqualizer;
 }
 
-TEqualizerForm::~TEqualizerForm()
-{
-    PlaylistHooks.HandEqualizerValuesToEngine = nullptr;
-}
+TEqualizerForm::~TEqualizerForm() = default;
 
 void TEqualizerForm::FormHide()
 {

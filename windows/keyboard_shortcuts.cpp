@@ -2,6 +2,7 @@
 #include "windows/keyboard_shortcuts.h"
 
 #include "core/application.h"
+#include "core/call_hook.h"
 #include "engine/audio_engine_interface.h"
 #include "prefs/preferences_pages.h"
 #include "skin/skin_control_accessors.h"
@@ -104,11 +105,11 @@ bool RowMatches(const ShortcutRow& row, uint16_t key)
 
 int GetModifierMask()
 {
-    if (ModifierMaskReader)
-        return ModifierMaskReader();
-    const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
-    return (held.testFlag(Qt::ShiftModifier) ? mmShift : 0) | (held.testFlag(Qt::AltModifier) ? mmAlt : 0)
-           | (held.testFlag(Qt::ControlModifier) ? mmCtrl : 0);
+    return CallHookOrElse(ModifierMaskReader, [] {
+        const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
+        return (held.testFlag(Qt::ShiftModifier) ? mmShift : 0) | (held.testFlag(Qt::AltModifier) ? mmAlt : 0)
+               | (held.testFlag(Qt::ControlModifier) ? mmCtrl : 0);
+    });
 }
 
 bool MatchShortcutText(uint16_t Key, const QString& Text)

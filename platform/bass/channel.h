@@ -33,7 +33,6 @@ public:
     uint32_t Rate() const { return m_rate; }
     uint32_t Channels() const { return m_channels; }
     uint32_t Flags() const { return m_flags; }
-    uint32_t CType() const { return m_ctype; }
     bool IsFloat() const { return (m_flags & BASS_SAMPLE_FLOAT) != 0; }
     bool IsDecoding() const { return (m_flags & BASS_STREAM_DECODE) != 0; }
     // Bytes per frame in the channel's own format (4 or 2 bytes a sample).

@@ -45,9 +45,6 @@ public:
     // Forgets the input and starts again at output time zero (after a seek).
     void Reset();
 
-    uint32_t InRate() const { return m_inRate; }
-    uint32_t OutRate() const { return m_outRate; }
-
     // Input frames still to be written before `outFrames` output frames can be read.
     size_t InputWanted(size_t outFrames) const;
     // Input frames Write() would accept now.
@@ -56,7 +53,6 @@ public:
     size_t Write(const float* in, size_t frames);
     // The input has ended: the frames still ahead of the output time can be read out.
     void Finish();
-    bool Finished() const { return m_finished; }
     // Everything written has been read out after Finish().
     bool Drained() const;
     // Produces up to `maxOut` output frames into `out` (interleaved); returns how many.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace morvex;
 
@@ -101,4 +102,18 @@ TEST(CallHook, AnUnsetHookIsSkippedAndGivesTheEmptyOrTheNamedValue)
     EXPECT_EQ(count, 1); // a reference reaches the hook as one
     EXPECT_EQ(CallHook(twice, 4), 8);
     EXPECT_EQ(CallHookOr(twice, -1, 4), 8);
+}
+
+TEST(CallHook, TheOtherCallRunsWithTheHooksArgumentsOnlyWhenTheHookIsUnset)
+{
+    std::function<int(int)> twice;
+    std::vector<int> otherCalls;
+    const auto negate = [&otherCalls](int n) {
+        otherCalls.push_back(n);
+        return -n;
+    };
+    EXPECT_EQ(CallHookOrElse(twice, negate, 4), -4);
+    twice = [](int n) { return 2 * n; };
+    EXPECT_EQ(CallHookOrElse(twice, negate, 5), 10);
+    EXPECT_EQ(otherCalls, std::vector<int>{4}); // not run while the hook is set
 }

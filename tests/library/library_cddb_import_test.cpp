@@ -1,13 +1,20 @@
 // The local CD database import: category folders in either case, disc files only, tracks as
-// "TrackNN.cda" items, a stop after any category, and duplicates skipped when handed over.
+// "TrackNN.cda" items, a stop after any category, duplicates skipped when handed over, and the
+// command's progress window.
+#include "core/progress_dialog_forms.h"
 #include "library/library_cddb_import.h"
 #include "library/library_model.h"
+#include "library/library_store.h"
 
 #include "tests/library/library_fixtures.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/test_files.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace morvex;
@@ -118,4 +125,37 @@ TEST_F(LibraryImportTest, DiscFilesAreReadAsUtf8OrElseIso88591)
     EXPECT_EQ(items[0].TitleName, QString::fromUtf8("Sv\u00e1fn"));
     EXPECT_EQ(items[1].AlbumName, QString::fromUtf8("Cr\u00e8me"));
     EXPECT_EQ(items[1].TitleName, QString::fromUtf8("Br\u00fbl\u00e9e"));
+}
+
+TEST_F(LibraryImportTest, TheCommandShowsThePlainProgressWindowAndItsCancelStopsTheImport)
+{
+    UiRecorder ui; // the library file does not exist yet
+    ResetLibrarySettings();
+    disc("blues", "22222222", DiscFile("Slow / Song", {"A"}));
+    disc("rock", "0a0b0c0d", DiscFile("Band / Record", {"One", "Two"}));
+    QWidget owner;
+    QString title;
+    QString text;
+    int maximum = -1;
+    // Runs when the window first lets events through: after the first category.
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* dialog = dynamic_cast<TProgressDialogForm*>(window); dialog && dialog->isVisible()) {
+                    title = dialog->windowTitle();
+                    text = dialog->Label11->text();
+                    maximum = dialog->ProgressBar1->maximum();
+                    dialog->Button1->click();
+                }
+        },
+        Qt::QueuedConnection);
+    ImportLocalCDDBIntoLibrary(&owner);
+
+    EXPECT_EQ(title, "Loading local freedb CD Entries");
+    EXPECT_EQ(maximum, 10);
+    EXPECT_EQ(text, "Accessing entry :0");
+    ASSERT_EQ(TheLibrary().count(), 1); // the blues disc; the import stopped before rock
+    EXPECT_EQ(TheLibrary().item(0).CDDB_ID, "22222222");
+    CloseLibrary();
 }

@@ -14,8 +14,10 @@
 #include "engine/audio_engine_interface.h"
 #include "engine/engine_registry.h"
 #include "playlist/playlist_find_dialog_form.h"
+#include "playlist/playlist_hooks.h"
 #include "playlist/playlist_state.h"
 #include "program/program_body.h"
+#include "skin/skin_control_accessors.h"
 #include "skin/skin_files.h"
 #include "tests/support/peak_memory.h"
 #include "tests/support/recording_ui_service.h"
@@ -104,6 +106,11 @@ TEST(ProgramBody, StartsInOrderRunsFirstShowAndQuitsWhenTheMainWindowCloses)
     EXPECT_TRUE(DeckFirstShowPending);
     // The settings are at their defaults until the first show reads the file.
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "");
+    // The play routine's equalizer switch hands the equalizer's sliders to the engine.
+    ASSERT_TRUE(PlaylistHooks.HandEqualizerValuesToEngine);
+    SetControlValue(EqualizerForm_EQBand10Image, 90);
+    PlaylistHooks.HandEqualizerValuesToEngine();
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_EqualizerSliderValues[11], 90);
 
     for (const char* name : {"tempunzipped/member.mp3", "tempunzipped/info/a.ogg", "tempunzipped/skins/morvexskin.ini",
                              "tempunzipped/extracted/keep.wav"})

@@ -1,5 +1,6 @@
 // Settings on and off the skinned windows: window sizes from the settings against the skin's
-// minimum and resize switch, hidden roots, stay-on-top, and the saves that must write nothing.
+// minimum and resize switch, saved places off the screen, hidden roots, stay-on-top, and the
+// saves that must write nothing.
 #include "core/program_globals.h"
 #include "core/settings_store.h"
 #include "skin/skin_control_table.h"
@@ -11,6 +12,8 @@
 #include "tests/support/temp_program_folder.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
@@ -83,6 +86,26 @@ TEST_F(SkinnedWindowsTest, StoredSizesMeetTheSkinsMinimumOrItsFixedSize)
     EXPECT_TRUE(windows.Deck->StayOnTop);
     EXPECT_TRUE(windows.Library->StayOnTop);
     EXPECT_FALSE(windows.FullScreen->StayOnTop);
+}
+
+TEST_F(SkinnedWindowsTest, AWindowSavedWhereNoScreenShowsItsTitleBarOpensOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Options_DeckLeft.Value = area.left() - 2000; // its monitor unplugged
+    Options_DeckTop.Value = area.top() - 1500;
+    Options_EQLeft.Value = area.right() - 10; // ten pixels of its title bar left on the screen
+    Options_EQTop.Value = area.top() + 40;
+    Options_DBLeft.Value = area.left() - 250; // fifty pixels of its title bar on the screen
+    Options_DBTop.Value = area.top() + 60;
+    Options_PLTop.Value = area.top() - 12; // 8 rows of its 20-pixel title bar on the screen
+
+    LoadSettingsIntoWindows(windows);
+
+    EXPECT_EQ(windows.Deck->pos(), area.topLeft());
+    EXPECT_EQ(windows.Equalizer->pos(),
+              QPoint(area.left() + area.width() - windows.Equalizer->width(), area.top() + 40));
+    EXPECT_EQ(windows.Library->pos(), QPoint(area.left() - 250, area.top() + 60));
+    EXPECT_EQ(windows.Playlist->pos(), QPoint(Options_PLLeft.Value, area.top() - 12));
 }
 
 TEST_F(SkinnedWindowsTest, SavesWriteNothingBeforeTheFirstLoadOrWithoutACompleteSkin)

@@ -152,21 +152,15 @@ TEST_F(EqualizerTimer, HiddenEqualizerComputesOnlyTheMainWindowsCanvas)
     EXPECT_EQ(VisualEffectData.Spectrum10Bars[3], 50);
 }
 
-TEST(EqualizerForm, FillsItsPlaylistHooksWhileItLives)
+TEST(EqualizerForm, ItsTimerFillsItsPlaylistHookWhileItLives)
 {
-    EXPECT_FALSE(PlaylistHooks.HandEqualizerValuesToEngine);
+    EXPECT_FALSE(PlaylistHooks.PlaybackStarted);
     {
         TEqualizerForm form;
         EXPECT_EQ(form.windowTitle(), "MORVEX_Equalizer");
-        ASSERT_TRUE(PlaylistHooks.HandEqualizerValuesToEngine);
-        FillDefaultSkinControls();
-        SetControlValue(EqualizerForm_EQBand10Image, 90);
-        PlaylistHooks.HandEqualizerValuesToEngine();
-        EXPECT_EQ(MORVEX_AUDIOVIDEO_API_EqualizerSliderValues[11], 90);
+        EXPECT_TRUE(PlaylistHooks.PlaybackStarted);
     }
-    EXPECT_FALSE(PlaylistHooks.HandEqualizerValuesToEngine);
     EXPECT_FALSE(PlaylistHooks.PlaybackStarted);
-    SetAudioAPIDefaults();
 }
 
 } // namespace
