@@ -96,6 +96,14 @@ Seeds AudioSeeds()
             bytes.insert(4 + 4 + 34, QByteArray::fromHex("06") + QByteArray::fromHex("00002d") + picture);
         seeds.emplace_back(e.name, bytes);
     }
+    // The tags that taggers append to an MP3 file, one after the other.
+    const std::string tagged = (folder + QStringLiteral("tagged.mp3")).toStdString();
+    if (test::WriteEncoded(tagged, "libmp3lame", 44100, 2, 4410, test::Sine(440, 44100, 0.5))) {
+        test::AppendLyrics3v2(tagged, "words");
+        test::AppendApeTag(tagged, "tagged", 16);
+        test::AppendId3v1Tag(tagged, "tagged");
+        seeds.emplace_back("tagged.mp3", FileBytes(QString::fromStdString(tagged)));
+    }
     return seeds;
 }
 

@@ -35,7 +35,7 @@ std::unique_ptr<FileInput> FileInput::Open(const std::string& path, int& error)
         error = BASS_ERROR_FILEOPEN;
         return nullptr;
     }
-    input->m_view = PictureFreeView(input->m_fd, int64_t(st.st_size), LeadingTags::LeftOut);
+    input->m_view = PictureFreeView(input->m_fd, int64_t(st.st_size), StreamTags::LeftOut);
     auto* buffer = static_cast<uint8_t*>(Ff().av_malloc(kIoBufferBytes));
     if (buffer)
         input->m_io = Ff().avio_alloc_context(buffer, kIoBufferBytes, 0, input.get(), &Read, nullptr, &Seek);

@@ -1,8 +1,9 @@
 // A local file opened for FFmpeg: the layer reads the file itself and hands the bytes to the
 // demuxer through its own I/O, so that what the demuxer takes in is bounded
 // (file_read_bounds.h). The demuxer is shown the file through a view (picture_free_view.h):
-// from the stream's first byte on, past the ID3v2 tags that lead it, and without the pictures
-// of a FLAC or Ogg stream; its offsets and size count in the view. Only single-file audio
+// from the stream's first byte on, past the ID3v2 tags that lead it, up to the tags that follow
+// it, and without the pictures of a FLAC or Ogg stream; its offsets and size count in the view,
+// so the length it reckons from the size and every seek count the stream alone. Only single-file audio
 // formats are allowed, and the demuxer may open nothing else (no playlists such as hls or
 // concat, no references to other files).
 #pragma once

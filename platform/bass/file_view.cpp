@@ -48,9 +48,15 @@ void FileView::AddRestOfFile(int64_t offset)
     m_restFrom = offset;
 }
 
+void FileView::EndRestAt(int64_t offset)
+{
+    m_restEnd = offset;
+}
+
 int64_t FileView::Size(int64_t fileSize) const
 {
-    return End() + (m_restFrom >= 0 ? std::max<int64_t>(fileSize - m_restFrom, 0) : 0);
+    const int64_t restEnd = m_restEnd >= 0 ? std::min(fileSize, m_restEnd) : fileSize;
+    return End() + (m_restFrom >= 0 ? std::max<int64_t>(restEnd - m_restFrom, 0) : 0);
 }
 
 int64_t FileView::Read(int fd, int64_t position, uint8_t* buffer, int64_t size) const
@@ -67,7 +73,11 @@ int64_t FileView::Read(int fd, int64_t position, uint8_t* buffer, int64_t size) 
         if (at >= end) {
             if (m_restFrom < 0 || at - end > INT64_MAX - m_restFrom)
                 break;
-            n = ReadAt(fd, buffer + done, size - done, m_restFrom + (at - end));
+            const int64_t from = m_restFrom + (at - end);
+            const int64_t left = m_restEnd >= 0 ? m_restEnd - from : size - done;
+            if (left <= 0)
+                break;
+            n = ReadAt(fd, buffer + done, std::min(size - done, left), from);
         } else {
             const int64_t skip = at - piece->at;
             const int64_t take = std::min(size - done, piece->bytes - skip);

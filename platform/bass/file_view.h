@@ -1,8 +1,9 @@
 // A local file as the layer's readers (FFmpeg's demuxers, TagLib) are shown it: pieces of the
 // file and bytes of the layer's own, one after the other. The layer leaves out what a reader
-// must not take in (the ID3v2 tags that lead a file, the pictures that FLAC and Ogg files
-// carry: picture_free_view.h), and the reader's offsets and sizes count in the view. The last piece
-// is the rest of the file, however long the file is when the reader asks.
+// must not take in (the tags that lead or follow a file's stream, the pictures that FLAC and Ogg
+// files carry: picture_free_view.h), and the reader's offsets and sizes count in the view. The
+// last piece is the rest of the file, however long the file is when the reader asks, or up to
+// where the tags that follow the stream begin.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +26,8 @@ public:
     void AddOwn(const std::vector<uint8_t>& bytes);
     // Ends the view with the file from `offset` to its end.
     void AddRestOfFile(int64_t offset);
+    // Ends the rest of the file at `offset`, however long the file is.
+    void EndRestAt(int64_t offset);
 
     // Reads up to `size` bytes at `position` of the view from the open file `fd`: the count
     // read, short only at the end of the view; -errno when the file cannot be read.
@@ -44,6 +47,7 @@ private:
     std::vector<Piece> m_pieces;
     std::vector<uint8_t> m_own;
     int64_t m_restFrom = -1; // the file's offset of the rest's first byte; -1 before AddRestOfFile
+    int64_t m_restEnd = -1;  // the file's offset where the rest ends; -1: at the end of the file
 };
 
 } // namespace morvex::bass

@@ -64,6 +64,11 @@ TEST_F(BassEnginePlayback, EveryLocalMediaTypePlaysPausesSeeksAndEnds)
     ASSERT_TRUE(WriteEncoded(mp3, "libmp3lame", 44100, 2, 4 * 44100, Sine(440, 44100, 0.5)));
     ASSERT_TRUE(WriteEncoded(ogg, "libvorbis", 44100, 2, 4 * 44100, Sine(440, 44100, 0.5)));
     WriteFile(folder.file("song.mod").toStdString(), MakeMod("song", 32)); // 32 rows of 0.12 s
+    // Without a frame count, with an APE tag that holds a cover of 60 MB after the stream: the
+    // length is reckoned from the stream's size, which the tag is not part of.
+    const std::string tagged = folder.file("tagged.mp3").toStdString();
+    WriteFile(tagged, WithoutInfoFrame(ReadFile(mp3)));
+    AppendApeTag(tagged, "Cover", 60 << 20);
     struct Case {
         QString path;
         MORVEX_AUDIOVIDEO_API_MediaFileType type;
@@ -73,6 +78,7 @@ TEST_F(BassEnginePlayback, EveryLocalMediaTypePlaysPausesSeeksAndEnds)
         {Wav("tone.wav", 4), MORVEX_AUDIOVIDEO_API_mtStream, 4, 1.7},
         {QString::fromStdString(mp3), MORVEX_AUDIOVIDEO_API_mtStream, 4, 1.7},
         {QString::fromStdString(ogg), MORVEX_AUDIOVIDEO_API_mtStream, 4, 1.7},
+        {QString::fromStdString(tagged), MORVEX_AUDIOVIDEO_API_mtStream, 4, 1.7},
         {folder.file("song.mod"), MORVEX_AUDIOVIDEO_API_mtMOD, 4, 1.54}, // 3.84 s
     };
     for (const Case& c : cases) {
@@ -80,6 +86,7 @@ TEST_F(BassEnginePlayback, EveryLocalMediaTypePlaysPausesSeeksAndEnds)
         ASSERT_NO_FATAL_FAILURE(OpenAndPlay(c.path));
         EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, c.type);
         EXPECT_EQ(MORVEX_AUDIOVIDEO_API_Length, c.length);
+        EXPECT_EQ(MORVEX_AUDIOVIDEO_API_GetFileLength(c.path), c.length); // as the playlist row shows it
         const MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord info = MORVEX_AUDIOVIDEO_API_ChannelsInfo;
         EXPECT_EQ(info.Frequency, 44100u);
         EXPECT_EQ(info.Channels, 2);

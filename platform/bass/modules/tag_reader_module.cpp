@@ -41,7 +41,7 @@ public:
             m_fd = -1;
         }
         if (m_fd >= 0)
-            m_view = morvex::bass::PictureFreeView(m_fd, int64_t(st.st_size), morvex::bass::LeadingTags::Kept);
+            m_view = morvex::bass::PictureFreeView(m_fd, int64_t(st.st_size), morvex::bass::StreamTags::Kept);
     }
     ~ViewTagStream() override
     {

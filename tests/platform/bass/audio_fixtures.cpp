@@ -9,6 +9,7 @@ extern "C" {
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numbers>
@@ -330,6 +331,97 @@ std::vector<unsigned char> MakeXm(const std::string& title, const std::vector<st
         }
     }
     return out;
+}
+
+std::vector<unsigned char> WithoutInfoFrame(std::vector<unsigned char> mp3, bool keepId3v2)
+{
+    if (mp3.size() < 10 || mp3[0] != 'I' || mp3[1] != 'D' || mp3[2] != '3' || (mp3[5] & 0x10))
+        return {};
+    const size_t at = 10 + (size_t(mp3[6]) << 21 | size_t(mp3[7]) << 14 | size_t(mp3[8]) << 7 | mp3[9]);
+    if (mp3.size() < at + 40)
+        return {};
+    // MPEG-1 layer III at 44.1 kHz: 144 * bit rate / rate bytes, plus the padding byte.
+    constexpr int kKbps[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    const unsigned char* h = mp3.data() + at;
+    if (h[0] != 0xff || (h[1] & 0xfe) != 0xfa || (h[2] >> 2 & 3) != 0 || std::memcmp(h + 36, "Info", 4) != 0)
+        return {};
+    const size_t frame = size_t(144000 * kKbps[h[2] >> 4 & 0xf] / 44100 + (h[2] >> 1 & 1));
+    if (frame == 0 || mp3.size() < at + frame)
+        return {};
+    mp3.erase(mp3.begin() + std::ptrdiff_t(at), mp3.begin() + std::ptrdiff_t(at + frame));
+    if (!keepId3v2)
+        mp3.erase(mp3.begin(), mp3.begin() + std::ptrdiff_t(at));
+    return mp3;
+}
+
+namespace {
+
+void Append(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream f(path, std::ios::binary | std::ios::app);
+    f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!f)
+        throw std::runtime_error("cannot write " + path);
+}
+
+// An APEv2 header or footer for items of `itemBytes` bytes.
+std::vector<unsigned char> ApeHeader(uint64_t itemBytes, uint32_t items, bool isHeader)
+{
+    std::vector<unsigned char> out;
+    PutText(out, "APETAGEX", 8);
+    Put32(out, 2000);
+    Put32(out, uint32_t(itemBytes + 32));
+    Put32(out, items);
+    Put32(out, 0x80000000u | (isHeader ? 0x20000000u : 0)); // a header leads the tag
+    PutText(out, "", 8);
+    return out;
+}
+
+} // namespace
+
+void AppendApeTag(const std::string& path, const std::string& title, int64_t pictureBytes)
+{
+    std::vector<unsigned char> items;
+    const auto item = [&](const std::string& key, uint32_t flags, const std::string& value, int64_t extra) {
+        Put32(items, uint32_t(value.size() + uint64_t(extra)));
+        Put32(items, flags);
+        PutText(items, key, key.size() + 1);
+        PutText(items, value, value.size());
+    };
+    item("Title", 0, title, 0);
+    const int64_t picture = std::max<int64_t>(pictureBytes, 0);
+    if (picture > 0)
+        item("Cover Art (Front)", 2, std::string("cover.jpg") + '\0', picture); // binary: a name, then the picture
+    const uint32_t count = picture > 0 ? 2 : 1;
+    std::vector<unsigned char> head = ApeHeader(items.size() + uint64_t(picture), count, true);
+    head.insert(head.end(), items.begin(), items.end());
+    Append(path, head);
+    if (picture > 0)
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) + uint64_t(picture));
+    Append(path, ApeHeader(items.size() + uint64_t(picture), count, false));
+}
+
+void AppendId3v1Tag(const std::string& path, const std::string& title)
+{
+    std::vector<unsigned char> tag;
+    PutText(tag, "TAG", 3);
+    PutText(tag, title, 30);
+    PutText(tag, "", 30 + 30 + 4 + 30); // artist, album, year, comment
+    tag.push_back(255);                 // no genre
+    Append(path, tag);
+}
+
+void AppendLyrics3v2(const std::string& path, const std::string& lyrics)
+{
+    // Sizes in decimal digits, leading zeros first.
+    const auto digits = [](size_t value, size_t width) {
+        const std::string text = std::to_string(value);
+        return std::string(width - std::min(width, text.size()), '0') + text;
+    };
+    const std::string block =
+        "LYRICSBEGIN" + std::string("IND00002") + "10" + "LYR" + digits(lyrics.size(), 5) + lyrics;
+    const std::string all = block + digits(block.size(), 6) + "LYRICS200";
+    Append(path, std::vector<unsigned char>(all.begin(), all.end()));
 }
 
 void WriteFile(const std::string& path, const std::vector<unsigned char>& bytes)

@@ -41,6 +41,20 @@ std::vector<unsigned char> MakeXm(const std::string& title, const std::vector<st
 // becomes its song message (none when empty).
 std::vector<unsigned char> MakeIt(const std::string& title, const std::string& message);
 
+// The MP3 FFmpeg's encoder writes (MPEG-1 layer III at 44.1 kHz), without its first frame, the
+// "Info" frame that counts the frames: the demuxer then reckons the length from the size of the
+// stream and the bit rate, so that a tag taken in as stream would make it longer. FFmpeg's own
+// ID3v2 tag stays in front unless `keepId3v2` is false (TagLib shows it before any other tag,
+// title or none). Empty when `mp3` is not of that shape.
+std::vector<unsigned char> WithoutInfoFrame(std::vector<unsigned char> mp3, bool keepId3v2 = true);
+
+// Tags that taggers append to MP3 files, appended to the file at `path`: an APEv2 tag with its
+// header and footer, holding `title` and, when `pictureBytes` is above 0, a front cover of that
+// many zero bytes, which is a hole in the file (it costs no disk); an ID3v1 tag; a Lyrics3 v2 block.
+void AppendApeTag(const std::string& path, const std::string& title, int64_t pictureBytes = 0);
+void AppendId3v1Tag(const std::string& path, const std::string& title);
+void AppendLyrics3v2(const std::string& path, const std::string& lyrics);
+
 void WriteFile(const std::string& path, const std::vector<unsigned char>& bytes);
 std::vector<unsigned char> ReadFile(const std::string& path);
 

@@ -82,23 +82,6 @@ void WriteLedByTags(const std::string& path, const std::vector<Tag>& tags, const
     ASSERT_EQ(file.write(reinterpret_cast<const char*>(stream.data()), qint64(stream.size())), qint64(stream.size()));
 }
 
-// The MP3 FFmpeg's encoder writes, without its first frame (the "Info" frame that counts the
-// frames): the demuxer then estimates the length from the file's size and the bit rate, so
-// that a tag counted in as stream would make it longer. FFmpeg's own ID3v2 tag stays in front.
-std::vector<unsigned char> WithoutInfoFrame(std::vector<unsigned char> mp3)
-{
-    EXPECT_TRUE(mp3.size() > 10 && mp3[0] == 'I' && mp3[1] == 'D' && mp3[2] == '3' && !(mp3[5] & 0x10));
-    const size_t at = 10 + (size_t(mp3[6]) << 21 | size_t(mp3[7]) << 14 | size_t(mp3[8]) << 7 | mp3[9]);
-    // MPEG-1 layer III at 44.1 kHz: 144 * bit rate / rate bytes, plus the padding byte.
-    constexpr int kKbps[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
-    const unsigned char* h = mp3.data() + at;
-    EXPECT_TRUE(h[0] == 0xff && (h[1] & 0xfe) == 0xfa && (h[2] >> 2 & 3) == 0);
-    const size_t frame = size_t(144000 * kKbps[h[2] >> 4 & 0xf] / 44100 + (h[2] >> 1 & 1));
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(h) + 36, 4), "Info");
-    mp3.erase(mp3.begin() + std::ptrdiff_t(at), mp3.begin() + std::ptrdiff_t(at + frame));
-    return mp3;
-}
-
 class LeadingTags : public NullDeviceTest {
 protected:
     void SetUp() override
@@ -106,6 +89,7 @@ protected:
         NullDeviceTest::SetUp();
         ASSERT_TRUE(WriteEncoded(path("encoded.mp3"), "libmp3lame", 44100, 2, kFrames, Sine(440, 44100, 0.5)));
         m_stream = WithoutInfoFrame(ReadFile(path("encoded.mp3")));
+        ASSERT_FALSE(m_stream.empty());
         WriteFile(path("bare.mp3"), m_stream);
     }
 
