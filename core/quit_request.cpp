@@ -2,6 +2,7 @@
 #include "core/quit_request.h"
 
 #include "core/core_hooks.h"
+#include "core/quit_signals.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -58,6 +59,11 @@ bool StartUpRunning()
 bool ProgramQuitHeld()
 {
     return g_quitHeld;
+}
+
+bool ProgramQuitAsked()
+{
+    return g_quitHeld || QuitSignals::Waiting();
 }
 
 bool DialogsAnsweredAtOnce()
