@@ -14,15 +14,15 @@ std::string CurrentWorkingFolder()
     return ::getcwd(folder, sizeof folder) ? std::string(folder) : std::string();
 }
 
-std::vector<std::string> CommandLinePaths(int argc, char** argv, std::string_view WorkingFolder)
+std::vector<std::string> CommandLinePaths(const std::vector<std::string>& Arguments, std::string_view WorkingFolder)
 {
     std::vector<std::string> paths;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
+    paths.reserve(Arguments.size());
+    for (const std::string& argument : Arguments) {
         if (argument.empty())
             continue;
         if (argument.front() == '/' || HoldsInternetAddressMarker(argument))
-            paths.emplace_back(argument);
+            paths.push_back(argument);
         else if (WorkingFolder.empty() || WorkingFolder.back() == '/')
             paths.push_back(std::string(WorkingFolder).append(argument));
         else

@@ -12,10 +12,10 @@ namespace morvex {
 // The folder this process runs in, as bytes; "" when it cannot be told (it was removed).
 std::string CurrentWorkingFolder();
 
-// Each argument after the program's name: an internet address (HoldsInternetAddressMarker) or
-// an absolute path as it is, any other name relative to WorkingFolder (the folder of the start
+// Each file argument (ReadCommandLine's files): an internet address (HoldsInternetAddressMarker)
+// or an absolute path as it is, any other name relative to WorkingFolder (the folder of the start
 // that was given it) made absolute; an empty argument is left out. Bytes are kept as they are,
 // whatever their encoding.
-std::vector<std::string> CommandLinePaths(int argc, char** argv, std::string_view WorkingFolder);
+std::vector<std::string> CommandLinePaths(const std::vector<std::string>& Arguments, std::string_view WorkingFolder);
 
 } // namespace morvex

@@ -3,6 +3,7 @@
 
 #include "core/call_hook.h"
 #include "core/core_hooks.h"
+#include "core/quit_signals.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -56,6 +57,11 @@ bool StartUpRunning()
 bool ProgramQuitHeld()
 {
     return g_quitHeld;
+}
+
+bool ProgramQuitAsked()
+{
+    return g_quitHeld || QuitSignals::Waiting();
 }
 
 bool DialogsAnsweredAtOnce()

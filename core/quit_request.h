@@ -16,6 +16,10 @@ bool StartUpRunning();
 void RequestProgramQuit();
 // A request waits for the end of the start-up.
 bool ProgramQuitHeld();
+// The program is to end and has not yet begun to: a request is held, or a quit signal waits
+// for the event loop (QuitSignals::Waiting). Long work on the interface thread looks at it and
+// stops, so the program ends when it is asked to, not after the work.
+bool ProgramQuitAsked();
 // Since a request was held, nobody answers the program's dialogs: the Qt dialogs return at
 // once as if closed.
 bool DialogsAnsweredAtOnce();

@@ -19,8 +19,9 @@ int g_pipe[2] = {-1, -1};
 struct sigaction g_previous[kQuitSignals.size()];
 QuitSignals* g_installed = nullptr;
 volatile sig_atomic_t g_endAtOnce = 0;
+volatile sig_atomic_t g_waiting = 0;
 
-// Async-signal-safe only: sigaction(), raise(), write() and errno.
+// Async-signal-safe only: sigaction(), raise(), write(), errno and a flag of sig_atomic_t.
 void OnQuitSignal(int signal)
 {
     if (g_endAtOnce) {
@@ -32,6 +33,7 @@ void OnQuitSignal(int signal)
         ::raise(signal);
         return;
     }
+    g_waiting = 1;
     const int savedErrno = errno;
     const unsigned char number = static_cast<unsigned char>(signal);
     // A full pipe already holds a pending request: losing this byte loses nothing.
@@ -66,6 +68,7 @@ QuitSignals::~QuitSignals()
     if (!m_notifier)
         return;
     g_endAtOnce = 0;
+    g_waiting = 0;
     g_installed = nullptr;
     for (size_t i = 0; i < kQuitSignals.size(); ++i)
         ::sigaction(kQuitSignals[i], &g_previous[i], nullptr);
@@ -88,8 +91,14 @@ QuitSignals* QuitSignals::Installed()
     return g_installed;
 }
 
+bool QuitSignals::Waiting()
+{
+    return g_waiting != 0;
+}
+
 void QuitSignals::readSignals()
 {
+    g_waiting = 0;
     unsigned char buffer[16];
     while (::read(g_pipe[0], buffer, sizeof buffer) > 0) {
     }

@@ -42,6 +42,8 @@ public:
 
     // The object that holds the handlers now, or none.
     static QuitSignals* Installed();
+    // A signal has come that the event loop has not delivered yet (held, or the loop is busy).
+    static bool Waiting();
 
 private:
     void readSignals();

@@ -6,6 +6,7 @@
 #include "core/folder_listing.h"
 #include "core/internet_address.h"
 #include "core/program_paths.h"
+#include "core/quit_request.h"
 #include "core/settings_records.h"
 #include "core/text_utils.h"
 #include "core/ui_service.h"
@@ -29,6 +30,11 @@ namespace morvex {
 namespace {
 
 constexpr auto kUnsupported = MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE;
+
+// The list whose CD naming waits for the end of a DeferredCDNaming, and what it waits with.
+PlaylistModel* g_deferredList = nullptr;
+bool g_namingWaits = false;
+bool g_namingOnline = false;
 
 QString WithoutTrailingDelimiter(QString folder)
 {
@@ -154,8 +160,30 @@ void ProccessAndAddAllSupportedFilesToPlaylist(PlaylistModel& list, const QStrin
     NameUnreadCDTracks(list, onlineLookup);
 }
 
+DeferredCDNaming::DeferredCDNaming(PlaylistModel& list) : m_list(list), m_outer(g_deferredList)
+{
+    if (m_outer)
+        return; // the first one decides: its list's additions wait for it, any other's do not
+    g_deferredList = &list;
+    g_namingWaits = g_namingOnline = false;
+}
+
+DeferredCDNaming::~DeferredCDNaming()
+{
+    if (m_outer)
+        return;
+    g_deferredList = nullptr;
+    if (g_namingWaits && !ProgramQuitAsked())
+        NameUnreadCDTracks(m_list, g_namingOnline);
+}
+
 void NameUnreadCDTracks(PlaylistModel& list, bool onlineLookup)
 {
+    if (g_deferredList == &list) {
+        g_namingWaits = true;
+        g_namingOnline = g_namingOnline || onlineLookup;
+        return;
+    }
     try {
         LookupCDTrackInfo(list, onlineLookup);
     } catch (...) {

@@ -35,6 +35,23 @@ void AddFileToStringlist(QStringList& list, const QString& name);
 // that waited for the engine to start.
 void NameUnreadCDTracks(PlaylistModel& list, bool onlineLookup);
 
+// While one lives, additions to its list leave the naming of unread CD tracks and the repaint
+// that follows it to its end, where they run once, unless the program has been asked to end
+// meanwhile (the rows then stay unread, as at a start before the engine). A long list of names
+// added one by one (the command line's) then costs what its rows cost, instead of a pass over
+// the whole playlist for each name, and a disc's tracks named one by one are looked up once.
+class DeferredCDNaming {
+public:
+    explicit DeferredCDNaming(PlaylistModel& list);
+    ~DeferredCDNaming();
+    DeferredCDNaming(const DeferredCDNaming&) = delete;
+    DeferredCDNaming& operator=(const DeferredCDNaming&) = delete;
+
+private:
+    PlaylistModel& m_list;
+    PlaylistModel* m_outer;
+};
+
 // A new row for a name: every text empty but the display title, numbers 0, sliders at 50.
 TPlayListBoxItem NewPlaylistItem(const QString& name);
 

@@ -173,11 +173,6 @@ bool ControlClientConnection::ClosedByPlayer(int TimeoutMs)
     return ::recv(m_fd, &byte, 1, MSG_DONTWAIT) == 0 || (waiting.revents & (POLLHUP | POLLERR)) != 0;
 }
 
-bool IsControlClientCall(int argc, char** argv)
-{
-    return argc >= 2 && std::strcmp(argv[1], "--control") == 0;
-}
-
 int RunControlClient(int argc, char** argv)
 {
     int32_t message = 0;
@@ -192,7 +187,7 @@ int RunControlClient(int argc, char** argv)
         at += 2;
     }
     if (!usable || at < argc) {
-        std::fprintf(stderr, "Usage: %s --control NUMBER [LPARAM] [--wait SECONDS]\n", argc > 0 ? argv[0] : "morvex4");
+        std::fputs(CommandLineUsage(argc > 0 ? argv[0] : "").c_str(), stderr);
         return ControlUsage;
     }
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");

@@ -5,6 +5,8 @@
 // without the toolkit.
 #pragma once
 
+#include "core/command_line_options.h"
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +25,12 @@ enum class ControlReach {
 };
 
 // Exit codes of `morvex4 --control`.
-enum ControlClientExit { ControlPrinted = 0, ControlNoPlayer = 1, ControlUsage = 2, ControlNoAnswer = 3 };
+enum ControlClientExit {
+    ControlPrinted = 0,
+    ControlNoPlayer = 1,
+    ControlUsage = CommandLineWrongExit,
+    ControlNoAnswer = 3
+};
 
 class ControlClientConnection {
 public:
@@ -60,10 +67,9 @@ private:
     std::optional<std::chrono::steady_clock::time_point> m_deadline;
 };
 
-// True when the command line asks for the client (its first argument is --control).
-bool IsControlClientCall(int argc, char** argv);
-// Runs the client and returns one of ControlClientExit, with a plain message on the error
-// stream for each but the first. A number outside the hundred messages is answered 0, as the
+// Runs the client for a command line whose first argument is --control (ReadCommandLine) and
+// returns one of ControlClientExit, with a plain message on the error stream for each but the
+// first (for a wrong command line, the program's usage). A number outside the hundred messages is answered 0, as the
 // player answers what it has no action for, once a player is known to run.
 int RunControlClient(int argc, char** argv);
 

@@ -1,21 +1,10 @@
 // A second start handing its files to the running player; see second_start.h.
 #include "plugins/second_start.h"
 
-#include "core/command_line_paths.h"
 #include "plugins/control_client.h"
 #include "plugins/control_protocol.h"
 
 namespace morvex {
-
-bool HandOverArguments(int argc, char** argv, const std::string& WorkingFolder, std::vector<std::string>& Files)
-{
-    Files.clear();
-    for (int i = 1; i < argc; ++i)
-        if (argv[i][0] == '-')
-            return false;
-    Files = CommandLinePaths(argc, argv, WorkingFolder);
-    return true;
-}
 
 HandOverResult HandOverToRunningPlayer(const std::string& SocketPath, const std::vector<std::string>& Files, int WaitMs)
 {
@@ -28,7 +17,7 @@ HandOverResult HandOverToRunningPlayer(const std::string& SocketPath, const std:
     }
     const std::string request = EncodeHandOver(Files);
     if (request.size() - ControlRequestSize > size_t(HandOverMaxBytes))
-        return HandOverResult::NoAnswer;
+        return HandOverResult::TooLarge;
     if (!connection.SendBytes(request.data(), request.size()) || !connection.ReadAnswer())
         return HandOverResult::NoAnswer;
     return HandOverResult::Taken;

@@ -9,18 +9,14 @@
 
 namespace morvex {
 
-// The files of a command line as the running player must see them, by the rule its own start
-// follows (CommandLinePaths): a path relative to WorkingFolder made absolute, an address as it
-// is, empty arguments left out, bytes kept. Nothing when the command line holds an option (an
-// argument beginning with '-'): that start asked for a player of its own.
-bool HandOverArguments(int argc, char** argv, const std::string& WorkingFolder, std::vector<std::string>& Files);
-
 enum class HandOverResult {
     Taken,    // the running player has the files
     NoPlayer, // none runs: this start becomes the player
     NoAnswer, // one is there but did not take them in the wait
+    TooLarge, // one is there, but the names are more than one hand-over carries
 };
 
+// Files as CommandLinePaths gives them (absolute, or addresses), for the player at SocketPath.
 HandOverResult HandOverToRunningPlayer(const std::string& SocketPath, const std::vector<std::string>& Files,
                                        int WaitMs);
 

@@ -1,8 +1,11 @@
 #include "program/command_line_files.h"
 
 #include "core/call_hook.h"
+#include "core/quit_request.h"
 #include "engine/bass_engine_scan.h"
 #include "engine/engine_input_plugins.h"
+#include "playlist/playlist_adding.h"
+#include "playlist/playlist_state.h"
 #include "plugins/input_plugin_host.h"
 #include "windows/command_line_file.h"
 
@@ -16,11 +19,19 @@ void ForwardCommandLineFiles(const QStringList& arguments)
     const bool loadPlugins = !arguments.isEmpty() && InputPluginTable.Count == 0;
     if (loadPlugins)
         CallHook(EngineInputPlugins().loadAll, ListInputPluginFiles());
-    try {
-        for (const QString& argument : arguments)
-            OpenCommandLineFile(argument);
-    } catch (...) {
-        // The remaining arguments are dropped without a message.
+    {
+        // Named once after the last file, not after each: the lookup passes over the whole
+        // playlist, and the running player is handed tens of thousands of names at once.
+        const DeferredCDNaming naming(PlayListBox());
+        try {
+            for (const QString& argument : arguments) {
+                if (ProgramQuitAsked())
+                    break; // the program ends without the rest
+                OpenCommandLineFile(argument);
+            }
+        } catch (...) {
+            // The remaining arguments are dropped without a message.
+        }
     }
     if (loadPlugins)
         CallHook(EngineInputPlugins().unloadAll);

@@ -7,8 +7,10 @@
 
 namespace morvex {
 
-// Each argument goes to the playlist in order; a fault ends the loop silently. While the
-// engine has not loaded the input plug-ins yet, they are loaded for the time this takes.
+// Each argument goes to the playlist in order; a fault ends the loop silently, and so does the
+// program being asked to end (ProgramQuitAsked). Unread CD tracks are named once, after the
+// last argument. While the engine has not loaded the input plug-ins yet, they are loaded for
+// the time this takes.
 void ForwardCommandLineFiles(const QStringList& arguments);
 
 } // namespace morvex

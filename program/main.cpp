@@ -1,9 +1,12 @@
 // The morvex4 executable: a small front that loads no toolkit, engine or plug-in library until
-// this start is to become the player. `morvex4 --control ...` talks to the running player and
-// ends; a start while a player of the same user runs hands it the command line's files and
-// ends; only otherwise is the player's library (beside this file) loaded and run, in this
-// same process, so the program's folder and name stay this file's (after the environment has
-// been told when no session bus can be had: session_bus_absence.h).
+// this start is to become the player. It reads the command line first (command_line_options.h):
+// `morvex4 --control ...` talks to the running player and ends, --help and a wrong option print
+// the usage and end; a start while a player of the same user runs hands it the command line's
+// files and ends, whether that player answers in time or not; only otherwise is the player's
+// library (beside this file) loaded and run, in this same process, so the program's folder and
+// name stay this file's (after the environment has been told when no session bus can be had:
+// session_bus_absence.h).
+#include "core/command_line_options.h"
 #include "core/command_line_paths.h"
 #include "plugins/control_client.h"
 #include "plugins/control_socket_place.h"
@@ -20,7 +23,9 @@
 
 namespace {
 
-int RunPlayer(int argc, char** argv)
+// The player gets the files as the front made them absolute, after the program's name; the
+// toolkit reads none of them as its own option.
+int RunPlayer(char* programName, std::vector<std::string>& files)
 {
     // Beside this file, or where the build put it when this file was linked elsewhere. Never
     // closed: the player's own exit handlers run from its code at the process's end. Its calls
@@ -41,7 +46,11 @@ int RunPlayer(int argc, char** argv)
         std::fprintf(stderr, "Cannot load the player: %s\n", ::dlerror());
         return 127;
     }
-    return entry(argc, argv);
+    std::vector<char*> argv{programName};
+    for (std::string& file : files)
+        argv.push_back(file.data());
+    argv.push_back(nullptr);
+    return entry(int(argv.size()) - 1, argv.data());
 }
 
 } // namespace
@@ -49,19 +58,30 @@ int RunPlayer(int argc, char** argv)
 int main(int argc, char** argv)
 {
     using namespace morvex;
-    if (IsControlClientCall(argc, argv))
-        return RunControlClient(argc, argv);
-    std::vector<std::string> files;
-    if (HandOverArguments(argc, argv, CurrentWorkingFolder(), files)) {
-        const std::string socket = ControlSocketPathFor(std::getenv("XDG_RUNTIME_DIR"), ExecutableFolder());
-        switch (HandOverToRunningPlayer(socket, files, ControlDefaultWaitMs)) {
-        case HandOverResult::Taken: return 0;
-        case HandOverResult::NoAnswer:
-            std::fprintf(stderr, "The running player did not answer; starting another.\n");
-            break;
-        case HandOverResult::NoPlayer: break;
-        }
+    static char ownName[] = "morvex4";
+    char* programName = argc > 0 && argv[0] ? argv[0] : ownName;
+    const std::string usage = CommandLineUsage(programName);
+    const CommandLine line = ReadCommandLine(argc, argv);
+    switch (line.request) {
+    case CommandLineRequest::Control: return RunControlClient(argc, argv);
+    case CommandLineRequest::Help: std::fputs(usage.c_str(), stdout); return 0;
+    case CommandLineRequest::Wrong:
+        std::fprintf(stderr, "%s: %s\n%s", programName, line.complaint.c_str(), usage.c_str());
+        return CommandLineWrongExit;
+    case CommandLineRequest::Files: break;
+    }
+    std::vector<std::string> files = CommandLinePaths(line.files, CurrentWorkingFolder());
+    const std::string socket = ControlSocketPathFor(std::getenv("XDG_RUNTIME_DIR"), ExecutableFolder());
+    // One player per user: a player that does not answer is busy or stuck, and a second one
+    // beside it would write over its files when both end.
+    switch (HandOverToRunningPlayer(socket, files, ControlDefaultWaitMs)) {
+    case HandOverResult::Taken: return 0;
+    case HandOverResult::NoAnswer: std::fputs("The running player did not answer.\n", stderr); return ControlNoAnswer;
+    case HandOverResult::TooLarge:
+        std::fputs("Too many file names to hand to the running player at once.\n", stderr);
+        return CommandLineWrongExit;
+    case HandOverResult::NoPlayer: break;
     }
     NoteUnreachableSessionBus();
-    return RunPlayer(argc, argv);
+    return RunPlayer(programName, files);
 }

@@ -19,7 +19,6 @@
 #include "cddb/freedb_interface_form.h"
 #include "core/application.h"
 #include "core/command_line_names.h"
-#include "core/command_line_paths.h"
 #include "core/drag_full_windows.h"
 #include "core/program_globals.h"
 #include "core/program_identity.h"
@@ -68,22 +67,21 @@
 #include "windows/visuals_screen_form.h"
 
 #include <QCoreApplication>
-#include <cstring>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace morvex {
 
 namespace {
 
 // Windows that place themselves need X11: Wayland does not let a program move its windows.
-// An explicit choice (environment or -platform) is kept.
-void ChooseDefaultPlatform(int argc, char** argv)
+// A choice in the environment is kept.
+void ChooseDefaultPlatform()
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return;
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
 // The skinned windows repaint small boxes many times a second (meters, effect canvases, texts).
@@ -113,7 +111,7 @@ void InitialiseProgramModules()
 
 QStringList CommandLineArguments(int argc, char** argv)
 {
-    return CommandLineFileNames(CommandLinePaths(argc, argv, CurrentWorkingFolder()));
+    return CommandLineFileNames(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
 }
 
 void StartProgram(const QStringList& arguments)
@@ -210,9 +208,12 @@ int MainProgramBody(int argc, char** argv)
     FirstSkinLoadPending = true;
     RestoreDefaultsAtExit = false;
 
-    ChooseDefaultPlatform(argc, argv);
+    ChooseDefaultPlatform();
     SendWindowPixelsThroughSocket();
-    Application app(argc, argv);
+    // The toolkit gets the program's name alone: every argument is a file (the front has read
+    // the options), even one that looks like an option of the toolkit's.
+    int toolkitArgc = std::min(argc, 1);
+    Application app(toolkitArgc, argv);
     TraceStartupStep("application object");
     // Ctrl+C, kill and a log-out end the program as the main window's close button does, also
     // while a start-up box waits: the request is held until the start-up is done. Before the
@@ -220,7 +221,6 @@ int MainProgramBody(int argc, char** argv)
     // on a slow or stuck mount): a signal then ends the program at once, writing nothing.
     QuitSignals quitSignals(RequestProgramQuit, QuitSignals::Stage::EndAtOnce);
     BeginProgramStartUp();
-    // Qt has taken its own options out of argv.
     StartProgram(CommandLineArguments(argc, argv));
     const int result = RunProgram();
     FinishProgram();

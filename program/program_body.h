@@ -5,7 +5,8 @@
 
 namespace morvex {
 
-// The program's entry.
+// The program's entry: argv[0] the program's name, then the command line's files as the front
+// read them and made them absolute (command_line_options.h, command_line_paths.h).
 int MainProgramBody(int argc, char** argv);
 
 // The pieces of the program body, in the order it runs them (tests run them one by one).
@@ -26,9 +27,9 @@ int RunProgram();
 // After the event loop: the window system's parameter restored, the windows destroyed.
 void FinishProgram();
 
-// The files named after the program's name, as a second start's are handed over
-// (command_line_names.h): a relative name taken from the folder the program was started in,
-// every name keeping its bytes, so one that is not UTF-8 still names its file.
+// The files after the program's name in the entry's argv, as a second start's are handed over
+// (command_line_names.h): every name keeping its bytes, so one that is not UTF-8 still names
+// its file.
 QStringList CommandLineArguments(int argc, char** argv);
 
 } // namespace morvex

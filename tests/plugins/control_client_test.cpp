@@ -70,14 +70,14 @@ protected:
 
     // Starts the player in the folder and waits until its control answers: until the first show
     // has bound the click procedures, a set does nothing and reads 0.
-    void StartPlayer(QProcess& player)
+    void StartPlayer(QProcess& player, const QStringList& arguments = {})
     {
         Write("morvex4.ini", "[Settings]\nOptions_ShowSplashScreen=0\n");
         Write("morvex4.VXL", "");
         Write("morvex4.SDB", "");
         player.setProcessEnvironment(environment);
         player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        player.start(program, {});
+        player.start(program, arguments);
         ASSERT_TRUE(player.waitForStarted(10000));
         QElapsedTimer waited;
         waited.start();
@@ -131,6 +131,31 @@ TEST_F(ControlClient, SaysSoWhenNoPlayerRunsAndRefusesAWrongCommandLine)
         EXPECT_EQ(run.exitCode, 2) << wrong.join(' ').toStdString();
         EXPECT_TRUE(run.err.startsWith("Usage: ")) << run.err.toStdString();
     }
+}
+
+// Help and a wrong option print the one usage and start nothing, whether a player runs or not
+// (here none does; the running player's case is below).
+TEST_F(ControlClient, HelpAndAWrongOptionPrintTheUsageAndStartNothing)
+{
+    for (const char* help : {"--help", "-h"}) {
+        const ClientRun run = Run({"a.wav", help});
+        EXPECT_EQ(run.exitCode, 0) << help;
+        EXPECT_TRUE(run.out.startsWith("Usage: " + program + " [FILE|ADDRESS]...\n")) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(program + " --control NUMBER [LPARAM] [--wait SECONDS]\n"))
+            << run.out.toStdString();
+        EXPECT_EQ(run.err, "");
+    }
+    const QString usage = Run({"--help"}).out;
+    for (const QStringList& wrong : {QStringList{"--bogus"}, QStringList{"--version"}, QStringList{"-"},
+                                     QStringList{"a.wav", "-x"}, QStringList{"a.wav", "--control", "6137"}}) {
+        const ClientRun run = Run(wrong);
+        EXPECT_EQ(run.exitCode, 2) << wrong.join(' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith(program + ": ")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith("\n" + usage)) << run.err.toStdString();
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.file("morvex4.ini"))) << "a player started";
+    EXPECT_FALSE(QFileInfo::exists(folder.file("runtime/control"))) << "a player started";
 }
 
 TEST_F(ControlClient, DrivesTheRunningPlayerRefusesAnotherUserAndClosesIt)
@@ -224,37 +249,55 @@ TEST_F(ControlClient, GivesUpOnAPlayerThatDoesNotAnswerAndLoadsNothingOfThePlaye
         waiting.push_back(fd);
     }
     const ClientRun full = Run({"--control", "6137", "--wait", "0.5"});
+    // A second start does not start a player beside the one that does not answer: when both
+    // ended, the last would write over the other's files.
+    const ClientRun second = Run({"a.wav"});
     for (const int fd : waiting)
         ::close(fd);
     ::close(silent);
     EXPECT_EQ(full.exitCode, 3) << "the queue took " << waiting.size();
     EXPECT_EQ(full.err, "The player did not answer.\n");
+    EXPECT_EQ(second.exitCode, 3);
+    EXPECT_EQ(second.err, "The running player did not answer.\n");
+    EXPECT_FALSE(QFileInfo::exists(folder.file("morvex4.ini"))) << "a second player started";
 }
 
+// Files whose names begin with '-' reach the playlist at the start and at a second start alike
+// (after "--", or as ./-name); help or a wrong option while the player runs hands nothing over.
 TEST_F(ControlClient, ASecondStartHandsItsFilesToTheRunningPlayerAndTouchesNothing)
 {
-    QProcess player;
-    ASSERT_NO_FATAL_FAILURE(StartPlayer(player));
     ASSERT_TRUE(QDir().mkpath(folder.file("music")));
-    test::WriteWav(folder.file("music/one.wav").toStdString(), 8000, 2, 8000 * 2, test::Sine(440, 8000, 0.3));
+    for (const char* name : {"-first.wav", "one.wav", "-two.wav", "-three.wav"})
+        test::WriteWav(folder.file("music/").toStdString() + name, 8000, 2, 8000 * 2, test::Sine(440, 8000, 0.3));
+    QProcess player;
+    player.setWorkingDirectory(folder.file("music"));
+    ASSERT_NO_FATAL_FAILURE(StartPlayer(player, {"--", "-first.wav"}));
     const QStringList before = FolderState(folder.path());
 
-    // Started from the music folder with a relative name, as a shell would.
-    QProcess second;
-    second.setProcessEnvironment(environment);
-    second.setWorkingDirectory(folder.file("music"));
-    second.start(program, {"one.wav"});
-    const bool ended = second.waitForFinished(30000);
-    if (!ended)
-        second.kill();
-    ASSERT_TRUE(ended) << "a second player started";
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_EQ(FolderState(folder.path()), before) << "the second start touched a file";
+    // Started from the music folder with relative names, as a shell would.
+    const auto secondStart = [&](const QStringList& arguments) {
+        QProcess second;
+        second.setProcessEnvironment(environment);
+        second.setWorkingDirectory(folder.file("music"));
+        second.start(program, arguments);
+        const bool ended = second.waitForFinished(30000);
+        if (!ended)
+            second.kill();
+        EXPECT_TRUE(ended) << "a second player started: " << arguments.join(' ').toStdString();
+        return ended ? second.exitCode() : -1;
+    };
+    EXPECT_EQ(secondStart({"one.wav", "./-three.wav", "--", "-two.wav"}), 0);
+    EXPECT_EQ(secondStart({"--help"}), 0);
+    EXPECT_EQ(secondStart({"-h", "one.wav"}), 0);
+    EXPECT_EQ(secondStart({"--bogus", "one.wav"}), 2);
+    EXPECT_EQ(secondStart({"-"}), 2);
+    EXPECT_EQ(FolderState(folder.path()), before) << "a second start touched a file";
     EXPECT_EQ(player.state(), QProcess::Running);
 
     ASSERT_NO_FATAL_FAILURE(ClosePlayer(player));
     QFile playlist(folder.file("morvex4.VXL"));
     ASSERT_TRUE(playlist.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(playlist.readAll().contains(QFile::encodeName(folder.file("music/one.wav"))))
-        << "the running player has the song";
+    const QByteArray rows = playlist.readAll();
+    for (const char* name : {"music/-first.wav", "music/one.wav", "music/./-three.wav", "music/-two.wav"})
+        EXPECT_EQ(rows.count(QFile::encodeName(folder.file(name))), 1) << name;
 }

@@ -2,6 +2,8 @@
 // thread, as another program would drive it: the same program start as a user's, the buttons
 // and sliders reached through the messages, dialogs answered by the recording service.
 #include "core/byte_strings.h"
+#include "core/command_line_options.h"
+#include "core/command_line_paths.h"
 #include "core/ini_file.h"
 #include "engine/audio_engine_interface.h"
 #include "playlist/playlist_editor_form.h"
@@ -12,6 +14,7 @@
 #include "plugins/now_playing_record.h"
 #include "plugins/second_start.h"
 #include "program/command_line_files.h"
+#include "program/program_body.h"
 #include "skin/player_display_state.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_slider_values.h"
@@ -29,7 +32,6 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <future>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -209,8 +211,8 @@ TEST(ExternalControl, AHandedOverNameKeepsItsBytesAndBecomesTheRowACommandLineMa
     std::vector<char*> argv{programName, latin1.data(), noUtf8.data(), missing.data()};
     const QStringList rows{FileNameFromLocal(latin1), FileNameFromLocal(folder + '/' + noUtf8)};
 
-    std::vector<std::string> files;
-    ASSERT_TRUE(HandOverArguments(int(argv.size()), argv.data(), folder.toStdString(), files));
+    const std::vector<std::string> files =
+        CommandLinePaths(ReadCommandLine(int(argv.size()), argv.data()).files, folder.toStdString());
     auto handedOver = std::async(
         std::launch::async, [&] { return HandOverToRunningPlayer(ControlSocketPath().toStdString(), files, 5000); });
     EXPECT_TRUE(RunUntil([&] {
@@ -223,13 +225,14 @@ TEST(ExternalControl, AHandedOverNameKeepsItsBytesAndBecomesTheRowACommandLineMa
     EXPECT_EQ(LocalFileName(PlayListBox().text(1)), folder + '/' + noUtf8);
     EXPECT_GT(LocalFileSize(PlayListBox().text(1)), 0); // the row opens its file
 
-    // The same command line given to a start of the player in that folder.
+    // The same files given to a start of the player, which the front passes on to it after the
+    // program's name.
     PlayListBox().clear();
-    char started[PATH_MAX];
-    ASSERT_NE(::getcwd(started, sizeof started), nullptr);
-    ASSERT_EQ(::chdir(folder.constData()), 0);
-    ForwardCommandLineFiles(CommandLineArguments(int(argv.size()), argv.data()));
-    ASSERT_EQ(::chdir(started), 0);
+    std::vector<std::string> paths = files;
+    std::vector<char*> playerArgv{programName};
+    for (std::string& path : paths)
+        playerArgv.push_back(path.data());
+    ForwardCommandLineFiles(CommandLineArguments(int(playerArgv.size()), playerArgv.data()));
     EXPECT_EQ(test::RowTexts(PlayListBox()), rows);
 }
 

@@ -1,6 +1,6 @@
-// A second start of the program: which of its arguments go to the running player and how, and
-// what it finds at the socket: nothing, a socket left by a killed player, a player that takes
-// no answerable request, or a player that takes the files.
+// A second start of the program: what it finds at the socket: nothing, a socket left by a killed
+// player, a player that takes no answerable request, or a player that takes the files; and
+// names too many for one hand-over.
 #include "plugins/control_protocol.h"
 #include "plugins/control_socket_path.h"
 #include "plugins/control_socket_server.h"
@@ -44,40 +44,6 @@ int BindSocket(const QString& path, bool listening)
 
 } // namespace
 
-TEST(SecondStart, HandsOverTheFilesAsTheRunningPlayerMustSeeThem)
-{
-    struct Case {
-        const char* name;
-        std::vector<const char*> arguments;
-        bool handsOver;
-        std::vector<std::string> files;
-    };
-    const Case cases[] = {
-        {"no arguments", {}, true, {}},
-        {"relative, absolute and an address",
-         {"song.mp3", "../b/c.ogg", "/m/d.flac", "http://radio.example/s"},
-         true,
-         {"/home/u/music/song.mp3", "/home/u/music/../b/c.ogg", "/m/d.flac", "http://radio.example/s"}},
-        {"an address in any letter case; another scheme is a name, as at a start",
-         {"MMS://radio.example/s", "https://radio.example/a.mp3"},
-         true,
-         {"MMS://radio.example/s", "/home/u/music/https://radio.example/a.mp3"}},
-        {"an empty argument", {"", "a.mp3"}, true, {"/home/u/music/a.mp3"}},
-        {"an option asks for a player of its own", {"a.mp3", "-platform", "xcb"}, false, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<char*> argv{const_cast<char*>("morvex4")};
-        for (const char* argument : c.arguments)
-            argv.push_back(const_cast<char*>(argument));
-        std::vector<std::string> files{"left over"};
-        EXPECT_EQ(HandOverArguments(int(argv.size()), argv.data(), "/home/u/music", files), c.handsOver);
-        if (c.handsOver) {
-            EXPECT_EQ(files, c.files);
-        }
-    }
-}
-
 TEST(SecondStart, FindsNoPlayerWhereNoneServesAndWaitsNoLongerThanItsWait)
 {
     test::TempProgramFolder folder;
@@ -118,4 +84,8 @@ TEST(SecondStart, ARunningPlayerTakesTheFiles)
     EXPECT_EQ(result.get(), HandOverResult::Taken);
     ASSERT_EQ(handedOver.size(), 1u);
     EXPECT_EQ(handedOver[0], (QStringList{"/m/a.mp3", "/m/b.mp3"}));
+
+    // More names than one hand-over carries are not sent: the start says so instead.
+    const std::vector<std::string> tooMany(3, '/' + std::string(size_t(HandOverMaxBytes) / 3, 'a'));
+    EXPECT_EQ(HandOverToRunningPlayer(path.toStdString(), tooMany, 5000), HandOverResult::TooLarge);
 }
