@@ -3,6 +3,7 @@
 
 #include "cddb/cddb_categories.h"
 #include "core/atomic_file.h"
+#include "core/ui_service.h"
 
 #include <QDir>
 
@@ -23,12 +24,14 @@ bool WriteLocalCDDBEntryIn(const QString& DatabasePath, const TCDDBEntry& Entry)
     if (category.isEmpty() || !IsCDDBDiscID(Entry.DiscID) || raw.size() < 2 || raw.last() != QLatin1String("."))
         return false;
     const QString folder = LocalCDDBFolder(DatabasePath) + category;
-    if (!QDir().mkpath(folder))
-        return false;
+    const QString file = folder + QLatin1Char('/') + Entry.DiscID;
     QString text;
     for (qsizetype i = 1; i + 1 < raw.size(); ++i)
         text += raw[i] + QLatin1Char('\n');
-    return WriteFileAtomically(folder + QLatin1Char('/') + Entry.DiscID, text.toUtf8());
+    if (QDir().mkpath(folder) && WriteFileAtomically(file, text.toUtf8()))
+        return true;
+    ShowMessage(QStringLiteral("Saving ") + file + QStringLiteral(" Failed..."));
+    return false;
 }
 
 } // namespace morvex

@@ -14,7 +14,8 @@ QString LocalCDDBFolder(const QString& DatabasePath);
 // Stores the entry's reply lines without the status line and the final "." as its local file
 // under DatabasePath, creating the category folder when needed. False, with nothing written,
 // when the entry holds no complete reply, its category or disc id is not one we accept, or the
-// write fails.
+// write fails; a failed write (a full disk) is also told to the user, since the lookup or the
+// edit the entry holds would otherwise be lost without a word.
 bool WriteLocalCDDBEntryIn(const QString& DatabasePath, const TCDDBEntry& Entry);
 
 } // namespace morvex

@@ -4,9 +4,11 @@
 #include "core/ui_service.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace morvex {
@@ -19,6 +21,11 @@ constexpr int kMaximumCopies = 1000;
 
 QString KeepDamagedFile(const QString& FileName)
 {
+    // Only a regular file holds bytes to keep: a copy of a pipe or a device would be empty or
+    // endless, whatever it was said to keep.
+    struct stat original {};
+    if (::stat(QFile::encodeName(FileName).constData(), &original) != 0 || !S_ISREG(original.st_mode))
+        return {};
     const QString base = FileName + QStringLiteral(".damaged");
     for (int number = 0; number < kMaximumCopies; ++number) {
         const QString copy = number == 0 ? base : base + u'.' + QString::number(number);
@@ -34,8 +41,14 @@ QString KeepDamagedFile(const QString& FileName)
             return copy;
         if (errno == EEXIST)
             continue; // made meanwhile by someone else
-        // Where the file system has no links: a copy (never overwriting).
-        return QFile::copy(FileName, copy) ? copy : QString();
+        // Where the file system has no links: a copy (never overwriting), which counts only
+        // when it is whole (a full disk may cut it short).
+        if (!QFile::copy(FileName, copy))
+            return {};
+        if (QFileInfo(copy).size() == original.st_size)
+            return copy;
+        QFile::remove(copy);
+        return {};
     }
     return {};
 }

@@ -9,7 +9,8 @@ namespace morvex {
 
 // Keeps the file's bytes as "<name>.damaged", or "<name>.damaged.N" with the first free N when
 // that is taken: a hard link, or a copy where links cannot be made. Returns the copy's name;
-// empty when no copy could be made.
+// empty when no whole copy could be made, and always for what is no regular file (a pipe or
+// a device has no bytes to keep).
 QString KeepDamagedFile(const QString& FileName);
 // Keeps the copy and shows `failure` with one more line naming the copy (or saying none could
 // be made).

@@ -3,9 +3,7 @@
 
 #include "core/atomic_file.h"
 #include "core/pascal_string.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "core/regular_file_reading.h"
 
 namespace morvex {
 
@@ -44,6 +42,8 @@ void trimBlanks(QByteArrayView text, qsizetype& begin, qsizetype& end)
         --end;
 }
 
+constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF");
+
 bool isBlankLine(QByteArrayView text)
 {
     qsizetype begin = 0;
@@ -56,14 +56,14 @@ bool isBlankLine(QByteArrayView text)
 
 IniFile::IniFile(const QString& fileName) : m_fileName(fileName)
 {
-    if (!QFileInfo::exists(fileName))
-        return;
     QByteArray bytes;
-    if (!ReadWholeFile(fileName, bytes)) {
-        m_loadFailed = true;
-        return;
+    switch (ReadRegularFile(fileName, bytes)) {
+    case FileReading::Read: parse(bytes); break;
+    case FileReading::Missing: break;
+    case FileReading::NotRegularFile:
+    case FileReading::Unreadable:
+    case FileReading::TooLarge: m_loadFailed = true; break;
     }
-    parse(bytes);
 }
 
 IniFile IniFile::fromBytes(const QByteArray& bytes, const QString& fileName)
@@ -74,6 +74,14 @@ IniFile IniFile::fromBytes(const QByteArray& bytes, const QString& fileName)
     return ini;
 }
 
+IniFile IniFile::unreadable(const QString& fileName)
+{
+    IniFile ini;
+    ini.m_fileName = fileName;
+    ini.m_loadFailed = true;
+    return ini;
+}
+
 void IniFile::parse(const QByteArray& bytes)
 {
     m_text = bytes;
@@ -81,9 +89,12 @@ void IniFile::parse(const QByteArray& bytes)
     m_lineEnd = bytes.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
     m_endsWithLineEnd = bytes.isEmpty() || bytes.endsWith('\n');
     m_sections.push_back(Section{}); // lines before the first header
+    // Some editors begin a UTF-8 text with a byte-order mark. It belongs to no line (else the
+    // first section's header would not be one), and it is written back as it was read.
+    m_byteOrderMark = bytes.startsWith(kUtf8ByteOrderMark);
 
     const QByteArrayView all(m_text);
-    qsizetype start = 0;
+    qsizetype start = m_byteOrderMark ? kUtf8ByteOrderMark.size() : 0;
     while (start < all.size()) {
         qsizetype end = all.indexOf('\n', start);
         if (end < 0)
@@ -328,10 +339,12 @@ QByteArray IniFile::toBytes() const
         size += (first ? 0 : m_lineEnd.size()) + raw.size();
         ++lines;
     });
+    const QByteArrayView mark = m_byteOrderMark ? kUtf8ByteOrderMark : QByteArrayView();
     if (lines == 0)
-        return {};
+        return mark.toByteArray();
     QByteArray out;
-    out.reserve(size + (m_endsWithLineEnd ? m_lineEnd.size() : 0));
+    out.reserve(mark.size() + size + (m_endsWithLineEnd ? m_lineEnd.size() : 0));
+    out.append(mark);
     forEachLineWritten([&](QByteArrayView raw, bool first) {
         if (!first)
             out += m_lineEnd;
@@ -342,13 +355,26 @@ QByteArray IniFile::toBytes() const
     return out;
 }
 
+void IniFile::setWriteCondition(std::function<bool(const QByteArray&)> acceptable)
+{
+    m_writeCondition = std::move(acceptable);
+}
+
 bool IniFile::updateFile(bool force)
 {
     if (!m_modified && !force)
         return true;
     if (m_fileName.isEmpty())
         return false;
-    if (!WriteFileAtomically(m_fileName, toBytes()))
+    if (m_loadFailed) {
+        // A file that is there but could not be read is never replaced by what little the
+        // program wrote into its empty stand-in. The changes can never be written: they are
+        // dropped, so each attempt fails once.
+        m_modified = false;
+        return false;
+    }
+    const QByteArray bytes = toBytes();
+    if ((m_writeCondition && !m_writeCondition(bytes)) || !WriteFileAtomically(m_fileName, bytes))
         return false;
     m_modified = false;
     return true;

@@ -16,6 +16,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,12 +25,16 @@ namespace morvex {
 class IniFile {
 public:
     // An ini bound to a file. A missing file is an empty ini; it is created by updateFile().
-    // loadFailed() tells whether an existing file could not be read.
+    // loadFailed() tells whether something is there that could not be read (only a regular
+    // file is read): the ini is then empty, and updateFile() never writes over the file.
     explicit IniFile(const QString& fileName);
     // An ini read from bytes (a skin inside the program, a list inside an archive, a file its
     // owner read and checked itself). Without a file name updateFile() fails whenever it has
     // something to write; with one it writes that file.
     static IniFile fromBytes(const QByteArray& bytes, const QString& fileName = QString());
+    // The ini of a file its owner found there but could not read: empty, loadFailed(), and
+    // never written.
+    static IniFile unreadable(const QString& fileName);
 
     const QString& fileName() const { return m_fileName; }
     bool loadFailed() const { return m_loadFailed; }
@@ -56,7 +61,11 @@ public:
 
     // The whole text as it would be written.
     QByteArray toBytes() const;
-    // Writes the file when something changed (or when `force`); false on failure.
+    // From now on updateFile() writes only a text that `acceptable` gives true for; it fails
+    // for any other (the owner's reader would refuse such a file).
+    void setWriteCondition(std::function<bool(const QByteArray&)> acceptable);
+    // Writes the file when something changed (or when `force`); false on failure, also when
+    // the ini could not be read from its file or the text is not acceptable.
     bool updateFile(bool force = false);
 
 private:
@@ -93,8 +102,10 @@ private:
     std::vector<Section> m_sections;
     QByteArray m_lineEnd = "\n";
     bool m_endsWithLineEnd = true;
+    bool m_byteOrderMark = false; // the text began with UTF-8's byte-order mark
     bool m_loadFailed = false;
     bool m_modified = false;
+    std::function<bool(const QByteArray&)> m_writeCondition;
 };
 
 } // namespace morvex

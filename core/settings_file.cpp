@@ -3,6 +3,8 @@
 
 #include "core/damaged_file.h"
 #include "core/program_paths.h"
+#include "core/regular_file_reading.h"
+#include "core/ui_service.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -49,35 +51,36 @@ enum class Reading { Read, Missing, Unreadable, Damaged };
 
 Reading ReadSettingsBytes(const QString& fileName, QByteArray& bytes)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        return Reading::Missing;
-    // Asked before reading, so a file over the bound costs nothing however large it is.
-    if (info.isFile() && info.size() > kMaxSettingsFileBytes)
-        return Reading::Damaged;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Reading::Unreadable;
-    // Up to the bound at most, also from what tells no size (a pipe, a device).
-    if (info.isFile())
-        bytes.reserve(info.size());
-    char block[65536];
-    while (bytes.size() <= kMaxSettingsFileBytes) {
-        const qint64 got = file.read(block, sizeof block);
-        if (got < 0)
-            return Reading::Unreadable;
-        if (got == 0)
-            break;
-        bytes.append(block, qsizetype(got));
+    switch (ReadRegularFile(fileName, bytes, kMaxSettingsFileBytes)) {
+    case FileReading::Read: return WithinSettingsBounds(bytes) ? Reading::Read : Reading::Damaged;
+    case FileReading::Missing: return Reading::Missing;
+    case FileReading::TooLarge: return Reading::Damaged;
+    case FileReading::NotRegularFile:
+    case FileReading::Unreadable: break;
     }
-    return WithinSettingsBounds(bytes) ? Reading::Read : Reading::Damaged;
+    return Reading::Unreadable;
+}
+
+// A settings ini that never writes a file its reader would refuse.
+std::shared_ptr<IniFile> SettingsIni(const QByteArray& bytes, const QString& fileName)
+{
+    auto ini = std::make_shared<IniFile>(IniFile::fromBytes(bytes, fileName));
+    ini->setWriteCondition(WithinSettingsBounds);
+    return ini;
 }
 
 std::shared_ptr<IniFile> ReadSettingsIni(const QString& fileName)
 {
     QByteArray bytes;
     switch (ReadSettingsBytes(fileName, bytes)) {
-    case Reading::Unreadable: return nullptr;
+    case Reading::Unreadable:
+        // Every later read would fail the same way: the user is told once and the program runs
+        // on the defaults, leaving the file as it is for the user to mend.
+        ShowMessage(QStringLiteral("File with Settings (") + QFileInfo(fileName).fileName()
+                    + QStringLiteral(") cannot be read\rPress OK to Load Default Settings\n"
+                                     "The file is left as it is; the settings will not be saved over it: ")
+                    + fileName);
+        return std::make_shared<IniFile>(IniFile::unreadable(fileName));
     case Reading::Damaged:
         // The defaults take its place; the next save writes a whole file under its name by a
         // rename, and the damaged bytes stay in the copy.
@@ -89,7 +92,7 @@ std::shared_ptr<IniFile> ReadSettingsIni(const QString& fileName)
     case Reading::Missing:
     case Reading::Read: break;
     }
-    return std::make_shared<IniFile>(IniFile::fromBytes(bytes, fileName));
+    return SettingsIni(bytes, fileName);
 }
 
 } // namespace
@@ -115,7 +118,7 @@ void DeleteSettingsFile()
 {
     const QString fileName = SettingsFileName();
     QFile::remove(fileName);
-    Shared() = {fileName, std::make_shared<IniFile>(IniFile::fromBytes(QByteArray(), fileName))};
+    Shared() = {fileName, SettingsIni(QByteArray(), fileName)};
 }
 
 void ForgetSettingsFile()

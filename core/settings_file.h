@@ -36,12 +36,16 @@ inline constexpr qsizetype kMaxSettingsFileLines = qsizetype(1) << 16;
 
 // The ini of a settings file. The program's own (SettingsFileName()) is read at the first call
 // of a run and shared: later calls give the same object, holding what others wrote into it. Any
-// other file is read at each call. A missing file gives an empty ini. A file that is there but
-// cannot be read gives none (and is tried again at the next call). A damaged file - larger than
-// kMaxSettingsFileBytes, with more than kMaxSettingsFileLines lines, a line longer than
-// kMaxSettingsLineBytes or a NUL byte - is kept as "<file>.damaged" and the user is told (for
-// the program's own file once a run, at its first read); an empty ini takes its place. The
-// ini's updateFile() writes it through a temporary file and a rename.
+// other file is read at each call. Only a regular file is read (settings are text; a pipe or a
+// device under the name would hold the start for good). A missing file gives an empty ini.
+// Anything else that cannot be read - no regular file, no permission - gives an empty ini that
+// never writes the file, and the user is told (for the program's own file once a run): the run
+// goes on with the defaults and the thing under the name stays as it is. A damaged file -
+// larger than kMaxSettingsFileBytes, with more than kMaxSettingsFileLines lines, a line longer
+// than kMaxSettingsLineBytes or a NUL byte - is kept as "<file>.damaged" and the user is told
+// (for the program's own file once a run, at its first read); an empty ini takes its place.
+// The ini's updateFile() writes it through a temporary file and a rename, and never writes a
+// text over these bounds (the next start would call it damaged): it fails instead.
 std::shared_ptr<IniFile> OpenSettingsIni(const QString& FileName);
 
 // Deletes the program's settings file; the rest of the run sees no file, as after a first start.

@@ -91,12 +91,11 @@ void OpenIniFile(std::shared_ptr<IniFile>& Ini, const QString& FileName)
     Ini.reset();
     try {
         Ini = OpenSettingsIni(FileName);
-        if (Ini)
-            return;
+        return;
     } catch (...) {
     }
-    // An existing file that cannot be read is never replaced: every read and write that
-    // follows fails on the unset object instead.
+    // Only a fault while reading gets here (a file that cannot be read gives an ini that
+    // never writes over it): every read and write that follows fails on the unset object.
     ShowMessage(QStringLiteral("Open_File Error: ") + FileName);
 }
 

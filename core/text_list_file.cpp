@@ -4,9 +4,8 @@
 #include "core/atomic_file.h"
 #include "core/byte_strings.h"
 #include "core/damaged_file.h"
+#include "core/regular_file_reading.h"
 #include "core/ui_service.h"
-
-#include <QFileInfo>
 
 #include <cstring>
 
@@ -51,14 +50,12 @@ qint64 MaxListFileBytes(qsizetype lines)
 ListFileContent ReadListFile(const QString& path, qsizetype limit)
 {
     ListFileContent content;
-    const QFileInfo file(path);
-    if (!file.isFile())
+    QByteArray bytes;
+    const FileReading reading = ReadRegularFile(path, bytes, MaxListFileBytes(limit));
+    if (reading == FileReading::Missing || reading == FileReading::NotRegularFile)
         return content;
     content.status = ListFileContent::Status::Damaged;
-    if (file.size() > MaxListFileBytes(limit))
-        return content;
-    QByteArray bytes;
-    if (!ReadWholeFile(path, bytes) || std::memchr(bytes.constData(), '\0', size_t(bytes.size())))
+    if (reading != FileReading::Read || std::memchr(bytes.constData(), '\0', size_t(bytes.size())))
         return content;
     const bool whole = SplitLines(bytes, [&](qsizetype start, qsizetype length) {
         if (content.lineCount++ < limit)

@@ -3,6 +3,7 @@
 #include "library/cd_artwork.h"
 
 #include "core/atomic_file.h"
+#include "core/regular_file_reading.h"
 #include "core/ui_service.h"
 #include "library/library_artwork.h"
 #include "plugins/archive_helpers.h"

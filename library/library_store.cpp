@@ -3,6 +3,7 @@
 
 #include "core/atomic_file.h"
 #include "core/damaged_file.h"
+#include "core/regular_file_reading.h"
 #include "core/ui_service.h"
 #include "library/library_file.h"
 

@@ -4,6 +4,7 @@
 #include "core/atomic_file.h"
 #include "core/damaged_file.h"
 #include "core/program_paths.h"
+#include "core/regular_file_reading.h"
 #include "core/ui_service.h"
 #include "playlist/playlist_state.h"
 #include "playlist/playlist_stream.h"

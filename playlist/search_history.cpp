@@ -29,8 +29,6 @@ QStringList LoadSearchHistory(const QString& Section, int Size)
     QStringList history;
     try {
         const std::shared_ptr<const IniFile> ini = OpenSettingsIni(SettingsFileName());
-        if (!ini)
-            return history;
         for (int i = 0; i < Size; ++i) {
             const QString text = ini->readString(Section, HistoryKey(i), QString());
             if (!text.isEmpty())
@@ -45,10 +43,9 @@ QStringList LoadSearchHistory(const QString& Section, int Size)
 void SaveSearchHistory(const QString& Section, const QStringList& History)
 {
     try {
+        // An existing file that could not be read is not replaced by one holding only this:
+        // its ini refuses to write.
         const std::shared_ptr<IniFile> ini = OpenSettingsIni(SettingsFileName());
-        // An existing file that could not be read is not replaced by one holding only this.
-        if (!ini)
-            return;
         for (int i = 0; i < History.size(); ++i)
             ini->writeString(Section, HistoryKey(i), History[i]);
         ini->updateFile();

@@ -2,10 +2,10 @@
 #include "plugins/control_socket_server.h"
 
 #include "core/command_line_names.h"
+#include "core/unique_fd.h"
 #include "plugins/control_protocol.h"
 #include "plugins/local_stream_listener.h"
 #include "plugins/local_stream_socket.h"
-#include "plugins/unique_fd.h"
 
 #include <QFile>
 #include <QObject>

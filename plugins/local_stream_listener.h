@@ -6,7 +6,7 @@
 // its place meanwhile.
 #pragma once
 
-#include "plugins/unique_fd.h"
+#include "core/unique_fd.h"
 
 #include <QByteArray>
 

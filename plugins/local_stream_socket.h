@@ -5,7 +5,7 @@
 // read; the owner decides from Unsent() when a peer is not reading at all.
 #pragma once
 
-#include "plugins/unique_fd.h"
+#include "core/unique_fd.h"
 
 #include <QByteArray>
 

@@ -1,10 +1,10 @@
 // Reading a skin's files from its folder or from the built-in skin.
 #include "skin/skin_files.h"
 
-#include "core/atomic_file.h"
 #include "core/bmp_files.h"
 #include "core/pascal_string.h"
 #include "core/program_paths.h"
+#include "core/regular_file_reading.h"
 #include "skin/builtin_resources.h"
 #include "skin/default_skin_files.h"
 

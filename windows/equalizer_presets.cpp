@@ -3,9 +3,11 @@
 
 #include "core/atomic_file.h"
 #include "core/byte_strings.h"
+#include "core/damaged_file.h"
 #include "core/length_prefixed_strings.h"
 #include "core/pascal_string.h"
 #include "core/program_paths.h"
+#include "core/regular_file_reading.h"
 #include "core/ui_service.h"
 
 namespace morvex {
@@ -45,10 +47,11 @@ bool IsUserSlot(int index)
     return index >= EQPredefinedPresetCount && index < EQPresetSlotCount;
 }
 
+// The defaults are saved over it next: the second message names the copy kept of it.
 void ReportDamagedPresetsFile(const QString& FileName)
 {
     ShowMessage(QStringLiteral("Invalid ") + FileName);
-    ShowMessage(QStringLiteral("Press any key to Recreate: ") + u'\n' + FileName);
+    ReportDamagedFile(QStringLiteral("Press any key to Recreate: ") + u'\n' + FileName, FileName);
 }
 
 // Every carriage return at a line's end belongs to the line end ("\r\r\n" is what a double
@@ -153,21 +156,28 @@ QString EQPresetsFileName()
 
 bool SaveEQPresets(const EQPresetsStructure& Presets, const QString& FileName)
 {
-    return WriteFileAtomically(FileName, BytesFromString(WriteEQPresetsToList(Presets).join(u'\n') + u'\n'));
+    if (WriteFileAtomically(FileName, BytesFromString(WriteEQPresetsToList(Presets).join(u'\n') + u'\n')))
+        return true;
+    ShowMessage(QStringLiteral("Cannot create file \"%1\"").arg(FileName));
+    return false;
 }
 
-// Outline: defaults first; no readable file -> write the defaults silently; a damaged file ->
-// two messages, then the defaults are written and read back.
+// Outline: defaults first; no file -> write the defaults silently; a file that gives no presets
+// -> kept, two messages, then the defaults are written and read back.
 void LoadEQPresets(EQPresetsStructure& Presets, const QString& FileName)
 {
     SetDefaultEQPresets(Presets);
     QByteArray bytes;
-    if (!ReadWholeFile(FileName, bytes)) {
-        SaveEQPresets(Presets, FileName);
-        return;
+    switch (ReadRegularFile(FileName, bytes)) {
+    case FileReading::Missing: SaveEQPresets(Presets, FileName); return;
+    case FileReading::Read:
+        if (ReadEQPresetsFromList(SplitLines(bytes), Presets))
+            return;
+        break;
+    case FileReading::NotRegularFile:
+    case FileReading::Unreadable:
+    case FileReading::TooLarge: break;
     }
-    if (ReadEQPresetsFromList(SplitLines(bytes), Presets))
-        return;
     ReportDamagedPresetsFile(FileName);
     SetDefaultEQPresets(Presets);
     SaveEQPresets(Presets, FileName);

@@ -52,11 +52,13 @@ bool ReadEQPresetsFromList(const QStringList& Lines, EQPresetsStructure& Presets
 
 // The presets file: the program's name with ".eqp", beside the program.
 QString EQPresetsFileName();
-// Sets the defaults and reads the user slots from FileName. A missing or unreadable file is
-// created silently from the defaults; a damaged one is reported to the user in two messages and
-// rewritten from the defaults.
+// Sets the defaults and reads the user slots from FileName. A missing file is created from the
+// defaults without a word. A file that is there but gives no presets - damaged, unreadable, or
+// no regular file - is kept as "<file>.damaged" (when it is a regular file), reported to the
+// user in two messages, and rewritten from the defaults.
 void LoadEQPresets(EQPresetsStructure& Presets, const QString& FileName);
-// Writes the user slots through a temporary file and a rename. False when that failed.
+// Writes the user slots through a temporary file and a rename. When that fails the user is
+// told, and the result is false.
 bool SaveEQPresets(const EQPresetsStructure& Presets, const QString& FileName);
 
 // A preset on the equalizer's values, in the layout the engine reads: [0] the pre-amplification,

@@ -3,7 +3,6 @@
 
 #include "core/dialog_placement.h"
 #include "core/program_windows.h"
-#include "core/ui_service.h"
 #include "skin/skin_control_accessors.h"
 #include "skin/skin_control_defaults.h"
 #include "skin/skin_slider_values.h"
@@ -189,8 +188,7 @@ void TEqualizerPresetsForm::FormShow()
 void TEqualizerPresetsForm::FormHide()
 {
     ApplyEQPresetToControls(EQPresetsBackup);
-    if (!SaveEQPresets(EQPresets, EQPresetsFileName()))
-        ShowMessage(QStringLiteral("Cannot create file \"%1\"").arg(EQPresetsFileName()));
+    SaveEQPresets(EQPresets, EQPresetsFileName());
 }
 
 bool TEqualizerPresetsForm::PutSelectedPresetOnEqualizer()

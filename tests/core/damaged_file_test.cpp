@@ -1,6 +1,7 @@
 // Keeping a damaged file before the program saves over it: the kept file must hold the damaged
 // bytes after the save, also when the file is reached through a symbolic link, and a name that
-// is taken is never overwritten.
+// is taken is never overwritten. What is no regular file has no bytes to keep, and no copy of
+// it is claimed.
 #include "core/atomic_file.h"
 #include "core/damaged_file.h"
 
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace morvex;
 
@@ -60,4 +63,17 @@ TEST(DamagedFile, TheKeptBytesSurviveTheSaveOverTheFile)
     // The save went through the link to the file it points to; the link stays a link.
     EXPECT_TRUE(QFileInfo(linked).isSymLink());
     EXPECT_EQ(ReadAll(real), "what was read");
+}
+
+TEST(DamagedFile, NoCopyIsClaimedOfWhatIsNoRegularFile)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.eqp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString zeros = dir.filePath(QStringLiteral("zeros.eqp"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeros));
+    for (const QString& file : {pipe, zeros}) {
+        EXPECT_EQ(KeepDamagedFile(file), QString()) << file.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral(".damaged"))) << file.toStdString();
+    }
 }

@@ -1,10 +1,14 @@
 // The ini dialect: case-insensitive names, raw values, untouched lines kept byte for byte,
-// values unable to inject lines, and saving only through updateFile().
+// values unable to inject lines, a leading byte-order mark, and saving only through
+// updateFile(), never over a file that could not be read.
 #include "core/ini_file.h"
 #include "tests/support/test_files.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using morvex::IniFile;
 using morvex::test::ReadAll;
@@ -108,4 +112,30 @@ TEST(IniFile, WritesOnlyOnUpdateAndThroughRename)
     IniFile unwritable(dir.filePath("no/such/folder/x.ini"));
     unwritable.writeString("S", "k", "v");
     EXPECT_FALSE(unwritable.updateFile());
+}
+
+TEST(IniFile, AByteOrderMarkBeginsNoLineAndIsWrittenBack)
+{
+    // As some editors save a text: the mark, then CR LF line ends.
+    const QByteArray text = "\xEF\xBB\xBF[Settings]\r\nOptions_DeckLeft=5\r\n";
+    auto ini = IniFile::fromBytes(text);
+    EXPECT_EQ(ini.readInteger("Settings", "Options_DeckLeft", 100), 5);
+    EXPECT_EQ(ini.toBytes(), text);
+    ini.writeInteger("Settings", "Options_DeckLeft", 6);
+    ini.writeInteger("Settings", "Options_DeckTop", 7);
+    EXPECT_EQ(ini.toBytes(), QByteArray("\xEF\xBB\xBF[Settings]\r\nOptions_DeckLeft=6\r\nOptions_DeckTop=7\r\n"));
+}
+
+TEST(IniFile, WhatCannotBeReadIsNeverWritten)
+{
+    // A pipe in the file's place would hold a reader for good; it is no file to read.
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("skin.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    IniFile ini(pipe);
+    EXPECT_TRUE(ini.loadFailed());
+    ini.writeString("S", "k", "v");
+    EXPECT_FALSE(ini.updateFile());
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
+    EXPECT_TRUE(QFileInfo(pipe).exists());
 }

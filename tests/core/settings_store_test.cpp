@@ -5,7 +5,6 @@
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/test_files.h"
 
-#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -283,34 +282,10 @@ TEST_F(SettingsStore, LineBreaksNeverReachTheFile)
     EXPECT_EQ(Options_SongsDir.Value, "/music[Evil]Options_DeckLeft=1");
 }
 
-TEST_F(SettingsStore, FailuresAreReportedWithTheirTexts)
+TEST_F(SettingsStore, AFileThatCannotBeWrittenIsReported)
 {
-    // An unreadable settings file (here a folder in its place) is reported once on opening,
-    // then every read fails on its own and keeps the value; it is never overwritten.
-    ASSERT_TRUE(QDir().mkpath(file()));
-    Options_DeckLeft.Value = 7;
-    LoadDefaultSettingsFile();
-    QStringList texts = ui->messageTexts();
-    ASSERT_EQ(texts.size(), 102);
-    EXPECT_EQ(texts[0], "Open_File Error: " + file());
-    EXPECT_EQ(texts[1], "Read String Error: Settings,Options_SkinToBeLoaded");
-    EXPECT_EQ(texts[3], "Read Boolean Error: Settings,Options_MinimizeToTrayState");
-    EXPECT_EQ(texts[14], "Read Integer Error: Settings,Options_freedbLastUsedServer");
-    EXPECT_EQ(Options_DeckLeft.Value, 7);
-
-    ui->messages.clear();
-    SaveDefaultSettingsFile();
-    texts = ui->messageTexts();
-    ASSERT_EQ(texts.size(), 102);
-    EXPECT_EQ(texts[0], "Open_File Error: " + file());
-    EXPECT_EQ(texts[1], "Write String Error: Settings,Options_SkinToBeLoaded");
-    EXPECT_EQ(texts[3], "Write Boolean Error: Settings,Options_MinimizeToTrayState");
-    EXPECT_EQ(texts[100], "Write Integer Error: Settings,Options_Lib_FullPathAndFilenameColRecWidth");
-    EXPECT_EQ(texts[101], "Write String Error: Settings,Options_UpdateCheckAddress");
-    EXPECT_TRUE(QFileInfo(file()).isDir());
-
-    // A file that cannot be written when the ini object is freed.
-    ui->messages.clear();
+    // Writing happens when the ini object is freed. (A settings file that cannot be read is
+    // damaged_settings_file_test's.)
     const QString nowhere = folder.file("missing/folder/x.ini");
     std::shared_ptr<IniFile> ini;
     SaveSettingsToINIFile(ini, nowhere);

@@ -1,10 +1,10 @@
 // The external-control socket: clients in other threads talk to a server on this thread while
 // the test runs its events, as the player's GUI thread does.
+#include "core/unique_fd.h"
 #include "plugins/control_client.h"
 #include "plugins/control_protocol.h"
 #include "plugins/control_socket_path.h"
 #include "plugins/control_socket_server.h"
-#include "plugins/unique_fd.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QCoreApplication>

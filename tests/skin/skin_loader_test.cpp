@@ -4,6 +4,7 @@
 #include "core/atomic_file.h"
 #include "core/program_globals.h"
 #include "core/program_paths.h"
+#include "core/regular_file_reading.h"
 #include "core/settings_records.h"
 #include "core/settings_store.h"
 #include "skin/skin_bitmaps.h"

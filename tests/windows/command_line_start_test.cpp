@@ -2,6 +2,7 @@
 // close query (run here by SIGTERM) writes it into the default playlist with the settings, and a
 // second start without arguments restores both.
 #include "tests/platform/bass/audio_fixtures.h"
+#include "tests/support/held_open.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QElapsedTimer>
@@ -12,10 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <csignal>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace morvex;
@@ -38,35 +36,24 @@ bool CatchesTerm(qint64 pid)
 }
 
 // Starts the program, lets it settle, ends it with SIGTERM and waits for a normal end. The
-// default playlist is handed over through a pipe, so the test knows when the start is past its
-// windows (a signal before them would end the program at once, as it should): its bytes are
-// written once the program opened the pipe.
+// program is held at the open of its default playlist, so the test knows when the start is past
+// its windows (a signal before them would end the program at once, as it should).
 // `whileRunning` runs once the start is past its windows, before the end, with the process id.
-void RunOnce(const QString& program, const QString& playlistFile, const QStringList& arguments,
+void RunOnce(const QString& program, const QStringList& arguments,
              const std::function<void(qint64 pid)>& whileRunning = {})
 {
-    const QByteArray playlist = ReadAll(playlistFile);
-    const QByteArray pipePath = playlistFile.toLocal8Bit();
-    QFile::remove(playlistFile);
-    ASSERT_EQ(::mkfifo(pipePath.constData(), 0600), 0);
+    test::HeldOpen playlistOpen(QStringLiteral("morvex4.VXL"));
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    playlistOpen.addTo(environment);
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program, arguments);
     ASSERT_TRUE(process.waitForStarted(10000));
-    QElapsedTimer waited;
-    waited.start();
-    int pipe = -1;
-    while ((pipe = ::open(pipePath.constData(), O_WRONLY | O_NONBLOCK)) < 0 && errno == ENXIO
-           && process.state() == QProcess::Running && waited.elapsed() < 60000)
-        QThread::msleep(10);
-    ASSERT_GE(pipe, 0) << "the program never read its default playlist";
-    ::fcntl(pipe, F_SETFL, 0);
-    EXPECT_EQ(::write(pipe, playlist.constData(), size_t(playlist.size())), playlist.size());
-    ::close(pipe);
+    ASSERT_TRUE(playlistOpen.waitUntilHeld(process)) << "the program never read its default playlist";
+    playlistOpen.release();
     ASSERT_TRUE(CatchesTerm(process.processId())) << "the program has no handler";
     QThread::msleep(500); // a few ticks of the window timers with the song loaded
     if (whileRunning)
@@ -147,12 +134,12 @@ TEST(CommandLineStart, TheSongAndTheSettingsSurviveARestart)
     const QString song = folder.file("first song.wav");
     test::WriteWav(song.toStdString(), 44100, 2, 44100 * 3, test::Sine(440, 44100, 0.3));
 
-    RunOnce(program, folder.file("morvex4.VXL"), {song});
+    RunOnce(program, {song});
     const QByteArray playlist = ReadAll(folder.file("morvex4.VXL"));
     EXPECT_TRUE(playlist.contains(song.toUtf8())) << "the song is not in the default playlist";
     EXPECT_TRUE(ReadAll(folder.file("morvex4.ini")).contains("Options_ShowTimeMode=1"));
 
-    RunOnce(program, folder.file("morvex4.VXL"), {});
+    RunOnce(program, {});
     // The song's row may have its tags read by now (the reader runs while the program does), so
     // the row is looked for, not the bytes of its record.
     EXPECT_TRUE(ReadAll(folder.file("morvex4.VXL")).contains(song.toUtf8())) << "the second start lost the playlist";
@@ -174,7 +161,7 @@ TEST(CommandLineStart, TheSongOnTheCommandLinePlays)
         GTEST_SKIP() << "no MP3 encoder";
 
     int position = -1;
-    RunOnce(program, folder.file("morvex4.VXL"), {song}, [&](qint64) { position = PlayAndWaitForPosition(program); });
+    RunOnce(program, {song}, [&](qint64) { position = PlayAndWaitForPosition(program); });
     EXPECT_GT(position, 0) << "the song did not play";
 }
 
@@ -190,7 +177,7 @@ TEST(CommandLineStart, AStartThatPlaysNothingMapsNoDecoderArchiveOrToolkitNetwor
     const QString program = folder.file("morvex4");
     PrepareProgram(folder, program);
     QByteArray mapped;
-    RunOnce(program, folder.file("morvex4.VXL"), {}, [&](qint64 pid) {
+    RunOnce(program, {}, [&](qint64 pid) {
         // Messages are answered once the main window's first show, the engine's start, is done.
         QElapsedTimer waited;
         waited.start();
@@ -219,7 +206,7 @@ TEST(CommandLineStart, APlayerWithoutItsModulesStillPlaysASong)
 
     int position = -1;
     QByteArray mapped;
-    RunOnce(program, folder.file("morvex4.VXL"), {song}, [&](qint64 pid) {
+    RunOnce(program, {song}, [&](qint64 pid) {
         position = PlayAndWaitForPosition(program);
         mapped = ReadAll(QStringLiteral("/proc/%1/maps").arg(pid));
     });

@@ -1,17 +1,21 @@
 // The equalizer presets and their file: the first start writes the empty user slots, a damaged
-// file is reported and rewritten, saving from a built-in preset copies it into a free user slot,
+// file is kept, reported and rewritten, saving from a built-in preset copies it into a free user slot,
 // clearing empties only user slots, and user presets survive a round trip through the file.
 #include "windows/equalizer_presets.h"
 
 #include "core/atomic_file.h"
 #include "core/length_prefixed_strings.h"
+#include "core/regular_file_reading.h"
 #include "engine/equalizer_settings.h"
 #include "tests/support/recording_ui_service.h"
 #include "tests/support/temp_program_folder.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+
+#include <sys/stat.h>
 
 namespace morvex {
 namespace {
@@ -79,7 +83,7 @@ TEST_F(EqualizerPresets, FirstStartWritesTheNineteenEmptyUserSlotsSilently)
     }
 }
 
-TEST_F(EqualizerPresets, DamagedFileGivesTwoMessagesAndIsRewritten)
+TEST_F(EqualizerPresets, DamagedFileIsKeptGivesTwoMessagesAndIsRewritten)
 {
     SetDefaultEQPresets(presets);
     const QStringList good = WriteEQPresetsToList(presets);
@@ -92,16 +96,31 @@ TEST_F(EqualizerPresets, DamagedFileGivesTwoMessagesAndIsRewritten)
         {"a bad flag", With(good, 266 - 1, QStringLiteral("Maybe"))},
         {"a name longer than any", With(good, 14, QString(kMaxStoredTextBytes + 1, u'n'))},
     };
+    const QString kept = file + ".damaged";
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ui->messages.clear();
+        QFile::remove(kept);
         WriteLines(file, c.lines);
+        const QByteArray damaged = test::ReadAll(file);
         presets.Presets[11].PresetName = QStringLiteral("stale");
         LoadEQPresets(presets, file);
-        EXPECT_EQ(ui->messageTexts(), (QStringList{"Invalid " + file, "Press any key to Recreate: \n" + file}))
-            << c.what;
-        EXPECT_EQ(FileLines(file), good) << c.what;
-        EXPECT_EQ(presets.Presets[11].PresetName, "User Preset <Empty>") << c.what;
+        EXPECT_EQ(ui->messageTexts(), (QStringList{"Invalid " + file, "Press any key to Recreate: \n" + file
+                                                                          + "\nThe damaged file was kept as " + kept}));
+        EXPECT_EQ(FileLines(file), good);
+        EXPECT_TRUE(test::ReadAll(kept) == damaged);
+        EXPECT_EQ(presets.Presets[11].PresetName, "User Preset <Empty>");
     }
+
+    // A pipe in the file's place holds no presets, and nothing to keep; it is not waited on.
+    ui->messages.clear();
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    LoadEQPresets(presets, file);
+    EXPECT_EQ(ui->messageTexts(),
+              (QStringList{"Invalid " + file,
+                           "Press any key to Recreate: \n" + file + "\nThe damaged file could not be kept: " + file}));
+    EXPECT_EQ(FileLines(file), good);
 }
 
 TEST_F(EqualizerPresets, FlagsInAnyCaseOrAsNumbersAndLinesAfterTheSlotsAreAccepted)

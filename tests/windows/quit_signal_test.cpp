@@ -4,9 +4,10 @@
 // playlist loads, while a start-up box waits, once it runs) it ends normally after its close
 // query wrote the settings and the default playlist.
 //
-// The test knows where the program is by making one of its files a pipe: the program waits in
-// reading it until the test writes the bytes and closes the pipe.
+// The test knows where the program is by holding it at the open of one of its files, as a
+// stuck mount would, until the test lets it go on.
 #include "playlist/playlist_stream.h"
+#include "tests/support/held_open.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QDateTime>
@@ -18,11 +19,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <csignal>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <memory>
 
 using namespace morvex;
 
@@ -33,6 +31,12 @@ void WriteAll(const QString& path, const QByteArray& data)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(data);
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // True once the process catches `signal` (its bit in SigCgt of /proc/<pid>/status).
@@ -66,8 +70,6 @@ public:
     }
     ~StartingProgram()
     {
-        if (m_pipe >= 0)
-            ::close(m_pipe);
         if (process.state() != QProcess::NotRunning) {
             process.kill();
             process.waitForFinished(10000);
@@ -87,40 +89,26 @@ public:
             settings.setFileTime(past, QFileDevice::FileModificationTime);
     }
 
-    // Starts the program; with `pipeName`, that file is a pipe and the start returns once the
-    // program waits in reading it.
-    void start(const char* pipeName = nullptr)
+    // Starts the program; with `heldName`, the start returns once the program is held at the
+    // open of that file, until release().
+    void start(const char* heldName = nullptr)
     {
-        QByteArray pipePath;
-        if (pipeName) {
-            pipePath = folder.file(pipeName).toLocal8Bit();
-            QFile::remove(QString::fromLocal8Bit(pipePath));
-            ASSERT_EQ(::mkfifo(pipePath.constData(), 0600), 0);
-        }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (heldName) {
+            m_held = std::make_unique<test::HeldOpen>(QString::fromLatin1(heldName));
+            m_held->addTo(environment);
+        }
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(folder.file("morvex4"), {});
         ASSERT_TRUE(process.waitForStarted(10000));
-        if (!pipeName)
-            return;
-        // The write end opens once the program opened the read end.
-        QElapsedTimer waited;
-        waited.start();
-        while ((m_pipe = ::open(pipePath.constData(), O_WRONLY | O_NONBLOCK)) < 0 && errno == ENXIO
-               && process.state() == QProcess::Running && waited.elapsed() < 60000)
-            QThread::msleep(10);
-        ASSERT_GE(m_pipe, 0) << "the program never read " << pipeName;
+        if (heldName) {
+            ASSERT_TRUE(m_held->waitUntilHeld(process)) << "the program never opened " << heldName;
+        }
     }
 
-    void feedPipe(const QByteArray& bytes)
-    {
-        ::fcntl(m_pipe, F_SETFL, 0);
-        EXPECT_EQ(::write(m_pipe, bytes.constData(), size_t(bytes.size())), bytes.size());
-        ::close(m_pipe);
-        m_pipe = -1;
-    }
+    void release() { m_held->release(); }
     void signal(int number) { ::kill(static_cast<pid_t>(process.processId()), number); }
 
     void expectEndsNormally()
@@ -164,7 +152,7 @@ public:
     const QDateTime past = QDateTime::currentDateTime().addDays(-1);
 
 private:
-    int m_pipe = -1;
+    std::unique_ptr<test::HeldOpen> m_held;
 };
 
 QByteArray OneRowPlaylist()
@@ -181,25 +169,26 @@ QByteArray OneRowPlaylist()
 
 } // namespace
 
-// Before the windows exist (here: the program waits in reading its settings file, a pipe) a
-// signal ends the program at once by its own action: no shut-down runs, nothing is written, no
-// working folder is made.
+// Before the windows exist (here: the program waits in opening its settings file) a signal ends
+// the program at once by its own action: no shut-down runs, nothing is written, no working folder
+// is made.
 class QuitSignalBeforeTheWindows : public testing::TestWithParam<int> {};
 
 TEST_P(QuitSignalBeforeTheWindows, EndsTheProgramAtOnceWritingNothing)
 {
     StartingProgram program;
+    program.writeQuietFiles();
     ASSERT_NO_FATAL_FAILURE(program.start("morvex4.ini"));
     const QStringList before = program.folderEntries();
+    const QByteArray settings = ReadAll(program.folder.file("morvex4.ini"));
     EXPECT_TRUE(Catches(program.process.processId(), GetParam())) << "no handler early in the start";
     program.signal(GetParam());
     ASSERT_TRUE(program.process.waitForFinished(30000)) << "the signal was held until the settings came";
     EXPECT_EQ(program.process.exitStatus(), QProcess::CrashExit);
     EXPECT_EQ(program.process.exitCode(), GetParam()) << "ended by another signal";
     EXPECT_EQ(program.folderEntries(), before);
-    struct stat settings {};
-    ASSERT_EQ(::stat(program.folder.file("morvex4.ini").toLocal8Bit().constData(), &settings), 0);
-    EXPECT_TRUE(S_ISFIFO(settings.st_mode)) << "the settings were written";
+    EXPECT_EQ(ReadAll(program.folder.file("morvex4.ini")), settings) << "the settings were written";
+    EXPECT_LT(QFileInfo(program.folder.file("morvex4.ini")).lastModified(), program.past.addSecs(3600));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalBeforeTheWindows, testing::Values(SIGINT, SIGTERM, SIGHUP), SignalName);
@@ -211,8 +200,9 @@ TEST_P(QuitSignal, RunsTheCloseQueryAndEndsNormally)
 {
     StartingProgram program;
     program.writeQuietFiles();
+    WriteAll(program.folder.file("morvex4.VXL"), QByteArray()); // loads without a message
     ASSERT_NO_FATAL_FAILURE(program.start("morvex4.VXL"));
-    program.feedPipe(QByteArray()); // an empty playlist loads without a message
+    program.release();
     program.signal(GetParam());
     program.expectShutDown(QByteArray());
 }
@@ -225,13 +215,14 @@ TEST(QuitSignalInTheStart, WaitsForTheLoadAndEndsTheProgramNormally)
 {
     StartingProgram program;
     program.writeQuietFiles();
+    const QByteArray playlist = OneRowPlaylist();
+    WriteAll(program.folder.file("morvex4.VXL"), playlist);
     ASSERT_NO_FATAL_FAILURE(program.start("morvex4.VXL"));
     EXPECT_TRUE(Catches(program.process.processId(), SIGTERM)) << "no handler while the start goes on";
     program.signal(SIGTERM);
     QThread::msleep(100);
     EXPECT_EQ(program.process.state(), QProcess::Running);
-    const QByteArray playlist = OneRowPlaylist();
-    program.feedPipe(playlist);
+    program.release();
     program.expectShutDown(playlist);
 }
 
