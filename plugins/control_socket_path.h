@@ -9,9 +9,8 @@ namespace morvex {
 
 QString ControlSocketPath();
 
-// Makes the socket's folder (and the folders above it) when missing and leaves it owned by the
-// current user with mode 0700. False, with nothing served, when it cannot: the path is not a
-// real folder (a link, a file), belongs to someone else, or cannot be made.
+// Makes the socket's folder private as OpenPrivateFolder does (control_socket_place.h). False,
+// with nothing served, when it cannot.
 bool PrepareControlSocketFolder(const QString& SocketPath);
 
 } // namespace morvex

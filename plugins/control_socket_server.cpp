@@ -2,6 +2,7 @@
 #include "plugins/control_socket_server.h"
 
 #include "core/command_line_names.h"
+#include "core/quit_request.h"
 #include "core/unique_fd.h"
 #include "plugins/control_protocol.h"
 #include "plugins/local_stream_listener.h"
@@ -103,13 +104,11 @@ ControlSocketServer::ControlSocketServer(Handler handler, HandOverHandler handOv
       m_handOver(std::move(handOver)),
       m_connectionOwner(std::make_unique<QObject>()),
       m_retry(std::make_unique<QTimer>()),
-      m_takeOver(std::make_unique<QTimer>()),
       m_alive(std::make_shared<bool>(true))
 {
     m_retry->setSingleShot(true);
     m_retry->setInterval(RetryIntervalMs);
     QObject::connect(m_retry.get(), &QTimer::timeout, [this] { Drain(); });
-    m_takeOver->setInterval(TakeOverIntervalMs);
 }
 
 ControlSocketServer::~ControlSocketServer()
@@ -129,18 +128,7 @@ bool ControlSocketServer::Listen(const QString& SocketPath)
     if (!listener->Listen(path))
         return false;
     m_listener = std::move(listener);
-    m_takeOver->stop();
     return true;
-}
-
-bool ControlSocketServer::Serve(const QString& SocketPath)
-{
-    if (Listen(SocketPath))
-        return true;
-    QObject::disconnect(m_takeOver.get(), nullptr, nullptr, nullptr);
-    QObject::connect(m_takeOver.get(), &QTimer::timeout, [this, SocketPath] { Listen(SocketPath); });
-    m_takeOver->start();
-    return false;
 }
 
 bool ControlSocketServer::IsListening() const
@@ -291,6 +279,11 @@ void ControlSocketServer::Drain()
 
 void ControlSocketServer::DeliverHandOvers()
 {
+    if (StartUpRunning()) {
+        if (!m_handedOver.empty())
+            m_retry->start(); // looked at again until the start-up is done
+        return;
+    }
     const std::shared_ptr<bool> alive = m_alive;
     while (*alive && !m_handedOver.empty()) {
         const QStringList files = std::move(m_handedOver.front());

@@ -7,7 +7,9 @@
 // handled, or while a modal dialog or menu runs its own event loop, waits until the program's
 // own event loop takes it, and runs only if its client still waits for the answer then (a
 // client that gave up takes its requests with it). A hand-over of files is taken and answered
-// at once, even while a dialog is open, and given to the player when its own loop is back.
+// at once, even while a dialog is open, and given to the player when its own loop is back and
+// its start-up is done (StartUpRunning): the files come after the playlist the start loads and
+// the player's own command-line files, once the file types they are checked against are known.
 // A connection is closed when it sends a request that is neither, ends in the middle of one,
 // or does not read its answers, and when the player has waited for it 2 s in vain: for a
 // request (from its start or its last answer on, and anew whenever it reads answers kept for it)
@@ -49,8 +51,6 @@ public:
     // Connections held at once. Requests are handled one at a time anyway, so more would only
     // wait longer; eight let a second start and a few controlling scripts overlap.
     static constexpr int MaxConnections = 8;
-    // How often a player without the socket looks whether the one serving it has ended.
-    static constexpr int TakeOverIntervalMs = 1000;
 
     explicit ControlSocketServer(Handler handler, HandOverHandler handOver = {});
     // Stops serving, closes every connection and removes the socket file.
@@ -61,9 +61,6 @@ public:
     // Serves at SocketPath, whose folder must exist and be private. A socket file left by a
     // player that ended is replaced; one that a running player answers is left to it (false).
     bool Listen(const QString& SocketPath);
-    // Listen, and while another player serves at SocketPath, Listen again every second: the
-    // socket passes to this player once that one ends. True when serving now.
-    bool Serve(const QString& SocketPath);
     bool IsListening() const;
 
     // Connections open now.
@@ -104,7 +101,6 @@ private:
     std::unique_ptr<LocalStreamListener> m_listener;
     std::unique_ptr<QObject> m_connectionOwner; // parent of every Connection
     std::unique_ptr<QTimer> m_retry;
-    std::unique_ptr<QTimer> m_takeOver;
     std::deque<QPointer<Connection>> m_queue;
     std::deque<QStringList> m_handedOver;
     std::shared_ptr<bool> m_alive;

@@ -1,15 +1,16 @@
 // The morvex4 executable: a small front that loads no toolkit, engine or plug-in library until
 // this start is to become the player. It reads the command line first (command_line_options.h):
 // `morvex4 --control ...` talks to the running player and ends, --help and a wrong option print
-// the usage and end; a start while a player of the same user runs hands it the command line's
-// files and ends, whether that player answers in time or not; only otherwise is the player's
-// library (beside this file) loaded and run, in this same process, so the program's folder and
-// name stay this file's (after the environment has been told when no session bus can be had:
-// session_bus_absence.h).
+// the usage and end; a start while a player of the same user runs or is starting hands it the
+// command line's files and ends, whether that player answers in time or not; only the start
+// that holds the player's lock (player_lock.h) loads the player's library (beside this file)
+// and runs it, in this same process, so the program's folder and name stay this file's (after
+// the environment has been told when no session bus can be had: session_bus_absence.h).
 #include "core/command_line_options.h"
 #include "core/command_line_paths.h"
 #include "plugins/control_client.h"
 #include "plugins/control_socket_place.h"
+#include "plugins/player_lock.h"
 #include "plugins/second_start.h"
 #include "program/player_entry.h"
 #include "program/session_bus_absence.h"
@@ -72,9 +73,18 @@ int main(int argc, char** argv)
     }
     std::vector<std::string> files = CommandLinePaths(line.files, CurrentWorkingFolder());
     const std::string socket = ControlSocketPathFor(std::getenv("XDG_RUNTIME_DIR"), ExecutableFolder());
-    // One player per user: a player that does not answer is busy or stuck, and a second one
-    // beside it would write over its files when both end.
-    switch (HandOverToRunningPlayer(socket, files, ControlDefaultWaitMs)) {
+    // One player per user: a second one beside the first would write over its files when both
+    // end. The lock decides which start is the player, also between starts made at the same
+    // moment; a player that does not answer is busy or stuck, and still the player.
+    UniqueFd lock = OpenPlayerLock(socket);
+    HandOverResult handOver = HandOverResult::NoPlayer;
+    if (TakePlayerLock(lock) == PlayerLockTake::Held)
+        handOver = HandOverToLockHolder(lock, socket, files, PlayerStartWaitMs);
+    // Also with the lock in hand: a player that serves without holding it (one of a build before
+    // the lock) is still the player.
+    if (handOver == HandOverResult::NoPlayer)
+        handOver = HandOverToRunningPlayer(socket, files, ControlDefaultWaitMs);
+    switch (handOver) {
     case HandOverResult::Taken: return 0;
     case HandOverResult::NoAnswer: std::fputs("The running player did not answer.\n", stderr); return ControlNoAnswer;
     case HandOverResult::TooLarge:
@@ -83,5 +93,8 @@ int main(int argc, char** argv)
     case HandOverResult::NoPlayer: break;
     }
     NoteUnreachableSessionBus();
+    // Held until the process ends, after the last exit handler of the player's library; the
+    // kernel lets it go then, however the process ends.
+    lock.Release();
     return RunPlayer(programName, files);
 }

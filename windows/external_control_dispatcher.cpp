@@ -36,20 +36,18 @@ void Tvelmoraplayerapi::FormCreate()
 {
     DeactivatePlayerApiShare();
     OnDeckTimerTick = [] { UpdateNowPlayingRecord(&CurrentNowPlayingSources); };
-    // Without its socket the player still runs: external control is simply not offered while
-    // another player of the same user serves it (this one takes it over when that one ends),
-    // or for good when the folder cannot be made private.
+    // Without its socket the player still runs, only without external control: when the folder
+    // cannot be made private, or when something else answers there (never another player that
+    // holds the player's lock: this start holds it).
     const QString path = ControlSocketPath();
     auto server = std::make_unique<ControlSocketServer>(
         [this](int32_t Message, int32_t WParam, int32_t LParam) { return HandleRequest(Message, WParam, LParam); },
         [](const QStringList& Files) { CallHook(WindowsHooks.FilesHandedOver, Files); });
-    if (!PrepareControlSocketFolder(path)) {
+    if (!PrepareControlSocketFolder(path) || !server->Listen(path)) {
         qWarning("External control is not available: %s cannot be served.", qPrintable(path));
         return;
     }
     m_server = std::move(server);
-    if (!m_server->Serve(path))
-        qWarning("External control waits: another player serves %s.", qPrintable(path));
 }
 
 void Tvelmoraplayerapi::FormDestroy()

@@ -30,8 +30,8 @@ public:
     // The same for a request from the socket: its Result.
     int32_t HandleRequest(int32_t Message, int32_t WParam, int32_t LParam);
 
-    // The socket's server; null when its folder could not be made private (the player runs
-    // without one). It may wait for another player to give up the socket (IsListening).
+    // The socket's server; null when the socket could not be served (the player runs without
+    // one).
     const ControlSocketServer* Server() const { return m_server.get(); }
 
 private:

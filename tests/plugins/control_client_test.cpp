@@ -1,9 +1,10 @@
 // `morvex4 --control NUMBER [LPARAM] [--wait SECONDS]` against the built program: with no player
 // running, against a player that never answers, against a running player (offscreen, null
 // audio device) through to its close, and as another user, whom the player refuses; and a second
-// start of the program while a player runs. The program is linked into a fresh program folder,
-// where it keeps its settings and its socket.
+// start of the program while a player runs or is starting. The program is linked into a fresh
+// program folder, where it keeps its settings and its socket.
 #include "tests/platform/bass/audio_fixtures.h"
+#include "tests/support/held_open.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QDateTime>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -68,17 +70,28 @@ protected:
         return run;
     }
 
-    // Starts the player in the folder and waits until its control answers: until the first show
-    // has bound the click procedures, a set does nothing and reads 0.
-    void StartPlayer(QProcess& player, const QStringList& arguments = {})
+    // Starts the program in the folder, with its settings and without the first start's boxes.
+    void StartProgram(QProcess& process, const QStringList& arguments, const QProcessEnvironment& processEnvironment)
     {
         Write("morvex4.ini", "[Settings]\nOptions_ShowSplashScreen=0\n");
         Write("morvex4.VXL", "");
         Write("morvex4.SDB", "");
-        player.setProcessEnvironment(environment);
-        player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        player.start(program, arguments);
-        ASSERT_TRUE(player.waitForStarted(10000));
+        process.setProcessEnvironment(processEnvironment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(program, arguments);
+        ASSERT_TRUE(process.waitForStarted(10000));
+    }
+
+    // Starts the player and waits until its control answers.
+    void StartPlayer(QProcess& player, const QStringList& arguments = {})
+    {
+        ASSERT_NO_FATAL_FAILURE(StartProgram(player, arguments, environment));
+        ASSERT_NO_FATAL_FAILURE(WaitUntilAnswering(player));
+    }
+
+    // Until the first show has bound the click procedures, a set does nothing and reads 0.
+    void WaitUntilAnswering(const QProcess& player)
+    {
         QElapsedTimer waited;
         waited.start();
         ClientRun read;
@@ -300,4 +313,75 @@ TEST_F(ControlClient, ASecondStartHandsItsFilesToTheRunningPlayerAndTouchesNothi
     const QByteArray rows = playlist.readAll();
     for (const char* name : {"music/-first.wav", "music/one.wav", "music/./-three.wav", "music/-two.wav"})
         EXPECT_EQ(rows.count(QFile::encodeName(folder.file(name))), 1) << name;
+}
+
+// True once the running process has the file open.
+bool HasOpen(qint64 pid, const QString& file)
+{
+    const QString target = QFileInfo(file).canonicalFilePath();
+    QDirIterator descriptors(QStringLiteral("/proc/%1/fd").arg(pid), QDir::Files | QDir::System);
+    while (!target.isEmpty() && descriptors.hasNext())
+        if (QFileInfo(descriptors.next()).symLinkTarget() == target)
+            return true;
+    return false;
+}
+
+bool MapsThePlayer(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libmorvex4player");
+}
+
+// Starts made at nearly the same moment, as a file manager makes one for each file it opens:
+// the first is held in its start as it reads its settings (where a box about them would wait),
+// before it serves its socket, and the others are made meanwhile. Each hands its file to the
+// first, once that one serves, and none becomes a player.
+TEST_F(ControlClient, StartsMadeWhileThePlayerStartsHandItTheirFilesAndStartNoOtherPlayer)
+{
+    ASSERT_TRUE(QDir().mkpath(folder.file("music")));
+    const QStringList songs{folder.file("music/a.wav"), folder.file("music/b.wav"), folder.file("music/c.wav")};
+    for (const QString& song : songs)
+        test::WriteWav(song.toStdString(), 8000, 2, 8000, test::Sine(440, 8000, 0.3));
+    test::HeldOpen settingsRead(QStringLiteral("morvex4.ini"));
+    QProcessEnvironment held = environment;
+    settingsRead.addTo(held);
+    QProcess first;
+    ASSERT_NO_FATAL_FAILURE(StartProgram(first, {songs[0]}, held));
+    ASSERT_TRUE(settingsRead.waitUntilHeld(first));
+
+    std::vector<std::unique_ptr<QProcess>> others;
+    for (const QString& song : songs.mid(1)) {
+        others.push_back(std::make_unique<QProcess>());
+        others.back()->setProcessEnvironment(environment);
+        others.back()->start(program, {song});
+        ASSERT_TRUE(others.back()->waitForStarted(10000));
+    }
+    // Each has made up its mind before the first goes on: it waits for the player whose lock it
+    // found held, or it has become a player itself.
+    const QString lock = folder.file("runtime/player.lock");
+    for (const auto& other : others) {
+        const qint64 pid = other->processId();
+        QElapsedTimer waited; // only ends a run that would hang
+        waited.start();
+        while (!HasOpen(pid, lock) && !MapsThePlayer(pid) && other->state() == QProcess::Running
+               && waited.elapsed() < 60000)
+            QThread::msleep(10);
+        ASSERT_FALSE(MapsThePlayer(pid)) << "a second player started";
+        ASSERT_TRUE(HasOpen(pid, lock)) << "the start neither waits nor plays";
+    }
+    settingsRead.release();
+
+    for (const auto& other : others) {
+        const bool ended = other->waitForFinished(90000);
+        ASSERT_TRUE(ended) << "a start waits for ever";
+        EXPECT_EQ(other->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(other->exitCode(), 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(WaitUntilAnswering(first));
+    ASSERT_NO_FATAL_FAILURE(ClosePlayer(first));
+    QFile playlist(folder.file("morvex4.VXL"));
+    ASSERT_TRUE(playlist.open(QIODevice::ReadOnly));
+    const QByteArray rows = playlist.readAll();
+    for (const QString& song : songs)
+        EXPECT_EQ(rows.count(QFile::encodeName(song)), 1) << song.toStdString();
 }

@@ -1,5 +1,6 @@
 // The external-control socket: clients in other threads talk to a server on this thread while
 // the test runs its events, as the player's GUI thread does.
+#include "core/quit_request.h"
 #include "core/unique_fd.h"
 #include "plugins/control_client.h"
 #include "plugins/control_protocol.h"
@@ -724,29 +725,33 @@ TEST_F(ControlSocketServerTest, TakesAHandOverAtOnceEvenInADialogAndGivesItToThe
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(ControlSocketServerTest, APlayerStartedBesideTheServingOneTakesTheSocketWhenThatOneEnds)
+// A box of the program's start-up runs the first event loop. Files a second start hands over
+// then are taken and answered at once, but reach the player only once its start-up is done:
+// earlier they would come before the playlist the start loads and the file types they are
+// checked against, and be lost.
+TEST_F(ControlSocketServerTest, FilesHandedOverWhileTheStartUpRunsReachThePlayerWhenItIsDone)
 {
-    ControlSocketServer second([](int32_t, int32_t, int32_t) { return 2; });
-    EXPECT_FALSE(second.Serve(path)) << "the first player serves";
-    EXPECT_EQ(WhileServing([this] {
-                  ControlClientConnection c;
-                  return c.Connect(path.toStdString()) ? c.Request(6137, 0, 0) : std::nullopt;
-              }),
-              6137);
-    server.reset(); // the first player ends
+    struct StartUp {
+        StartUp() { BeginStartUp(); }
+        ~StartUp() { EndStartUp(); }
+    };
+    auto startUp = std::make_optional<StartUp>();
     const auto answer = WhileServing([this] {
-        QElapsedTimer waited;
-        waited.start();
-        std::optional<int32_t> got;
-        while (!got && waited.elapsed() < 3 * ControlSocketServer::TakeOverIntervalMs + 2000) {
-            ControlClientConnection c;
-            got = c.Connect(path.toStdString()) ? c.Request(6137, 0, 0) : std::nullopt;
-            QThread::msleep(50);
-        }
-        return got;
+        ControlClientConnection c;
+        const std::string request = EncodeHandOver({"/music/a.mp3", "/music/b.mp3"});
+        return c.Connect(path.toStdString()) && c.SendBytes(request.data(), request.size()) ? c.ReadAnswer()
+                                                                                            : std::nullopt;
     });
-    EXPECT_EQ(answer, 2) << "the remaining player answers";
-    EXPECT_TRUE(second.IsListening());
+    EXPECT_EQ(answer, 2);
+    EXPECT_TRUE(handedOver.empty()) << "given to the player while its start-up runs";
+
+    startUp.reset();
+    QElapsedTimer waited; // only ends a run that would hang
+    waited.start();
+    while (handedOver.empty() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_EQ(handedOver.size(), 1u);
+    EXPECT_EQ(handedOver[0], (QStringList{"/music/a.mp3", "/music/b.mp3"}));
 }
 
 TEST(ControlSocketUnderFewDescriptors, AClientLeavingHundredsOfConnectionsOpenNeitherDrainsNorBlocksThePlayer)
