@@ -37,10 +37,10 @@ public:
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
 
-    bool installed() const { return m_notifier != nullptr; }
     void setStage(Stage stage);
 
-    // The object that holds the handlers now, or none.
+    // The object that holds the handlers now, or none (this one, unless the handlers could not
+    // be installed).
     static QuitSignals* Installed();
     // A signal has come that the event loop has not delivered yet (held, or the loop is busy).
     static bool Waiting();

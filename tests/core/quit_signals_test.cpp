@@ -32,7 +32,7 @@ TEST(QuitSignalsDeathTest, EarlyInTheStartASignalEndsTheProgramAtOnce)
             {
                 bool ran = false;
                 QuitSignals quit([&] { ran = true; }, QuitSignals::Stage::EndAtOnce);
-                if (quit.installed())
+                if (QuitSignals::Installed() == &quit)
                     ::raise(signal);
                 ProcessEventsFor(200);
                 std::exit(ran ? 1 : 2); // reached only when the signal did not end the program
@@ -46,8 +46,7 @@ TEST(QuitSignals, AHeldSignalRunsTheRequestOnceDelivered)
 {
     int runs = 0;
     QuitSignals quit([&] { ++runs; }, QuitSignals::Stage::Hold);
-    ASSERT_TRUE(quit.installed());
-    EXPECT_EQ(QuitSignals::Installed(), &quit);
+    ASSERT_EQ(QuitSignals::Installed(), &quit);
     ::raise(SIGTERM);
     ::raise(SIGINT);
     ProcessEventsFor(200);

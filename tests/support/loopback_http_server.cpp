@@ -189,7 +189,7 @@ void LoopbackHttpServer::release()
     m_waiting.clear();
 }
 
-size_t LoopbackHttpServer::waiting() const
+size_t LoopbackHttpServer::WaitingCount() const
 {
     std::lock_guard lock(m_mutex);
     return m_waiting.size();

@@ -64,7 +64,7 @@ public:
     // Answers every waiting request and holds nothing any more.
     void release();
     // The number of requests waiting now.
-    size_t waiting() const;
+    size_t WaitingCount() const;
 
     // A whole HTTP/1.1 reply with Content-Length and "Connection: close".
     static bool Reply(int fd, const Response& response);

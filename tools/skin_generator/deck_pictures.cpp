@@ -64,7 +64,7 @@ void PaintState(PixelCanvas& c, State s)
     // The companion unlit; its lit look lies in the play-state strip.
     const QRect tx = OwnRect(DeckForm_TransmissionImage);
     c.fill(tx, palette::Lcd);
-    c.glyphCentred(tx, WavesGlyph, palette::LcdGhost);
+    c.DrawGlyphCentred(tx, WavesGlyph, palette::LcdGhost);
 
     // The effect canvas: a plain display in every look (each effect draws on it).
     if (Ctl(DeckForm_GraphicsEffectsCanvas).visible)
@@ -92,12 +92,12 @@ void PaintPlayerState(PixelCanvas& c)
     static constexpr std::string_view kPause[7] = {"##.##", "##.##", "##.##", "##.##", "##.##", "##.##", "##.##"};
     static constexpr std::string_view kStop[5] = {"#####", "#####", "#####", "#####", "#####"};
     const Glyph play{kPlay, 7}, pause{kPause, 7}, stop{kStop, 5};
-    c.glyphCentred(QRect(0 * w, 0, w, h), play, palette::GreenBright);
-    c.glyphCentred(QRect(1 * w, 0, w, h), pause, palette::Amber);
-    c.glyphCentred(QRect(2 * w, 0, w, h), stop, palette::Green);
-    c.glyphCentred(QRect(3 * w, 0, w, h), play, palette::LcdGhost);
+    c.DrawGlyphCentred(QRect(0 * w, 0, w, h), play, palette::GreenBright);
+    c.DrawGlyphCentred(QRect(1 * w, 0, w, h), pause, palette::Amber);
+    c.DrawGlyphCentred(QRect(2 * w, 0, w, h), stop, palette::Green);
+    c.DrawGlyphCentred(QRect(3 * w, 0, w, h), play, palette::LcdGhost);
     const QRect companion(4 * w, 0, Ctl(DeckForm_TransmissionImage).width, Ctl(DeckForm_TransmissionImage).height);
-    c.glyphCentred(companion, WavesGlyph, palette::GreenBright);
+    c.DrawGlyphCentred(companion, WavesGlyph, palette::GreenBright);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ void PaintDeckFonts(Artwork& art)
     for (int row = 0; row < 5; ++row)
         for (int col = 0; col < SmallFontRows[row].length; ++col) {
             const char code = char(SmallFontRows[row].firstCode + col);
-            small.glyph(col * cw + gx, row * ch + gy, TextGlyph(code), palette::Green, cw >= TextGlyphWidth + 2);
+            small.DrawGlyph(col * cw + gx, row * ch + gy, TextGlyph(code), palette::Green, cw >= TextGlyphWidth + 2);
         }
 
     PixelCanvas& numbers = art[P::Deck_Numbers];
@@ -33,8 +33,8 @@ void PaintDeckFonts(Artwork& art)
         const Glyph g = NumberGlyph(cell);
         const int x = cell * nw + (nw - g.width()) / 2, y = (nh - g.height) / 2;
         if (cell <= 10)
-            numbers.glyph(x, y, NumberGlyph(8), palette::LcdGhost);
-        numbers.glyph(x, y, g, palette::GreenBright);
+            numbers.DrawGlyph(x, y, NumberGlyph(8), palette::LcdGhost);
+        numbers.DrawGlyph(x, y, g, palette::GreenBright);
     }
 }
 

@@ -77,7 +77,7 @@ void PixelCanvas::bevel(const QRect& r, QRgb light, QRgb dark)
     vline(r.right(), r.top() + 1, r.bottom(), dark);
 }
 
-void PixelCanvas::glyph(int x, int y, const Glyph& g, QRgb c, bool bold)
+void PixelCanvas::DrawGlyph(int x, int y, const Glyph& g, QRgb c, bool bold)
 {
     for (int gy = 0; gy < g.height; ++gy)
         for (int gx = 0; gx < g.width(); ++gx)
@@ -102,7 +102,7 @@ void PixelCanvas::text(int x, int y, const QString& s, QRgb c, bool bold)
 {
     const int advance = TextGlyphWidth + (bold ? 2 : 1);
     for (QChar ch : s) {
-        glyph(x, y, TextGlyph(char(ch.unicode() < 128 ? ch.unicode() : '?')), c, bold);
+        DrawGlyph(x, y, TextGlyph(char(ch.unicode() < 128 ? ch.unicode() : '?')), c, bold);
         x += advance;
     }
 }
@@ -114,9 +114,9 @@ void PixelCanvas::textCentred(const QRect& r, const QString& s, QRgb c, bool bol
     text(x, y, s, c, bold);
 }
 
-void PixelCanvas::glyphCentred(const QRect& r, const Glyph& g, QRgb c)
+void PixelCanvas::DrawGlyphCentred(const QRect& r, const Glyph& g, QRgb c)
 {
-    glyph(r.left() + (r.width() - g.width()) / 2, r.top() + (r.height() - g.height) / 2, g, c);
+    DrawGlyph(r.left() + (r.width() - g.width()) / 2, r.top() + (r.height() - g.height) / 2, g, c);
 }
 
 int PixelCanvas::tinyTextWidth(const QString& s)
@@ -127,7 +127,7 @@ int PixelCanvas::tinyTextWidth(const QString& s)
 void PixelCanvas::tinyText(int x, int y, const QString& s, QRgb c)
 {
     for (QChar ch : s) {
-        glyph(x, y, TinyGlyph(char(ch.unicode() < 128 ? ch.unicode() : ' ')), c);
+        DrawGlyph(x, y, TinyGlyph(char(ch.unicode() < 128 ? ch.unicode() : ' ')), c);
         x += TinyGlyphWidth + 1;
     }
 }

@@ -35,13 +35,13 @@ public:
     // (or the other way round for a sunken look).
     void bevel(const QRect& r, QRgb light, QRgb dark);
 
-    void glyph(int x, int y, const Glyph& g, QRgb c, bool bold = false);
+    void DrawGlyph(int x, int y, const Glyph& g, QRgb c, bool bold = false);
     // Text in the 5 x 9 font with one pixel between letters (two when bold).
     void text(int x, int y, const QString& s, QRgb c, bool bold = false);
     static int textWidth(const QString& s, bool bold = false);
     // Text centred in a rectangle on the capital height.
     void textCentred(const QRect& r, const QString& s, QRgb c, bool bold = false);
-    void glyphCentred(const QRect& r, const Glyph& g, QRgb c);
+    void DrawGlyphCentred(const QRect& r, const Glyph& g, QRgb c);
     // Text in the 3 x 5 capitals with one pixel between letters.
     void tinyText(int x, int y, const QString& s, QRgb c);
     static int tinyTextWidth(const QString& s);

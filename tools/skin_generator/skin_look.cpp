@@ -121,7 +121,7 @@ void DrawButton(PixelCanvas& c, const QRect& r, const ButtonContent& content, Pr
     const QRgb ink = down ? palette::GreenBright : content.symbolColour;
     if (content.symbol) {
         const Glyph g = SymbolGlyph(*content.symbol);
-        c.glyphCentred(area, g, ink);
+        c.DrawGlyphCentred(area, g, ink);
     } else if (!content.label.isEmpty()) {
         if (PixelCanvas::textWidth(content.label) <= r.width() - 4 && r.height() >= 11)
             c.textCentred(area, content.label, down ? palette::GreenBright : palette::Label);
@@ -166,7 +166,7 @@ void DrawWindowButton(PixelCanvas& c, const QRect& r, Symbol symbol, Press press
     const Glyph g = SymbolGlyph(symbol);
     const int shift = down ? 1 : 0;
     const QRgb ink = down ? palette::GreenBright : (litBar ? 0xFFE2E6C8 : 0xFFB8BCC2);
-    c.glyph(r.left() + (r.width() - g.width()) / 2 + shift, r.top() + (r.height() - g.height) / 2 + shift, g, ink);
+    c.DrawGlyph(r.left() + (r.width() - g.width()) / 2 + shift, r.top() + (r.height() - g.height) / 2 + shift, g, ink);
 }
 
 void DrawIndicator(PixelCanvas& c, const QRect& r, const QString& label, bool lit)
