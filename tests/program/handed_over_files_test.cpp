@@ -79,7 +79,7 @@ TEST_F(HandedOverFiles, AQuitSignalStopsTheAddingAndEndsTheProgramWhenTheLoopTur
 {
     int quits = 0;
     QuitSignals signals([&] { ++quits; }, QuitSignals::Stage::Deliver);
-    ASSERT_TRUE(signals.installed());
+    ASSERT_TRUE(signals.Installed());
     const int subscription = PlayListBox().subscribe([] {
         if (PlayListBox().count() == 10)
             ::raise(SIGTERM);
