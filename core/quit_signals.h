@@ -37,7 +37,7 @@ public:
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
 
-    void setStage(Stage stage);
+    void SetStage(Stage stage);
 
     // The object that holds the handlers now, or none (this one, unless the handlers could not
     // be installed).
@@ -46,7 +46,7 @@ public:
     static bool Waiting();
 
 private:
-    void readSignals();
+    void ReadSignals();
 
     std::function<void()> m_onQuit;
     std::unique_ptr<QSocketNotifier> m_notifier;

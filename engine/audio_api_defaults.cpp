@@ -25,7 +25,7 @@ struct AudioAPIValue<std::atomic<T>> {
 template <class T>
 struct AudioAPIValue<SharedValue<T>> {
     using type = T;
-    static void reset(SharedValue<T>& variable, T value) { variable.store(std::move(value)); }
+    static void reset(SharedValue<T>& variable, T value) { variable.Store(std::move(value)); }
 };
 
 } // namespace

@@ -26,7 +26,7 @@ inline uint64_t CurrentSongRowId = 0;
 // Sum of the known lengths of the playlist's rows.
 inline int64_t TotalPlaylistSeconds()
 {
-    return PlayListBox().totalSeconds();
+    return PlayListBox().TotalSeconds();
 }
 
 // The playlist's start, run once by the program's start-up: sorting by file name, the flags

@@ -53,7 +53,7 @@ TEST(QuitSignals, AHeldSignalRunsTheRequestOnceDelivered)
     EXPECT_EQ(runs, 0) << "held while the start goes on";
     EXPECT_TRUE(QuitSignals::Waiting()) << "long work looks at it";
 
-    quit.setStage(QuitSignals::Stage::Deliver);
+    quit.SetStage(QuitSignals::Stage::Deliver);
     ProcessEventsFor(5000, [&] { return runs > 0; });
     ProcessEventsFor(100);
     EXPECT_EQ(runs, 1) << "the waiting signals run the request once";

@@ -22,11 +22,11 @@ public:
     HeldOpen& operator=(const HeldOpen&) = delete;
 
     // Adds the shim and its settings to a program's environment.
-    void addTo(QProcessEnvironment& environment) const;
+    void AddTo(QProcessEnvironment& environment) const;
     // Waits (a minute at most) until the running program is held; false when it never was.
-    bool waitUntilHeld(const QProcess& program);
+    bool WaitUntilHeld(const QProcess& program);
     // Lets the held program go on.
-    void release();
+    void Release();
 
 private:
     QString m_fileName;

@@ -63,12 +63,12 @@ void PaintState(PixelCanvas& c, State s)
         DrawIndicator(c, OwnRect(id), ToggleLabel(id), active);
     // The companion unlit; its lit look lies in the play-state strip.
     const QRect tx = OwnRect(DeckForm_TransmissionImage);
-    c.fill(tx, palette::Lcd);
+    c.Fill(tx, palette::Lcd);
     c.DrawGlyphCentred(tx, WavesGlyph, palette::LcdGhost);
 
     // The effect canvas: a plain display in every look (each effect draws on it).
     if (Ctl(DeckForm_GraphicsEffectsCanvas).visible)
-        c.fill(OwnRect(DeckForm_GraphicsEffectsCanvas), palette::Lcd);
+        c.Fill(OwnRect(DeckForm_GraphicsEffectsCanvas), palette::Lcd);
 
     // Labels beside the sliders.
     struct Named {
@@ -85,7 +85,7 @@ void PaintState(PixelCanvas& c, State s)
 // The play-state strip: playing, paused, stopped and idle glyphs, then the lit companion.
 void PaintPlayerState(PixelCanvas& c)
 {
-    c.fill(QRect(0, 0, c.width(), c.height()), palette::Lcd);
+    c.Fill(QRect(0, 0, c.Width(), c.Height()), palette::Lcd);
     const QRect glyph = OwnRect(DeckForm_PlayPauseStateImage);
     const int w = glyph.width(), h = glyph.height();
     static constexpr std::string_view kPlay[7] = {"#....", "##...", "###..", "####.", "###..", "##...", "#...."};

@@ -10,10 +10,10 @@ namespace morvex::test {
 
 class SoundServer {
 public:
-    bool start();
+    bool Start();
     // Ends the daemon at once, as a crash would.
-    void stop();
-    ~SoundServer() { stop(); }
+    void Stop();
+    ~SoundServer() { Stop(); }
 
 private:
     QTemporaryDir m_dir;
