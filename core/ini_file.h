@@ -2,7 +2,7 @@
 // been written in: "[Section]" headers and "Key=Value" lines, sections and keys compared without
 // letter case, values kept raw (only the blanks around them are dropped). Lines the program does
 // not touch - other sections, comments, blank lines - are written back exactly as they were read,
-// and the file keeps its order. Changes are kept in memory and written only by updateFile(),
+// and the file keeps its order. Changes are kept in memory and written only by UpdateFile(),
 // through a temporary file and a rename.
 //
 // Values never carry CR, LF or NUL: a value given with them has them removed on write, so that a
@@ -24,15 +24,15 @@ namespace morvex {
 
 class IniFile {
 public:
-    // An ini bound to a file. A missing file is an empty ini; it is created by updateFile().
-    // loadFailed() tells whether something is there that could not be read (only a regular
-    // file is read): the ini is then empty, and updateFile() never writes over the file.
+    // An ini bound to a file. A missing file is an empty ini; it is created by UpdateFile().
+    // LoadFailed() tells whether something is there that could not be read (only a regular
+    // file is read): the ini is then empty, and UpdateFile() never writes over the file.
     explicit IniFile(const QString& fileName);
     // An ini read from bytes (a skin inside the program, a list inside an archive, a file its
-    // owner read and checked itself). Without a file name updateFile() fails whenever it has
+    // owner read and checked itself). Without a file name UpdateFile() fails whenever it has
     // something to write; with one it writes that file.
     static IniFile FromBytes(const QByteArray& bytes, const QString& fileName = QString());
-    // The ini of a file its owner found there but could not read: empty, loadFailed(), and
+    // The ini of a file its owner found there but could not read: empty, LoadFailed(), and
     // never written.
     static IniFile Unreadable(const QString& fileName);
 
@@ -61,7 +61,7 @@ public:
 
     // The whole text as it would be written.
     QByteArray ToBytes() const;
-    // From now on updateFile() writes only a text that `acceptable` gives true for; it fails
+    // From now on UpdateFile() writes only a text that `acceptable` gives true for; it fails
     // for any other (the owner's reader would refuse such a file).
     void SetWriteCondition(std::function<bool(const QByteArray&)> acceptable);
     // Writes the file when something changed (or when `force`); false on failure, also when

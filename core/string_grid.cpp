@@ -112,8 +112,8 @@ void StringGrid::SectionMovedByUser(int logical, int oldVisual, int newVisual)
     const int from = oldVisual, to = newVisual;
     if (from < StringGridModel::FixedCols || to < StringGridModel::FixedCols)
         return;
-    m_model.moveColumn(from, to);
-    Q_EMIT columnMoved(from, to);
+    m_model.MoveColumn(from, to);
+    Q_EMIT ColumnMoved(from, to);
 }
 
 void StringGrid::SectionResizedByUser(int logical, int oldSize, int newSize)

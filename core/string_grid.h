@@ -48,7 +48,7 @@ Q_SIGNALS:
     // A column header was clicked.
     void HeaderClicked(int col);
     // The user moved a column; the model has already moved it.
-    void columnMoved(int from, int to);
+    void ColumnMoved(int from, int to);
 
 private:
     void ApplyWidth(int col);

@@ -136,7 +136,7 @@ void StringGridModel::ReorderDataRows(const std::vector<int>& order)
         Q_EMIT dataChanged(index(0, 0), index(Rows() - FixedRows - 1, m_cols - 1));
 }
 
-void StringGridModel::moveColumn(int from, int to)
+void StringGridModel::MoveColumn(int from, int to)
 {
     if (from == to || from < 0 || to < 0 || from >= m_cols || to >= m_cols)
         return;

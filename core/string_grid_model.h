@@ -1,9 +1,9 @@
 // The cells of a string grid as the player's grids use them (media library, favourites):
-// rows() x cols() texts where row 0 is the fixed header row holding the column titles and
+// Rows() x Cols() texts where row 0 is the fixed header row holding the column titles and
 // column 0 holds each row's record index. Column widths belong to the grid's data too (0
 // hides a column), and moving a column moves its cells and width. For a Qt view the model
 // shows row 0 as the horizontal header and rows 1.. as the view's rows 0..; rowCount() of
-// the Qt interface therefore is rows() - 1.
+// the Qt interface therefore is Rows() - 1.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -35,10 +35,10 @@ public:
     void ClearRow(int row);
     // Removes a row (not the header row); the rows after it move up.
     void RemoveGridRow(int row);
-    // Puts old data row order[i] at row i + 1; order must be a permutation of 1..rows()-1.
+    // Puts old data row order[i] at row i + 1; order must be a permutation of 1..Rows()-1.
     void ReorderDataRows(const std::vector<int>& order);
     // Moves a column's cells and width from one place to another, the others shifting over.
-    void moveColumn(int from, int to);
+    void MoveColumn(int from, int to);
 
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);

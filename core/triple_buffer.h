@@ -3,7 +3,7 @@
 // the start of its work and keeps using it until it asks again. Neither side ever waits, and
 // the reader never sees a record that is half written.
 //
-// Exactly one thread may call publish() and exactly one thread may call read() at a time.
+// Exactly one thread may call Publish() and exactly one thread may call Read() at a time.
 #pragma once
 
 #include <array>

@@ -61,7 +61,7 @@ TMORVEX_DatabaseForm::TMORVEX_DatabaseForm(QWidget* parent) : TSkinUnitTemplateF
 
     StringGrid& grid = *CDDatabaseStringGrid;
     connect(&grid, &StringGrid::HeaderClicked, this, [this](int col) { CDDatabaseStringGridHeaderClick(true, col); });
-    connect(&grid, &StringGrid::columnMoved, this, [this](int from, int to) {
+    connect(&grid, &StringGrid::ColumnMoved, this, [this](int from, int to) {
         Library().ColumnMoved(from, to);
         ScheduleArtwork();
     });

@@ -179,7 +179,7 @@ void LibraryModel::SortByColumn(int gridColumn)
 
 void LibraryModel::MoveColumn(int from, int to)
 {
-    m_grid.moveColumn(from, to);
+    m_grid.MoveColumn(from, to);
     ColumnMoved(from, to);
 }
 

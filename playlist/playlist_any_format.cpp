@@ -87,7 +87,7 @@ bool FirstVisit(const QString& path, NestedLoad& nested)
 }
 
 // Reads one list into `list`, clearing it first when asked: 0 when no reader takes the name,
-// else 1. `firstNew` becomes the first row that only this read put there (count() when none
+// else 1. `firstNew` becomes the first row that only this read put there (Count() when none
 // did): a plug-in's list that was read. The own format's rows are taken as they are.
 int ReadOneList(PlaylistModel& list, const QString& FileName, bool ClearFirst, int& firstNew)
 {

@@ -1,6 +1,6 @@
 // The ini dialect: case-insensitive names, raw values, untouched lines kept byte for byte,
 // values unable to inject lines, a leading byte-order mark, and saving only through
-// updateFile(), never over a file that could not be read.
+// UpdateFile(), never over a file that could not be read.
 #include "core/ini_file.h"
 #include "tests/support/test_files.h"
 

@@ -192,7 +192,7 @@ TEST(StringGridView, ColumnsMoveInTheDataAndWidthsFollow)
 
     grid.SetColumnMoving(true);
     std::vector<std::pair<int, int>> moves;
-    QObject::connect(&grid, &StringGrid::columnMoved, [&](int f, int t) { moves.emplace_back(f, t); });
+    QObject::connect(&grid, &StringGrid::ColumnMoved, [&](int f, int t) { moves.emplace_back(f, t); });
     grid.horizontalHeader()->moveSection(1, 2); // as a drag of the header would
     EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{1, 2}}));
     EXPECT_EQ(Rows(grid.Cells())[0], QStringList({"Index", "Album", "Artist"}));

@@ -41,7 +41,7 @@ public:
     };
     using Handler = std::function<void(int fd, const LoopbackRequest& request)>;
 
-    // Answers from the responses set with serve().
+    // Answers from the responses set with Serve().
     LoopbackHttpServer();
     // Hands every connection to `handler`.
     explicit LoopbackHttpServer(Handler handler);
@@ -59,7 +59,7 @@ public:
     std::vector<QByteArray> RequestedPaths() const;
     std::vector<LoopbackRequest> Requests() const;
 
-    // Requests for path wait, unanswered, until release().
+    // Requests for path wait, unanswered, until Release().
     void Hold(const QByteArray& path);
     // Answers every waiting request and holds nothing any more.
     void Release();
