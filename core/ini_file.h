@@ -90,7 +90,7 @@ private:
     void Parse(const QByteArray& bytes);
     QByteArrayView Text(const Line& line) const;
     QString ValueOf(const Line& line) const;
-    // Calls line(text, first) for every line as toBytes() writes it.
+    // Calls line(text, first) for every line as ToBytes() writes it.
     template <typename LineFunction>
     void ForEachLineWritten(LineFunction&& line) const;
     Section* FindSection(const QString& name);

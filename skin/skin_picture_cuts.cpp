@@ -108,7 +108,7 @@ constexpr std::array<P, 4> EqStates = {P::Equalizer_BackgroundImageNOTActive, P:
 constexpr std::array<P, 2> EqPress = {P::Equalizer_BackgroundImageNOTActive, P::Equalizer_BackgroundImageActive};
 constexpr std::array<P, 2> FsPress = {P::FullScreen_BackgroundImageNOTActive, P::FullScreen_BackgroundImageActive};
 
-// Sprite-sheet layout: row 0 the title pieces and small buttons (inactive look), row h(TL)+1 the
+// Sprite-sheet layout: row 0 the title pieces and small buttons (inactive look), row H(TL)+1 the
 // title pieces in the active look, then the side pieces, the bottom pieces, the menu buttons and
 // the grid of the panel items, everything one pixel apart.
 void Cutter::Sheet(const SheetWindow& s, int id)
@@ -118,7 +118,7 @@ void Cutter::Sheet(const SheetWindow& s, int id)
     const int bottomRow = 2 * H(s.tl) + H(s.vl) + 3;
     const int menuRow = 2 * H(s.tl) + H(s.vl) + H(s.bl) + 4;
 
-    // Title pieces are read from row 0 (inactive), h(TL)+1 (active) or TM's own Top otherwise.
+    // Title pieces are read from row 0 (inactive), H(TL)+1 (active) or TM's own Top otherwise.
     const int titleX[4] = {m_t.Left(s.tm), W(s.tl) + 1, W(s.tl) + W(s.tm) + 2, W(s.tl) + W(s.tm) + W(s.th) + 3};
     const int titlePieces[4] = {s.tl, s.tm, s.th, s.tr};
     for (int i = 0; i < 4; ++i) {

@@ -15,7 +15,7 @@ namespace morvex::test {
 class HeldOpen {
 public:
     // Holds the first open of the file named `fileName` (no folder) by a program started with
-    // the environment given by addTo().
+    // the environment given by AddTo().
     explicit HeldOpen(const QString& fileName);
     ~HeldOpen();
     HeldOpen(const HeldOpen&) = delete;

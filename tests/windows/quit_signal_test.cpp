@@ -90,7 +90,7 @@ public:
     }
 
     // Starts the program; with `heldName`, the start returns once the program is held at the
-    // open of that file, until release().
+    // open of that file, until Release().
     void Start(const char* heldName = nullptr)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
