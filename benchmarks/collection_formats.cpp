@@ -94,9 +94,9 @@ void BM_AddFolder(benchmark::State& state, const QString* folder)
     for (auto _ : state) {
         morvex::PlaylistModel list;
         morvex::AddDroppedFiles(list, {*folder});
-        if (list.count() != kFolderFiles)
+        if (list.Count() != kFolderFiles)
             state.SkipWithError("not every file was added");
-        benchmark::DoNotOptimize(list.count());
+        benchmark::DoNotOptimize(list.Count());
     }
     state.SetItemsProcessed(state.iterations() * kFolderFiles);
 }
@@ -107,14 +107,14 @@ void BM_AddFolderAndReadTags(benchmark::State& state, const QString* folder)
         morvex::PlaylistModel list;
         morvex::AddDroppedFiles(list, {*folder});
         morvex::PlaylistTagReader reader(list);
-        for (int row = 0; row < list.count(); ++row)
-            reader.request(row);
-        while (reader.pending() > 0) {
+        for (int row = 0; row < list.Count(); ++row)
+            reader.Request(row);
+        while (reader.Pending() > 0) {
             QCoreApplication::processEvents();
             QThread::usleep(200);
         }
-        if (list.count() != kFolderFiles || !list.item(kFolderFiles - 1).TagsRead
-            || list.item(kFolderFiles - 1).FilePlaybackLength != 1)
+        if (list.Count() != kFolderFiles || !list.Item(kFolderFiles - 1).TagsRead
+            || list.Item(kFolderFiles - 1).FilePlaybackLength != 1)
             state.SkipWithError("tags or lengths were not read");
     }
     state.SetItemsProcessed(state.iterations() * kFolderFiles);

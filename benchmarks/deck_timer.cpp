@@ -29,7 +29,7 @@ void Setup()
     static const bool done = [] {
         SetDefaultSettings(); // the welcome texts scroll from right to left
         FillDefaultSkinControls();
-        ReadSkinParameters(IniFile::fromBytes(EmbeddedDefaultSkinFile(QStringLiteral("morvexskin"))));
+        ReadSkinParameters(IniFile::FromBytes(EmbeddedDefaultSkinFile(QStringLiteral("morvexskin"))));
         BuildFormControlSets();
         SkinLoaded = true;
         SkinControlTable[DeckForm_SongArtistWindow].Hint = SkinWelcomeText();

@@ -67,7 +67,7 @@ void BM_HandOver20000Names(benchmark::State& state)
 
     // A first start: the engine is not loaded yet.
     MORVEX_AUDIOVIDEO_API_GetCDDiscID = &AudioAPINoOp<ProcedureType>::call;
-    PlayListBox().clear();
+    PlayListBox().Clear();
     QStringList names;
     for (const std::string& name : Names())
         names.append(QString::fromStdString(name));
@@ -80,7 +80,7 @@ void BM_HandOver20000Names(benchmark::State& state)
     MORVEX_AUDIOVIDEO_API_GetCDDiscID = &BASSAPI_GetCDDiscID;
     for (auto _ : state) {
         state.PauseTiming();
-        PlayListBox().clear();
+        PlayListBox().Clear();
         state.ResumeTiming();
         auto handedOver =
             std::async(std::launch::async, [&] { return HandOverToRunningPlayer(path.toStdString(), Names(), 60000); });
@@ -89,13 +89,13 @@ void BM_HandOver20000Names(benchmark::State& state)
         // Taken once the names are read; they are added when the player's loop turns next.
         const bool taken = handedOver.get() == HandOverResult::Taken;
         QDeadlineTimer deadline(600000);
-        while (taken && PlayListBox().count() < kFiles && !deadline.hasExpired())
+        while (taken && PlayListBox().Count() < kFiles && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        if (PlayListBox().count() != kFiles)
+        if (PlayListBox().Count() != kFiles)
             state.SkipWithError("the player did not take every name");
     }
     state.SetItemsProcessed(state.iterations() * kFiles);
-    PlayListBox().clear();
+    PlayListBox().Clear();
     ClearSupportedFileTypes();
 }
 BENCHMARK(BM_HandOver20000Names)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-QByteArray settingsText()
+QByteArray SettingsText()
 {
     QByteArray text = "[Settings]\n";
     for (int i = 0; i < 100; ++i)
@@ -19,12 +19,12 @@ QByteArray settingsText()
 
 static void BM_IniParseAndRead(benchmark::State& state)
 {
-    const QByteArray text = settingsText();
+    const QByteArray text = SettingsText();
     for (auto _ : state) {
-        auto ini = morvex::IniFile::fromBytes(text);
+        auto ini = morvex::IniFile::FromBytes(text);
         int sum = 0;
         for (int i = 0; i < 100; ++i)
-            sum += ini.readInteger("settings", "options_key" + QString::number(i), 0);
+            sum += ini.ReadInteger("settings", "options_key" + QString::number(i), 0);
         benchmark::DoNotOptimize(sum);
     }
 }
@@ -32,13 +32,13 @@ BENCHMARK(BM_IniParseAndRead);
 
 static void BM_IniWriteAll(benchmark::State& state)
 {
-    auto ini = morvex::IniFile::fromBytes(settingsText());
+    auto ini = morvex::IniFile::FromBytes(SettingsText());
     int round = 0;
     for (auto _ : state) {
         ++round;
         for (int i = 0; i < 100; ++i)
-            ini.writeInteger("Settings", "Options_Key" + QString::number(i), i + round);
-        benchmark::DoNotOptimize(ini.toBytes());
+            ini.WriteInteger("Settings", "Options_Key" + QString::number(i), i + round);
+        benchmark::DoNotOptimize(ini.ToBytes());
     }
 }
 BENCHMARK(BM_IniWriteAll);
@@ -47,16 +47,16 @@ BENCHMARK(BM_IniWriteAll);
 // and written back with one option changed; the time per byte stays the same as lines grow.
 static void BM_IniLongLines(benchmark::State& state)
 {
-    QByteArray text = settingsText() + "\n[Notes]\n";
+    QByteArray text = SettingsText() + "\n[Notes]\n";
     for (int i = 0; i < 16; ++i)
         text += "Note" + QByteArray::number(i) + "=" + QByteArray(state.range(0), 'n') + "\n";
     for (auto _ : state) {
-        auto ini = morvex::IniFile::fromBytes(text);
+        auto ini = morvex::IniFile::FromBytes(text);
         int sum = 0;
         for (int i = 0; i < 100; ++i)
-            sum += ini.readInteger("Settings", "Options_Key" + QString::number(i), 0);
-        ini.writeInteger("Settings", "Options_Key0", sum);
-        benchmark::DoNotOptimize(ini.toBytes());
+            sum += ini.ReadInteger("Settings", "Options_Key" + QString::number(i), 0);
+        ini.WriteInteger("Settings", "Options_Key0", sum);
+        benchmark::DoNotOptimize(ini.ToBytes());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
 }
@@ -65,13 +65,13 @@ BENCHMARK(BM_IniLongLines)->Arg(1 << 10)->Arg(1 << 15)->Arg(1 << 20)->Unit(bench
 // The settings text followed by the given number of comment lines.
 static void BM_IniManyLines(benchmark::State& state)
 {
-    QByteArray text = settingsText();
+    QByteArray text = SettingsText();
     for (int64_t i = 0; i < state.range(0); ++i)
         text += "; note " + QByteArray::number(i) + "\n";
     for (auto _ : state) {
-        auto ini = morvex::IniFile::fromBytes(text);
-        benchmark::DoNotOptimize(ini.readString("PLSearchHistory", "Item19", QString()));
-        benchmark::DoNotOptimize(ini.toBytes());
+        auto ini = morvex::IniFile::FromBytes(text);
+        benchmark::DoNotOptimize(ini.ReadString("PLSearchHistory", "Item19", QString()));
+        benchmark::DoNotOptimize(ini.ToBytes());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
 }

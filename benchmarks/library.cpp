@@ -29,7 +29,7 @@ struct Fixture {
         file.open(QIODevice::WriteOnly);
         file.write(WriteLibraryRecords(LibraryItems()));
         file.close();
-        library.setupColumns();
+        library.SetupColumns();
         LoadLibraryFile(library, LibraryFileName());
     }
 };
@@ -47,7 +47,7 @@ static void BM_LibraryLoad100k(benchmark::State& state)
     Fixture& f = Shared();
     for (auto _ : state)
         benchmark::DoNotOptimize(LoadLibraryFile(f.library, LibraryFileName()));
-    state.counters["items"] = f.library.count();
+    state.counters["items"] = f.library.Count();
 }
 BENCHMARK(BM_LibraryLoad100k)->Unit(benchmark::kMillisecond);
 
@@ -62,9 +62,9 @@ BENCHMARK(BM_LibrarySave100k)->Unit(benchmark::kMillisecond);
 static void BM_LibrarySortByArtist100k(benchmark::State& state)
 {
     Fixture& f = Shared();
-    const int column = f.library.columnOf(idLib_ArtistName);
+    const int column = f.library.ColumnOf(idLib_ArtistName);
     for (auto _ : state)
-        f.library.sortByColumn(column);
+        f.library.SortByColumn(column);
 }
 BENCHMARK(BM_LibrarySortByArtist100k)->Unit(benchmark::kMillisecond);
 

@@ -49,7 +49,7 @@ struct Fixture {
         viewport.render(&picture);
         benchmark::DoNotOptimize(picture.constBits());
     }
-    LibraryModel& library() { return window->library(); }
+    LibraryModel& Library() { return window->Library(); }
 };
 
 Fixture& Shared()
@@ -64,7 +64,7 @@ static void BM_LibraryWindowLoad100k(benchmark::State& state)
 {
     Fixture& f = Shared();
     for (auto _ : state) {
-        LoadLibraryFile(f.library(), LibraryFileName());
+        LoadLibraryFile(f.Library(), LibraryFileName());
         f.Repaint();
     }
     state.counters["rows"] = f.window->CDDatabaseStringGrid->model()->rowCount();
@@ -74,7 +74,7 @@ BENCHMARK(BM_LibraryWindowLoad100k)->Unit(benchmark::kMillisecond);
 static void BM_LibraryWindowHeaderSort100k(benchmark::State& state)
 {
     Fixture& f = Shared();
-    const int column = f.library().columnOf(idLib_TitleName);
+    const int column = f.Library().ColumnOf(idLib_TitleName);
     for (auto _ : state) {
         f.window->CDDatabaseStringGridHeaderClick(true, column);
         f.Repaint();
@@ -86,7 +86,7 @@ static void BM_LibraryWindowRemoveFirstRow100k(benchmark::State& state)
 {
     Fixture& f = Shared();
     for (auto _ : state) {
-        f.library().removeRow(1);
+        f.Library().RemoveRow(1);
         f.Repaint();
     }
 }

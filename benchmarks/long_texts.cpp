@@ -153,7 +153,7 @@ void BM_PlaylistLoadAndFirstPaint(benchmark::State& state)
         LoadPlaylistFile(list, DefaultPlaylistFileName(), true);
         Render(view);
     }
-    state.counters["rows"] = list.count();
+    state.counters["rows"] = list.Count();
 }
 BENCHMARK(BM_PlaylistLoadAndFirstPaint)
     ->Arg(0)
@@ -174,7 +174,7 @@ void BM_PlaylistClickAndRepaint(benchmark::State& state)
     int click = 0;
     for (auto _ : state) {
         const int row = rows[click++ % 3];
-        Click(view, QPoint(20, row * view.rowHeight() + view.rowHeight() / 2));
+        Click(view, QPoint(20, row * view.RowHeight() + view.RowHeight() / 2));
         Render(view);
     }
 }
@@ -188,10 +188,10 @@ void BM_LibraryLoadAndFirstPaint(benchmark::State& state)
     window.resize(600, 400);
     window.show();
     for (auto _ : state) {
-        LoadLibraryFile(window.library(), LibraryFileName());
+        LoadLibraryFile(window.Library(), LibraryFileName());
         Render(*window.CDDatabaseStringGrid->viewport());
     }
-    state.counters["rows"] = window.library().count();
+    state.counters["rows"] = window.Library().Count();
 }
 BENCHMARK(BM_LibraryLoadAndFirstPaint)
     ->Arg(0)
@@ -206,7 +206,7 @@ void BM_LibraryClickAndRepaint(benchmark::State& state)
     TMORVEX_DatabaseForm window;
     window.resize(600, 400);
     window.show();
-    LoadLibraryFile(window.library(), LibraryFileName());
+    LoadLibraryFile(window.Library(), LibraryFileName());
     LibraryGridView& grid = *window.CDDatabaseStringGrid;
     const int rows[] = {kLongRows[0], 1, kLongRows[1]};
     int click = 0;

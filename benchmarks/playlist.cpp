@@ -37,7 +37,7 @@ void FillPlaylist(PlaylistModel& list, int count)
         item.FileSize = 3000000 + mix % 9000000;
         item.FileDate = int32_t(mix);
         item.TagsRead = true;
-        list.append(std::move(item));
+        list.Append(std::move(item));
     }
 }
 
@@ -53,7 +53,7 @@ void BM_LoadPlaylistFile(benchmark::State& state)
     PlaylistModel list;
     for (auto _ : state) {
         LoadPlaylistFile(list, file, true);
-        benchmark::DoNotOptimize(list.count());
+        benchmark::DoNotOptimize(list.Count());
     }
 }
 BENCHMARK(BM_LoadPlaylistFile)->Unit(benchmark::kMillisecond);
@@ -88,7 +88,7 @@ void BM_PaintPlaylistScreen(benchmark::State& state)
     PlaylistTextSettings.ItemHeight = 16;
     PlaylistModel list;
     FillPlaylist(list, int(state.range(0)));
-    list.setTopIndex(list.count() / 2 - 15);
+    list.SetTopIndex(list.Count() / 2 - 15);
     PlaylistView view(list);
     view.resize(400, 30 * 16);
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);

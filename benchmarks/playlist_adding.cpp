@@ -95,9 +95,9 @@ static void BM_AddFolderOf10000Files(benchmark::State& state)
     for (auto _ : state) {
         morvex::PlaylistModel list;
         morvex::AddDroppedFiles(list, {MusicFolder()});
-        if (list.count() != kFiles)
+        if (list.Count() != kFiles)
             state.SkipWithError("not every file was added");
-        benchmark::DoNotOptimize(list.count());
+        benchmark::DoNotOptimize(list.Count());
     }
     state.SetItemsProcessed(state.iterations() * kFiles);
 }
@@ -113,16 +113,16 @@ static void BM_BackgroundTagReadOf10000Rows(benchmark::State& state)
         morvex::PlaylistTagReader reader(list);
         QElapsedTimer timer;
         timer.start();
-        for (int row = 0; row < list.count(); ++row)
-            reader.request(row);
+        for (int row = 0; row < list.Count(); ++row)
+            reader.Request(row);
         requestMs = std::max(requestMs, timer.nsecsElapsed() / 1e6);
-        while (reader.pending() > 0) {
+        while (reader.Pending() > 0) {
             timer.restart();
             QCoreApplication::processEvents();
             maxStallMs = std::max(maxStallMs, timer.nsecsElapsed() / 1e6);
             QThread::usleep(200); // the rest of an interface thread's work
         }
-        if (list.count() != kFiles || !list.item(kFiles - 1).TagsRead)
+        if (list.Count() != kFiles || !list.Item(kFiles - 1).TagsRead)
             state.SkipWithError("tags were not read");
     }
     state.counters["max_stall_ms"] = maxStallMs;

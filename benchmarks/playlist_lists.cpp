@@ -52,19 +52,19 @@ public:
             item.ArtistName = QStringLiteral("Artist %1").arg(i % 97);
             item.TitleName = QStringLiteral("Song title %1").arg(i + 1);
             item.FilePlaybackLength = 120 + i % 300;
-            rows.append(std::move(item));
+            rows.Append(std::move(item));
         }
         pls += "NumberOfEntries=" + QByteArray::number(kEntries) + "\nVersion=2\n";
-        Write(file(".m3u"), m3u);
-        Write(file(".pls"), pls);
-        SavePlaylistFile(rows, file(".VXL"));
+        Write(File(".m3u"), m3u);
+        Write(File(".pls"), pls);
+        SavePlaylistFile(rows, File(".VXL"));
     }
     ~Lists()
     {
         UnloadAllInputPlugins();
         SetProgramLocation(QString(), QString());
     }
-    QString file(const char* extension) const { return m_dir.filePath(QStringLiteral("songs") + extension); }
+    QString File(const char* extension) const { return m_dir.filePath(QStringLiteral("songs") + extension); }
 
 private:
     static void Write(const QString& path, const QByteArray& bytes)
@@ -81,8 +81,8 @@ void LoadList(benchmark::State& state, const char* extension)
     Lists lists;
     PlaylistModel list;
     for (auto _ : state) {
-        LoadPlaylistAny(list, lists.file(extension), true);
-        if (list.count() != kEntries)
+        LoadPlaylistAny(list, lists.File(extension), true);
+        if (list.Count() != kEntries)
             state.SkipWithError("the list did not load whole");
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * kEntries);

@@ -30,9 +30,9 @@ using namespace morvex;
 // The built-in skin put on the table the way the loader does, without settings or windows.
 void PutBuiltInSkin()
 {
-    ReadSkinParameters(IniFile::fromBytes(EmbeddedDefaultSkinFile(QStringLiteral("morvexskin"))));
+    ReadSkinParameters(IniFile::FromBytes(EmbeddedDefaultSkinFile(QStringLiteral("morvexskin"))));
     FillDefaultSkinControls();
-    ReadSkinParameters(IniFile::fromBytes(EmbeddedDefaultSkinFile(QStringLiteral("morvexskin"))));
+    ReadSkinParameters(IniFile::FromBytes(EmbeddedDefaultSkinFile(QStringLiteral("morvexskin"))));
     BuildFormControlSets();
     BuildPanelControlSets();
     for (const SkinPictureInfo& info : SkinPictures)

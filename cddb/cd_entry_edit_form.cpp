@@ -321,7 +321,7 @@ bool ShowCDEntryEditor(TCDDBEntry& Entry)
     TCDEntryEditForm editor;
     editor.Fill(Entry);
     editor.FormShow();
-    if (Ui().execModal(editor) != QDialog::Accepted)
+    if (Ui().ExecModal(editor) != QDialog::Accepted)
         return false;
     editor.TakeBack(Entry);
     return true;

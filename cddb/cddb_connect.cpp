@@ -111,17 +111,17 @@ bool TCDDBConnect::PostCDDBSubmission(const QString& URL, const QByteArray& Body
     if (reply.cancelled)
         throw CDDBCancelled();
     Result = reply.body;
-    m_ReplyTooLarge = reply.tooLarge;
-    m_NoAnswerText.clear();
+    m_replyTooLarge = reply.tooLarge;
+    m_noAnswerText.clear();
     if (!reply.transferred && !reply.tooLarge && reply.body.isEmpty()) {
         if (reply.timedOut) {
             const qint64 seconds = std::max<qint64>(1, (waited.elapsed() + 500) / 1000);
-            m_NoAnswerText = QStringLiteral("The freedb server %1 did not answer within %2 second%3.")
+            m_noAnswerText = QStringLiteral("The freedb server %1 did not answer within %2 second%3.")
                                  .arg(ServerAddress)
                                  .arg(seconds)
                                  .arg(seconds == 1 ? QString() : QStringLiteral("s"));
         } else {
-            m_NoAnswerText = QStringLiteral("The freedb server %1 could not be reached.").arg(ServerAddress);
+            m_noAnswerText = QStringLiteral("The freedb server %1 could not be reached.").arg(ServerAddress);
         }
     }
     return reply.transferred;
@@ -133,20 +133,20 @@ const QStringList& TCDDBConnect::Exchange(const QString& Path, const QString& Se
     if (BeforeRequest)
         BeforeRequest(*this);
     const BusyCursor busy;
-    m_Response.clear();
+    m_response.clear();
     if (OnSendData)
         OnSendData(this, SentText);
     QByteArray body;
     PostCDDBSubmission(RequestURL(Path), Body, HeaderLines, body);
     // The reply is taken whatever the transport's outcome; one past the cap is not shown.
-    const QString text = m_ReplyTooLarge ? QStringLiteral("The server's reply was refused: it is larger than %1 KiB.")
+    const QString text = m_replyTooLarge ? QStringLiteral("The server's reply was refused: it is larger than %1 KiB.")
                                                .arg(RequestLimits.maxReplyBytes / 1024)
                                          : DecodeCDDBText(body, ServerProtocolLevel);
-    m_Response = SplitXmcdLines(text);
-    m_ResponseCode = m_ReplyTooLarge ? 0 : ReplyCode(text);
+    m_response = SplitXmcdLines(text);
+    m_responseCode = m_replyTooLarge ? 0 : ReplyCode(text);
     if (OnReceiveData)
         OnReceiveData(this, text);
-    return m_Response;
+    return m_response;
 }
 
 const QStringList& TCDDBConnect::SendCDDBCommand(const QString& Command)
@@ -158,9 +158,9 @@ const QStringList& TCDDBConnect::SendCDDBCommand(const QString& Command)
 bool TCDDBConnect::QueryCDDB(TCDDBEntry& Entry)
 {
     SendCDDBCommand(QStringLiteral("cddb+query+") + CDDBSpacesToPlus(Entry.QueryString));
-    switch (m_ResponseCode) {
+    switch (m_responseCode) {
     case 200: {
-        const QString category = GetWordField(m_Response.value(0), 1, false);
+        const QString category = GetWordField(m_response.value(0), 1, false);
         return ReadCDDBEntry(Entry, category + QLatin1Char('+') + Entry.DiscID);
     }
     case 202:
@@ -170,8 +170,8 @@ bool TCDDBConnect::QueryCDDB(TCDDBEntry& Entry)
         return SubmitCDDBEntry(Entry); // only an accepted submission names the disc
     case 210:
     case 211: {
-        const QStringList matches = MatchLines(m_Response);
-        const QStringList reply = m_Response;
+        const QStringList matches = MatchLines(m_response);
+        const QStringList reply = m_response;
         const int chosen = CallHookOr(CDDBDialogCallbacks.ShowMultipleMatches, -1, *this, reply);
         if (chosen < 0 || chosen >= matches.size())
             return false;
@@ -179,9 +179,9 @@ bool TCDDBConnect::QueryCDDB(TCDDBEntry& Entry)
         return ReadCDDBEntry(Entry, GetWordField(line, 0, false) + QLatin1Char('+') + GetWordField(line, 1, false));
     }
     default:
-        if (!m_NoAnswerText.isEmpty())
-            throw CDDBError(m_NoAnswerText);
-        throw CDDBError(QStringLiteral("Unexpected response - ") + m_Response.join(QLatin1Char('\n')));
+        if (!m_noAnswerText.isEmpty())
+            throw CDDBError(m_noAnswerText);
+        throw CDDBError(QStringLiteral("Unexpected response - ") + m_response.join(QLatin1Char('\n')));
     }
 }
 
@@ -190,10 +190,10 @@ bool TCDDBConnect::ReadCDDBEntry(TCDDBEntry& Entry, const QString& CategoryAndDi
     SendCDDBCommand(QStringLiteral("cddb+read+") + CategoryAndDiscID);
     // Only a complete entry counts: a reply cut short has no "." line. What follows that line
     // is no part of the entry.
-    const qsizetype end = m_Response.indexOf(QStringLiteral("."));
-    if (m_ResponseCode != 210 || end < 0)
+    const qsizetype end = m_response.indexOf(QStringLiteral("."));
+    if (m_responseCode != 210 || end < 0)
         return false;
-    ParseXmcdEntry(Entry, m_Response.mid(0, end + 1), Entry.DiscID);
+    ParseXmcdEntry(Entry, m_response.mid(0, end + 1), Entry.DiscID);
     ShowMessage(QStringLiteral("OK, received CD information from freedb servers."));
     return true;
 }
@@ -241,7 +241,7 @@ bool StoreSubmittedEntry(const TCDDBConnect& Client, TCDDBEntry& Entry, const QS
 
 bool TCDDBConnect::SubmitCDDBEntry(TCDDBEntry& Entry)
 {
-    m_StoredLocally = false;
+    m_storedLocally = false;
     const QString oldRevision = Entry.Revision;
     const QString oldSubmittedVia = Entry.SubmittedVia;
     int32_t revision = 0;
@@ -250,7 +250,7 @@ bool TCDDBConnect::SubmitCDDBEntry(TCDDBEntry& Entry)
     Entry.SubmittedVia = ClientName + QLatin1Char(' ') + ClientVersion;
     const QString text = BuildXmcdSubmission(Entry);
 
-    m_SubmitHeaders = QStringLiteral("Category: ") + HeaderValue(Entry.Category) + kCRLF + QStringLiteral("Discid: ")
+    m_submitHeaders = QStringLiteral("Category: ") + HeaderValue(Entry.Category) + kCRLF + QStringLiteral("Discid: ")
                       + HeaderValue(Entry.DiscID) + kCRLF + QStringLiteral("User-Email: ")
                       + HeaderValue(pascal::Trim(UserName) + QLatin1Char('@') + pascal::Trim(HostName)) + kCRLF
                       + QStringLiteral("Submit-Mode: ")
@@ -262,7 +262,7 @@ bool TCDDBConnect::SubmitCDDBEntry(TCDDBEntry& Entry)
     auto keepEdit = [&] {
         Entry.Revision = oldRevision;
         Entry.SubmittedVia = oldSubmittedVia;
-        m_StoredLocally = StoreSubmittedEntry(*this, Entry, BuildXmcdSubmission(Entry));
+        m_storedLocally = StoreSubmittedEntry(*this, Entry, BuildXmcdSubmission(Entry));
     };
     try {
         SendCDDBSubmission(text);
@@ -270,25 +270,25 @@ bool TCDDBConnect::SubmitCDDBEntry(TCDDBEntry& Entry)
         keepEdit();
         throw;
     }
-    if (m_ResponseCode != 200) {
+    if (m_responseCode != 200) {
         keepEdit();
         // The user learns why the entry was not taken; the server's words are shown as text.
-        QString reply = m_Response.join(QLatin1Char('\n')).trimmed();
+        QString reply = m_response.join(QLatin1Char('\n')).trimmed();
         if (reply.isEmpty())
-            reply = m_NoAnswerText.isEmpty() ? QStringLiteral("The freedb server did not answer the submission.")
-                                             : m_NoAnswerText;
+            reply = m_noAnswerText.isEmpty() ? QStringLiteral("The freedb server did not answer the submission.")
+                                             : m_noAnswerText;
         ShowMessage(reply);
         return false;
     }
     ShowMessage(QStringLiteral("OK, submission has been sent to freedb servers."));
-    m_StoredLocally = StoreSubmittedEntry(*this, Entry, text);
+    m_storedLocally = StoreSubmittedEntry(*this, Entry, text);
     return true;
 }
 
 const QStringList& TCDDBConnect::SendCDDBSubmission(const QString& EntryText)
 {
     QList<QByteArray> headerLines;
-    for (const QString& line : m_SubmitHeaders.split(kCRLF, Qt::SkipEmptyParts))
+    for (const QString& line : m_submitHeaders.split(kCRLF, Qt::SkipEmptyParts))
         headerLines << EncodeCDDBText(line, ServerProtocolLevel);
     return Exchange(QStringLiteral("/~cddb/submit.cgi"), EntryText, EncodeCDDBText(EntryText, ServerProtocolLevel),
                     headerLines);

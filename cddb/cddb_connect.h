@@ -94,24 +94,24 @@ public:
     bool PostCDDBSubmission(const QString& URL, const QByteArray& Body, const QList<QByteArray>& HeaderLines,
                             QByteArray& Result);
 
-    int32_t ResponseCode() const { return m_ResponseCode; }
-    const QStringList& Response() const { return m_Response; }
+    int32_t ResponseCode() const { return m_responseCode; }
+    const QStringList& Response() const { return m_response; }
     // The last submission's entry was written to the local CD database.
-    bool StoredLocally() const { return m_StoredLocally; }
+    bool StoredLocally() const { return m_storedLocally; }
 
 private:
     QString RequestURL(const QString& Path) const;
     const QStringList& Exchange(const QString& Path, const QString& SentText, const QByteArray& Body,
                                 const QList<QByteArray>& HeaderLines);
 
-    int32_t m_ResponseCode = 0;
-    QStringList m_Response;
-    QString m_SubmitHeaders;
-    bool m_ReplyTooLarge = false;
-    bool m_StoredLocally = false;
+    int32_t m_responseCode = 0;
+    QStringList m_response;
+    QString m_submitHeaders;
+    bool m_replyTooLarge = false;
+    bool m_storedLocally = false;
     // Why the last request brought no reply ("" when it did): the server did not answer in time,
     // or could not be reached.
-    QString m_NoAnswerText;
+    QString m_noAnswerText;
 };
 
 } // namespace morvex

@@ -70,7 +70,7 @@ int ShowMultipleMatches(TCDDBConnect& Client, const QStringList& ReplyLines)
     TCDDBMultipleMatchesForm chooser;
     chooser.OKButton->setEnabled(false);
     chooser.MatchesList->addItems(matches);
-    if (Ui().execModal(chooser) != QDialog::Accepted)
+    if (Ui().ExecModal(chooser) != QDialog::Accepted)
         return -1;
     return chooser.MatchesList->currentRow() >= 0 && !chooser.MatchesList->selectedItems().isEmpty()
                ? chooser.MatchesList->currentRow()

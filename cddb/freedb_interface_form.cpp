@@ -79,7 +79,7 @@ private:
 
 } // namespace
 
-TFreeDBInterfaceForm::TFreeDBInterfaceForm(QWidget* parent) : QDialog(parent), m_CDDBComponent(new TCDDBConnect(this))
+TFreeDBInterfaceForm::TFreeDBInterfaceForm(QWidget* parent) : QDialog(parent), m_cddbComponent(new TCDDBConnect(this))
 {
     PrepareProgramWindow(*this, QStringLiteral("FreeDBInterfaceForm"));
     setWindowTitle(QStringLiteral("Retrieve CD Information"));
@@ -120,12 +120,12 @@ TFreeDBInterfaceForm::TFreeDBInterfaceForm(QWidget* parent) : QDialog(parent), m
 
     // Every request of the program's client goes to the server chosen in the settings, also one
     // that does not start from this window (a re-submission from the file information).
-    m_CDDBComponent->BeforeRequest = [](TCDDBConnect& client) {
+    m_cddbComponent->BeforeRequest = [](TCDDBConnect& client) {
         if (const freedbServerStructure* server = CurrentFreedbServer())
             SetCDDBComponentServerVariables(client, *server);
     };
     // Cancel stays usable while a request waits, and ends the wait.
-    m_CDDBComponent->CancelWidget = Button2;
+    m_cddbComponent->CancelWidget = Button2;
 
     connect(SearchfreedbButton, &QPushButton::clicked, this, [this] { SearchfreedbButtonClick(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -150,7 +150,7 @@ void TFreeDBInterfaceForm::SearchfreedbButtonClick()
         reject();
         return;
     } catch (const CDDBError& error) {
-        ShowMessage(error.text()); // the window stays open; the last result stands
+        ShowMessage(error.Text()); // the window stays open; the last result stands
         return;
     } catch (const std::exception& error) {
         ShowMessage(QString::fromLocal8Bit(error.what()));
@@ -158,7 +158,7 @@ void TFreeDBInterfaceForm::SearchfreedbButtonClick()
     }
     if (found)
         WriteLocalCDDBEntry(client, CurrentCDDBEntry);
-    m_CDFound = found;
+    m_cdFound = found;
     done(QDialog::Accepted);
 }
 
@@ -177,7 +177,7 @@ void TFreeDBInterfaceForm::Button2Click()
 
 void TFreeDBInterfaceForm::reject()
 {
-    m_CDFound = false;
+    m_cdFound = false;
     QDialog::reject();
 }
 
@@ -207,7 +207,7 @@ bool RunFreedbSearch(TCDDBConnect& Client, TCDDBEntry& Entry)
     component.LocalCDArtWorkPath = Client.LocalCDArtWorkPath;
     if (&Entry != &CurrentCDDBEntry)
         CurrentCDDBEntry = Entry;
-    Ui().execModal(*FreeDBInterfaceForm);
+    Ui().ExecModal(*FreeDBInterfaceForm);
     const bool found = FreeDBInterfaceForm->CDFound();
     if (found && &Entry != &CurrentCDDBEntry)
         Entry = CurrentCDDBEntry;

@@ -26,9 +26,9 @@ class TFreeDBInterfaceForm : public QDialog {
 public:
     explicit TFreeDBInterfaceForm(QWidget* parent = nullptr);
 
-    TCDDBConnect& CDDBComponent() { return *m_CDDBComponent; }
+    TCDDBConnect& CDDBComponent() { return *m_cddbComponent; }
     // The last search filled CurrentCDDBEntry.
-    bool CDFound() const { return m_CDFound; }
+    bool CDFound() const { return m_cdFound; }
 
     // The server in use into the client, then the query of CurrentCDDBEntry; a found entry is
     // stored in the local CD database. The window closes, except after an error, which is shown.
@@ -53,8 +53,8 @@ private:
     // The server chosen in the settings into the program's client.
     TCDDBConnect& ClientOnChosenServer();
 
-    bool m_CDFound = false;
-    TCDDBConnect* m_CDDBComponent; // a child of the window
+    bool m_cdFound = false;
+    TCDDBConnect* m_cddbComponent; // a child of the window
 };
 
 inline TFreeDBInterfaceForm* FreeDBInterfaceForm = nullptr;

@@ -53,7 +53,7 @@ bool SetFreedbClientInfo(TCDDBConnect& Component, const QString& ClientName, con
     Component.SubmitMode = smHttpSubmit;
     while (Email == Options_freedbUserEmail.Default || !Email.contains(QLatin1Char('@'))) {
         const std::optional<QString> answer =
-            Ui().inputText(QStringLiteral("freedb User Login E-mail"),
+            Ui().InputText(QStringLiteral("freedb User Login E-mail"),
                            QStringLiteral("Enter a Valid E-mail for freedb user login"), QString());
         // Cancelling is the user's way out: asked again, they could never leave the prompt.
         if (!answer)

@@ -31,9 +31,9 @@ public:
             m_joined[name] += value;
         }
     }
-    bool has(const QString& name) const { return m_first.contains(name.toUpper()); }
-    QString first(const QString& name) const { return m_first.value(name.toUpper()); }
-    QString joined(const QString& name) const { return m_joined.value(name.toUpper()); }
+    bool Has(const QString& name) const { return m_first.contains(name.toUpper()); }
+    QString First(const QString& name) const { return m_first.value(name.toUpper()); }
+    QString Joined(const QString& name) const { return m_joined.value(name.toUpper()); }
 
 private:
     QHash<QString, QString> m_first;
@@ -93,7 +93,7 @@ QStringList SplitXmcdLines(const QString& Text)
 
 QString XmcdValue(const QStringList& Lines, const QString& Name)
 {
-    return XmcdValues(Lines).first(Name);
+    return XmcdValues(Lines).First(Name);
 }
 
 QString GetWordField(const QString& Line, int WordIndex, bool RestWanted)
@@ -219,10 +219,10 @@ void ParseXmcdEntry(TCDDBEntry& Entry, const QStringList& Lines, const QString& 
     Entry.DiscID = DiscID;
 
     const XmcdValues values(Lines);
-    Entry.CDGenre = values.first(QStringLiteral("DGENRE"));
-    Entry.CDYear = values.first(QStringLiteral("DYEAR"));
+    Entry.CDGenre = values.First(QStringLiteral("DGENRE"));
+    Entry.CDYear = values.First(QStringLiteral("DYEAR"));
     // Artist and title are parted by " / "; a "/" without blanks belongs to a name ("AC/DC").
-    const QString title = values.joined(QStringLiteral("DTITLE"));
+    const QString title = values.Joined(QStringLiteral("DTITLE"));
     const qsizetype slash = title.indexOf(QLatin1String(" / "));
     if (slash >= 0) {
         Entry.CDArtist = title.left(slash).trimmed();
@@ -238,18 +238,18 @@ void ParseXmcdEntry(TCDDBEntry& Entry, const QStringList& Lines, const QString& 
     Entry.TrackTitles.clear();
     for (int i = 0; i < kMaxCDTracks; ++i) {
         const QString name = QStringLiteral("TTITLE%1").arg(i);
-        if (!values.has(name))
+        if (!values.Has(name))
             break;
-        const QString value = values.joined(name);
+        const QString value = values.Joined(name);
         if (value.isEmpty() && i >= tracks)
             break;
         Entry.TrackTitles << value;
     }
 
-    Entry.ExtendedCDInfo = values.joined(QStringLiteral("EXTD"));
+    Entry.ExtendedCDInfo = values.Joined(QStringLiteral("EXTD"));
     Entry.ExtendedTracksData.clear();
     for (qsizetype i = 0; i < Entry.TrackTitles.size(); ++i)
-        Entry.ExtendedTracksData << values.joined(QStringLiteral("EXTT%1").arg(i));
+        Entry.ExtendedTracksData << values.Joined(QStringLiteral("EXTT%1").arg(i));
 }
 
 void ClearCDDBEntry(TCDDBEntry& Entry)

@@ -16,7 +16,7 @@ namespace morvex {
 class CDDBError : public std::runtime_error {
 public:
     explicit CDDBError(const QString& Message) : std::runtime_error(Message.toStdString()) {}
-    QString text() const { return QString::fromStdString(what()); }
+    QString Text() const { return QString::fromStdString(what()); }
 };
 
 // Words separated by single blanks: the first WordIndex words are dropped (each time up to and

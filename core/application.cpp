@@ -12,7 +12,7 @@ void ReportUnhandledException(const QString& what)
 {
     // A fault while showing the fault must not escape either.
     try {
-        Ui().message(MessageRequest{QString(), what, MessageIcon::Error, mbOk});
+        Ui().Message(MessageRequest{QString(), what, MessageIcon::Error, mbOk});
     } catch (...) {
     }
 }

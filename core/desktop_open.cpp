@@ -13,7 +13,7 @@ bool OpenDocumentFile(const QString& Path)
     const QString folder = Path.left(Path.lastIndexOf(u'/') + 1);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return false;
-    return Ui().openLocalPath(folder);
+    return Ui().OpenLocalPath(folder);
 }
 
 bool OpenURLInBrowser(const QString& URL)
@@ -23,7 +23,7 @@ bool OpenURLInBrowser(const QString& URL)
     if (!url.isValid() || url.host().isEmpty()
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("ftp")))
         return false;
-    return Ui().openWebAddress(url.toString(QUrl::FullyEncoded));
+    return Ui().OpenWebAddress(url.toString(QUrl::FullyEncoded));
 }
 
 } // namespace morvex

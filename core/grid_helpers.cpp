@@ -39,7 +39,7 @@ int32_t FirstSelectedIndex(const QAbstractItemView& ListBox)
 void AskIntegerInRange(const QString& Caption, int32_t& Value, int32_t Min, int32_t Max)
 {
     const QString prompt = QStringLiteral("Valid values are between %1......%2").arg(Min).arg(Max);
-    const std::optional<QString> answer = Ui().inputText(Caption, prompt, QString::number(Value));
+    const std::optional<QString> answer = Ui().InputText(Caption, prompt, QString::number(Value));
     int32_t number = 0;
     if (answer && pascal::TryStrToInt(*answer, number) && number >= Min && number <= Max)
         Value = number;
@@ -49,38 +49,38 @@ void DeleteGridRow(StringGridModel& Grid, int32_t Row)
 {
     const int fixed = StringGridModel::FixedRows;
     int32_t n = 0;
-    if (Row < fixed || Grid.rows() <= fixed || !ReadIndex(Grid.cell(0, Row), n) || n < 0)
+    if (Row < fixed || Grid.Rows() <= fixed || !ReadIndex(Grid.Cell(0, Row), n) || n < 0)
         return;
     // The last row repeated after the others moved up is dropped unless it is the only data
     // row, which is then only emptied.
-    const int oldRows = Grid.rows();
+    const int oldRows = Grid.Rows();
     if (oldRows > fixed + 1)
-        Grid.removeGridRow(Row);
+        Grid.RemoveGridRow(Row);
     else
-        Grid.clearRow(Row);
-    for (int r = 1; r < Grid.rows(); ++r) {
+        Grid.ClearRow(Row);
+    for (int r = 1; r < Grid.Rows(); ++r) {
         int32_t v = 0;
-        if (ReadIndex(Grid.cell(0, r), v) && n <= v && v < oldRows - 1)
-            Grid.setCell(0, r, QString::number(v - 1));
+        if (ReadIndex(Grid.Cell(0, r), v) && n <= v && v < oldRows - 1)
+            Grid.SetCell(0, r, QString::number(v - 1));
     }
 }
 
 void AutoSizeGridColumn(int32_t Col, int32_t& NewWidth, StringGrid& Grid)
 {
-    const StringGridModel& cells = Grid.cells();
+    const StringGridModel& cells = Grid.Cells();
     const QFontMetrics metrics(Grid.font());
     int widest = 0;
-    for (int r = 0; r < cells.rows(); ++r)
-        widest = std::max(widest, metrics.horizontalAdvance(cells.cell(Col, r)));
-    Grid.cells().setColWidth(Col, widest + 5);
-    NewWidth = Grid.cells().colWidth(Col);
+    for (int r = 0; r < cells.Rows(); ++r)
+        widest = std::max(widest, metrics.horizontalAdvance(cells.Cell(Col, r)));
+    Grid.Cells().SetColWidth(Col, widest + 5);
+    NewWidth = Grid.Cells().ColWidth(Col);
     Grid.viewport()->update();
 }
 
 bool AutoSizeGridColumnsAt(QPoint Point, int32_t& Col, int32_t& NewWidth, StringGrid& Grid)
 {
     int32_t row = -1, width = 0;
-    if (!GridCellBorderAt(Point.x(), Point.y(), Col, row, width, Grid) || Point.y() >= Grid.defaultRowHeight())
+    if (!GridCellBorderAt(Point.x(), Point.y(), Col, row, width, Grid) || Point.y() >= Grid.DefaultRowHeight())
         return false;
     AutoSizeGridColumn(Col, NewWidth, Grid);
     return true;
@@ -89,10 +89,10 @@ bool AutoSizeGridColumnsAt(QPoint Point, int32_t& Col, int32_t& NewWidth, String
 void GridCellAt(int32_t X, int32_t Y, int32_t& Col, int32_t& Row, int32_t& CellWidth, const StringGrid& Grid)
 {
     int col = -1, row = -1;
-    Grid.mouseToCell(QPoint(X, Y), col, row);
+    Grid.MouseToCell(QPoint(X, Y), col, row);
     Col = col;
     Row = row;
-    CellWidth = Grid.cellRect(col, row).width();
+    CellWidth = Grid.CellRect(col, row).width();
 }
 
 bool GridCellBorderAt(int32_t X, int32_t Y, int32_t& Col, int32_t& Row, int32_t& CellWidth, const StringGrid& Grid)
@@ -100,7 +100,7 @@ bool GridCellBorderAt(int32_t X, int32_t Y, int32_t& Col, int32_t& Row, int32_t&
     GridCellAt(X - kBorderSlack, Y, Col, Row, CellWidth, Grid);
     if (Row != 0)
         return false;
-    const QRect cell = Grid.cellRect(Col, Row);
+    const QRect cell = Grid.CellRect(Col, Row);
     const int right = cell.left() + cell.width();
     return right - kBorderSlack < X && X < right + kBorderSlack;
 }
@@ -115,13 +115,13 @@ void GridCellUnderMouse(const StringGrid& Grid, int32_t& Col, int32_t& Row)
 void SortStringGrid(StringGridModel& Grid, int32_t Col, bool Ascending)
 {
     static const QString kTag = QStringLiteral(";freedb_SORTING_ID=");
-    const int rows = Grid.rows();
-    if (rows <= StringGridModel::FixedRows + 1 || Col < 0 || Col >= Grid.cols())
+    const int rows = Grid.Rows();
+    if (rows <= StringGridModel::FixedRows + 1 || Col < 0 || Col >= Grid.Cols())
         return;
     // The secondary column: the first to the right whose width is not -1 (every width here).
     int c2 = Col;
-    for (int c = Col + 1; c < Grid.cols(); ++c)
-        if (Grid.colWidth(c) != -1) {
+    for (int c = Col + 1; c < Grid.Cols(); ++c)
+        if (Grid.ColWidth(c) != -1) {
             c2 = c;
             break;
         }
@@ -133,9 +133,9 @@ void SortStringGrid(StringGridModel& Grid, int32_t Col, bool Ascending)
     std::vector<Key> keys;
     keys.reserve(size_t(rows - 1));
     for (int r = 1; r < rows; ++r) {
-        QString text = Grid.cell(Col, r);
-        if (Col != Grid.cols() - 1 && c2 != Col)
-            text += Grid.cell(c2, r);
+        QString text = Grid.Cell(Col, r);
+        if (Col != Grid.Cols() - 1 && c2 != Col)
+            text += Grid.Cell(c2, r);
         keys.push_back({text + kTag + QString::number(r), r});
     }
     QCollator collator;
@@ -147,7 +147,7 @@ void SortStringGrid(StringGridModel& Grid, int32_t Col, bool Ascending)
     std::vector<int> order(keys.size());
     for (size_t i = 0; i < keys.size(); ++i)
         order[Ascending ? i : keys.size() - 1 - i] = keys[i].row;
-    Grid.reorderDataRows(order);
+    Grid.ReorderDataRows(order);
 }
 
 } // namespace morvex

@@ -12,12 +12,12 @@ namespace {
 // Keys and section names match without regard to case. The toolkit folds case one UTF-16 unit
 // at a time, so names of different lengths never match: the length check spares the fold for
 // nearly every line a lookup passes (a skin's description is read key by key at every start).
-bool sameName(const QString& a, const QString& b)
+bool SameName(const QString& a, const QString& b)
 {
     return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QString oneLineOfText(QString value)
+QString OneLineOfText(QString value)
 {
     value.remove(u'\r');
     value.remove(u'\n');
@@ -28,27 +28,27 @@ QString oneLineOfText(QString value)
 // Blanks as the ini dialect has always dropped them around names and values: every character up
 // to the space. Such a byte is one character in UTF-8 and part of no other, so dropping blanks
 // from the bytes and dropping them from the decoded text agree.
-bool isBlank(char c)
+bool IsBlank(char c)
 {
     return static_cast<unsigned char>(c) <= 0x20;
 }
 
 // The bounds [begin, end) of the text without its leading and trailing blanks.
-void trimBlanks(QByteArrayView text, qsizetype& begin, qsizetype& end)
+void TrimBlanks(QByteArrayView text, qsizetype& begin, qsizetype& end)
 {
-    while (begin < end && isBlank(text[begin]))
+    while (begin < end && IsBlank(text[begin]))
         ++begin;
-    while (end > begin && isBlank(text[end - 1]))
+    while (end > begin && IsBlank(text[end - 1]))
         --end;
 }
 
 constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF");
 
-bool isBlankLine(QByteArrayView text)
+bool IsBlankLine(QByteArrayView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    trimBlanks(text, begin, end);
+    TrimBlanks(text, begin, end);
     return begin == end;
 }
 
@@ -58,7 +58,7 @@ IniFile::IniFile(const QString& fileName) : m_fileName(fileName)
 {
     QByteArray bytes;
     switch (ReadRegularFile(fileName, bytes)) {
-    case FileReading::Read: parse(bytes); break;
+    case FileReading::Read: Parse(bytes); break;
     case FileReading::Missing: break;
     case FileReading::NotRegularFile:
     case FileReading::Unreadable:
@@ -66,15 +66,15 @@ IniFile::IniFile(const QString& fileName) : m_fileName(fileName)
     }
 }
 
-IniFile IniFile::fromBytes(const QByteArray& bytes, const QString& fileName)
+IniFile IniFile::FromBytes(const QByteArray& bytes, const QString& fileName)
 {
     IniFile ini;
     ini.m_fileName = fileName;
-    ini.parse(bytes);
+    ini.Parse(bytes);
     return ini;
 }
 
-IniFile IniFile::unreadable(const QString& fileName)
+IniFile IniFile::Unreadable(const QString& fileName)
 {
     IniFile ini;
     ini.m_fileName = fileName;
@@ -82,7 +82,7 @@ IniFile IniFile::unreadable(const QString& fileName)
     return ini;
 }
 
-void IniFile::parse(const QByteArray& bytes)
+void IniFile::Parse(const QByteArray& bytes)
 {
     m_text = bytes;
     m_sections.clear();
@@ -109,11 +109,11 @@ void IniFile::parse(const QByteArray& bytes)
         const QByteArrayView raw = all.sliced(line.start, line.length);
         qsizetype begin = 0;
         qsizetype stop = raw.size();
-        trimBlanks(raw, begin, stop);
+        TrimBlanks(raw, begin, stop);
         if (stop - begin >= 2 && raw[begin] == '[' && raw[stop - 1] == ']') {
             qsizetype nameBegin = begin + 1;
             qsizetype nameEnd = stop - 1;
-            trimBlanks(raw, nameBegin, nameEnd);
+            TrimBlanks(raw, nameBegin, nameEnd);
             Section section;
             section.header = std::move(line);
             section.name = QString::fromUtf8(raw.sliced(nameBegin, nameEnd - nameBegin));
@@ -125,10 +125,10 @@ void IniFile::parse(const QByteArray& bytes)
         const qsizetype eq = raw.indexOf('=', begin);
         if (!comment && eq > begin) {
             qsizetype keyEnd = eq;
-            trimBlanks(raw, begin, keyEnd);
+            TrimBlanks(raw, begin, keyEnd);
             line.key = QString::fromUtf8(raw.sliced(begin, keyEnd - begin));
             qsizetype valueBegin = eq + 1;
-            trimBlanks(raw, valueBegin, stop);
+            TrimBlanks(raw, valueBegin, stop);
             line.valueStart = valueBegin;
             line.valueLength = stop - valueBegin;
         }
@@ -136,77 +136,77 @@ void IniFile::parse(const QByteArray& bytes)
     }
 }
 
-QByteArrayView IniFile::text(const Line& line) const
+QByteArrayView IniFile::Text(const Line& line) const
 {
     if (!line.written.isEmpty())
         return line.written;
     return QByteArrayView(m_text).sliced(line.start, line.length);
 }
 
-QString IniFile::valueOf(const Line& line) const
+QString IniFile::ValueOf(const Line& line) const
 {
-    return QString::fromUtf8(text(line).sliced(line.valueStart, line.valueLength));
+    return QString::fromUtf8(Text(line).sliced(line.valueStart, line.valueLength));
 }
 
-IniFile::Section* IniFile::findSection(const QString& name)
+IniFile::Section* IniFile::FindSection(const QString& name)
 {
     for (auto& s : m_sections)
-        if (s.hasHeader && sameName(s.name, name))
+        if (s.hasHeader && SameName(s.name, name))
             return &s;
     return nullptr;
 }
 
-const IniFile::Section* IniFile::findSection(const QString& name) const
+const IniFile::Section* IniFile::FindSection(const QString& name) const
 {
-    return const_cast<IniFile*>(this)->findSection(name);
+    return const_cast<IniFile*>(this)->FindSection(name);
 }
 
-const IniFile::Line* IniFile::findLine(const Section& section, const QString& key)
+const IniFile::Line* IniFile::FindLine(const Section& section, const QString& key)
 {
     for (const auto& line : section.lines)
-        if (!line.key.isEmpty() && sameName(line.key, key))
+        if (!line.key.isEmpty() && SameName(line.key, key))
             return &line;
     return nullptr;
 }
 
-std::optional<QString> IniFile::value(const QString& section, const QString& key) const
+std::optional<QString> IniFile::Value(const QString& section, const QString& key) const
 {
-    const Section* s = findSection(section);
+    const Section* s = FindSection(section);
     if (!s)
         return std::nullopt;
-    const Line* line = findLine(*s, key);
+    const Line* line = FindLine(*s, key);
     if (!line)
         return std::nullopt;
-    return valueOf(*line);
+    return ValueOf(*line);
 }
 
-QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const
+QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    return value(section, key).value_or(defaultValue);
+    return Value(section, key).value_or(defaultValue);
 }
 
-int32_t IniFile::readInteger(const QString& section, const QString& key, int32_t defaultValue) const
+int32_t IniFile::ReadInteger(const QString& section, const QString& key, int32_t defaultValue) const
 {
-    const auto v = value(section, key);
+    const auto v = Value(section, key);
     return v ? pascal::StrToIntDef(*v, defaultValue) : defaultValue;
 }
 
-bool IniFile::readBool(const QString& section, const QString& key, bool defaultValue) const
+bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const
 {
-    const auto v = value(section, key);
+    const auto v = Value(section, key);
     if (!v || v->isEmpty())
         return defaultValue;
     return v->at(0) == u'1';
 }
 
-void IniFile::writeString(const QString& section, const QString& key, const QString& rawValue)
+void IniFile::WriteString(const QString& section, const QString& key, const QString& rawValue)
 {
-    const QString value = oneLineOfText(rawValue);
-    const QString cleanKey = pascal::Trim(oneLineOfText(key));
-    Section* s = findSection(section);
+    const QString value = OneLineOfText(rawValue);
+    const QString cleanKey = pascal::Trim(OneLineOfText(key));
+    Section* s = FindSection(section);
     if (!s) {
         Section fresh;
-        fresh.name = pascal::Trim(oneLineOfText(section));
+        fresh.name = pascal::Trim(OneLineOfText(section));
         fresh.header.written = ("[" + fresh.name + "]").toUtf8();
         fresh.hasHeader = true;
         fresh.added = true;
@@ -222,8 +222,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         m_modified = true;
     };
     for (auto& line : s->lines) {
-        if (!line.key.isEmpty() && sameName(line.key, cleanKey)) {
-            if (valueOf(line) != value)
+        if (!line.key.isEmpty() && SameName(line.key, cleanKey)) {
+            if (ValueOf(line) != value)
                 setText(line);
             return;
         }
@@ -235,7 +235,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     if (insertAt == s->lines.begin()) {
         // No key yet: after the header, keeping any trailing blank lines behind the new key.
         insertAt = s->lines.begin();
-        while (insertAt != s->lines.end() && !isBlankLine(text(*insertAt)))
+        while (insertAt != s->lines.end() && !IsBlankLine(Text(*insertAt)))
             ++insertAt;
     }
     Line line;
@@ -244,27 +244,27 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     s->lines.insert(insertAt, std::move(line));
 }
 
-void IniFile::writeInteger(const QString& section, const QString& key, int64_t value)
+void IniFile::WriteInteger(const QString& section, const QString& key, int64_t value)
 {
-    writeString(section, key, QString::number(value));
+    WriteString(section, key, QString::number(value));
 }
 
-void IniFile::writeBool(const QString& section, const QString& key, bool value)
+void IniFile::WriteBool(const QString& section, const QString& key, bool value)
 {
-    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool IniFile::sectionExists(const QString& section) const
+bool IniFile::SectionExists(const QString& section) const
 {
-    return findSection(section) != nullptr;
+    return FindSection(section) != nullptr;
 }
 
-bool IniFile::valueExists(const QString& section, const QString& key) const
+bool IniFile::ValueExists(const QString& section, const QString& key) const
 {
-    return value(section, key).has_value();
+    return Value(section, key).has_value();
 }
 
-QStringList IniFile::sections() const
+QStringList IniFile::Sections() const
 {
     QStringList names;
     for (const auto& s : m_sections)
@@ -273,20 +273,20 @@ QStringList IniFile::sections() const
     return names;
 }
 
-QStringList IniFile::keys(const QString& section) const
+QStringList IniFile::Keys(const QString& section) const
 {
     QStringList names;
-    if (const Section* s = findSection(section))
+    if (const Section* s = FindSection(section))
         for (const auto& line : s->lines)
             if (!line.key.isEmpty())
                 names << line.key;
     return names;
 }
 
-void IniFile::eraseSection(const QString& section)
+void IniFile::EraseSection(const QString& section)
 {
     for (auto it = m_sections.begin(); it != m_sections.end(); ++it) {
-        if (it->hasHeader && sameName(it->name, section)) {
+        if (it->hasHeader && SameName(it->name, section)) {
             m_sections.erase(it);
             m_modified = true;
             return;
@@ -294,13 +294,13 @@ void IniFile::eraseSection(const QString& section)
     }
 }
 
-void IniFile::deleteKey(const QString& section, const QString& key)
+void IniFile::DeleteKey(const QString& section, const QString& key)
 {
-    Section* s = findSection(section);
+    Section* s = FindSection(section);
     if (!s)
         return;
     for (auto it = s->lines.begin(); it != s->lines.end(); ++it) {
-        if (!it->key.isEmpty() && sameName(it->key, key)) {
+        if (!it->key.isEmpty() && SameName(it->key, key)) {
             s->lines.erase(it);
             m_modified = true;
             return;
@@ -309,33 +309,33 @@ void IniFile::deleteKey(const QString& section, const QString& key)
 }
 
 template <typename LineFunction>
-void IniFile::forEachLineWritten(LineFunction&& line) const
+void IniFile::ForEachLineWritten(LineFunction&& line) const
 {
     bool first = true;
     bool lastBlank = false;
     auto add = [&](QByteArrayView raw) {
         line(raw, first);
         first = false;
-        lastBlank = isBlankLine(raw);
+        lastBlank = IsBlankLine(raw);
     };
     for (const auto& s : m_sections) {
         if (s.hasHeader) {
             // A section the program added is set off from the text before it by a blank line.
             if (s.added && !first && !lastBlank)
                 add(QByteArrayView());
-            add(text(s.header));
+            add(Text(s.header));
         }
         for (const auto& l : s.lines)
-            add(text(l));
+            add(Text(l));
     }
 }
 
-QByteArray IniFile::toBytes() const
+QByteArray IniFile::ToBytes() const
 {
     // Counted first, so that the text is made in one piece.
     qsizetype size = 0;
     qsizetype lines = 0;
-    forEachLineWritten([&](QByteArrayView raw, bool first) {
+    ForEachLineWritten([&](QByteArrayView raw, bool first) {
         size += (first ? 0 : m_lineEnd.size()) + raw.size();
         ++lines;
     });
@@ -345,7 +345,7 @@ QByteArray IniFile::toBytes() const
     QByteArray out;
     out.reserve(mark.size() + size + (m_endsWithLineEnd ? m_lineEnd.size() : 0));
     out.append(mark);
-    forEachLineWritten([&](QByteArrayView raw, bool first) {
+    ForEachLineWritten([&](QByteArrayView raw, bool first) {
         if (!first)
             out += m_lineEnd;
         out += raw;
@@ -355,12 +355,12 @@ QByteArray IniFile::toBytes() const
     return out;
 }
 
-void IniFile::setWriteCondition(std::function<bool(const QByteArray&)> acceptable)
+void IniFile::SetWriteCondition(std::function<bool(const QByteArray&)> acceptable)
 {
     m_writeCondition = std::move(acceptable);
 }
 
-bool IniFile::updateFile(bool force)
+bool IniFile::UpdateFile(bool force)
 {
     if (!m_modified && !force)
         return true;
@@ -373,7 +373,7 @@ bool IniFile::updateFile(bool force)
         m_modified = false;
         return false;
     }
-    const QByteArray bytes = toBytes();
+    const QByteArray bytes = ToBytes();
     if ((m_writeCondition && !m_writeCondition(bytes)) || !WriteFileAtomically(m_fileName, bytes))
         return false;
     m_modified = false;

@@ -2,7 +2,7 @@
 // been written in: "[Section]" headers and "Key=Value" lines, sections and keys compared without
 // letter case, values kept raw (only the blanks around them are dropped). Lines the program does
 // not touch - other sections, comments, blank lines - are written back exactly as they were read,
-// and the file keeps its order. Changes are kept in memory and written only by updateFile(),
+// and the file keeps its order. Changes are kept in memory and written only by UpdateFile(),
 // through a temporary file and a rename.
 //
 // Values never carry CR, LF or NUL: a value given with them has them removed on write, so that a
@@ -24,49 +24,49 @@ namespace morvex {
 
 class IniFile {
 public:
-    // An ini bound to a file. A missing file is an empty ini; it is created by updateFile().
-    // loadFailed() tells whether something is there that could not be read (only a regular
-    // file is read): the ini is then empty, and updateFile() never writes over the file.
+    // An ini bound to a file. A missing file is an empty ini; it is created by UpdateFile().
+    // LoadFailed() tells whether something is there that could not be read (only a regular
+    // file is read): the ini is then empty, and UpdateFile() never writes over the file.
     explicit IniFile(const QString& fileName);
     // An ini read from bytes (a skin inside the program, a list inside an archive, a file its
-    // owner read and checked itself). Without a file name updateFile() fails whenever it has
+    // owner read and checked itself). Without a file name UpdateFile() fails whenever it has
     // something to write; with one it writes that file.
-    static IniFile fromBytes(const QByteArray& bytes, const QString& fileName = QString());
-    // The ini of a file its owner found there but could not read: empty, loadFailed(), and
+    static IniFile FromBytes(const QByteArray& bytes, const QString& fileName = QString());
+    // The ini of a file its owner found there but could not read: empty, LoadFailed(), and
     // never written.
-    static IniFile unreadable(const QString& fileName);
+    static IniFile Unreadable(const QString& fileName);
 
-    const QString& fileName() const { return m_fileName; }
-    bool loadFailed() const { return m_loadFailed; }
+    const QString& FileName() const { return m_fileName; }
+    bool LoadFailed() const { return m_loadFailed; }
 
     // Values. A missing key gives the default.
-    QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
+    QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
     // Integers in the forgiving Pascal form (decimal, "$" or "0x" hex); unreadable gives the default.
-    int32_t readInteger(const QString& section, const QString& key, int32_t defaultValue) const;
+    int32_t ReadInteger(const QString& section, const QString& key, int32_t defaultValue) const;
     // Booleans: an empty or missing value gives the default; otherwise True only when the value
     // begins with "1" (so "yes" reads False).
-    bool readBool(const QString& section, const QString& key, bool defaultValue) const;
-    std::optional<QString> value(const QString& section, const QString& key) const;
+    bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
+    std::optional<QString> Value(const QString& section, const QString& key) const;
 
-    void writeString(const QString& section, const QString& key, const QString& value);
-    void writeInteger(const QString& section, const QString& key, int64_t value);
-    void writeBool(const QString& section, const QString& key, bool value); // "1" / "0"
+    void WriteString(const QString& section, const QString& key, const QString& value);
+    void WriteInteger(const QString& section, const QString& key, int64_t value);
+    void WriteBool(const QString& section, const QString& key, bool value); // "1" / "0"
 
-    bool sectionExists(const QString& section) const;
-    bool valueExists(const QString& section, const QString& key) const;
-    QStringList sections() const;
-    QStringList keys(const QString& section) const;
-    void eraseSection(const QString& section);
-    void deleteKey(const QString& section, const QString& key);
+    bool SectionExists(const QString& section) const;
+    bool ValueExists(const QString& section, const QString& key) const;
+    QStringList Sections() const;
+    QStringList Keys(const QString& section) const;
+    void EraseSection(const QString& section);
+    void DeleteKey(const QString& section, const QString& key);
 
     // The whole text as it would be written.
-    QByteArray toBytes() const;
-    // From now on updateFile() writes only a text that `acceptable` gives true for; it fails
+    QByteArray ToBytes() const;
+    // From now on UpdateFile() writes only a text that `acceptable` gives true for; it fails
     // for any other (the owner's reader would refuse such a file).
-    void setWriteCondition(std::function<bool(const QByteArray&)> acceptable);
+    void SetWriteCondition(std::function<bool(const QByteArray&)> acceptable);
     // Writes the file when something changed (or when `force`); false on failure, also when
     // the ini could not be read from its file or the text is not acceptable.
-    bool updateFile(bool force = false);
+    bool UpdateFile(bool force = false);
 
 private:
     IniFile() = default;
@@ -87,15 +87,15 @@ private:
         std::vector<Line> lines;
     };
 
-    void parse(const QByteArray& bytes);
-    QByteArrayView text(const Line& line) const;
-    QString valueOf(const Line& line) const;
-    // Calls line(text, first) for every line as toBytes() writes it.
+    void Parse(const QByteArray& bytes);
+    QByteArrayView Text(const Line& line) const;
+    QString ValueOf(const Line& line) const;
+    // Calls line(text, first) for every line as ToBytes() writes it.
     template <typename LineFunction>
-    void forEachLineWritten(LineFunction&& line) const;
-    Section* findSection(const QString& name);
-    const Section* findSection(const QString& name) const;
-    static const Line* findLine(const Section& section, const QString& key);
+    void ForEachLineWritten(LineFunction&& line) const;
+    Section* FindSection(const QString& name);
+    const Section* FindSection(const QString& name) const;
+    static const Line* FindLine(const Section& section, const QString& key);
 
     QString m_fileName;
     QByteArray m_text; // the text as read

@@ -46,7 +46,7 @@ void Insert(const QString& sub, QString& s, int64_t index)
 }
 
 namespace {
-bool isBlank(QChar c)
+bool IsBlank(QChar c)
 {
     return c.unicode() <= 0x20;
 }
@@ -55,7 +55,7 @@ bool isBlank(QChar c)
 QString TrimLeft(const QString& s)
 {
     qsizetype i = 0;
-    while (i < s.size() && isBlank(s[i]))
+    while (i < s.size() && IsBlank(s[i]))
         ++i;
     return s.mid(i);
 }
@@ -63,7 +63,7 @@ QString TrimLeft(const QString& s)
 QString TrimRight(const QString& s)
 {
     qsizetype n = s.size();
-    while (n > 0 && isBlank(s[n - 1]))
+    while (n > 0 && IsBlank(s[n - 1]))
         --n;
     return s.left(n);
 }
@@ -74,7 +74,7 @@ QString Trim(const QString& s)
 }
 
 namespace {
-bool parseInteger(const QString& text, int64_t minimum, int64_t maximum, int64_t& out)
+bool ParseInteger(const QString& text, int64_t minimum, int64_t maximum, int64_t& out)
 {
     const QString s = TrimLeft(text);
     qsizetype i = 0;
@@ -119,7 +119,7 @@ bool parseInteger(const QString& text, int64_t minimum, int64_t maximum, int64_t
 bool TryStrToInt(const QString& s, int32_t& value)
 {
     int64_t v = 0;
-    if (!parseInteger(s, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), v))
+    if (!ParseInteger(s, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), v))
         return false;
     value = static_cast<int32_t>(v);
     return true;

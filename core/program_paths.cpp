@@ -17,7 +17,7 @@ struct Location {
 std::mutex g_mutex;
 Location g_override;
 
-Location executableLocation()
+Location ExecutableLocation()
 {
     static const Location location = [] {
         const QFileInfo exe(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
@@ -29,17 +29,17 @@ Location executableLocation()
     return location;
 }
 
-Location current()
+Location Current()
 {
     std::lock_guard lock(g_mutex);
-    return g_override.folder.isEmpty() ? executableLocation() : g_override;
+    return g_override.folder.isEmpty() ? ExecutableLocation() : g_override;
 }
 
 } // namespace
 
 QString ProgramFolder()
 {
-    QString folder = current().folder;
+    QString folder = Current().folder;
     if (!folder.endsWith(u'/'))
         folder += u'/';
     return folder;
@@ -47,7 +47,7 @@ QString ProgramFolder()
 
 QString ProgramName()
 {
-    return current().name;
+    return Current().name;
 }
 
 QString ProgramFile(const QString& extension)

@@ -29,7 +29,7 @@ const std::pair<MessageButton, QMessageBox::StandardButton> kButtons[] = {
 
 // A box without a caption of its own is the program's: its name, never the program title,
 // which carries the scrolling song title while music plays.
-QString captionOr(const QString& caption)
+QString CaptionOr(const QString& caption)
 {
     return caption.isEmpty() ? QString::fromLatin1(ProgramProductName) : caption;
 }
@@ -46,12 +46,12 @@ QWidget* BoxOwner(QWidget* requested)
 
 } // namespace
 
-MessageButton QtUiService::message(const MessageRequest& request)
+MessageButton QtUiService::Message(const MessageRequest& request)
 {
     if (DialogsAnsweredAtOnce())
         return mbCancel;
     QMessageBox box(BoxOwner(request.owner));
-    box.setWindowTitle(captionOr(request.caption));
+    box.setWindowTitle(CaptionOr(request.caption));
     box.setTextFormat(Qt::PlainText);
     box.setText(request.text);
     switch (request.icon) {
@@ -73,23 +73,23 @@ MessageButton QtUiService::message(const MessageRequest& request)
     return mbCancel;
 }
 
-std::optional<QString> QtUiService::inputText(const QString& caption, const QString& prompt, const QString& initialText)
+std::optional<QString> QtUiService::InputText(const QString& caption, const QString& prompt, const QString& initialText)
 {
     if (DialogsAnsweredAtOnce())
         return std::nullopt;
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), captionOr(caption), prompt,
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), CaptionOr(caption), prompt,
                                                QLineEdit::Normal, initialText, &ok);
     if (!ok)
         return std::nullopt;
     return text;
 }
 
-std::optional<FileDialogResult> QtUiService::fileDialog(const FileDialogRequest& request)
+std::optional<FileDialogResult> QtUiService::FileDialog(const FileDialogRequest& request)
 {
     if (DialogsAnsweredAtOnce())
         return std::nullopt;
-    QFileDialog dialog(QApplication::activeWindow(), captionOr(request.caption), request.initialDir);
+    QFileDialog dialog(QApplication::activeWindow(), CaptionOr(request.caption), request.initialDir);
     const QStringList filters = DialogFilterToQt(request.filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
@@ -117,28 +117,28 @@ std::optional<FileDialogResult> QtUiService::fileDialog(const FileDialogRequest&
     return result;
 }
 
-std::optional<QString> QtUiService::folderDialog(const QString& caption, const QString& initialDir)
+std::optional<QString> QtUiService::FolderDialog(const QString& caption, const QString& initialDir)
 {
     if (DialogsAnsweredAtOnce())
         return std::nullopt;
     const QString folder =
-        QFileDialog::getExistingDirectory(QApplication::activeWindow(), captionOr(caption), initialDir);
+        QFileDialog::getExistingDirectory(QApplication::activeWindow(), CaptionOr(caption), initialDir);
     if (folder.isEmpty())
         return std::nullopt;
     return folder;
 }
 
-int QtUiService::execModal(QDialog& dialog)
+int QtUiService::ExecModal(QDialog& dialog)
 {
     return DialogsAnsweredAtOnce() ? int(QDialog::Rejected) : dialog.exec();
 }
 
-bool QtUiService::openLocalPath(const QString& path)
+bool QtUiService::OpenLocalPath(const QString& path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-bool QtUiService::openWebAddress(const QString& address)
+bool QtUiService::OpenWebAddress(const QString& address)
 {
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.isLocalFile())
@@ -146,7 +146,7 @@ bool QtUiService::openWebAddress(const QString& address)
     return QDesktopServices::openUrl(url);
 }
 
-bool QtUiService::systemTrayAvailable()
+bool QtUiService::SystemTrayAvailable()
 {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }

@@ -7,15 +7,15 @@ namespace morvex {
 
 class QtUiService : public UiService {
 public:
-    MessageButton message(const MessageRequest& request) override;
-    std::optional<QString> inputText(const QString& caption, const QString& prompt,
+    MessageButton Message(const MessageRequest& request) override;
+    std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                      const QString& initialText) override;
-    std::optional<FileDialogResult> fileDialog(const FileDialogRequest& request) override;
-    std::optional<QString> folderDialog(const QString& caption, const QString& initialDir) override;
-    int execModal(QDialog& dialog) override;
-    bool openLocalPath(const QString& path) override;
-    bool openWebAddress(const QString& address) override;
-    bool systemTrayAvailable() override;
+    std::optional<FileDialogResult> FileDialog(const FileDialogRequest& request) override;
+    std::optional<QString> FolderDialog(const QString& caption, const QString& initialDir) override;
+    int ExecModal(QDialog& dialog) override;
+    bool OpenLocalPath(const QString& path) override;
+    bool OpenWebAddress(const QString& address) override;
+    bool SystemTrayAvailable() override;
 };
 
 } // namespace morvex

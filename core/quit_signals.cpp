@@ -51,9 +51,9 @@ QuitSignals::QuitSignals(std::function<void()> onQuit, Stage stage) : m_onQuit(s
         return;
     }
     m_notifier = std::make_unique<QSocketNotifier>(g_pipe[0], QSocketNotifier::Read);
-    connect(m_notifier.get(), &QSocketNotifier::activated, this, &QuitSignals::readSignals);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &QuitSignals::ReadSignals);
     g_installed = this;
-    setStage(stage);
+    SetStage(stage);
 
     struct sigaction action {};
     action.sa_handler = OnQuitSignal;
@@ -78,7 +78,7 @@ QuitSignals::~QuitSignals()
     g_pipe[0] = g_pipe[1] = -1;
 }
 
-void QuitSignals::setStage(Stage stage)
+void QuitSignals::SetStage(Stage stage)
 {
     if (!m_notifier)
         return;
@@ -96,7 +96,7 @@ bool QuitSignals::Waiting()
     return g_waiting != 0;
 }
 
-void QuitSignals::readSignals()
+void QuitSignals::ReadSignals()
 {
     g_waiting = 0;
     unsigned char buffer[16];

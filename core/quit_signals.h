@@ -37,16 +37,16 @@ public:
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
 
-    bool installed() const { return m_notifier != nullptr; }
-    void setStage(Stage stage);
+    void SetStage(Stage stage);
 
-    // The object that holds the handlers now, or none.
+    // The object that holds the handlers now, or none (this one, unless the handlers could not
+    // be installed).
     static QuitSignals* Installed();
     // A signal has come that the event loop has not delivered yet (held, or the loop is busy).
     static bool Waiting();
 
 private:
-    void readSignals();
+    void ReadSignals();
 
     std::function<void()> m_onQuit;
     std::unique_ptr<QSocketNotifier> m_notifier;

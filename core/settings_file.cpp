@@ -64,8 +64,8 @@ Reading ReadSettingsBytes(const QString& fileName, QByteArray& bytes)
 // A settings ini that never writes a file its reader would refuse.
 std::shared_ptr<IniFile> SettingsIni(const QByteArray& bytes, const QString& fileName)
 {
-    auto ini = std::make_shared<IniFile>(IniFile::fromBytes(bytes, fileName));
-    ini->setWriteCondition(WithinSettingsBounds);
+    auto ini = std::make_shared<IniFile>(IniFile::FromBytes(bytes, fileName));
+    ini->SetWriteCondition(WithinSettingsBounds);
     return ini;
 }
 
@@ -80,7 +80,7 @@ std::shared_ptr<IniFile> ReadSettingsIni(const QString& fileName)
                     + QStringLiteral(") cannot be read\rPress OK to Load Default Settings\n"
                                      "The file is left as it is; the settings will not be saved over it: ")
                     + fileName);
-        return std::make_shared<IniFile>(IniFile::unreadable(fileName));
+        return std::make_shared<IniFile>(IniFile::Unreadable(fileName));
     case Reading::Damaged:
         // The defaults take its place; the next save writes a whole file under its name by a
         // rename, and the damaged bytes stay in the copy.

@@ -44,7 +44,7 @@ inline constexpr qsizetype kMaxSettingsFileLines = qsizetype(1) << 16;
 // larger than kMaxSettingsFileBytes, with more than kMaxSettingsFileLines lines, a line longer
 // than kMaxSettingsLineBytes or a NUL byte - is kept as "<file>.damaged" and the user is told
 // (for the program's own file once a run, at its first read); an empty ini takes its place.
-// The ini's updateFile() writes it through a temporary file and a rename, and never writes a
+// The ini's UpdateFile() writes it through a temporary file and a rename, and never writes a
 // text over these bounds (the next start would call it damaged): it fails instead.
 std::shared_ptr<IniFile> OpenSettingsIni(const QString& FileName);
 

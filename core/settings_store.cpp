@@ -103,10 +103,10 @@ void CloseIniFile(std::shared_ptr<IniFile>& Ini)
 {
     if (!Ini)
         return;
-    const QString fileName = Ini->fileName();
+    const QString fileName = Ini->FileName();
     bool written = false;
     try {
-        written = Ini->updateFile();
+        written = Ini->UpdateFile();
     } catch (...) {
     }
     Ini.reset();
@@ -120,7 +120,7 @@ void ReadStringSetting(IniFile* Ini, SettingsVariableStringRecord& Record)
         ShowMessage(QStringLiteral("Read String Error: ") + SectionAndKey(Record.Section, Record.Key));
         return;
     }
-    Record.Value = Ini->readString(Record.Section, Record.Key, Record.Default);
+    Record.Value = Ini->ReadString(Record.Section, Record.Key, Record.Default);
 }
 
 void ReadIntegerSetting(IniFile* Ini, SettingsVariableIntegerRecord& Record)
@@ -129,7 +129,7 @@ void ReadIntegerSetting(IniFile* Ini, SettingsVariableIntegerRecord& Record)
         ShowMessage(QStringLiteral("Read Integer Error: ") + SectionAndKey(Record.Section, Record.Key));
         return;
     }
-    const auto text = Ini->value(Record.Section, Record.Key);
+    const auto text = Ini->Value(Record.Section, Record.Key);
     bool ok = false;
     const int32_t value = text ? text->trimmed().toInt(&ok, 10) : 0;
     Record.Value = ok ? value : Record.Default;
@@ -141,7 +141,7 @@ void ReadBooleanSetting(IniFile* Ini, SettingsVariableBooleanRecord& Record)
         ShowMessage(QStringLiteral("Read Boolean Error: ") + SectionAndKey(Record.Section, Record.Key));
         return;
     }
-    Record.Value = Ini->readBool(Record.Section, Record.Key, Record.Default);
+    Record.Value = Ini->ReadBool(Record.Section, Record.Key, Record.Default);
 }
 
 void WriteStringSetting(IniFile* Ini, const SettingsVariableStringRecord& Record)
@@ -151,7 +151,7 @@ void WriteStringSetting(IniFile* Ini, const SettingsVariableStringRecord& Record
         return;
     }
     // The ini class drops CR and LF from values, so no option can add lines to the file.
-    Ini->writeString(Record.Section, Record.Key, Record.Value);
+    Ini->WriteString(Record.Section, Record.Key, Record.Value);
 }
 
 void WriteIntegerSetting(IniFile* Ini, const SettingsVariableIntegerRecord& Record)
@@ -160,7 +160,7 @@ void WriteIntegerSetting(IniFile* Ini, const SettingsVariableIntegerRecord& Reco
         ShowMessage(QStringLiteral("Write Integer Error: ") + SectionAndKey(Record.Section, Record.Key));
         return;
     }
-    Ini->writeInteger(Record.Section, Record.Key, Record.Value);
+    Ini->WriteInteger(Record.Section, Record.Key, Record.Value);
 }
 
 void WriteBooleanSetting(IniFile* Ini, const SettingsVariableBooleanRecord& Record)
@@ -169,7 +169,7 @@ void WriteBooleanSetting(IniFile* Ini, const SettingsVariableBooleanRecord& Reco
         ShowMessage(QStringLiteral("Write Boolean Error: ") + SectionAndKey(Record.Section, Record.Key));
         return;
     }
-    Ini->writeBool(Record.Section, Record.Key, Record.Value);
+    Ini->WriteBool(Record.Section, Record.Key, Record.Value);
 }
 
 void LoadSettingsFromINIFile(std::shared_ptr<IniFile>& Ini, const QString& FileName)

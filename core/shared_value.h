@@ -17,19 +17,19 @@ public:
     SharedValue(const SharedValue&) = delete;
     SharedValue& operator=(const SharedValue&) = delete;
 
-    T load() const
+    T Load() const
     {
         std::lock_guard lock(m_mutex);
         return m_value;
     }
-    void store(T value)
+    void Store(T value)
     {
         std::lock_guard lock(m_mutex);
         m_value = std::move(value);
     }
     // Changes the value in place under the lock (read-modify-write of one field).
     template <class Fn>
-    void update(Fn&& fn)
+    void Update(Fn&& fn)
     {
         std::lock_guard lock(m_mutex);
         std::forward<Fn>(fn)(m_value);

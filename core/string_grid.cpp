@@ -41,30 +41,30 @@ StringGrid::StringGrid(StringGridModel& cells, QWidget* parent) : QTableView(par
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setMinimumSectionSize(0);
     horizontalHeader()->setStretchLastSection(false);
-    setDefaultRowHeight(m_rowHeight);
+    SetDefaultRowHeight(m_rowHeight);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &StringGrid::headerClicked);
-    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, &StringGrid::sectionMovedByUser);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &StringGrid::sectionResizedByUser);
-    connect(&m_model, &StringGridModel::colWidthChanged, this, [this](int col) {
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &StringGrid::HeaderClicked);
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, &StringGrid::SectionMovedByUser);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &StringGrid::SectionResizedByUser);
+    connect(&m_model, &StringGridModel::ColWidthChanged, this, [this](int col) {
         if (col >= 0) {
-            applyWidth(col);
+            ApplyWidth(col);
             return;
         }
-        for (int c = 0; c < m_model.cols(); ++c)
-            applyWidth(c);
+        for (int c = 0; c < m_model.Cols(); ++c)
+            ApplyWidth(c);
     });
     connect(&m_model, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int first, int last) {
         for (int c = first; c <= last; ++c)
-            applyWidth(c);
+            ApplyWidth(c);
     });
-    for (int c = 0; c < m_model.cols(); ++c)
-        applyWidth(c);
+    for (int c = 0; c < m_model.Cols(); ++c)
+        ApplyWidth(c);
 }
 
-void StringGrid::setDefaultRowHeight(int height)
+void StringGrid::SetDefaultRowHeight(int height)
 {
     m_rowHeight = std::max(height, 1);
     verticalHeader()->setMinimumSectionSize(0);
@@ -72,34 +72,34 @@ void StringGrid::setDefaultRowHeight(int height)
     horizontalHeader()->setFixedHeight(m_rowHeight);
 }
 
-void StringGrid::setColumnMoving(bool allowed)
+void StringGrid::SetColumnMoving(bool allowed)
 {
     horizontalHeader()->setSectionsMovable(allowed);
 }
 
-void StringGrid::setRowSelect(bool rowSelect)
+void StringGrid::SetRowSelect(bool rowSelect)
 {
     setSelectionBehavior(rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
 }
 
-void StringGrid::setEditable(bool editable)
+void StringGrid::SetEditable(bool editable)
 {
-    m_model.setEditable(editable);
+    m_model.SetEditable(editable);
     setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                    | QAbstractItemView::AnyKeyPressed
                              : QAbstractItemView::NoEditTriggers);
 }
 
-void StringGrid::applyWidth(int col)
+void StringGrid::ApplyWidth(int col)
 {
     QScopedValueRollback guard(m_syncing, true);
-    const int width = m_model.colWidth(col);
+    const int width = m_model.ColWidth(col);
     setColumnHidden(col, width == 0);
     if (width > 0)
         setColumnWidth(col, width);
 }
 
-void StringGrid::sectionMovedByUser(int logical, int oldVisual, int newVisual)
+void StringGrid::SectionMovedByUser(int logical, int oldVisual, int newVisual)
 {
     if (m_syncing)
         return;
@@ -112,56 +112,56 @@ void StringGrid::sectionMovedByUser(int logical, int oldVisual, int newVisual)
     const int from = oldVisual, to = newVisual;
     if (from < StringGridModel::FixedCols || to < StringGridModel::FixedCols)
         return;
-    m_model.moveColumn(from, to);
-    Q_EMIT columnMoved(from, to);
+    m_model.MoveColumn(from, to);
+    Q_EMIT ColumnMoved(from, to);
 }
 
-void StringGrid::sectionResizedByUser(int logical, int oldSize, int newSize)
+void StringGrid::SectionResizedByUser(int logical, int oldSize, int newSize)
 {
     Q_UNUSED(oldSize);
     if (m_syncing || isColumnHidden(logical))
         return;
     QScopedValueRollback guard(m_syncing, true);
-    m_model.setColWidth(logical, newSize);
+    m_model.SetColWidth(logical, newSize);
 }
 
-int StringGrid::currentCol() const
+int StringGrid::CurrentCol() const
 {
     const QModelIndex at = currentIndex();
     return at.isValid() ? at.column() : -1;
 }
 
-int StringGrid::currentRow() const
+int StringGrid::CurrentRow() const
 {
     const QModelIndex at = currentIndex();
     return at.isValid() ? at.row() + StringGridModel::FixedRows : -1;
 }
 
-void StringGrid::setCurrentCell(int col, int row)
+void StringGrid::SetCurrentCell(int col, int row)
 {
     setCurrentIndex(m_model.index(row - StringGridModel::FixedRows, col));
 }
 
-int StringGrid::selectionTop() const
+int StringGrid::SelectionTop() const
 {
     int top = -1;
     for (const QItemSelectionRange& range : selectionModel()->selection())
         if (top < 0 || range.top() < top)
             top = range.top();
-    return top < 0 ? currentRow() : top + StringGridModel::FixedRows;
+    return top < 0 ? CurrentRow() : top + StringGridModel::FixedRows;
 }
 
-int StringGrid::selectionBottom() const
+int StringGrid::SelectionBottom() const
 {
     int bottom = -1;
     for (const QItemSelectionRange& range : selectionModel()->selection())
         bottom = std::max(bottom, range.bottom());
-    return bottom < 0 ? currentRow() : bottom + StringGridModel::FixedRows;
+    return bottom < 0 ? CurrentRow() : bottom + StringGridModel::FixedRows;
 }
 
-QRect StringGrid::cellRect(int col, int row) const
+QRect StringGrid::CellRect(int col, int row) const
 {
-    if (col < 0 || col >= m_model.cols() || row < 0 || row >= m_model.rows() || isColumnHidden(col))
+    if (col < 0 || col >= m_model.Cols() || row < 0 || row >= m_model.Rows() || isColumnHidden(col))
         return {};
     const QHeaderView* header = horizontalHeader();
     const int left = viewport()->x() + header->sectionViewportPosition(col);
@@ -172,7 +172,7 @@ QRect StringGrid::cellRect(int col, int row) const
     return QRect(left, viewport()->y() + rowViewportPosition(dataRow), width, rowHeight(dataRow));
 }
 
-bool StringGrid::mouseToCell(QPoint point, int& col, int& row) const
+bool StringGrid::MouseToCell(QPoint point, int& col, int& row) const
 {
     col = row = -1;
     const QHeaderView* header = horizontalHeader();

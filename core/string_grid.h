@@ -21,39 +21,39 @@ public:
     // A view of a model that lives longer than the view.
     explicit StringGrid(StringGridModel& cells, QWidget* parent = nullptr);
 
-    StringGridModel& cells() { return m_model; }
-    const StringGridModel& cells() const { return m_model; }
+    StringGridModel& Cells() { return m_model; }
+    const StringGridModel& Cells() const { return m_model; }
 
-    int defaultRowHeight() const { return m_rowHeight; }
-    void setDefaultRowHeight(int height);
+    int DefaultRowHeight() const { return m_rowHeight; }
+    void SetDefaultRowHeight(int height);
 
-    void setColumnMoving(bool allowed);
-    void setRowSelect(bool rowSelect);
-    void setEditable(bool editable);
+    void SetColumnMoving(bool allowed);
+    void SetRowSelect(bool rowSelect);
+    void SetEditable(bool editable);
 
     // The cursor cell in grid coordinates (row 1 is the first data row); -1 when none.
-    int currentCol() const;
-    int currentRow() const;
-    void setCurrentCell(int col, int row);
+    int CurrentCol() const;
+    int CurrentRow() const;
+    void SetCurrentCell(int col, int row);
     // First and last data row of the selection; the cursor row when nothing is selected.
-    int selectionTop() const;
-    int selectionBottom() const;
+    int SelectionTop() const;
+    int SelectionBottom() const;
 
     // The rectangle of a cell in grid coordinates; empty for a cell outside the grid.
-    QRect cellRect(int col, int row) const;
+    QRect CellRect(int col, int row) const;
     // The cell under a point in grid coordinates; false (and -1, -1) when there is none.
-    bool mouseToCell(QPoint point, int& col, int& row) const;
+    bool MouseToCell(QPoint point, int& col, int& row) const;
 
 Q_SIGNALS:
     // A column header was clicked.
-    void headerClicked(int col);
+    void HeaderClicked(int col);
     // The user moved a column; the model has already moved it.
-    void columnMoved(int from, int to);
+    void ColumnMoved(int from, int to);
 
 private:
-    void applyWidth(int col);
-    void sectionMovedByUser(int logical, int oldVisual, int newVisual);
-    void sectionResizedByUser(int logical, int oldSize, int newSize);
+    void ApplyWidth(int col);
+    void SectionMovedByUser(int logical, int oldVisual, int newVisual);
+    void SectionResizedByUser(int logical, int oldSize, int newSize);
 
     StringGridModel m_ownModel;
     StringGridModel& m_model;

@@ -10,10 +10,10 @@ StringGridModel::StringGridModel(QObject* parent)
 {
 }
 
-void StringGridModel::setRows(int rows)
+void StringGridModel::SetRows(int rows)
 {
     rows = std::max(rows, FixedRows);
-    const int old = this->rows();
+    const int old = this->Rows();
     if (rows > old) {
         beginInsertRows({}, old - FixedRows, rows - FixedRows - 1);
         m_cells.resize(size_t(rows), std::vector<QString>(size_t(m_cols)));
@@ -25,7 +25,7 @@ void StringGridModel::setRows(int rows)
     }
 }
 
-void StringGridModel::setCols(int cols)
+void StringGridModel::SetCols(int cols)
 {
     cols = std::max(cols, 1);
     const int old = m_cols;
@@ -46,25 +46,25 @@ void StringGridModel::setCols(int cols)
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, cols - 1);
 }
 
-QString StringGridModel::cell(int col, int row) const
+QString StringGridModel::Cell(int col, int row) const
 {
-    if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
+    if (row < 0 || row >= Rows() || col < 0 || col >= m_cols)
         return {};
     return m_cells[size_t(row)][size_t(col)];
 }
 
-void StringGridModel::setCell(int col, int row, const QString& text)
+void StringGridModel::SetCell(int col, int row, const QString& text)
 {
-    if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
+    if (row < 0 || row >= Rows() || col < 0 || col >= m_cols)
         return;
     QString& target = m_cells[size_t(row)][size_t(col)];
     if (target == text)
         return;
     target = text;
-    cellChanged(col, row);
+    CellChanged(col, row);
 }
 
-void StringGridModel::cellChanged(int col, int row)
+void StringGridModel::CellChanged(int col, int row)
 {
     if (row < FixedRows) {
         Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
@@ -84,59 +84,59 @@ void StringGridModel::cellChanged(int col, int row)
     }
 }
 
-void StringGridModel::beginCellBatch()
+void StringGridModel::BeginCellBatch()
 {
     if (m_batchDepth++ == 0)
         m_batchBottom = m_batchTop - 1;
 }
 
-void StringGridModel::endCellBatch()
+void StringGridModel::EndCellBatch()
 {
     if (m_batchDepth == 0 || --m_batchDepth > 0 || m_batchBottom < m_batchTop)
         return;
     // Rows removed meanwhile may have shortened the grid below the rectangle.
-    const int bottom = std::min(m_batchBottom, rows() - 1);
+    const int bottom = std::min(m_batchBottom, Rows() - 1);
     const int right = std::min(m_batchRight, m_cols - 1);
     if (bottom >= m_batchTop && right >= m_batchLeft)
         Q_EMIT dataChanged(index(m_batchTop - FixedRows, m_batchLeft), index(bottom - FixedRows, right));
 }
 
-void StringGridModel::clearRow(int row)
+void StringGridModel::ClearRow(int row)
 {
-    if (row < 0 || row >= rows())
+    if (row < 0 || row >= Rows())
         return;
     for (int col = 0; col < m_cols; ++col)
-        setCell(col, row, QString());
+        SetCell(col, row, QString());
 }
 
-void StringGridModel::removeGridRow(int row)
+void StringGridModel::RemoveGridRow(int row)
 {
-    if (row < FixedRows || row >= rows())
+    if (row < FixedRows || row >= Rows())
         return;
     beginRemoveRows({}, row - FixedRows, row - FixedRows);
     m_cells.erase(m_cells.begin() + row);
     endRemoveRows();
 }
 
-void StringGridModel::reorderDataRows(const std::vector<int>& order)
+void StringGridModel::ReorderDataRows(const std::vector<int>& order)
 {
-    if (int(order.size()) != rows() - FixedRows)
+    if (int(order.size()) != Rows() - FixedRows)
         return;
     std::vector<std::vector<QString>> reordered;
     reordered.reserve(order.size());
     std::vector<bool> used(m_cells.size(), false);
     for (int old : order) {
-        if (old < FixedRows || old >= rows() || used[size_t(old)])
+        if (old < FixedRows || old >= Rows() || used[size_t(old)])
             return;
         used[size_t(old)] = true;
         reordered.push_back(m_cells[size_t(old)]);
     }
     std::move(reordered.begin(), reordered.end(), m_cells.begin() + FixedRows);
-    if (rows() > FixedRows)
-        Q_EMIT dataChanged(index(0, 0), index(rows() - FixedRows - 1, m_cols - 1));
+    if (Rows() > FixedRows)
+        Q_EMIT dataChanged(index(0, 0), index(Rows() - FixedRows - 1, m_cols - 1));
 }
 
-void StringGridModel::moveColumn(int from, int to)
+void StringGridModel::MoveColumn(int from, int to)
 {
     if (from == to || from < 0 || to < 0 || from >= m_cols || to >= m_cols)
         return;
@@ -153,25 +153,25 @@ void StringGridModel::moveColumn(int from, int to)
     move(m_widths);
     endMoveColumns();
     Q_EMIT headerDataChanged(Qt::Horizontal, std::min(from, to), std::max(from, to));
-    Q_EMIT colWidthChanged(-1);
+    Q_EMIT ColWidthChanged(-1);
 }
 
-int StringGridModel::colWidth(int col) const
+int StringGridModel::ColWidth(int col) const
 {
     return col >= 0 && col < m_cols ? m_widths[size_t(col)] : 0;
 }
 
-void StringGridModel::setColWidth(int col, int width)
+void StringGridModel::SetColWidth(int col, int width)
 {
     if (col < 0 || col >= m_cols || m_widths[size_t(col)] == std::max(width, 0))
         return;
     m_widths[size_t(col)] = std::max(width, 0);
-    Q_EMIT colWidthChanged(col);
+    Q_EMIT ColWidthChanged(col);
 }
 
 int StringGridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : rows() - FixedRows;
+    return parent.isValid() ? 0 : Rows() - FixedRows;
 }
 
 int StringGridModel::columnCount(const QModelIndex& parent) const
@@ -183,7 +183,7 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return cell(index.column(), index.row() + FixedRows);
+    return Cell(index.column(), index.row() + FixedRows);
 }
 
 bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -192,8 +192,8 @@ bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, i
         return false;
     const int row = index.row() + FixedRows;
     const QString text = value.toString();
-    setCell(index.column(), row, text);
-    Q_EMIT cellEdited(index.column(), row, text);
+    SetCell(index.column(), row, text);
+    Q_EMIT CellEdited(index.column(), row, text);
     return true;
 }
 
@@ -201,7 +201,7 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return cell(section, 0);
+    return Cell(section, 0);
 }
 
 Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const

@@ -1,9 +1,9 @@
 // The cells of a string grid as the player's grids use them (media library, favourites):
-// rows() x cols() texts where row 0 is the fixed header row holding the column titles and
+// Rows() x Cols() texts where row 0 is the fixed header row holding the column titles and
 // column 0 holds each row's record index. Column widths belong to the grid's data too (0
 // hides a column), and moving a column moves its cells and width. For a Qt view the model
 // shows row 0 as the horizontal header and rows 1.. as the view's rows 0..; rowCount() of
-// the Qt interface therefore is rows() - 1.
+// the Qt interface therefore is Rows() - 1.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -23,33 +23,33 @@ public:
 
     // Grid size, counting the header row. Never below one row and one column; new cells are
     // empty, new columns DefaultColWidth wide.
-    int rows() const { return int(m_cells.size()); }
-    int cols() const { return m_cols; }
-    void setRows(int rows);
-    void setCols(int cols);
+    int Rows() const { return int(m_cells.size()); }
+    int Cols() const { return m_cols; }
+    void SetRows(int rows);
+    void SetCols(int cols);
 
     // A cell outside the grid reads as "" and ignores writes.
-    QString cell(int col, int row) const;
-    void setCell(int col, int row, const QString& text);
+    QString Cell(int col, int row) const;
+    void SetCell(int col, int row, const QString& text);
     // Empties every cell of a row.
-    void clearRow(int row);
+    void ClearRow(int row);
     // Removes a row (not the header row); the rows after it move up.
-    void removeGridRow(int row);
-    // Puts old data row order[i] at row i + 1; order must be a permutation of 1..rows()-1.
-    void reorderDataRows(const std::vector<int>& order);
+    void RemoveGridRow(int row);
+    // Puts old data row order[i] at row i + 1; order must be a permutation of 1..Rows()-1.
+    void ReorderDataRows(const std::vector<int>& order);
     // Moves a column's cells and width from one place to another, the others shifting over.
-    void moveColumn(int from, int to);
+    void MoveColumn(int from, int to);
 
-    int colWidth(int col) const;
-    void setColWidth(int col, int width);
+    int ColWidth(int col) const;
+    void SetColWidth(int col, int width);
 
     // Cell changes between these calls reach a view as one notice for the rectangle they span
     // (renumbering the Index cells of a large grid would otherwise be a notice per cell). Rows
     // added or removed meanwhile are announced at once as always. Calls nest.
-    void beginCellBatch();
-    void endCellBatch();
+    void BeginCellBatch();
+    void EndCellBatch();
 
-    void setEditable(bool editable) { m_editable = editable; }
+    void SetEditable(bool editable) { m_editable = editable; }
 
     // Qt model interface.
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -61,12 +61,12 @@ public:
 
 Q_SIGNALS:
     // The user edited a cell through a view (grid coordinates).
-    void cellEdited(int col, int row, const QString& text);
+    void CellEdited(int col, int row, const QString& text);
     // A column's width changed; -1: every column's (after a column move).
-    void colWidthChanged(int col);
+    void ColWidthChanged(int col);
 
 private:
-    void cellChanged(int col, int row);
+    void CellChanged(int col, int row);
 
     std::vector<std::vector<QString>> m_cells; // [row][col]
     std::vector<int> m_widths;
@@ -79,8 +79,8 @@ private:
 // Holds a cell batch of a grid for its scope.
 class GridCellBatch {
 public:
-    explicit GridCellBatch(StringGridModel& grid) : m_grid(grid) { m_grid.beginCellBatch(); }
-    ~GridCellBatch() { m_grid.endCellBatch(); }
+    explicit GridCellBatch(StringGridModel& grid) : m_grid(grid) { m_grid.BeginCellBatch(); }
+    ~GridCellBatch() { m_grid.EndCellBatch(); }
     GridCellBatch(const GridCellBatch&) = delete;
     GridCellBatch& operator=(const GridCellBatch&) = delete;
 

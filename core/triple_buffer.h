@@ -3,7 +3,7 @@
 // the start of its work and keeps using it until it asks again. Neither side ever waits, and
 // the reader never sees a record that is half written.
 //
-// Exactly one thread may call publish() and exactly one thread may call read() at a time.
+// Exactly one thread may call Publish() and exactly one thread may call Read() at a time.
 #pragma once
 
 #include <array>
@@ -21,7 +21,7 @@ public:
     TripleBuffer& operator=(const TripleBuffer&) = delete;
 
     // Writer side: the value becomes the newest; an older unread one is dropped.
-    void publish(const T& value)
+    void Publish(const T& value)
     {
         m_slots[m_back] = value;
         const uint8_t previous = m_middle.exchange(static_cast<uint8_t>(m_back | kFresh), std::memory_order_acq_rel);
@@ -29,7 +29,7 @@ public:
     }
 
     // Reader side: the newest published value (or the last one read when nothing is newer).
-    const T& read()
+    const T& Read()
     {
         if (m_middle.load(std::memory_order_relaxed) & kFresh) {
             const uint8_t previous = m_middle.exchange(m_front, std::memory_order_acq_rel);

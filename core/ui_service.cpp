@@ -6,7 +6,7 @@
 namespace morvex {
 
 namespace {
-std::unique_ptr<UiService>& slot()
+std::unique_ptr<UiService>& Slot()
 {
     static std::unique_ptr<UiService> service;
     return service;
@@ -15,7 +15,7 @@ std::unique_ptr<UiService>& slot()
 
 UiService& Ui()
 {
-    auto& s = slot();
+    auto& s = Slot();
     if (!s)
         s = std::make_unique<QtUiService>();
     return *s;
@@ -23,8 +23,8 @@ UiService& Ui()
 
 std::unique_ptr<UiService> SetUiService(std::unique_ptr<UiService> service)
 {
-    auto previous = std::move(slot());
-    slot() = std::move(service);
+    auto previous = std::move(Slot());
+    Slot() = std::move(service);
     return previous;
 }
 
@@ -37,12 +37,12 @@ ScopedUiService::~ScopedUiService()
 
 void ShowMessage(const QString& text)
 {
-    Ui().message(MessageRequest{QString(), text, MessageIcon::None, mbOk});
+    Ui().Message(MessageRequest{QString(), text, MessageIcon::None, mbOk});
 }
 
 MessageButton MessageDlg(const QString& text, MessageIcon icon, MessageButtons buttons)
 {
-    return Ui().message(MessageRequest{QString(), text, icon, buttons});
+    return Ui().Message(MessageRequest{QString(), text, icon, buttons});
 }
 
 } // namespace morvex

@@ -64,21 +64,21 @@ public:
     virtual ~UiService() = default;
 
     // Shows a message box and returns the button chosen (mbCancel or mbNone when closed).
-    virtual MessageButton message(const MessageRequest& request) = 0;
+    virtual MessageButton Message(const MessageRequest& request) = 0;
     // An input box: the text entered, or nothing when cancelled.
-    virtual std::optional<QString> inputText(const QString& caption, const QString& prompt,
+    virtual std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                              const QString& initialText) = 0;
-    virtual std::optional<FileDialogResult> fileDialog(const FileDialogRequest& request) = 0;
-    virtual std::optional<QString> folderDialog(const QString& caption, const QString& initialDir) = 0;
+    virtual std::optional<FileDialogResult> FileDialog(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> FolderDialog(const QString& caption, const QString& initialDir) = 0;
     // Runs a dialog modally and returns its result code (QDialog::Accepted / Rejected or the
     // code the dialog set).
-    virtual int execModal(QDialog& dialog) = 0;
+    virtual int ExecModal(QDialog& dialog) = 0;
     // Hands a local file or folder to the desktop's default application.
-    virtual bool openLocalPath(const QString& path) = 0;
+    virtual bool OpenLocalPath(const QString& path) = 0;
     // Hands a web address to the browser.
-    virtual bool openWebAddress(const QString& address) = 0;
+    virtual bool OpenWebAddress(const QString& address) = 0;
     // Whether the desktop shows tray icons now (a window manager alone shows none).
-    virtual bool systemTrayAvailable() = 0;
+    virtual bool SystemTrayAvailable() = 0;
 };
 
 } // namespace morvex

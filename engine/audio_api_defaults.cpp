@@ -15,17 +15,17 @@ namespace {
 template <class T>
 struct AudioAPIValue {
     using type = T;
-    static void reset(T& variable, T value) { variable = std::move(value); }
+    static void Reset(T& variable, T value) { variable = std::move(value); }
 };
 template <class T>
 struct AudioAPIValue<std::atomic<T>> {
     using type = T;
-    static void reset(std::atomic<T>& variable, T value) { variable.store(value); }
+    static void Reset(std::atomic<T>& variable, T value) { variable.store(value); }
 };
 template <class T>
 struct AudioAPIValue<SharedValue<T>> {
     using type = T;
-    static void reset(SharedValue<T>& variable, T value) { variable.store(std::move(value)); }
+    static void Reset(SharedValue<T>& variable, T value) { variable.Store(std::move(value)); }
 };
 
 } // namespace
@@ -37,7 +37,7 @@ void SetAudioAPIDefaults()
     ClearSupportedFileTypes();
 
 #define MORVEX_AUDIOVIDEO_API_RESET_VARIABLE(storage, Type, name, ...) \
-    AudioAPIValue<Type>::reset(MORVEX_AUDIOVIDEO_API_##name, typename AudioAPIValue<Type>::type{__VA_ARGS__});
+    AudioAPIValue<Type>::Reset(MORVEX_AUDIOVIDEO_API_##name, typename AudioAPIValue<Type>::type{__VA_ARGS__});
     MORVEX_AUDIOVIDEO_API_VARIABLES(MORVEX_AUDIOVIDEO_API_RESET_VARIABLE)
 #undef MORVEX_AUDIOVIDEO_API_RESET_VARIABLE
 }

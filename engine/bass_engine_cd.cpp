@@ -24,7 +24,7 @@ void ShowReport(const QString& caption, const QString& text)
     request.text = text;
     request.buttons = mbOk;
     request.owner = MORVEX_AUDIOVIDEO_API_MainWindowHandle;
-    Ui().message(request);
+    Ui().Message(request);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ void ShowConvertError(const QString& Text, MessageIcon Icon = MessageIcon::Error
     request.icon = Icon;
     request.buttons = mbOk;
     request.owner = MORVEX_AUDIOVIDEO_API_MainWindowHandle;
-    Ui().message(request);
+    Ui().Message(request);
 }
 
 // The decoding channel of the input, or 0 (with its message where the engine has one).

@@ -135,8 +135,8 @@ void DSPPluginBridgeDSP(HDSP, HCHANNEL, void* Buffer, uint32_t Length, void*)
 void WaveWriterDSP(HDSP, HCHANNEL, void* Buffer, uint32_t Length, void*)
 {
     WaveFileWriter& writer = Writer();
-    writer.write(static_cast<const float*>(Buffer), Length / sizeof(float));
-    MORVEX_AUDIOVIDEO_API_WaveWriterDataBytes.store(writer.dataBytes(), std::memory_order_relaxed);
+    writer.Write(static_cast<const float*>(Buffer), Length / sizeof(float));
+    MORVEX_AUDIOVIDEO_API_WaveWriterDataBytes.store(writer.DataBytes(), std::memory_order_relaxed);
 }
 
 void BASSAPI_SwitchFade()
@@ -236,7 +236,7 @@ void BASSAPI_OpenWaveWriter(uint8_t Channels, uint32_t SampleRate, uint8_t Bits)
     if (MORVEX_AUDIOVIDEO_API_WaveWriterActive.load())
         BASSAPI_CloseWaveWriter();
     MORVEX_AUDIOVIDEO_API_WaveWriterDataBytes.store(0);
-    const bool opened = Writer().open(MORVEX_AUDIOVIDEO_API_WaveWriterFileName, Channels, SampleRate);
+    const bool opened = Writer().Open(MORVEX_AUDIOVIDEO_API_WaveWriterFileName, Channels, SampleRate);
     MORVEX_AUDIOVIDEO_API_WaveWriterActive.store(opened);
 }
 
@@ -252,7 +252,7 @@ void BASSAPI_AttachWaveWriter()
         return;
     if (AlreadyOn(g_waveWriter, channel))
         return;
-    if (!Writer().acceptFormat(static_cast<uint16_t>(info.chans), info.freq))
+    if (!Writer().AcceptFormat(static_cast<uint16_t>(info.chans), info.freq))
         return;
     AttachDsp(g_waveWriter, &WaveWriterDSP, kWaveWriterPriority);
 }
@@ -273,7 +273,7 @@ void BASSAPI_CloseWaveWriter()
     MORVEX_AUDIOVIDEO_API_WaveWriterActive.store(false);
     if (g_waveWriter.on)
         RemoveDsp(g_waveWriter);
-    Writer().close();
+    Writer().Close();
 }
 
 void InstallBassEngineEffectSlots()

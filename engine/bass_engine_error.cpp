@@ -79,7 +79,7 @@ bool ShowFailureBox(const QString& message, int code)
     request.icon = MessageIcon::Error;
     request.buttons = mbOk;
     request.owner = MORVEX_AUDIOVIDEO_API_MainWindowHandle;
-    Ui().message(request);
+    Ui().Message(request);
     return true;
 }
 
@@ -128,7 +128,7 @@ void ShowEngineErrorCode(const QString& Message)
     request.icon = MessageIcon::None;
     request.buttons = mbOk;
     request.owner = MORVEX_AUDIOVIDEO_API_MainWindowHandle;
-    Ui().message(request);
+    Ui().Message(request);
 }
 
 } // namespace morvex

@@ -24,7 +24,7 @@ public:
     }
     ChannelGuard(const ChannelGuard&) = delete;
     ChannelGuard& operator=(const ChannelGuard&) = delete;
-    uint32_t get() const { return m_handle; }
+    uint32_t Get() const { return m_handle; }
 
 private:
     uint32_t m_handle;
@@ -78,9 +78,9 @@ void BASSAPI_ReadFileTags(const QString& FileName, TMORVEX_AUDIOVIDEO_API_AudioF
     if (GetMediaFileType(FileName) == MORVEX_AUDIOVIDEO_API_mtStream) {
         const QByteArray path = LocalFileName(FileName);
         StreamGuard channel(BASS_StreamCreateFile(false, path.constData(), 0, 0, BASS_STREAM_DECODE));
-        if (channel.get()) {
+        if (channel.Get()) {
             for (const auto& [format, field] : kTagFields) {
-                const char* text = TAGS_Read(channel.get(), format);
+                const char* text = TAGS_Read(channel.Get(), format);
                 record.*field = QString::fromUtf8(text ? text : "");
             }
         }
@@ -95,12 +95,12 @@ void BASSAPI_GetModuleInfo(const QString& FileName, QString& ModuleName, QString
         return;
     const QByteArray path = LocalFileName(FileName);
     MusicGuard music(BASS_MusicLoad(false, path.constData(), 0, 0, 0, 0));
-    if (!music.get())
+    if (!music.Get())
         return;
-    ModuleName = ModuleTag(music.get(), BASS_TAG_MUSIC_NAME);
-    ModuleMessage = ModuleTag(music.get(), BASS_TAG_MUSIC_MESSAGE);
-    AppendNumberedNames(music.get(), BASS_TAG_MUSIC_INST, Instruments);
-    AppendNumberedNames(music.get(), BASS_TAG_MUSIC_SAMPLE, Samples);
+    ModuleName = ModuleTag(music.Get(), BASS_TAG_MUSIC_NAME);
+    ModuleMessage = ModuleTag(music.Get(), BASS_TAG_MUSIC_MESSAGE);
+    AppendNumberedNames(music.Get(), BASS_TAG_MUSIC_INST, Instruments);
+    AppendNumberedNames(music.Get(), BASS_TAG_MUSIC_SAMPLE, Samples);
 }
 
 } // namespace morvex

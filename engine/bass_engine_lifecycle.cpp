@@ -93,7 +93,7 @@ void StartOutput()
     request.icon = MessageIcon::Error;
     request.buttons = mbOk;
     request.owner = MORVEX_AUDIOVIDEO_API_MainWindowHandle;
-    Ui().message(request);
+    Ui().Message(request);
     BASS_Init(BASS_DEVICE_NOSOUND, rate, BASS_DEVICE_LATENCY, nullptr, nullptr);
 }
 
@@ -215,7 +215,7 @@ void BASSAPI_FreeAudioAPI()
     // An internet stream still connecting is cancelled and its thread joined first, so nothing
     // writes into the engine once it is gone; the interrupted opening leaves nothing open.
     CancelInternetStreamOpening();
-    BassUrlStreamOpener().shutdown();
+    BassUrlStreamOpener().Shutdown();
     const uint32_t drive = static_cast<uint32_t>(BASSAPI_AnalogCDDrive);
     if (BASSAPI_AnalogCDPlaying && BASS_CD_Analog_IsActive(drive) == BASS_ACTIVE_PLAYING)
         BASS_CD_Analog_Stop(drive);

@@ -176,8 +176,8 @@ bool OpenInternetStream(const QString& address)
         flags |= BASS_SAMPLE_FLOAT;
 
     UrlStreamOpener::Result result;
-    if (opener.start(address, flags)) {
-        result = opener.waitProcessingEvents();
+    if (opener.Start(address, flags)) {
+        result = opener.WaitProcessingEvents();
     } else {
         result.outcome = UrlStreamOpener::Result::Outcome::Failed;
         result.errorCode = BASS_ERROR_UNKNOWN;
@@ -203,7 +203,7 @@ bool OpenInternetStream(const QString& address)
     const bool shown = FailOpen("Can't create Internet stream", result.errorCode);
     MORVEX_AUDIOVIDEO_API_ShoutcastState = ssShoutcastNotActivated;
     ClearStationName();
-    MORVEX_AUDIOVIDEO_API_StreamDownloadText.store(QString());
+    MORVEX_AUDIOVIDEO_API_StreamDownloadText.Store(QString());
     return shown;
 }
 

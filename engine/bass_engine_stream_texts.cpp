@@ -31,7 +31,7 @@ void ReadStreamTags(uint32_t Channel)
 
 void ClearStationName()
 {
-    MORVEX_AUDIOVIDEO_API_ShoutcastStation.update([](ShoutcastStationNameType& station) {
+    MORVEX_AUDIOVIDEO_API_ShoutcastStation.Update([](ShoutcastStationNameType& station) {
         station.StationName.clear();
         station.StationNameChanged = false;
     });
@@ -55,7 +55,7 @@ void WMAMetaSync(HSYNC, HCHANNEL Channel, uint32_t, void*)
 void URLDownloadProc(const void* Buffer, uint32_t Length, void*)
 {
     if (Buffer && Length == 0)
-        MORVEX_AUDIOVIDEO_API_StreamDownloadText.store(StreamTagText(static_cast<const char*>(Buffer)));
+        MORVEX_AUDIOVIDEO_API_StreamDownloadText.Store(StreamTagText(static_cast<const char*>(Buffer)));
 }
 
 } // namespace morvex

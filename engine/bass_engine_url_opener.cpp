@@ -35,18 +35,18 @@ struct UrlStreamOpener::Job {
 
 UrlStreamOpener::~UrlStreamOpener()
 {
-    shutdown();
+    Shutdown();
 }
 
-bool UrlStreamOpener::start(const QString& Address, uint32_t Flags)
+bool UrlStreamOpener::Start(const QString& Address, uint32_t Flags)
 {
-    cancel();
-    reapFinished();
+    Cancel();
+    ReapFinished();
     auto job = std::make_shared<Job>();
     job->address = Address;
     job->flags = Flags;
     try {
-        std::thread thread(&UrlStreamOpener::run, job);
+        std::thread thread(&UrlStreamOpener::Run, job);
         m_running.push_back({job, std::move(thread)});
     } catch (const std::system_error&) {
         return false;
@@ -55,11 +55,11 @@ bool UrlStreamOpener::start(const QString& Address, uint32_t Flags)
     return true;
 }
 
-void UrlStreamOpener::run(std::shared_ptr<Job> job)
+void UrlStreamOpener::Run(std::shared_ptr<Job> job)
 {
     Result result;
     ClearStationName();
-    MORVEX_AUDIOVIDEO_API_StreamDownloadText.store(QStringLiteral("Connecting to ") + job->address);
+    MORVEX_AUDIOVIDEO_API_StreamDownloadText.Store(QStringLiteral("Connecting to ") + job->address);
 
     const QByteArray address = job->address.toUtf8();
     const HSTREAM handle =
@@ -70,8 +70,8 @@ void UrlStreamOpener::run(std::shared_ptr<Job> job)
     } else if (!job->cancelled) {
         ShoutcastStationNameType station;
         station.StationAddress = job->address;
-        MORVEX_AUDIOVIDEO_API_ShoutcastStation.store(station);
-        MORVEX_AUDIOVIDEO_API_StreamDownloadText.store(job->address);
+        MORVEX_AUDIOVIDEO_API_ShoutcastStation.Store(station);
+        MORVEX_AUDIOVIDEO_API_StreamDownloadText.Store(job->address);
         ReadStreamTags(handle);
 
         // A live stream has no length; it counts as one second.
@@ -95,7 +95,7 @@ void UrlStreamOpener::run(std::shared_ptr<Job> job)
     job->changed.notify_all();
 }
 
-UrlStreamOpener::Result UrlStreamOpener::waitProcessingEvents()
+UrlStreamOpener::Result UrlStreamOpener::WaitProcessingEvents()
 {
     const std::shared_ptr<Job> job = m_current;
     Result cancelled;
@@ -125,7 +125,7 @@ UrlStreamOpener::Result UrlStreamOpener::waitProcessingEvents()
     }
 }
 
-bool UrlStreamOpener::busy() const
+bool UrlStreamOpener::Busy() const
 {
     if (!m_current)
         return false;
@@ -133,7 +133,7 @@ bool UrlStreamOpener::busy() const
     return !m_current->cancelled;
 }
 
-bool UrlStreamOpener::ended() const
+bool UrlStreamOpener::Ended() const
 {
     if (!m_current)
         return false;
@@ -141,7 +141,7 @@ bool UrlStreamOpener::ended() const
     return m_current->ended && !m_current->cancelled;
 }
 
-void UrlStreamOpener::cancel()
+void UrlStreamOpener::Cancel()
 {
     for (auto& running : m_running) {
         Job& job = *running.job;
@@ -166,7 +166,7 @@ void UrlStreamOpener::cancel()
     m_current.reset();
 }
 
-void UrlStreamOpener::reapFinished()
+void UrlStreamOpener::ReapFinished()
 {
     for (auto it = m_running.begin(); it != m_running.end();) {
         bool ended;
@@ -183,9 +183,9 @@ void UrlStreamOpener::reapFinished()
     }
 }
 
-void UrlStreamOpener::shutdown()
+void UrlStreamOpener::Shutdown()
 {
-    cancel();
+    Cancel();
     for (auto& running : m_running)
         if (running.thread.joinable())
             running.thread.join();
@@ -202,13 +202,13 @@ UrlStreamOpener& BassUrlStreamOpener()
 void CancelInternetStreamOpening()
 {
     UrlStreamOpener& opener = BassUrlStreamOpener();
-    if (!opener.busy())
+    if (!opener.Busy())
         return;
-    opener.cancel();
+    opener.Cancel();
     MORVEX_AUDIOVIDEO_API_ShoutcastState = ssShoutcastNotActivated;
     MORVEX_AUDIOVIDEO_API_MediaType = MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE;
     // Nothing connects any more: as after a failed opening, no connection text is left.
-    MORVEX_AUDIOVIDEO_API_StreamDownloadText.store(QString());
+    MORVEX_AUDIOVIDEO_API_StreamDownloadText.Store(QString());
 }
 
 } // namespace morvex

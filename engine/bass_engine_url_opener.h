@@ -40,23 +40,23 @@ public:
 
     // Cancels any opening still running and starts one for Address with the library flags.
     // False when no thread could be started.
-    bool start(const QString& Address, uint32_t Flags);
+    bool Start(const QString& Address, uint32_t Flags);
     // Handles window events until the opening started last has ended or was cancelled.
-    Result waitProcessingEvents();
+    Result WaitProcessingEvents();
     // True while the opening started last has neither been taken by its wait nor been
     // cancelled. Its thread may have ended already: a result nobody took is still pending.
-    bool busy() const;
+    bool Busy() const;
     // True when the opening started last has ended and its result waits to be taken.
-    bool ended() const;
+    bool Ended() const;
     // Cancels every opening still running.
-    void cancel();
+    void Cancel();
     // Cancels and joins every thread (engine release; tests).
-    void shutdown();
+    void Shutdown();
 
 private:
     struct Job;
-    static void run(std::shared_ptr<Job> job);
-    void reapFinished();
+    static void Run(std::shared_ptr<Job> job);
+    void ReapFinished();
 
     struct Running {
         std::shared_ptr<Job> job;

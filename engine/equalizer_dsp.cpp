@@ -39,7 +39,7 @@ void PublishEqualizerSettings()
     EqualizerSettings settings;
     settings.Bands = EQFilterSet;
     settings.PreampFactor = EQPreampFactor;
-    Published().publish(settings);
+    Published().Publish(settings);
 }
 
 // Per frame: x enters the input history at n; every band computes its y at n from the inputs at
@@ -47,7 +47,7 @@ void PublishEqualizerSettings()
 // histories shift by one.
 void EqualizerProcessStereo(float* Samples, size_t Bytes)
 {
-    const EqualizerSettings& settings = Published().read();
+    const EqualizerSettings& settings = Published().Read();
     EQBufferArray in = EQInputHistory;
     std::array<EQBufferArray, EQBandCount> bands = EQBandHistory;
     const size_t frames = Bytes / (2 * sizeof(float));
@@ -76,7 +76,7 @@ void EqualizerProcessStereo(float* Samples, size_t Bytes)
 
 void EqualizerProcessMono(float* Samples, size_t Bytes)
 {
-    const EqualizerSettings& settings = Published().read();
+    const EqualizerSettings& settings = Published().Read();
     EQBufferArray in = EQInputHistory;
     std::array<EQBufferArray, EQBandCount> bands = EQBandHistory;
     const size_t frames = Bytes / sizeof(float);

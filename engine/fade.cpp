@@ -48,7 +48,7 @@ FadeRampRecord MakeFadeRamp(int32_t FadeMsecs, int64_t FadeBytes, int64_t Channe
 void SetFadeRamp(const FadeRampRecord& Ramp)
 {
     g_mainThreadRamp = Ramp;
-    PublishedRamp().publish(Ramp);
+    PublishedRamp().Publish(Ramp);
     g_fadePosition.store(0, std::memory_order_relaxed);
 }
 
@@ -85,7 +85,7 @@ void FadeProcess(float* Samples, size_t Bytes, int Channels)
 {
     if (Channels < 1 || Channels > 2)
         return;
-    const FadeRampRecord& ramp = PublishedRamp().read();
+    const FadeRampRecord& ramp = PublishedRamp().Read();
     const int64_t frameBytes = 4 * Channels;
     const size_t frames = Bytes / static_cast<size_t>(frameBytes);
     const int64_t start = g_fadePosition.load(std::memory_order_relaxed);

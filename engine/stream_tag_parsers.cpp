@@ -76,17 +76,17 @@ template <class Parse>
 void UpdateInterfaceFields(Parse&& parse)
 {
     StreamTextFields fields;
-    fields.StreamTitle = MORVEX_AUDIOVIDEO_API_ShoutcastMETA.load().StreamTitle;
+    fields.StreamTitle = MORVEX_AUDIOVIDEO_API_ShoutcastMETA.Load().StreamTitle;
     fields.Bitrate = MORVEX_AUDIOVIDEO_API_Bitrate.load();
     const QString titleBefore = fields.StreamTitle;
     const int16_t bitrateBefore = fields.Bitrate;
-    MORVEX_AUDIOVIDEO_API_ShoutcastStation.update([&](ShoutcastStationNameType& station) {
+    MORVEX_AUDIOVIDEO_API_ShoutcastStation.Update([&](ShoutcastStationNameType& station) {
         fields.Station = std::move(station);
         parse(fields);
         station = std::move(fields.Station);
     });
     if (fields.StreamTitle != titleBefore)
-        MORVEX_AUDIOVIDEO_API_ShoutcastMETA.update(
+        MORVEX_AUDIOVIDEO_API_ShoutcastMETA.Update(
             [&](ShoutcastMETARecord& meta) { meta.StreamTitle = fields.StreamTitle; });
     if (fields.Bitrate != bitrateBefore)
         MORVEX_AUDIOVIDEO_API_Bitrate.store(fields.Bitrate);

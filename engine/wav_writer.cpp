@@ -80,12 +80,12 @@ WaveFileWriter::WaveFileWriter(uint32_t DataLimit) : m_dataLimitSetting(DataLimi
 
 WaveFileWriter::~WaveFileWriter()
 {
-    close();
+    Close();
 }
 
-bool WaveFileWriter::open(const QString& FileName, uint16_t Channels, uint32_t SampleRate)
+bool WaveFileWriter::Open(const QString& FileName, uint16_t Channels, uint32_t SampleRate)
 {
-    close();
+    Close();
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(QFile::encodeName(FileName).constData(), "w+b"));
     if (!file)
         return false;
@@ -96,18 +96,18 @@ bool WaveFileWriter::open(const QString& FileName, uint16_t Channels, uint32_t S
     m_fileOwner = std::move(file);
     m_file = m_fileOwner.get();
     m_channels.store(Channels, std::memory_order_relaxed);
-    m_dataLimit = dataLimitFor(m_header.BlockAlign);
+    m_dataLimit = DataLimitFor(m_header.BlockAlign);
     m_dataBytes.store(0, std::memory_order_relaxed);
     m_ring.assign(kRingSamples, 0);
     m_scratch.assign(kRingSamples, 0);
     m_head.store(0);
     m_tail.store(0);
     m_stopping = false;
-    m_thread = std::thread([this] { writerLoop(); });
+    m_thread = std::thread([this] { WriterLoop(); });
     return true;
 }
 
-bool WaveFileWriter::acceptFormat(uint16_t Channels, uint32_t SampleRate)
+bool WaveFileWriter::AcceptFormat(uint16_t Channels, uint32_t SampleRate)
 {
     if (!m_file || Channels == 0)
         return false;
@@ -121,12 +121,12 @@ bool WaveFileWriter::acceptFormat(uint16_t Channels, uint32_t SampleRate)
     std::fseek(m_file, 0, SEEK_SET);
     std::fwrite(bytes.data(), 1, bytes.size(), m_file);
     std::fseek(m_file, 0, SEEK_END);
-    m_dataLimit = dataLimitFor(m_header.BlockAlign);
+    m_dataLimit = DataLimitFor(m_header.BlockAlign);
     m_channels.store(Channels, std::memory_order_relaxed);
     return true;
 }
 
-uint32_t WaveFileWriter::dataLimitFor(uint16_t blockAlign) const
+uint32_t WaveFileWriter::DataLimitFor(uint16_t blockAlign) const
 {
     const uint32_t most = MaxWaveDataBytes(blockAlign);
     if (m_dataLimitSetting == 0 || blockAlign == 0)
@@ -134,7 +134,7 @@ uint32_t WaveFileWriter::dataLimitFor(uint16_t blockAlign) const
     return std::min(m_dataLimitSetting / blockAlign * blockAlign, most);
 }
 
-void WaveFileWriter::write(const float* Samples, size_t Count)
+void WaveFileWriter::Write(const float* Samples, size_t Count)
 {
     const uint16_t channels = m_channels.load(std::memory_order_acquire);
     if (channels == 0)
@@ -153,7 +153,7 @@ void WaveFileWriter::write(const float* Samples, size_t Count)
     m_dataBytes.store(written + static_cast<uint32_t>(2 * n), std::memory_order_relaxed);
 }
 
-void WaveFileWriter::drainLocked()
+void WaveFileWriter::DrainLocked()
 {
     const size_t tail = m_tail.load(std::memory_order_relaxed);
     const size_t head = m_head.load(std::memory_order_acquire);
@@ -166,18 +166,18 @@ void WaveFileWriter::drainLocked()
     m_tail.store(head, std::memory_order_release);
 }
 
-void WaveFileWriter::writerLoop()
+void WaveFileWriter::WriterLoop()
 {
     std::unique_lock wakeLock(m_wakeMutex);
     while (!m_stopping) {
         m_wake.wait_for(wakeLock, kWriterInterval, [this] { return m_stopping; });
         std::lock_guard fileLock(m_fileMutex);
-        drainLocked();
+        DrainLocked();
     }
 }
 
 // The sizes come from the file itself, so they describe exactly what reached the disk.
-void WaveFileWriter::close()
+void WaveFileWriter::Close()
 {
     if (!m_file)
         return;
@@ -189,7 +189,7 @@ void WaveFileWriter::close()
     m_wake.notify_all();
     if (m_thread.joinable())
         m_thread.join();
-    drainLocked();
+    DrainLocked();
     std::fflush(m_file);
     std::fseek(m_file, 0, SEEK_END);
     const long size = std::ftell(m_file);

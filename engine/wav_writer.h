@@ -59,29 +59,29 @@ public:
 
     // Creates (or truncates) the file and writes the header of 16-bit samples; False, and the
     // writer stays closed, when the file cannot be created.
-    bool open(const QString& FileName, uint16_t Channels, uint32_t SampleRate);
-    bool isOpen() const { return m_file != nullptr; }
+    bool Open(const QString& FileName, uint16_t Channels, uint32_t SampleRate);
+    bool IsOpen() const { return m_file != nullptr; }
 
     // Main thread, before a channel's samples arrive: True when the file can take samples of
     // this format. While no data has been written the header is changed to the format; after
     // that, a channel of another format is refused so the file stays one format throughout.
-    bool acceptFormat(uint16_t Channels, uint32_t SampleRate);
+    bool AcceptFormat(uint16_t Channels, uint32_t SampleRate);
 
     // Mixing thread: appends a block of float samples (whole frames only). Never blocks and
     // never allocates; samples that do not fit in the ring, or past the size limit, are dropped.
-    void write(const float* Samples, size_t Count);
+    void Write(const float* Samples, size_t Count);
 
     // Sample bytes accepted since open.
-    uint32_t dataBytes() const { return m_dataBytes.load(std::memory_order_relaxed); }
+    uint32_t DataBytes() const { return m_dataBytes.load(std::memory_order_relaxed); }
 
     // Writes what is still queued, patches the two sizes from the file's size and closes it.
     // The writer's DSP must be off the channel first.
-    void close();
+    void Close();
 
 private:
-    uint32_t dataLimitFor(uint16_t blockAlign) const;
-    void drainLocked();
-    void writerLoop();
+    uint32_t DataLimitFor(uint16_t blockAlign) const;
+    void DrainLocked();
+    void WriterLoop();
 
     struct FileCloser {
         void operator()(std::FILE* f) const { std::fclose(f); }

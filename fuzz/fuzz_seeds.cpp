@@ -187,7 +187,7 @@ Seeds IcySeeds()
 Seeds CueSeeds()
 {
     const test::CdImageFixture image;
-    return {{"disc.cue", FileBytes(image.cuePath())}};
+    return {{"disc.cue", FileBytes(image.CuePath())}};
 }
 
 // Playlist records: a tagged song, a song inside an archive, an address, a CD track.

@@ -59,7 +59,7 @@ void InitialiseEnvironment()
 
 QString ScratchFolder(const QString& name)
 {
-    const QString folder = ProgramFolder().file(name) + u'/';
+    const QString folder = ProgramFolder().File(name) + u'/';
     QDir().mkpath(folder);
     return folder;
 }
@@ -85,15 +85,15 @@ void ForgetMessages()
 
 void WriteListFile(const QString& name, const uint8_t* data, size_t size)
 {
-    QDir folder(ProgramFolder().path());
+    QDir folder(ProgramFolder().Path());
     for (const QString& kept : folder.entryList({name + QStringLiteral(".damaged*")}, QDir::Files | QDir::Hidden))
         folder.remove(kept);
-    WriteFileIn(ProgramFolder().path(), name, data, size);
+    WriteFileIn(ProgramFolder().Path(), name, data, size);
 }
 
 bool KeptWholeOrNotAtAll(const QString& name, const uint8_t* data, size_t size)
 {
-    QFile kept(ProgramFolder().file(name + QStringLiteral(".damaged")));
+    QFile kept(ProgramFolder().File(name + QStringLiteral(".damaged")));
     if (!kept.exists())
         return true;
     return kept.open(QIODevice::ReadOnly)

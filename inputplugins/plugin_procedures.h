@@ -27,7 +27,7 @@ int32_t Answer(Work&& work) noexcept
 class PluginState {
 public:
     // The structure with the plug-in's information and procedures; Data stays as it is.
-    Tvxinput_plugin_structure* declare(Tvxinput_plugin_INFO* info, Tvxinput_StartSessionProc start,
+    Tvxinput_plugin_structure* Declare(Tvxinput_plugin_INFO* info, Tvxinput_StartSessionProc start,
                                        Tvxinput_OpenProc open, Tvxinput_SaveProc save, Tvxinput_EndSessionProc end)
     {
         m_structure = {0, nullptr, m_structure.Data, info, start, open, save, end};
@@ -35,23 +35,23 @@ public:
     }
     // A session starts with an empty stream, offered through Data (for the records the player
     // writes before Save) or not.
-    void startSession(bool offerStream)
+    void StartSession(bool offerStream)
     {
-        m_stream.clear();
-        m_structure.Data = offerStream ? m_stream.rewound() : nullptr;
+        m_stream.Clear();
+        m_structure.Data = offerStream ? m_stream.Rewound() : nullptr;
     }
     // What Open read, handed over through Data from the stream's start.
-    void hand(const std::vector<ItemRecord>& records)
+    void Hand(const std::vector<ItemRecord>& records)
     {
-        m_stream.clear();
+        m_stream.Clear();
         for (const ItemRecord& record : records)
-            m_stream.append(record);
-        m_structure.Data = m_stream.rewound();
+            m_stream.Append(record);
+        m_structure.Data = m_stream.Rewound();
     }
-    const RecordStream& stream() const { return m_stream; }
-    void endSession()
+    const RecordStream& Stream() const { return m_stream; }
+    void EndSession()
     {
-        m_stream.clear();
+        m_stream.Clear();
         m_structure.Data = nullptr;
     }
 
@@ -72,10 +72,10 @@ struct PluginSession {
     }
     static int32_t Start()
     {
-        State().startSession(OfferStream);
+        State().StartSession(OfferStream);
         return kSuccess;
     }
-    static void End() { State().endSession(); }
+    static void End() { State().EndSession(); }
 };
 
 } // namespace morvex::inputplugins

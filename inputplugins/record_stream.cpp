@@ -61,13 +61,13 @@ bool TakeString(const std::vector<uint8_t>& bytes, size_t& at, std::string* text
 
 RecordStream::RecordStream() : m_view{this, Size, Seek, Read, Write} {}
 
-void RecordStream::clear()
+void RecordStream::Clear()
 {
     m_bytes.clear();
     m_position = 0;
 }
 
-void RecordStream::append(const ItemRecord& record)
+void RecordStream::Append(const ItemRecord& record)
 {
     AppendString(m_bytes, record.fileName);
     AppendString(m_bytes, record.artist);
@@ -82,7 +82,7 @@ void RecordStream::append(const ItemRecord& record)
     m_bytes.insert(m_bytes.end(), fixed.begin(), fixed.end());
 }
 
-bool RecordStream::readAll(std::vector<ItemRecord>& records) const
+bool RecordStream::ReadAll(std::vector<ItemRecord>& records) const
 {
     records.clear();
     size_t at = 0;
@@ -104,7 +104,7 @@ bool RecordStream::readAll(std::vector<ItemRecord>& records) const
     return true;
 }
 
-Tvxinput_stream* RecordStream::rewound()
+Tvxinput_stream* RecordStream::Rewound()
 {
     m_position = 0;
     return &m_view;

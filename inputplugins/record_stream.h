@@ -31,15 +31,15 @@ public:
     RecordStream(const RecordStream&) = delete;
     RecordStream& operator=(const RecordStream&) = delete;
 
-    void clear();
-    void append(const ItemRecord& record);
+    void Clear();
+    void Append(const ItemRecord& record);
     // The records from the start to the end. A string that runs past the end or a record cut
     // short ends the list; false then, with the whole records read before it.
-    bool readAll(std::vector<ItemRecord>& records) const;
+    bool ReadAll(std::vector<ItemRecord>& records) const;
     // The stream as the player works on it, positioned at its start.
-    Tvxinput_stream* rewound();
+    Tvxinput_stream* Rewound();
 
-    const std::vector<uint8_t>& bytes() const { return m_bytes; }
+    const std::vector<uint8_t>& Bytes() const { return m_bytes; }
 
 private:
     static int64_t Size(void* context);

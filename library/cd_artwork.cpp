@@ -165,7 +165,7 @@ void InstallArtwork(const QString& FileName, const QString& Artist, const QStrin
             "Joint Photographic Experts Group Image (*.jpg)|*.jpg;*.JPG|"
             "Portable Network Graphics Image (*.png)|*.png;*.PNG|Bitmap Files (*.bmp)|*.bmp;*.BMP");
         request.filterIndex = 1;
-        const std::optional<FileDialogResult> chosen = Ui().fileDialog(request);
+        const std::optional<FileDialogResult> chosen = Ui().FileDialog(request);
         source = chosen && !chosen->files.isEmpty() ? chosen->files.first() : QString();
     }
     if (source.isEmpty())

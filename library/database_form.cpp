@@ -56,23 +56,23 @@ TMORVEX_DatabaseForm::TMORVEX_DatabaseForm(QWidget* parent) : TSkinUnitTemplateF
     AlbumImage->installEventFilter(this);
 
     m_textTimer = std::make_unique<WindowTextTimer>(
-        *this, swDatabase, [this] { SetControlText(CDDatabaseForm_DBTextWindow, LibraryTotalSongsText(library())); });
+        *this, swDatabase, [this] { SetControlText(CDDatabaseForm_DBTextWindow, LibraryTotalSongsText(Library())); });
     Timer1 = &m_textTimer->Timer();
 
     StringGrid& grid = *CDDatabaseStringGrid;
-    connect(&grid, &StringGrid::headerClicked, this, [this](int col) { CDDatabaseStringGridHeaderClick(true, col); });
-    connect(&grid, &StringGrid::columnMoved, this, [this](int from, int to) {
-        library().columnMoved(from, to);
-        scheduleArtwork();
+    connect(&grid, &StringGrid::HeaderClicked, this, [this](int col) { CDDatabaseStringGridHeaderClick(true, col); });
+    connect(&grid, &StringGrid::ColumnMoved, this, [this](int from, int to) {
+        Library().ColumnMoved(from, to);
+        ScheduleArtwork();
     });
     grid.viewport()->installEventFilter(this);
     grid.horizontalHeader()->viewport()->installEventFilter(this);
     // The panel follows the cursor row wherever the grid moves it.
-    connect(grid.selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { scheduleArtwork(); });
-    connect(grid.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scheduleArtwork(); });
-    connect(&grid.cells(), &StringGridModel::colWidthChanged, this, [this] { scheduleArtwork(); });
-    connect(&grid.cells(), &QAbstractItemModel::rowsRemoved, this, [this] { scheduleArtwork(); });
-    buildMenus();
+    connect(grid.selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ScheduleArtwork(); });
+    connect(grid.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ScheduleArtwork(); });
+    connect(&grid.Cells(), &StringGridModel::ColWidthChanged, this, [this] { ScheduleArtwork(); });
+    connect(&grid.Cells(), &QAbstractItemModel::rowsRemoved, this, [this] { ScheduleArtwork(); });
+    BuildMenus();
     InstallTextSettingsHook(*this);
     // The playlist's "Add Selected Files To Library": a hidden library window is shown as its
     // toggle on the main window shows it, then the rows are added.
@@ -92,14 +92,14 @@ TMORVEX_DatabaseForm::~TMORVEX_DatabaseForm()
     PlaylistMenuActions.AddSelectedFilesToLibrary = nullptr;
 }
 
-LibraryModel& TMORVEX_DatabaseForm::library()
+LibraryModel& TMORVEX_DatabaseForm::Library()
 {
-    return CDDatabaseStringGrid->library();
+    return CDDatabaseStringGrid->Library();
 }
 
-int TMORVEX_DatabaseForm::cursorRow() const
+int TMORVEX_DatabaseForm::CursorRow() const
 {
-    return CDDatabaseStringGrid->currentRow();
+    return CDDatabaseStringGrid->CurrentRow();
 }
 
 void TMORVEX_DatabaseForm::FormShow()
@@ -108,12 +108,12 @@ void TMORVEX_DatabaseForm::FormShow()
     // Items added while the window was hidden opened the library already: only the sort
     // starts anew then.
     if (LibraryIsOpen())
-        library().resetSort();
+        Library().ResetSort();
     else
         OpenLibrary();
     ColumnsAutoSized = false;
     CDDatabaseStringGrid->horizontalHeader()->viewport()->update();
-    scheduleArtwork();
+    ScheduleArtwork();
 }
 
 void TMORVEX_DatabaseForm::FormHide()
@@ -134,7 +134,7 @@ void TMORVEX_DatabaseForm::FormResize()
     CDDatabaseStringGrid->viewport()->update();
     PanelForButtons->update();
     update();
-    scheduleArtwork();
+    ScheduleArtwork();
 }
 
 void TMORVEX_DatabaseForm::Timer1Timer()
@@ -146,30 +146,30 @@ void TMORVEX_DatabaseForm::CDDatabaseStringGridHeaderClick(bool IsColumn, int In
 {
     if (!IsColumn)
         return;
-    library().sortByColumn(Index);
+    Library().SortByColumn(Index);
     CDDatabaseStringGrid->horizontalHeader()->viewport()->update();
-    scheduleArtwork();
+    ScheduleArtwork();
 }
 
-void TMORVEX_DatabaseForm::scheduleArtwork()
+void TMORVEX_DatabaseForm::ScheduleArtwork()
 {
     if (m_artworkPending)
         return;
     m_artworkPending = true;
     QTimer::singleShot(0, this, [this] {
         m_artworkPending = false;
-        ShowLibraryArtwork(cursorRow());
+        ShowLibraryArtwork(CursorRow());
     });
 }
 
 void TMORVEX_DatabaseForm::ShowLibraryArtwork(int GridRow)
 {
-    if (!isVisible() || !LibraryArtworkPanelVisible(library())) {
+    if (!isVisible() || !LibraryArtworkPanelVisible(Library())) {
         AlbumArtworkPanel->hide();
         return;
     }
     const LibraryGridView& grid = *CDDatabaseStringGrid;
-    const QRect cell = grid.cellRect(library().columnOf(idLib_DisplayArtWork), GridRow);
+    const QRect cell = grid.CellRect(Library().ColumnOf(idLib_DisplayArtWork), GridRow);
     // A row scrolled out of sight leaves the panel where it was.
     if (cell.isEmpty() || !grid.viewport()->geometry().intersects(cell))
         return;
@@ -178,10 +178,10 @@ void TMORVEX_DatabaseForm::ShowLibraryArtwork(int GridRow)
     AlbumImage->setGeometry(AlbumArtworkPanel->rect());
     AlbumArtworkPanel->show();
     AlbumArtworkPanel->raise();
-    const int position = library().itemOfRow(GridRow);
+    const int position = Library().ItemOfRow(GridRow);
     if (position < 0)
         return;
-    const TLibraryForSongsItem& item = library().item(position);
+    const TLibraryForSongsItem& item = Library().Item(position);
     if (item.AlbumName.compare(LastArtworkAlbum, Qt::CaseInsensitive) == 0)
         return;
     // A picture that cannot be read leaves the panel empty.

@@ -24,7 +24,7 @@ public:
     explicit TMORVEX_DatabaseForm(QWidget* parent = nullptr);
     ~TMORVEX_DatabaseForm() override;
 
-    LibraryModel& library();
+    LibraryModel& Library();
 
     // The box that clips the grid to the skin's inner area, and the grid in it.
     QWidget* DBScrollBox = nullptr;
@@ -71,14 +71,14 @@ public:
     // picture when the album changed.
     void ShowLibraryArtwork(int GridRow);
     // The cursor row of the grid (-1 when none).
-    int cursorRow() const;
+    int CursorRow() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildMenus();
-    void scheduleArtwork();
+    void BuildMenus();
+    void ScheduleArtwork();
 
     std::unique_ptr<WindowTextTimer> m_textTimer;
     bool m_artworkPending = false;

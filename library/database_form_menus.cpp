@@ -29,7 +29,7 @@ void AddItem(QMenu* menu, const char* caption, TMORVEX_DatabaseForm* window, Han
 
 } // namespace
 
-void TMORVEX_DatabaseForm::buildMenus()
+void TMORVEX_DatabaseForm::BuildMenus()
 {
     PopupMenu1 = NewPopupMenu(this, "PopupMenu1");
     AddItem(PopupMenu1, "View File Info", this, &TMORVEX_DatabaseForm::View1Click);
@@ -53,27 +53,27 @@ void TMORVEX_DatabaseForm::buildMenus()
 
 void TMORVEX_DatabaseForm::View1Click()
 {
-    ShowLibraryRowFileInfo(library(), cursorRow());
+    ShowLibraryRowFileInfo(Library(), CursorRow());
     // The information window may have installed new artwork for the album.
     LastArtworkAlbum.clear();
-    ShowLibraryArtwork(cursorRow());
+    ShowLibraryArtwork(CursorRow());
 }
 
 void TMORVEX_DatabaseForm::OpenContainingFolder1Click()
 {
-    OpenLibraryRowFolder(library(), cursorRow());
+    OpenLibraryRowFolder(Library(), CursorRow());
 }
 
 void TMORVEX_DatabaseForm::AddSelectedToPlaylistClick()
 {
-    AddSelectedLibraryRowsToPlaylist(library(), SelectionTop - 1, SelectionBottom - 1);
+    AddSelectedLibraryRowsToPlaylist(Library(), SelectionTop - 1, SelectionBottom - 1);
 }
 
 void TMORVEX_DatabaseForm::Find1Click()
 {
     if (FindDialogForm1) {
-        FindDialogForm1->setGrid(CDDatabaseStringGrid);
-        Ui().execModal(*FindDialogForm1);
+        FindDialogForm1->SetGrid(CDDatabaseStringGrid);
+        Ui().ExecModal(*FindDialogForm1);
     }
 }
 
@@ -82,24 +82,24 @@ void TMORVEX_DatabaseForm::Sort1Click()
     if (!SortDialogForm)
         return;
     LibraryGridView& grid = *CDDatabaseStringGrid;
-    SortDialogForm->setLibrary(&library(), grid.currentCol());
-    SortDialogForm->OnMoveGridCursor = [&grid](int col, int row) { grid.setCurrentCell(col, row); };
-    Ui().execModal(*SortDialogForm);
+    SortDialogForm->SetLibrary(&Library(), grid.CurrentCol());
+    SortDialogForm->OnMoveGridCursor = [&grid](int col, int row) { grid.SetCurrentCell(col, row); };
+    Ui().ExecModal(*SortDialogForm);
     SortDialogForm->OnMoveGridCursor = nullptr;
     grid.horizontalHeader()->viewport()->update();
 }
 
 void TMORVEX_DatabaseForm::Remove1Click()
 {
-    RemoveSelectedLibraryRows(library(), SelectionTop, SelectionBottom);
+    RemoveSelectedLibraryRows(Library(), SelectionTop, SelectionBottom);
 }
 
 void TMORVEX_DatabaseForm::VisibleColumnsSelectClick()
 {
     if (!LibraryDisplayItemsForm)
         return;
-    LibraryDisplayItemsForm->setLibrary(&library());
-    Ui().execModal(*LibraryDisplayItemsForm);
+    LibraryDisplayItemsForm->SetLibrary(&Library());
+    Ui().ExecModal(*LibraryDisplayItemsForm);
     CDDatabaseStringGrid->viewport()->update();
 }
 
@@ -110,8 +110,8 @@ void TMORVEX_DatabaseForm::ImportLocalCDDBFilesClick()
 
 void TMORVEX_DatabaseForm::RemoveAllItemsClick()
 {
-    CDDatabaseStringGrid->setCurrentCell(0, 1);
-    library().clear();
+    CDDatabaseStringGrid->SetCurrentCell(0, 1);
+    Library().Clear();
 }
 
 } // namespace morvex

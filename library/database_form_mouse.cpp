@@ -61,8 +61,8 @@ void TMORVEX_DatabaseForm::CDDatabaseStringGridMouseDown(Qt::MouseButton Button,
     const LibraryGridView& grid = *CDDatabaseStringGrid;
     LibraryRightButtonDown = Button == Qt::RightButton;
     if (LibraryRightButtonDown) {
-        SelectionTop = grid.selectionTop();
-        SelectionBottom = grid.selectionBottom();
+        SelectionTop = grid.SelectionTop();
+        SelectionBottom = grid.SelectionBottom();
     }
     GridMouseIsDown = true;
     MouseDownX = Point.x();
@@ -82,20 +82,20 @@ void TMORVEX_DatabaseForm::CDDatabaseStringGridMouseUp(Qt::MouseButton Button, Q
     GridCellAt(Point.x(), Point.y(), col, row, width, grid);
     if (LibraryRightButtonDown && col > 0 && row > 0) {
         if (SelectionTop == SelectionBottom) {
-            grid.setCurrentCell(col, row);
+            grid.SetCurrentCell(col, row);
             SelectionTop = SelectionBottom = row;
         }
         PopupMenu1->popup(grid.mapToGlobal(Point));
     }
     if (GridMouseIsDown) {
         if (row == 0 && col > 0 && ColumnsAutoSized) {
-            StoreLibraryColumnWidths(grid.cells());
+            StoreLibraryColumnWidths(grid.Cells());
             ColumnsAutoSized = false;
         }
         GridMouseIsDown = false;
     }
     if (GridCellBorderAt(Point.x(), Point.y(), col, row, width, grid))
-        StoreLibraryColumnWidths(grid.cells());
+        StoreLibraryColumnWidths(grid.Cells());
 }
 
 void TMORVEX_DatabaseForm::CDDatabaseStringGridClick()
@@ -109,14 +109,14 @@ void TMORVEX_DatabaseForm::CDDatabaseStringGridDblClick(QPoint Point)
     int32_t col = -1, width = 0;
     if (AutoSizeGridColumnsAt(Point, col, width, grid)) {
         ColumnsAutoSized = true;
-        StoreLibraryColumnWidths(grid.cells());
+        StoreLibraryColumnWidths(grid.Cells());
         return;
     }
     int32_t row = -1;
     GridCellAt(Point.x(), Point.y(), col, row, width, grid);
-    const int cursor = cursorRow();
-    if (row > 0 && cursor > 0 && cursor < library().count() + 1)
-        AddLibraryRowToPlaylist(library(), cursor);
+    const int cursor = CursorRow();
+    if (row > 0 && cursor > 0 && cursor < Library().Count() + 1)
+        AddLibraryRowToPlaylist(Library(), cursor);
 }
 
 } // namespace morvex

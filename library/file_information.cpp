@@ -75,7 +75,7 @@ void ShowCDTrackInfo(const QString& fileName, bool onlineLookup, bool fromLibrar
         try {
             RunFreedbSubmission(client, CurrentCDDBEntry);
         } catch (const CDDBError& error) {
-            ShowMessage(error.text());
+            ShowMessage(error.Text());
         } catch (const CDDBCancelled&) {
             // The wait ended by the user: the edit is kept locally as after a refusal.
         }
@@ -92,19 +92,19 @@ void ShowTagDialog(PlaylistModel& list, int row, const QString& displayName, con
 {
     if (!TAGDialogForm)
         return;
-    TPlayListBoxItem item = list.validRow(row) ? list.item(row) : TPlayListBoxItem{};
+    TPlayListBoxItem item = list.ValidRow(row) ? list.Item(row) : TPlayListBoxItem{};
     TAGDialogForm->TagDisplayName = displayName;
     TAGDialogForm->TagFileName = fileName;
-    TAGDialogForm->TagItem = list.validRow(row) ? &item : nullptr;
+    TAGDialogForm->TagItem = list.ValidRow(row) ? &item : nullptr;
     TAGDialogForm->FormShow();
-    const int result = Ui().execModal(*TAGDialogForm);
+    const int result = Ui().ExecModal(*TAGDialogForm);
     TAGDialogForm->TagItem = nullptr;
     // The row may have gone while the dialog was up; it is refreshed only when it is still the same.
-    if (result == QDialog::Accepted && list.validRow(row)
-        && list.item(row).FullPathAndFilename == item.FullPathAndFilename) {
-        TPlayListBoxItem refreshed = list.item(row);
+    if (result == QDialog::Accepted && list.ValidRow(row)
+        && list.Item(row).FullPathAndFilename == item.FullPathAndFilename) {
+        TPlayListBoxItem refreshed = list.Item(row);
         RefreshPlaylistItemInfo(refreshed, fileName);
-        list.replaceItem(row, std::move(refreshed));
+        list.ReplaceItem(row, std::move(refreshed));
     }
 }
 
@@ -131,8 +131,8 @@ void InstallFileInformation()
     PlaylistMenuActions.ShowFileInfo = [](const QString& file, TPlayListBoxItem*, bool online, bool fromLibrary,
                                           const QString& discId) {
         PlaylistModel& list = PlayListBox();
-        int row = PlaylistEditorForm ? PlaylistEditorForm->listView().itemIndex() : -1;
-        if (!list.validRow(row) || list.item(row).FullPathAndFilename != file)
+        int row = PlaylistEditorForm ? PlaylistEditorForm->ListView().ItemIndex() : -1;
+        if (!list.ValidRow(row) || list.Item(row).FullPathAndFilename != file)
             row = -1;
         ShowFileInfo(list, row, file, online, fromLibrary, discId);
         return false;

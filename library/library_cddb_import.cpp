@@ -96,7 +96,7 @@ void ImportLocalCDDBIntoLibrary(QWidget* Owner)
                                            return !dialog.Cancelled;
                                        });
     }
-    LibraryForAdding().addAll(std::move(items));
+    LibraryForAdding().AddAll(std::move(items));
 }
 
 } // namespace morvex

@@ -12,15 +12,15 @@ SortDialogLayout SortDialogLayoutFor(int ColumnCount)
 QStringList SortDialogEntries(const StringGridModel& Grid)
 {
     QStringList entries;
-    for (int c = 1; c < Grid.cols(); ++c)
-        entries << Grid.cell(c, 0);
+    for (int c = 1; c < Grid.Cols(); ++c)
+        entries << Grid.Cell(c, 0);
     return entries;
 }
 
 void SortLibraryByEntry(LibraryModel& Library, int Entry)
 {
-    if (Entry >= 0 && Entry + 1 < Library.grid().cols())
-        Library.sortByColumn(Entry + 1);
+    if (Entry >= 0 && Entry + 1 < Library.Grid().Cols())
+        Library.SortByColumn(Entry + 1);
 }
 
 const std::array<QString, kLibraryColumnCount>& LibraryColumnChooserCaptions()

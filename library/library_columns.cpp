@@ -40,15 +40,15 @@ const std::array<SettingsVariableIntegerRecord*, kLibraryColumnCount>& LibraryCo
 int FindLibraryColumn(const QString& ColumnTitle, const StringGridModel& Grid)
 {
     int found = -1;
-    for (int c = 0; c < std::min(Grid.cols(), kLibraryColumnCount); ++c)
-        if (Grid.cell(c, 0).compare(ColumnTitle, Qt::CaseInsensitive) == 0)
+    for (int c = 0; c < std::min(Grid.Cols(), kLibraryColumnCount); ++c)
+        if (Grid.Cell(c, 0).compare(ColumnTitle, Qt::CaseInsensitive) == 0)
             found = c;
     return found;
 }
 
 bool IsLibraryColumnVisible(Lib_ColumnRecord& Column, const StringGridModel& Grid)
 {
-    const int width = Grid.colWidth(FindLibraryColumn(Column.ColumnTitle, Grid));
+    const int width = Grid.ColWidth(FindLibraryColumn(Column.ColumnTitle, Grid));
     if (width == 0)
         return false;
     Column.ColumnWidth = width;
@@ -61,11 +61,11 @@ void SetLibraryColumnVisible(Lib_ColumnRecord& Column, bool Visible, StringGridM
     if (c < 0)
         return;
     if (Visible) {
-        Grid.setColWidth(c, Column.ColumnWidth != 0 ? Column.ColumnWidth : StringGridModel::DefaultColWidth);
+        Grid.SetColWidth(c, Column.ColumnWidth != 0 ? Column.ColumnWidth : StringGridModel::DefaultColWidth);
     } else {
-        if (Grid.colWidth(c) != 0)
-            Column.ColumnWidth = Grid.colWidth(c);
-        Grid.setColWidth(c, 0);
+        if (Grid.ColWidth(c) != 0)
+            Column.ColumnWidth = Grid.ColWidth(c);
+        Grid.SetColWidth(c, 0);
     }
 }
 
@@ -74,7 +74,7 @@ void RestoreLibraryColumnWidths(StringGridModel& Grid)
     for (int i = 0; i < kLibraryColumnCount; ++i) {
         const int c = FindLibraryColumn(LibraryColumns[size_t(i)].ColumnTitle, Grid);
         if (c >= 0)
-            Grid.setColWidth(c, std::max(0, LibraryColumnWidthSettings()[size_t(i)]->Value));
+            Grid.SetColWidth(c, std::max(0, LibraryColumnWidthSettings()[size_t(i)]->Value));
     }
 }
 
@@ -83,17 +83,17 @@ void StoreLibraryColumnWidths(const StringGridModel& Grid)
     for (int i = 0; i < kLibraryColumnCount; ++i) {
         const int c = FindLibraryColumn(LibraryColumns[size_t(i)].ColumnTitle, Grid);
         if (c >= 0)
-            LibraryColumnWidthSettings()[size_t(i)]->Value = Grid.colWidth(c);
+            LibraryColumnWidthSettings()[size_t(i)]->Value = Grid.ColWidth(c);
     }
 }
 
 bool BuildLibraryColumnOrder(StringGridModel& Grid, const QString& Order)
 {
-    Grid.setRows(2);
-    Grid.clearRow(1);
-    Grid.setCols(2);
-    Grid.setCell(0, 0, LibraryColumns[idLib_Index].ColumnTitle);
-    Grid.setCell(1, 0, QString());
+    Grid.SetRows(2);
+    Grid.ClearRow(1);
+    Grid.SetCols(2);
+    Grid.SetCell(0, 0, LibraryColumns[idLib_Index].ColumnTitle);
+    Grid.SetCell(1, 0, QString());
     std::vector<int> columns;
     QString rest = Order;
     for (int element = 0; element < kLibraryColumnCount; ++element) {
@@ -110,18 +110,18 @@ bool BuildLibraryColumnOrder(StringGridModel& Grid, const QString& Order)
     }
     // The grid grows once: every column added tells the library's views to lay out again.
     const int built = 1 + int(columns.size());
-    Grid.setCols(std::max(Grid.cols(), built));
+    Grid.SetCols(std::max(Grid.Cols(), built));
     for (size_t i = 0; i < columns.size(); ++i)
-        Grid.setCell(int(i) + 1, 0, LibraryColumns[size_t(columns[i])].ColumnTitle);
+        Grid.SetCell(int(i) + 1, 0, LibraryColumns[size_t(columns[i])].ColumnTitle);
     return built == kLibraryColumnCount;
 }
 
 QString LibraryColumnOrder(const StringGridModel& Grid)
 {
     QString order;
-    for (int c = 1; c < Grid.cols(); ++c)
+    for (int c = 1; c < Grid.Cols(); ++c)
         for (int i = 1; i < kLibraryColumnCount; ++i)
-            if (Grid.cell(c, 0).compare(LibraryColumns[size_t(i)].ColumnTitle, Qt::CaseInsensitive) == 0) {
+            if (Grid.Cell(c, 0).compare(LibraryColumns[size_t(i)].ColumnTitle, Qt::CaseInsensitive) == 0) {
                 order += QString::number(i) + QLatin1Char(',');
                 break;
             }

@@ -31,7 +31,7 @@ TLibraryDisplayItemsForm::TLibraryDisplayItemsForm(QWidget* parent) : QDialog(pa
     layout->addWidget(Button1, 0, Qt::AlignHCenter);
 }
 
-LibraryModel& TLibraryDisplayItemsForm::library()
+LibraryModel& TLibraryDisplayItemsForm::Library()
 {
     return m_library ? *m_library : TheLibrary();
 }
@@ -50,7 +50,7 @@ void TLibraryDisplayItemsForm::hideEvent(QHideEvent* event)
 
 void TLibraryDisplayItemsForm::FormShow()
 {
-    const LibraryColumnChoice choice = FillLibraryColumnChooser(library().grid());
+    const LibraryColumnChoice choice = FillLibraryColumnChooser(Library().Grid());
     for (int i = 0; i < kLibraryColumnCount; ++i)
         CheckBoxes[size_t(i)]->setChecked(choice[size_t(i)]);
 }
@@ -60,7 +60,7 @@ void TLibraryDisplayItemsForm::FormHide()
     LibraryColumnChoice choice{};
     for (int i = 0; i < kLibraryColumnCount; ++i)
         choice[size_t(i)] = CheckBoxes[size_t(i)]->isChecked();
-    ReadLibraryColumnChooser(choice, library().grid());
+    ReadLibraryColumnChooser(choice, Library().Grid());
 }
 
 } // namespace morvex

@@ -21,7 +21,7 @@ public:
     explicit TLibraryDisplayItemsForm(QWidget* parent = nullptr);
 
     // The library whose grid the dialog works on; the program's library when none is set.
-    void setLibrary(LibraryModel* library) { m_library = library; }
+    void SetLibrary(LibraryModel* library) { m_library = library; }
 
     QGroupBox* ColumnsToShowGroupBox = nullptr;
     // Lib_IndexCheckBox .. Lib_FullPathAndFilenameCheckBox, in column order.
@@ -36,7 +36,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    LibraryModel& library();
+    LibraryModel& Library();
     LibraryModel* m_library = nullptr;
 };
 

@@ -9,17 +9,17 @@ namespace morvex {
 
 bool ShowLibraryRowFileInfo(const LibraryModel& Library, int CursorRow)
 {
-    if (CursorRow < StringGridModel::FixedRows || CursorRow >= Library.count() + 1)
+    if (CursorRow < StringGridModel::FixedRows || CursorRow >= Library.Count() + 1)
         return false;
-    const int position = Library.itemOfRow(CursorRow);
+    const int position = Library.ItemOfRow(CursorRow);
     if (position < 0) {
         ShowMessage(QStringLiteral("Index Error"));
         return false;
     }
     // The window's own failures stay inside it: the library goes on as it was.
     try {
-        CallHook(FileInfoCallbacks.ShowFileInfo, Library.item(position).FullPathAndFilename,
-                 Library.item(position).CDDB_ID);
+        CallHook(FileInfoCallbacks.ShowFileInfo, Library.Item(position).FullPathAndFilename,
+                 Library.Item(position).CDDB_ID);
     } catch (...) {
     }
     return true;

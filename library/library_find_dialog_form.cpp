@@ -49,8 +49,8 @@ void TFindDialogForm1::BuildOwnControls()
 void TFindDialogForm1::FormShow()
 {
     SearchDialog::FormShow();
-    StringGrid* view = grid();
-    const int columns = view ? view->cells().cols() : 1;
+    StringGrid* view = Grid();
+    const int columns = view ? view->Cells().Cols() : 1;
     const LibraryFindDialogLayout layout = LibraryFindDialogLayoutFor(columns);
     setFixedSize(DialogWidth, layout.dialogHeight);
     RadioGroup1->resize(RadioGroup1->width(), layout.radioGroupHeight);
@@ -58,28 +58,28 @@ void TFindDialogForm1::FormShow()
     ExecuteButton->move(ExecuteButton->x(), layout.buttonTop);
     QStringList titles;
     for (int col = 1; col < columns; ++col)
-        titles.append(view->cells().cell(col, 0));
+        titles.append(view->Cells().Cell(col, 0));
     FillRadioGroup(*RadioGroup1, *RadioGroup1Buttons, titles);
     if (view) {
-        if (QAbstractButton* chosen = RadioGroup1Buttons->button(view->currentCol() - 1))
+        if (QAbstractButton* chosen = RadioGroup1Buttons->button(view->CurrentCol() - 1))
             chosen->setChecked(true);
     }
 }
 
 void TFindDialogForm1::Search(const QString& Text)
 {
-    StringGrid* view = grid();
+    StringGrid* view = Grid();
     if (!view)
         return;
-    GridCursor cursor{view->currentCol(), view->currentRow()};
-    if (SearchLibrary(view->cells(), cursor, RadioGroup1Buttons->checkedId() + 1, Text, this))
-        view->setCurrentCell(cursor.col, cursor.row);
+    GridCursor cursor{view->CurrentCol(), view->CurrentRow()};
+    if (SearchLibrary(view->Cells(), cursor, RadioGroup1Buttons->checkedId() + 1, Text, this))
+        view->SetCurrentCell(cursor.col, cursor.row);
 }
 
 void TFindDialogForm1::RadioGroup1Click(int Item)
 {
-    if (StringGrid* view = grid())
-        view->setCurrentCell(Item + 1, 1);
+    if (StringGrid* view = Grid())
+        view->SetCurrentCell(Item + 1, 1);
 }
 
 } // namespace morvex

@@ -26,8 +26,8 @@ public:
     explicit TFindDialogForm1(QWidget* parent = nullptr);
 
     // The grid searched: the library window hands over its own before it shows the dialog.
-    void setGrid(StringGrid* grid) { m_grid = grid; }
-    StringGrid* grid() const { return m_grid; }
+    void SetGrid(StringGrid* grid) { m_grid = grid; }
+    StringGrid* Grid() const { return m_grid; }
 
     QPushButton* OKBtn = nullptr; // null until the controls are made (search_dialog.h)
 

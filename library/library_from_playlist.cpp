@@ -29,15 +29,15 @@ TLibraryForSongsItem LibraryItemFromPlaylistItem(const TPlayListBoxItem& Item, c
 
 bool AddPlaylistItemToLibrary(LibraryModel& Library, const TPlayListBoxItem& Item, const QString& CDDB_ID)
 {
-    return Library.add(LibraryItemFromPlaylistItem(Item, CDDB_ID));
+    return Library.Add(LibraryItemFromPlaylistItem(Item, CDDB_ID));
 }
 
 void AddSelectedPlaylistRowsToLibrary(const PlaylistModel& List)
 {
-    for (int row = 0; row < List.count(); ++row) {
-        if (!List.isSelected(row))
+    for (int row = 0; row < List.Count(); ++row) {
+        if (!List.IsSelected(row))
             continue;
-        const TPlayListBoxItem& item = List.item(row);
+        const TPlayListBoxItem& item = List.Item(row);
         QString discId;
         if (IsCDTrackPath(item.FullPathAndFilename)) {
             MORVEX_AUDIOVIDEO_API_CDTrackFileName = item.FullPathAndFilename;

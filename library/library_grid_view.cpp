@@ -36,11 +36,11 @@ public:
         const int row = index.row() + StringGridModel::FixedRows;
         int32_t background = s.NormalBG;
         // The blank row an empty library keeps is no entry: its index cell is no header either.
-        if (index.column() < StringGridModel::FixedCols && m_grid.library().count() > 0)
+        if (index.column() < StringGridModel::FixedCols && m_grid.Library().Count() > 0)
             background = s.Headers;
         else if (option.state & QStyle::State_Selected)
             background = s.SelectedBG;
-        DrawLibraryGridCell(*painter, option.rect, m_grid.displayText(index.column(), row), m_grid.font(),
+        DrawLibraryGridCell(*painter, option.rect, m_grid.DisplayText(index.column(), row), m_grid.font(),
                             Colour(s.Normal), Colour(background));
     }
 
@@ -71,13 +71,13 @@ void PaintSortArrow(QPainter& painter, const QRect& box, bool ascending, const Q
 } // namespace
 
 LibraryGridView::LibraryGridView(LibraryModel& library, QWidget* parent)
-    : StringGrid(library.grid(), parent), m_library(library)
+    : StringGrid(library.Grid(), parent), m_library(library)
 {
     setObjectName(QStringLiteral("CDDatabaseStringGrid"));
     setFont(QFont(QStringLiteral("Tahoma")));
-    setDefaultRowHeight(18);
-    setRowSelect(true);
-    setColumnMoving(true);
+    SetDefaultRowHeight(18);
+    SetRowSelect(true);
+    SetColumnMoving(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setShowGrid(false);
@@ -87,10 +87,10 @@ LibraryGridView::LibraryGridView(LibraryModel& library, QWidget* parent)
     horizontalHeader()->viewport()->installEventFilter(this);
 }
 
-QString LibraryGridView::displayText(int col, int row) const
+QString LibraryGridView::DisplayText(int col, int row) const
 {
-    const QString text = cells().cell(col, row);
-    if (row >= StringGridModel::FixedRows && col == m_library.columnOf(idLib_FilePlaybackLength))
+    const QString text = Cells().Cell(col, row);
+    if (row >= StringGridModel::FixedRows && col == m_library.ColumnOf(idLib_FilePlaybackLength))
         return LibraryLengthText(text);
     return text;
 }
@@ -98,7 +98,7 @@ QString LibraryGridView::displayText(int col, int row) const
 bool LibraryGridView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Paint && watched == horizontalHeader()->viewport()) {
-        paintHeader(*horizontalHeader()->viewport());
+        PaintHeader(*horizontalHeader()->viewport());
         return true;
     }
     return StringGrid::eventFilter(watched, event);
@@ -106,27 +106,27 @@ bool LibraryGridView::eventFilter(QObject* watched, QEvent* event)
 
 // The header row as fixed cells: the header colour, and in the sorted column the text narrowed
 // by the glyph's width and the arrow in the last 15 pixels.
-void LibraryGridView::paintHeader(QWidget& headerViewport)
+void LibraryGridView::PaintHeader(QWidget& headerViewport)
 {
     const DatabaseTextSettingsRecord& s = DatabaseTextSettings;
     const QHeaderView& header = *horizontalHeader();
     QPainter painter(&headerViewport);
     painter.fillRect(headerViewport.rect(), Colour(s.NormalBG));
-    for (int col = 0; col < cells().cols(); ++col) {
+    for (int col = 0; col < Cells().Cols(); ++col) {
         if (header.isSectionHidden(col))
             continue;
         QRect cell(header.sectionViewportPosition(col), 0, header.sectionSize(col), header.height());
         if (cell.right() < 0 || cell.left() > headerViewport.width())
             continue;
-        const bool sorted = col == m_library.sortedColumn();
+        const bool sorted = col == m_library.SortedColumn();
         QRect textCell = cell;
         if (sorted)
             textCell.setWidth(std::max(0, cell.width() - kGlyphWidth));
-        DrawLibraryGridCell(painter, textCell, cells().cell(col, 0), font(), Colour(s.Normal), Colour(s.Headers));
+        DrawLibraryGridCell(painter, textCell, Cells().Cell(col, 0), font(), Colour(s.Normal), Colour(s.Headers));
         if (sorted)
             PaintSortArrow(painter,
                            QRect(textCell.right() + 1, cell.top(), cell.width() - textCell.width(), cell.height()),
-                           m_library.sortGlyph() == QLatin1String("5"), Colour(s.Normal), Colour(s.Headers));
+                           m_library.SortGlyph() == QLatin1String("5"), Colour(s.Normal), Colour(s.Headers));
     }
 }
 

@@ -16,16 +16,16 @@ class LibraryGridView : public StringGrid {
 public:
     explicit LibraryGridView(LibraryModel& library, QWidget* parent = nullptr);
 
-    LibraryModel& library() { return m_library; }
+    LibraryModel& Library() { return m_library; }
 
     // The text a cell shows (grid coordinates).
-    QString displayText(int col, int row) const;
+    QString DisplayText(int col, int row) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void paintHeader(QWidget& headerViewport);
+    void PaintHeader(QWidget& headerViewport);
 
     LibraryModel& m_library;
 };

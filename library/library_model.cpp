@@ -14,60 +14,60 @@ namespace morvex {
 LibraryModel::LibraryModel()
 {
     m_columnOf.fill(-1);
-    m_grid.setRows(2);
-    m_grid.setCols(2);
+    m_grid.SetRows(2);
+    m_grid.SetCols(2);
 }
 
-QString LibraryModel::key(const QString& path, const QString& cddbId)
+QString LibraryModel::Key(const QString& path, const QString& cddbId)
 {
     return path.toCaseFolded() + QChar(0) + cddbId.toCaseFolded();
 }
 
-void LibraryModel::setupColumns()
+void LibraryModel::SetupColumns()
 {
-    clear();
+    Clear();
     SetupLibraryColumns(m_grid);
-    refreshColumns();
+    RefreshColumns();
 }
 
-void LibraryModel::refreshColumns()
+void LibraryModel::RefreshColumns()
 {
     for (int i = 0; i < kLibraryColumnCount; ++i)
         m_columnOf[size_t(i)] = FindLibraryColumn(LibraryColumns[size_t(i)].ColumnTitle, m_grid);
 }
 
-bool LibraryModel::add(TLibraryForSongsItem item)
+bool LibraryModel::Add(TLibraryForSongsItem item)
 {
-    QString itemKey = key(item.FullPathAndFilename, item.CDDB_ID);
+    QString itemKey = Key(item.FullPathAndFilename, item.CDDB_ID);
     if (m_keys.contains(itemKey))
         return false;
     m_keys.insert(std::move(itemKey));
     m_items.push_back(std::move(item));
-    m_grid.setRows(count() + 1);
-    fillRow(count() - 1);
+    m_grid.SetRows(Count() + 1);
+    FillRow(Count() - 1);
     return true;
 }
 
-void LibraryModel::addAll(std::vector<TLibraryForSongsItem>&& items)
+void LibraryModel::AddAll(std::vector<TLibraryForSongsItem>&& items)
 {
     // The same as adding one by one, with the grid grown once.
-    const int first = count();
+    const int first = Count();
     m_items.reserve(m_items.size() + items.size());
     m_keys.reserve(qsizetype(m_items.size() + items.size()));
     for (TLibraryForSongsItem& item : items) {
-        QString itemKey = key(item.FullPathAndFilename, item.CDDB_ID);
+        QString itemKey = Key(item.FullPathAndFilename, item.CDDB_ID);
         if (m_keys.contains(itemKey))
             continue;
         m_keys.insert(std::move(itemKey));
         m_items.push_back(std::move(item));
     }
     items.clear();
-    if (count() == first)
+    if (Count() == first)
         return;
-    m_grid.setRows(count() + 1);
+    m_grid.SetRows(Count() + 1);
     const GridCellBatch batch(m_grid);
-    for (int i = first; i < count(); ++i)
-        fillRow(i);
+    for (int i = first; i < Count(); ++i)
+        FillRow(i);
 }
 
 namespace {
@@ -125,68 +125,68 @@ QString LibraryCellText(const TLibraryForSongsItem& item, int position, ID_Lib_O
     return QString();
 }
 
-void LibraryModel::fillRow(int position)
+void LibraryModel::FillRow(int position)
 {
-    if (position < 0 || position >= count())
+    if (position < 0 || position >= Count())
         return;
     for (int i = 0; i < kLibraryColumnCount; ++i)
         if (m_columnOf[size_t(i)] >= 0)
-            m_grid.setCell(m_columnOf[size_t(i)], position + 1,
-                           LibraryCellText(item(position), position, ID_Lib_Order_Indexes(i)));
+            m_grid.SetCell(m_columnOf[size_t(i)], position + 1,
+                           LibraryCellText(Item(position), position, ID_Lib_Order_Indexes(i)));
 }
 
-int LibraryModel::itemOfRow(int gridRow) const
+int LibraryModel::ItemOfRow(int gridRow) const
 {
-    if (gridRow < StringGridModel::FixedRows || gridRow >= m_grid.rows())
+    if (gridRow < StringGridModel::FixedRows || gridRow >= m_grid.Rows())
         return -1;
-    const int32_t position = pascal::StrToIntDef(m_grid.cell(0, gridRow), -1);
-    return position >= 0 && position < count() ? position : -1;
+    const int32_t position = pascal::StrToIntDef(m_grid.Cell(0, gridRow), -1);
+    return position >= 0 && position < Count() ? position : -1;
 }
 
-void LibraryModel::removeRow(int gridRow)
+void LibraryModel::RemoveRow(int gridRow)
 {
-    const int position = itemOfRow(gridRow);
+    const int position = ItemOfRow(gridRow);
     if (position < 0)
         return;
-    m_keys.remove(key(item(position).FullPathAndFilename, item(position).CDDB_ID));
+    m_keys.remove(Key(Item(position).FullPathAndFilename, Item(position).CDDB_ID));
     m_items.erase(m_items.begin() + position);
     const GridCellBatch batch(m_grid);
     DeleteGridRow(m_grid, gridRow);
-    if (count() > 0)
-        m_grid.setRows(count() + 1);
+    if (Count() > 0)
+        m_grid.SetRows(Count() + 1);
 }
 
-void LibraryModel::clear()
+void LibraryModel::Clear()
 {
     m_items.clear();
     m_keys.clear();
-    m_grid.setRows(2);
-    m_grid.clearRow(1);
+    m_grid.SetRows(2);
+    m_grid.ClearRow(1);
 }
 
-void LibraryModel::resetSort()
+void LibraryModel::ResetSort()
 {
     m_sortAscending = false;
     m_sortedColumn = -1;
 }
 
-void LibraryModel::sortByColumn(int gridColumn)
+void LibraryModel::SortByColumn(int gridColumn)
 {
     m_sortAscending = !m_sortAscending;
     SortStringGrid(m_grid, gridColumn, m_sortAscending);
     m_sortedColumn = gridColumn;
 }
 
-void LibraryModel::moveColumn(int from, int to)
+void LibraryModel::MoveColumn(int from, int to)
 {
-    m_grid.moveColumn(from, to);
-    columnMoved(from, to);
+    m_grid.MoveColumn(from, to);
+    ColumnMoved(from, to);
 }
 
-void LibraryModel::columnMoved(int from, int to)
+void LibraryModel::ColumnMoved(int from, int to)
 {
     m_sortedColumn = MovedSortedColumn(m_sortedColumn, from, to);
-    refreshColumns();
+    RefreshColumns();
     StoreLibraryColumnOrder(m_grid);
 }
 

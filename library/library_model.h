@@ -24,50 +24,50 @@ public:
     LibraryModel(const LibraryModel&) = delete;
     LibraryModel& operator=(const LibraryModel&) = delete;
 
-    StringGridModel& grid() { return m_grid; }
-    const StringGridModel& grid() const { return m_grid; }
-    int count() const { return int(m_items.size()); }
-    const TLibraryForSongsItem& item(int position) const { return m_items[size_t(position)]; }
-    const std::vector<TLibraryForSongsItem>& items() const { return m_items; }
+    StringGridModel& Grid() { return m_grid; }
+    const StringGridModel& Grid() const { return m_grid; }
+    int Count() const { return int(m_items.size()); }
+    const TLibraryForSongsItem& Item(int position) const { return m_items[size_t(position)]; }
+    const std::vector<TLibraryForSongsItem>& Items() const { return m_items; }
 
     // Builds the columns from the settings (see SetupLibraryColumns) on an emptied library.
-    void setupColumns();
+    void SetupColumns();
     // Finds the columns again by title after the grid's header changed.
-    void refreshColumns();
+    void RefreshColumns();
     // The grid column of a library column, -1 when the grid has none of that title.
-    int columnOf(ID_Lib_Order_Indexes id) const { return m_columnOf[id]; }
+    int ColumnOf(ID_Lib_Order_Indexes id) const { return m_columnOf[id]; }
 
     // Appends the item and fills its row unless it is a duplicate; true when it was added.
-    bool add(TLibraryForSongsItem item);
+    bool Add(TLibraryForSongsItem item);
     // Adds each item in order, duplicates skipped.
-    void addAll(std::vector<TLibraryForSongsItem>&& items);
+    void AddAll(std::vector<TLibraryForSongsItem>&& items);
     // Writes the sixteen cells of the row of item `position`.
-    void fillRow(int position);
+    void FillRow(int position);
     // The item a grid row stands for: its Index cell as a number; -1 when that is not a
     // number or names no item.
-    int itemOfRow(int gridRow) const;
+    int ItemOfRow(int gridRow) const;
     // Removes the row's item and row; later positions drop by one in every Index cell.
-    void removeRow(int gridRow);
+    void RemoveRow(int gridRow);
     // Removes every item and row.
-    void clear();
+    void Clear();
 
     // Sort state: the direction the next sort takes is the opposite of the last one.
-    bool sortAscending() const { return m_sortAscending; }
-    int sortedColumn() const { return m_sortedColumn; }
+    bool SortAscending() const { return m_sortAscending; }
+    int SortedColumn() const { return m_sortedColumn; }
     // Back to "no sort yet": the first sort then is ascending.
-    void resetSort();
+    void ResetSort();
     // Reverses the direction and sorts the data rows by the column's text.
-    void sortByColumn(int gridColumn);
+    void SortByColumn(int gridColumn);
     // The arrow drawn in the sorted column's header: "5" ascending, "6" descending.
-    QString sortGlyph() const { return m_sortAscending ? QStringLiteral("5") : QStringLiteral("6"); }
+    QString SortGlyph() const { return m_sortAscending ? QStringLiteral("5") : QStringLiteral("6"); }
     // Moves a column of the grid: the cells follow, the sort arrow stays on its column and
     // the order setting is stored.
-    void moveColumn(int from, int to);
+    void MoveColumn(int from, int to);
     // The same after a view has already moved the grid's column.
-    void columnMoved(int from, int to);
+    void ColumnMoved(int from, int to);
 
 private:
-    static QString key(const QString& path, const QString& cddbId);
+    static QString Key(const QString& path, const QString& cddbId);
 
     std::vector<TLibraryForSongsItem> m_items;
     QSet<QString> m_keys;

@@ -17,7 +17,7 @@ bool g_libraryOpen = false;
 
 bool LoadLibraryFile(LibraryModel& Library, const QString& FileName)
 {
-    Library.clear();
+    Library.Clear();
     QByteArray bytes;
     std::vector<TLibraryForSongsItem> items;
     const QString failure = QStringLiteral("Loading CDDatabase Failed...");
@@ -27,7 +27,7 @@ bool LoadLibraryFile(LibraryModel& Library, const QString& FileName)
     }
     const bool whole =
         ReadLibraryRecords(bytes, [&](TLibraryForSongsItem&& item) { items.push_back(std::move(item)); });
-    Library.addAll(std::move(items));
+    Library.AddAll(std::move(items));
     // What was read is written back over the file later: a damaged file is kept first.
     if (!whole)
         ReportDamagedFile(failure, FileName);
@@ -36,7 +36,7 @@ bool LoadLibraryFile(LibraryModel& Library, const QString& FileName)
 
 bool SaveLibraryFile(const LibraryModel& Library, const QString& FileName)
 {
-    if (WriteFileAtomically(FileName, WriteLibraryRecords(Library.items())))
+    if (WriteFileAtomically(FileName, WriteLibraryRecords(Library.Items())))
         return true;
     ShowMessage(QStringLiteral("Saving CDDatabase Failed..."));
     return false;
@@ -62,8 +62,8 @@ void OpenLibrary()
     if (LibraryColumns[idLib_Index].ColumnTitle.isEmpty())
         SetLibraryColumnTitles();
     LibraryModel& library = TheLibrary();
-    library.setupColumns();
-    library.resetSort();
+    library.SetupColumns();
+    library.ResetSort();
     LoadLibraryFile(library, LibraryFileName());
 }
 
@@ -72,7 +72,7 @@ void CloseLibrary()
     if (!g_libraryOpen)
         return;
     SaveLibraryFile(TheLibrary(), LibraryFileName());
-    TheLibrary().clear();
+    TheLibrary().Clear();
     g_libraryOpen = false;
 }
 

@@ -56,10 +56,10 @@ QString LibraryCDTrackMessage()
 QStringList LibraryAlbumPaths(const LibraryModel& Library, int position)
 {
     QStringList paths;
-    if (position < 0 || position >= Library.count())
+    if (position < 0 || position >= Library.Count())
         return paths;
-    const TLibraryForSongsItem& row = Library.item(position);
-    for (const TLibraryForSongsItem& item : Library.items())
+    const TLibraryForSongsItem& row = Library.Item(position);
+    for (const TLibraryForSongsItem& item : Library.Items())
         if (item.ArtistName.compare(row.ArtistName, Qt::CaseInsensitive) == 0
             && item.AlbumName.compare(row.AlbumName, Qt::CaseInsensitive) == 0 && !IsLibraryCDTrack(item))
             paths << item.FullPathAndFilename;
@@ -68,12 +68,12 @@ QStringList LibraryAlbumPaths(const LibraryModel& Library, int position)
 
 void AddLibraryRowToPlaylist(const LibraryModel& Library, int GridRow)
 {
-    const int position = Library.itemOfRow(GridRow);
+    const int position = Library.ItemOfRow(GridRow);
     if (position < 0) {
         ShowIndexError();
         return;
     }
-    if (IsLibraryCDTrack(Library.item(position))) {
+    if (IsLibraryCDTrack(Library.Item(position))) {
         ShowMessage(LibraryCDTrackMessage());
         return;
     }
@@ -84,13 +84,13 @@ void AddSelectedLibraryRowsToPlaylist(const LibraryModel& Library, int First, in
 {
     QStringList paths;
     for (int r = First; r <= Last; ++r) {
-        const int position = Library.itemOfRow(r + 1);
+        const int position = Library.ItemOfRow(r + 1);
         if (position < 0)
             ShowIndexError();
-        else if (IsLibraryCDTrack(Library.item(position)))
+        else if (IsLibraryCDTrack(Library.Item(position)))
             ShowMessage(LibraryCDTrackMessage());
         else
-            paths << Library.item(position).FullPathAndFilename;
+            paths << Library.Item(position).FullPathAndFilename;
     }
     SendToPlaylist(paths);
 }

@@ -17,7 +17,7 @@ void ScrollLibraryToSliderValue(int Value)
     if (!MORVEX_DatabaseForm)
         return;
     // The slider's top end (100) shows the first row, its bottom end (0) the last.
-    const int rows = MORVEX_DatabaseForm->library().count();
+    const int rows = MORVEX_DatabaseForm->Library().Count();
     const int top = (100 - std::clamp(Value, 0, 100)) * rows / 100;
     MORVEX_DatabaseForm->CDDatabaseStringGrid->verticalScrollBar()->setValue(top);
 }

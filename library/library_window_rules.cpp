@@ -7,24 +7,24 @@ namespace morvex {
 
 QString LibraryTotalSongsText(const LibraryModel& Library)
 {
-    return QStringLiteral("Total Songs: ") + QString::number(Library.count());
+    return QStringLiteral("Total Songs: ") + QString::number(Library.Count());
 }
 
 void RemoveSelectedLibraryRows(LibraryModel& Library, int Top, int Bottom)
 {
     for (int row = Bottom; row >= Top; --row)
-        Library.removeRow(row);
+        Library.RemoveRow(row);
 }
 
 void OpenLibraryRowFolder(const LibraryModel& Library, int CursorRow)
 {
-    if (CursorRow >= Library.count() + 1)
+    if (CursorRow >= Library.Count() + 1)
         return;
-    const int position = Library.itemOfRow(CursorRow);
+    const int position = Library.ItemOfRow(CursorRow);
     if (position >= 0) {
-        const QString& path = Library.item(position).FullPathAndFilename;
+        const QString& path = Library.Item(position).FullPathAndFilename;
         const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
-        if (!folder.isEmpty() && Ui().openLocalPath(folder))
+        if (!folder.isEmpty() && Ui().OpenLocalPath(folder))
             return;
     }
     ShowMessage(QStringLiteral("Index Error"));
@@ -32,7 +32,7 @@ void OpenLibraryRowFolder(const LibraryModel& Library, int CursorRow)
 
 bool LibraryArtworkPanelVisible(const LibraryModel& Library)
 {
-    return Library.count() > 0 && Library.grid().colWidth(Library.columnOf(idLib_DisplayArtWork)) != 0;
+    return Library.Count() > 0 && Library.Grid().ColWidth(Library.ColumnOf(idLib_DisplayArtWork)) != 0;
 }
 
 QRect LibraryArtworkPanelRect(const QRect& Cell, const QRect& Grid, int HeaderHeight)

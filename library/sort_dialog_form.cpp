@@ -27,7 +27,7 @@ TSortDialogForm::TSortDialogForm(QWidget* parent) : QDialog(parent)
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
 }
 
-void TSortDialogForm::setLibrary(LibraryModel* library, int cursorColumn)
+void TSortDialogForm::SetLibrary(LibraryModel* library, int cursorColumn)
 {
     m_library = library;
     m_cursorColumn = cursorColumn;
@@ -42,8 +42,8 @@ void TSortDialogForm::showEvent(QShowEvent* event)
 void TSortDialogForm::FormShow()
 {
     LibraryModel& library = m_library ? *m_library : TheLibrary();
-    const QStringList entries = SortDialogEntries(library.grid());
-    const SortDialogLayout layout = SortDialogLayoutFor(library.grid().cols());
+    const QStringList entries = SortDialogEntries(library.Grid());
+    const SortDialogLayout layout = SortDialogLayoutFor(library.Grid().Cols());
     resize(220, layout.dialogHeight);
     RadioGroup1->setGeometry(8, 8, width() - 16, layout.radioGroupHeight);
     OKBtn->move((width() - OKBtn->width()) / 2, layout.okTop);

@@ -21,7 +21,7 @@ public:
 
     // The library the dialog sorts and the grid's cursor column (the library window sets both
     // before showing the dialog).
-    void setLibrary(LibraryModel* library, int cursorColumn);
+    void SetLibrary(LibraryModel* library, int cursorColumn);
     // Moves the grid cursor (column, row); the library window installs it.
     std::function<void(int col, int row)> OnMoveGridCursor;
 

@@ -213,7 +213,7 @@ void TTAGDialogForm::FormShow()
 
     if (IsURL(TagFileName)) {
         PageControl1->setCurrentWidget(InputURLTabSheet);
-        const ShoutcastStationNameType station = MORVEX_AUDIOVIDEO_API_ShoutcastStation.load();
+        const ShoutcastStationNameType station = MORVEX_AUDIOVIDEO_API_ShoutcastStation.Load();
         if (!station.StationAddress.isEmpty()
             && TagFileName.compare(station.StationAddress, Qt::CaseInsensitive) == 0) {
             const std::pair<QLineEdit*, QString> fields[] = {{ServerNameLabeledEdit, station.StationName},

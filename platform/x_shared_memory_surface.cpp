@@ -263,7 +263,7 @@ struct XSharedMemorySurface::Private {
     }
 };
 
-XSharedMemorySurface::XSharedMemorySurface(std::unique_ptr<Private> State) : d(std::move(State)) {}
+XSharedMemorySurface::XSharedMemorySurface(std::unique_ptr<Private> State) : m_d(std::move(State)) {}
 
 XSharedMemorySurface::~XSharedMemorySurface() = default;
 
@@ -296,15 +296,15 @@ std::unique_ptr<XSharedMemorySurface> XSharedMemorySurface::Create(uint32_t Wind
 void XSharedMemorySurface::SetWindowSize(QSize Size)
 {
     std::lock_guard lock(m_mutex);
-    if (Size != d->windowSize)
-        d->windowShowsSegment = false;
-    d->windowSize = Size;
+    if (Size != m_d->windowSize)
+        m_d->windowShowsSegment = false;
+    m_d->windowSize = Size;
 }
 
 bool XSharedMemorySurface::Put(const QImage& Picture, const QRegion& Region, QSize WindowSize)
 {
     std::lock_guard lock(m_mutex);
-    Private& s = *d;
+    Private& s = *m_d;
     s.windowSize = WindowSize;
     const QRegion wanted = Region & QRect(QPoint(0, 0), WindowSize);
     if (wanted.isEmpty())
@@ -326,13 +326,13 @@ bool XSharedMemorySurface::Put(const QImage& Picture, const QRegion& Region, QSi
 void XSharedMemorySurface::Repaint(const QRegion& Region)
 {
     std::lock_guard lock(m_mutex);
-    d->Show(Region);
+    m_d->Show(Region);
 }
 
 XSharedMemorySurface::Presented XSharedMemorySurface::Present(const uint32_t* Pixels, QSize Size)
 {
     std::lock_guard lock(m_mutex);
-    Private& s = *d;
+    Private& s = *m_d;
     if (!s.Reserve(Size))
         return Presented::Refused;
     const size_t rowPixels = size_t(Size.width());
@@ -370,8 +370,8 @@ XSharedMemorySurface::Presented XSharedMemorySurface::Present(const uint32_t* Pi
 XSharedMemorySurface::Drawing XSharedMemorySurface::Draw(QSize Size)
 {
     std::unique_lock lock(m_mutex);
-    d->AwaitLastPut();
-    uint32_t* pixels = d->Reserve(Size) ? reinterpret_cast<uint32_t*>(d->pixels) : nullptr;
+    m_d->AwaitLastPut();
+    uint32_t* pixels = m_d->Reserve(Size) ? reinterpret_cast<uint32_t*>(m_d->pixels) : nullptr;
     return Drawing(*this, std::move(lock), pixels);
 }
 
@@ -391,7 +391,7 @@ XSharedMemorySurface::Drawing::~Drawing()
 {
     if (!m_pixels || !m_lock.owns_lock())
         return;
-    Private& s = *m_surface->d;
+    Private& s = *m_surface->m_d;
     // A picture drawn but not shown leaves the segment holding something else than the window.
     s.windowShowsSegment = m_show;
     if (m_show)
@@ -400,14 +400,14 @@ XSharedMemorySurface::Drawing::~Drawing()
 
 int XSharedMemorySurface::Waits() const
 {
-    return d->waits;
+    return m_d->waits;
 }
 
 void XSharedMemorySurface::AwaitServer() const
 {
     // The server answers a connection's requests in their order, and libxcb keeps the answers
     // nobody asked for yet: the one behind the last put is in once this one is.
-    std::free(xcb_get_input_focus_reply(d->c, xcb_get_input_focus(d->c), nullptr));
+    std::free(xcb_get_input_focus_reply(m_d->c, xcb_get_input_focus(m_d->c), nullptr));
 }
 
 } // namespace morvex

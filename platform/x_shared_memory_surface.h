@@ -96,7 +96,7 @@ public:
 
 private:
     explicit XSharedMemorySurface(std::unique_ptr<Private> State);
-    std::unique_ptr<Private> d;
+    std::unique_ptr<Private> m_d;
     std::mutex m_mutex;
 };
 

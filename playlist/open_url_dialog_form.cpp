@@ -55,13 +55,13 @@ void TOpenURLDialogForm::BuildControls()
     FavouriteURLsGroupBox = new QGroupBox(QStringLiteral("Favourite URLs:"), this);
     FavouriteURLsStringGrid = new StringGrid(FavouriteURLsGroupBox);
     FavouriteURLsStringGrid->setObjectName(QStringLiteral("FavouriteURLsStringGrid"));
-    FavouriteURLsStringGrid->setEditable(true);
+    FavouriteURLsStringGrid->SetEditable(true);
     // A double click adds the station to the playlist; a cell is edited by typing over it, F2
     // or a click on the current cell.
     FavouriteURLsStringGrid->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
                                              | QAbstractItemView::AnyKeyPressed);
     FavouriteURLsStringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    PrepareURLFavouritesGrid(FavouriteURLsStringGrid->cells());
+    PrepareURLFavouritesGrid(FavouriteURLsStringGrid->Cells());
     FavouriteURLsStringGrid->horizontalHeader()->setStretchLastSection(true);
     FavouriteURLsStringGrid->viewport()->installEventFilter(this);
 
@@ -121,14 +121,14 @@ void TOpenURLDialogForm::BuildControls()
     connect(AddNewURLButton, &QPushButton::clicked, this, [this] { AddnewURL1Click(); });
     connect(FavouriteURLsStringGrid, &QAbstractItemView::doubleClicked, this,
             [this] { AddSelectedtoPlaylist1Click(); });
-    connect(&FavouriteURLsStringGrid->cells(), &StringGridModel::cellEdited, this,
+    connect(&FavouriteURLsStringGrid->Cells(), &StringGridModel::CellEdited, this,
             [this](int col, int row, const QString& text) { FavouriteURLsStringGridSetEditText(col, row, text); });
     connect(ADDNEWURLTOPlaylistButton, &QPushButton::clicked, this, [this] { ADDNEWURLTOPlaylistButtonClick(); });
     connect(ADDNewURLtoPLLabeledEdit, &QLineEdit::returnPressed, this,
             [this] { ADDNewURLtoPLLabeledEditKeyPress(EnterKey); });
 }
 
-PlaylistModel& TOpenURLDialogForm::playlist()
+PlaylistModel& TOpenURLDialogForm::Playlist()
 {
     return m_list ? *m_list : PlayListBox();
 }
@@ -148,7 +148,7 @@ void TOpenURLDialogForm::hideEvent(QHideEvent* event)
 void TOpenURLDialogForm::FormShow()
 {
     BuildControls();
-    LoadURLFavourites(FavouriteURLsStringGrid->cells());
+    LoadURLFavourites(FavouriteURLsStringGrid->Cells());
 }
 
 void TOpenURLDialogForm::FormHide()
@@ -158,14 +158,14 @@ void TOpenURLDialogForm::FormHide()
 
 void TOpenURLDialogForm::FavouriteURLsStringGridSetEditText(int Col, int Row, const QString& Value)
 {
-    SetURLFavouriteText(FavouriteURLsStringGrid->cells(), Col, Row, Value);
+    SetURLFavouriteText(FavouriteURLsStringGrid->Cells(), Col, Row, Value);
 }
 
 void TOpenURLDialogForm::ADDNEWURLTOPlaylistButtonClick()
 {
     const QString text = ADDNewURLtoPLLabeledEdit->text();
     ADDNewURLtoPLLabeledEdit->clear();
-    AddTypedURLToPlaylist(text, playlist());
+    AddTypedURLToPlaylist(text, Playlist());
     hide();
 }
 
@@ -177,18 +177,18 @@ void TOpenURLDialogForm::ADDNewURLtoPLLabeledEditKeyPress(char16_t Key)
 
 void TOpenURLDialogForm::AddSelectedtoPlaylist1Click()
 {
-    AddURLFavouriteToPlaylist(FavouriteURLsStringGrid->cells(), FavouriteURLsStringGrid->currentRow(), playlist());
+    AddURLFavouriteToPlaylist(FavouriteURLsStringGrid->Cells(), FavouriteURLsStringGrid->CurrentRow(), Playlist());
 }
 
 void TOpenURLDialogForm::DeleteSelected1Click()
 {
-    RemoveURLFavouriteRow(FavouriteURLsStringGrid->cells(), FavouriteURLsStringGrid->currentRow());
+    RemoveURLFavouriteRow(FavouriteURLsStringGrid->Cells(), FavouriteURLsStringGrid->CurrentRow());
 }
 
 void TOpenURLDialogForm::AddnewURL1Click()
 {
     StringGrid& grid = *FavouriteURLsStringGrid;
-    grid.setCurrentCell(1, grid.cells().rows() - 1);
+    grid.SetCurrentCell(1, grid.Cells().Rows() - 1);
     grid.setFocus();
     grid.edit(grid.currentIndex());
 }
@@ -222,8 +222,8 @@ void AddURLToFavourites(const QString& Address, const QString& Description)
     if (OpenURLDialogForm->isHidden())
         ShowOpenURLDialog();
     OpenURLDialogForm->BuildControls();
-    StringGridModel& grid = OpenURLDialogForm->FavouriteURLsStringGrid->cells();
-    const int row = grid.rows() - 1;
+    StringGridModel& grid = OpenURLDialogForm->FavouriteURLsStringGrid->Cells();
+    const int row = grid.Rows() - 1;
     if (!SetURLFavouriteText(grid, 1, row, Address))
         return;
     SetURLFavouriteText(grid, 2, row, Description);

@@ -25,7 +25,7 @@ public:
     explicit TOpenURLDialogForm(QWidget* parent = nullptr);
 
     // The list addresses go to; the player's playlist unless a test gives another.
-    void setPlaylist(PlaylistModel* list) { m_list = list; }
+    void SetPlaylist(PlaylistModel* list) { m_list = list; }
 
     // Makes the controls when they are not made yet; showing the dialog does it itself.
     void BuildControls();
@@ -65,7 +65,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    PlaylistModel& playlist();
+    PlaylistModel& Playlist();
 
     PlaylistModel* m_list = nullptr;
 };

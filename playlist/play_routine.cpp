@@ -129,10 +129,10 @@ QString FileToOpen(const QString& path)
 void PrepareRow(PlaylistModel& list, int32_t row)
 {
     MakePlaylistItemIndex(list, row);
-    const TPlayListBoxItem& item = list.item(row);
+    const TPlayListBoxItem& item = list.Item(row);
     MORVEX_AUDIOVIDEO_API_CurrentFileName = FileToOpen(item.FullPathAndFilename);
     CurrentSong = item;
-    CurrentSongRowId = &list == &PlayListBox() ? list.rowId(row) : 0;
+    CurrentSongRowId = &list == &PlayListBox() ? list.RowId(row) : 0;
     MORVEX_AUDIOVIDEO_API_StartPosition = item.PlaybackStartPos;
     MORVEX_AUDIOVIDEO_API_EndPosition = item.PlaybackEndPos;
     ShowRowTitles(row);
@@ -159,7 +159,7 @@ bool OpenRow(QString path)
             QStringLiteral("Can't unpack ") + path + QStringLiteral("\r\n(Error Message: ") + g_unpackFailure + u')';
         request.icon = MessageIcon::Error;
         request.owner = MORVEX_AUDIOVIDEO_API_MainWindowHandle;
-        Ui().message(request);
+        Ui().Message(request);
     }
     return false;
 }
@@ -298,13 +298,13 @@ void PlaySong(PlaylistModel& List, MORVEX_AUDIOVIDEO_API_PlayingOption Option)
 {
     MORVEX_AUDIOVIDEO_API_ShowEngineErrors = Options_PlaylistHaltOnDefectiveFile.Value;
     const PlayRowRules rules = RowRules();
-    const int32_t rowCount = List.count();
+    const int32_t rowCount = List.Count();
 
     if (Option == MORVEX_AUDIOVIDEO_API_ofPlayPausedCurrentSong) {
         // Nothing is paused while another request opens its item.
         if (g_requestsOpening > 0)
             return;
-        List.setCurrentIndex(ChoosePlayRow(Option, rowCount, List.currentIndex(), -1, rules).Row);
+        List.SetCurrentIndex(ChoosePlayRow(Option, rowCount, List.CurrentIndex(), -1, rules).Row);
         MORVEX_AUDIOVIDEO_API_Resume();
         TellPlaybackStarted();
         return;
@@ -312,10 +312,10 @@ void PlaySong(PlaylistModel& List, MORVEX_AUDIOVIDEO_API_PlayingOption Option)
 
     const int request = ++g_newestRequest;
     const int stops = g_stops;
-    PlayRowChoice choice = ChoosePlayRow(Option, rowCount, List.currentIndex(), List.firstSelected(), rules);
+    PlayRowChoice choice = ChoosePlayRow(Option, rowCount, List.CurrentIndex(), List.FirstSelected(), rules);
     bool stopAfterLoading = choice.StopAfterLoading;
     int32_t row = choice.Row;
-    List.setCurrentIndex(row);
+    List.SetCurrentIndex(row);
     if (row < 0)
         return;
     LeavePreviousItem();
@@ -328,7 +328,7 @@ void PlaySong(PlaylistModel& List, MORVEX_AUDIOVIDEO_API_PlayingOption Option)
     for (;;) {
         PrepareRow(List, row);
         SwitchEffectsOff();
-        const bool opened = OpenRow(List.item(row).FullPathAndFilename);
+        const bool opened = OpenRow(List.Item(row).FullPathAndFilename);
         if (request != g_newestRequest)
             return; // a newer request has taken over
         if (g_stops != stops) {
@@ -341,7 +341,7 @@ void PlaySong(PlaylistModel& List, MORVEX_AUDIOVIDEO_API_PlayingOption Option)
         // An item that opened nothing (an unknown or unreadable kind) counts as failed too.
         failed = !opened || MORVEX_AUDIOVIDEO_API_MediaType == MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE;
         // Rows added or removed while a stream connected leave no row numbers to go on with.
-        if (!failed || MORVEX_AUDIOVIDEO_API_ShowEngineErrors || List.count() != rowCount)
+        if (!failed || MORVEX_AUDIOVIDEO_API_ShowEngineErrors || List.Count() != rowCount)
             break;
         tried[size_t(row)] = true;
         RemoveUnpackedMember();
@@ -350,7 +350,7 @@ void PlaySong(PlaylistModel& List, MORVEX_AUDIOVIDEO_API_PlayingOption Option)
             break; // every row failed: the request ends stopped on the last one
         row = choice.Row;
         stopAfterLoading = stopAfterLoading || choice.StopAfterLoading;
-        List.setCurrentIndex(row);
+        List.SetCurrentIndex(row);
     }
 
     SwitchEffectsOn();

@@ -249,7 +249,7 @@ void AddFilesToPlayListWithOpenDialog(PlaylistModel& list)
     request.initialDir = Options_SongsDir.Value;
     request.allowMultiple = true;
     BuildOpenDialogFilter(request.filter);
-    const std::optional<FileDialogResult> result = Ui().fileDialog(request);
+    const std::optional<FileDialogResult> result = Ui().FileDialog(request);
     if (result && !result->files.isEmpty()) {
         ProccessAddedFiles(list, result->files, true);
         Options_SongsDir.Value = WithoutTrailingDelimiter(QFileInfo(result->files.last()).absolutePath());
@@ -261,7 +261,7 @@ void AddDirToPlayList(PlaylistModel& list)
 {
     // The dialog starts in the folder chosen last, or where songs were last added from.
     const QString start = !LastAddDirFolder.isEmpty() ? LastAddDirFolder : Options_SongsDir.Value;
-    const std::optional<QString> folder = Ui().folderDialog(QStringLiteral("Add Directory To Playlist"), start);
+    const std::optional<QString> folder = Ui().FolderDialog(QStringLiteral("Add Directory To Playlist"), start);
     if (!folder || folder->isEmpty())
         return;
     LastAddDirFolder = *folder;

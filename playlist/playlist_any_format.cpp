@@ -87,15 +87,15 @@ bool FirstVisit(const QString& path, NestedLoad& nested)
 }
 
 // Reads one list into `list`, clearing it first when asked: 0 when no reader takes the name,
-// else 1. `firstNew` becomes the first row that only this read put there (count() when none
+// else 1. `firstNew` becomes the first row that only this read put there (Count() when none
 // did): a plug-in's list that was read. The own format's rows are taken as they are.
 int ReadOneList(PlaylistModel& list, const QString& FileName, bool ClearFirst, int& firstNew)
 {
-    firstNew = list.count();
+    firstNew = list.Count();
     const QString extension = ExtractFileExt(FileName).toUpper();
     if (extension == QStringLiteral(".VXL")) {
         LoadPlaylistFile(list, FileName, ClearFirst);
-        firstNew = list.count();
+        firstNew = list.Count();
         return 1;
     }
     const auto* plugin = InputPluginOfKind(extension, vxinput_KindPlaylist);
@@ -110,9 +110,9 @@ int ReadOneList(PlaylistModel& list, const QString& FileName, bool ClearFirst, i
         name = DownloadFile(FileName, target) ? target : QString();
     }
     QByteArray bytes;
-    if (!name.isEmpty() && session.open(name) == 0
-        && ReadInputPluginStream(static_cast<const Tvxinput_stream*>(session.data()), bytes)) {
-        const int before = list.count();
+    if (!name.isEmpty() && session.Open(name) == 0
+        && ReadInputPluginStream(static_cast<const Tvxinput_stream*>(session.Data()), bytes)) {
+        const int before = list.Count();
         ReadPlaylistFromStream(list, bytes, ClearFirst);
         firstNew = ClearFirst ? 0 : before;
     }
@@ -136,8 +136,8 @@ int ReplaceWithList(PlaylistModel& list, const QString& FileName, NestedLoad& ne
     int firstNew = 0;
     if (ReadOneList(list, FileName, true, firstNew) == 0)
         return 0;
-    for (int row = firstNew; row < list.count(); ++row) {
-        const QString path = list.text(row);
+    for (int row = firstNew; row < list.Count(); ++row) {
+        const QString path = list.Text(row);
         if (IsListToFollow(path, nested) && FirstVisit(path, nested) && LoadDeeper(ReplaceWithList, list, path, nested))
             return 2;
     }
@@ -153,14 +153,14 @@ int AppendList(PlaylistModel& list, const QString& FileName, NestedLoad& nested)
     if (ReadOneList(rows, FileName, false, firstNew) == 0)
         return 0;
     int result = 1;
-    for (int row = 0; row < rows.count(); ++row) {
-        const QString& path = rows.text(row);
+    for (int row = 0; row < rows.Count(); ++row) {
+        const QString& path = rows.Text(row);
         if (row >= firstNew && IsListToFollow(path, nested)
             && (!FirstVisit(path, nested) || LoadDeeper(AppendList, list, path, nested))) {
             result = 2;
             continue;
         }
-        list.append(rows.item(row));
+        list.Append(rows.Item(row));
     }
     return result;
 }
@@ -189,9 +189,9 @@ bool SavePlaylistAny(const PlaylistModel& list, const QString& FileName)
     if (InputPluginKind(plugin) != vxinput_KindPlaylist)
         return false;
     InputPluginSession session(plugin);
-    if (session.data())
-        WriteInputPluginStream(static_cast<const Tvxinput_stream*>(session.data()), PlaylistToBytes(list));
-    if (uint32_t(session.save(FileName, QString())) == vxinput_NotSupported)
+    if (session.Data())
+        WriteInputPluginStream(static_cast<const Tvxinput_stream*>(session.Data()), PlaylistToBytes(list));
+    if (uint32_t(session.Save(FileName, QString())) == vxinput_NotSupported)
         ShowMessage(QStringLiteral(" Saving is not supported for ") + extension + QStringLiteral(" files"));
     return true;
 }

@@ -40,8 +40,8 @@ bool IsCDTrackPath(const QString& path)
 bool FindCDFolderOfUnreadTracks(const PlaylistModel& list, QString& folder)
 {
     bool found = false;
-    for (int row = 0; row < list.count(); ++row) {
-        const TPlayListBoxItem& item = list.item(row);
+    for (int row = 0; row < list.Count(); ++row) {
+        const TPlayListBoxItem& item = list.Item(row);
         if (!item.TagsRead && IsCDTrackPath(item.FullPathAndFilename)) {
             folder = FolderOf(item.FullPathAndFilename);
             found = true;
@@ -93,16 +93,16 @@ void WriteCDEntryToTracks(PlaylistModel& list, const QString& folder, bool force
 {
     PlaylistUpdate update(list);
     const QString wanted = folder.toUpper();
-    for (int row = 0; row < list.count(); ++row) {
-        if (!IsCDTrackPath(list.item(row).FullPathAndFilename))
+    for (int row = 0; row < list.Count(); ++row) {
+        if (!IsCDTrackPath(list.Item(row).FullPathAndFilename))
             continue;
-        TPlayListBoxItem item = list.item(row);
+        TPlayListBoxItem item = list.Item(row);
         if (force)
             item.TagsRead = false;
         if (!item.TagsRead && FolderOf(item.FullPathAndFilename).toUpper() == wanted)
             WriteCDEntryToTrackItem(item);
         item.TagsRead = true;
-        list.replaceItem(row, std::move(item));
+        list.ReplaceItem(row, std::move(item));
     }
 }
 

@@ -89,9 +89,9 @@ void ConvertSelectedPlaylistRows(const PlaylistModel& List, const PlaylistRowCon
     if (g_running || !Converter)
         return;
     std::vector<TPlayListBoxItem> rows;
-    for (int row = 0; row < List.count(); ++row)
-        if (List.isSelected(row))
-            rows.push_back(List.item(row));
+    for (int row = 0; row < List.Count(); ++row)
+        if (List.IsSelected(row))
+            rows.push_back(List.Item(row));
     if (rows.empty()) {
         ShowMessage(QStringLiteral("Please Select a CD Track"));
         return;

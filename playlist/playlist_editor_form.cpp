@@ -31,7 +31,7 @@ void InstallTextSettingsHook(TPlaylistEditorForm& window)
 {
     ChainPutTextSettings([form = QPointer<TPlaylistEditorForm>(&window)] {
         if (form)
-            PutPlaylistTextSettings(&form->listView(), form);
+            PutPlaylistTextSettings(&form->ListView(), form);
     });
 }
 
@@ -49,7 +49,7 @@ TPlaylistEditorForm::TPlaylistEditorForm(QWidget* parent)
     // The button panels open over the list, so the box lies under them.
     m_scrollBox.stackUnder(PanelForButtons);
     InstallTextSettingsHook(*this);
-    buildMenus();
+    BuildMenus();
 
     // Double click and Enter play as the main window's play button does; Ctrl+A selects as the
     // select-all panel button does; a right click opens the file menu at the mouse.
@@ -81,7 +81,7 @@ TPlaylistEditorForm::TPlaylistEditorForm(QWidget* parent)
         else
             m_listView.unsetCursor();
     };
-    PlaylistWindowCallbacks.ShowItemIndex = [this](int Row) { m_listView.setItemIndex(Row); };
+    PlaylistWindowCallbacks.ShowItemIndex = [this](int Row) { m_listView.SetItemIndex(Row); };
 }
 
 TPlaylistEditorForm::~TPlaylistEditorForm()
@@ -123,7 +123,7 @@ void TPlaylistEditorForm::PlaceList()
     const QRect list = SkinListRect(swPlaylist, inner);
     m_listView.setGeometry(0, list.top(), inner.width(), list.height());
     // A new skin may bring another row height at the same size.
-    m_listView.updatePageRows();
+    m_listView.UpdatePageRows();
     m_listView.update();
     PanelForButtons->update();
     update();

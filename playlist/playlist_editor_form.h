@@ -21,10 +21,10 @@ public:
     explicit TPlaylistEditorForm(QWidget* parent = nullptr);
     ~TPlaylistEditorForm() override;
 
-    PlaylistView& listView() { return m_listView; }
+    PlaylistView& ListView() { return m_listView; }
     // Dropped files go where the main window's go (the playlist's AddDroppedFiles).
     void FormDropFiles(const QStringList& FileNames) override;
-    QWidget& scrollBox() { return m_scrollBox; }
+    QWidget& ScrollBox() { return m_scrollBox; }
 
     void FormShow() override;
     void FormHide() override;
@@ -49,12 +49,12 @@ public:
     void ConvertFilesClick();
 
 private:
-    void buildMenus();
+    void BuildMenus();
     // Puts the box over the area inside the border pieces and the list inside the box.
     void PlaceList();
     // The row the commands of the file menu work on: the list's item index, else the first
     // selected row.
-    int commandRow();
+    int CommandRow();
 
     QWidget m_scrollBox; // PLScrollBox
     PlaylistView m_listView;

@@ -29,7 +29,7 @@ void SortBy(SortingOptions option)
 
 } // namespace
 
-void TPlaylistEditorForm::buildMenus()
+void TPlaylistEditorForm::BuildMenus()
 {
     QMenu* file = ClickFilePopupMenu = NewPopupMenu(this, "ClickFilePopupMenu");
     AddPopupMenuItem(
@@ -106,10 +106,10 @@ void TPlaylistEditorForm::buildMenus()
         display, "Search Playlist", [this] { SearchFile1Click(); }, "SearchPlaylist1");
 }
 
-int TPlaylistEditorForm::commandRow()
+int TPlaylistEditorForm::CommandRow()
 {
-    const int index = m_listView.itemIndex();
-    return PlayListBox().validRow(index) ? index : PlayListBox().firstSelected();
+    const int index = m_listView.ItemIndex();
+    return PlayListBox().ValidRow(index) ? index : PlayListBox().FirstSelected();
 }
 
 void TPlaylistEditorForm::FileInformationClick()
@@ -120,12 +120,12 @@ void TPlaylistEditorForm::FileInformationClick()
 void TPlaylistEditorForm::ShowPlaylistFileInfo(bool OnlineLookup)
 {
     PanelForButtons->update();
-    ShowPlaylistRowFileInfo(PlayListBox(), commandRow(), OnlineLookup);
+    ShowPlaylistRowFileInfo(PlayListBox(), CommandRow(), OnlineLookup);
 }
 
 void TPlaylistEditorForm::OpenContainingFolder1Click()
 {
-    OpenPlaylistRowFolder(PlayListBox(), commandRow());
+    OpenPlaylistRowFolder(PlayListBox(), CommandRow());
 }
 
 void TPlaylistEditorForm::AddToLibraryOfSongs1Click()

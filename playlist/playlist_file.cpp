@@ -46,7 +46,7 @@ QString DefaultPlaylistFileName()
 
 void LoadDefaultPlaylistAtStart()
 {
-    PlayListBox().clear();
+    PlayListBox().Clear();
     // The close saves what was read over the default playlist: a damaged one is kept first.
     if (LoadPlaylistFile(PlayListBox(), DefaultPlaylistFileName(), true) == PlaylistFileLoad::Damaged)
         ReportDamagedFile(QStringLiteral("Loading Playlist Failed..."), DefaultPlaylistFileName());

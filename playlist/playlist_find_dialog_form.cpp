@@ -50,7 +50,7 @@ void TPlaylistFindDialogForm::Search(const QString& Text)
     PlaylistModel& list = m_list ? *m_list : PlayListBox();
     const int row = SearchPlaylist(list, RadioGroup1Buttons->checkedId(), Text, RadioGroup2Buttons->checkedId(), this);
     if (row >= 0 && !m_list && PlaylistEditorForm)
-        PlaylistEditorForm->listView().setItemIndex(row); // the row every command acts on
+        PlaylistEditorForm->ListView().SetItemIndex(row); // the row every command acts on
 }
 
 void TPlaylistFindDialogForm::Button1Click()

@@ -15,7 +15,7 @@ public:
     explicit TPlaylistFindDialogForm(QWidget* parent = nullptr);
 
     // The list searched; the player's playlist unless a test gives another.
-    void setPlaylist(PlaylistModel* list) { m_list = list; }
+    void SetPlaylist(PlaylistModel* list) { m_list = list; }
 
     // Null until the controls are made (search_dialog.h).
     QGroupBox* RadioGroup2 = nullptr; // where the search starts

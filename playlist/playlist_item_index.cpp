@@ -9,12 +9,12 @@ namespace morvex {
 
 void MakePlaylistItemIndex(PlaylistModel& List, int Row)
 {
-    if (!List.validRow(Row))
+    if (!List.ValidRow(Row))
         return;
     {
         PlaylistUpdate update(List);
-        List.setAllSelected(false);
-        List.setSelected(Row, true);
+        List.SetAllSelected(false);
+        List.SetSelected(Row, true);
     }
     if (&List == &PlayListBox())
         CallHook(PlaylistWindowCallbacks.ShowItemIndex, Row);

@@ -10,16 +10,16 @@ PlaylistModel::PlaylistModel() : m_current(&m_ownCurrent) {}
 
 PlaylistModel::PlaylistModel(int32_t& currentIndex) : m_current(&currentIndex) {}
 
-void PlaylistModel::append(TPlayListBoxItem item)
+void PlaylistModel::Append(TPlayListBoxItem item)
 {
     m_totalSeconds += CountedLength(item);
     m_rows.push_back(Row{std::move(item), false, ++m_nextId});
-    changed();
+    Changed();
 }
 
-int PlaylistModel::rowOfId(uint64_t id, int hint) const
+int PlaylistModel::RowOfId(uint64_t id, int hint) const
 {
-    if (validRow(hint) && m_rows[size_t(hint)].id == id)
+    if (ValidRow(hint) && m_rows[size_t(hint)].id == id)
         return hint;
     for (size_t row = 0; row < m_rows.size(); ++row)
         if (m_rows[row].id == id)
@@ -27,19 +27,19 @@ int PlaylistModel::rowOfId(uint64_t id, int hint) const
     return -1;
 }
 
-void PlaylistModel::replaceItem(int row, TPlayListBoxItem item)
+void PlaylistModel::ReplaceItem(int row, TPlayListBoxItem item)
 {
-    if (!validRow(row))
+    if (!ValidRow(row))
         return;
     TPlayListBoxItem& held = m_rows[size_t(row)].item;
     m_totalSeconds += CountedLength(item) - CountedLength(held);
     held = std::move(item);
-    changed();
+    Changed();
 }
 
-void PlaylistModel::remove(int row)
+void PlaylistModel::Remove(int row)
 {
-    if (!validRow(row))
+    if (!ValidRow(row))
         return;
     if (row < *m_current)
         --*m_current;
@@ -49,53 +49,53 @@ void PlaylistModel::remove(int row)
     // A view repainting while the row goes must not start a tag read on a row that moves.
     PlaylistDeletingItem = true;
     m_rows.erase(m_rows.begin() + row);
-    clampTopIndex();
-    changed();
+    ClampTopIndex();
+    Changed();
     PlaylistDeletingItem = false;
 }
 
-void PlaylistModel::clear()
+void PlaylistModel::Clear()
 {
     PlaylistUpdate update(*this);
-    for (int row = count() - 1; row >= 0; --row)
-        remove(row);
+    for (int row = Count() - 1; row >= 0; --row)
+        Remove(row);
     m_totalSeconds = 0;
 }
 
-void PlaylistModel::setSelected(int row, bool selected)
+void PlaylistModel::SetSelected(int row, bool selected)
 {
-    if (!validRow(row) || m_rows[size_t(row)].selected == selected)
+    if (!ValidRow(row) || m_rows[size_t(row)].selected == selected)
         return;
     m_rows[size_t(row)].selected = selected;
-    changed();
+    Changed();
 }
 
-void PlaylistModel::setAllSelected(bool selected)
+void PlaylistModel::SetAllSelected(bool selected)
 {
     PlaylistUpdate update(*this);
-    for (int row = 0; row < count(); ++row)
-        setSelected(row, selected);
+    for (int row = 0; row < Count(); ++row)
+        SetSelected(row, selected);
 }
 
-void PlaylistModel::invertSelection()
+void PlaylistModel::InvertSelection()
 {
     PlaylistUpdate update(*this);
-    for (int row = 0; row < count(); ++row)
-        setSelected(row, !isSelected(row));
+    for (int row = 0; row < Count(); ++row)
+        SetSelected(row, !IsSelected(row));
 }
 
-int PlaylistModel::selectedCount() const
+int PlaylistModel::SelectedCount() const
 {
     return int(std::count_if(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.selected; }));
 }
 
-int PlaylistModel::firstSelected() const
+int PlaylistModel::FirstSelected() const
 {
     const auto it = std::find_if(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.selected; });
     return it == m_rows.end() ? -1 : int(it - m_rows.begin());
 }
 
-void PlaylistModel::reorder(const std::vector<int>& order)
+void PlaylistModel::Reorder(const std::vector<int>& order)
 {
     if (order.size() != m_rows.size())
         return;
@@ -109,14 +109,14 @@ void PlaylistModel::reorder(const std::vector<int>& order)
     }
     m_rows = std::move(rows);
     // A current row left over from a longer list stays as it was.
-    if (validRow(*m_current))
+    if (ValidRow(*m_current))
         *m_current = current;
-    changed();
+    Changed();
 }
 
-void PlaylistModel::moveRow(int from, int to)
+void PlaylistModel::MoveRow(int from, int to)
 {
-    if (!validRow(from) || !validRow(to) || from == to)
+    if (!ValidRow(from) || !ValidRow(to) || from == to)
         return;
     const auto first = m_rows.begin();
     if (from < to)
@@ -130,54 +130,54 @@ void PlaylistModel::moveRow(int from, int to)
         --current;
     else if (to < from && current >= to && current < from)
         ++current;
-    changed();
+    Changed();
 }
 
-void PlaylistModel::setTopIndex(int row)
+void PlaylistModel::SetTopIndex(int row)
 {
     const int before = m_topIndex;
     m_topIndex = row;
-    clampTopIndex();
+    ClampTopIndex();
     if (m_topIndex != before)
-        changed();
+        Changed();
 }
 
-void PlaylistModel::setPageRows(int rows)
+void PlaylistModel::SetPageRows(int rows)
 {
     m_pageRows = std::max(rows, 1);
-    setTopIndex(m_topIndex);
+    SetTopIndex(m_topIndex);
 }
 
-int PlaylistModel::maxTopIndex() const
+int PlaylistModel::MaxTopIndex() const
 {
-    return std::max(count() - m_pageRows, 0);
+    return std::max(Count() - m_pageRows, 0);
 }
 
-void PlaylistModel::clampTopIndex()
+void PlaylistModel::ClampTopIndex()
 {
-    m_topIndex = std::clamp(m_topIndex, 0, maxTopIndex());
+    m_topIndex = std::clamp(m_topIndex, 0, MaxTopIndex());
 }
 
-int PlaylistModel::subscribe(std::function<void()> onChange)
+int PlaylistModel::Subscribe(std::function<void()> onChange)
 {
     m_subscribers.emplace_back(++m_nextSubscriber, std::move(onChange));
     return m_nextSubscriber;
 }
 
-void PlaylistModel::unsubscribe(int id)
+void PlaylistModel::Unsubscribe(int id)
 {
     std::erase_if(m_subscribers, [id](const auto& s) { return s.first == id; });
 }
 
-void PlaylistModel::endUpdate()
+void PlaylistModel::EndUpdate()
 {
     if (m_updateDepth > 0 && --m_updateDepth == 0 && m_changedInUpdate) {
         m_changedInUpdate = false;
-        changed();
+        Changed();
     }
 }
 
-void PlaylistModel::changed()
+void PlaylistModel::Changed()
 {
     if (m_updateDepth > 0) {
         m_changedInUpdate = true;

@@ -27,60 +27,60 @@ public:
     PlaylistModel(const PlaylistModel&) = delete;
     PlaylistModel& operator=(const PlaylistModel&) = delete;
 
-    int count() const { return int(m_rows.size()); }
-    bool validRow(int row) const { return row >= 0 && row < count(); }
-    const TPlayListBoxItem& item(int row) const { return m_rows[size_t(row)].item; }
-    const QString& text(int row) const { return item(row).FullPathAndFilename; }
+    int Count() const { return int(m_rows.size()); }
+    bool ValidRow(int row) const { return row >= 0 && row < Count(); }
+    const TPlayListBoxItem& Item(int row) const { return m_rows[size_t(row)].item; }
+    const QString& Text(int row) const { return Item(row).FullPathAndFilename; }
 
     // Adds a row at the end and counts its length.
-    void append(TPlayListBoxItem item);
+    void Append(TPlayListBoxItem item);
     // Room for this many rows in all, so a large load does not move the rows again and again.
-    void reserve(int rows) { m_rows.reserve(size_t(std::max(rows, 0))); }
+    void Reserve(int rows) { m_rows.reserve(size_t(std::max(rows, 0))); }
     // A number naming the row's item for as long as it stays in the list (moves and sorts
     // included); never reused, so work begun on a row that is deleted meanwhile finds no row.
-    uint64_t rowId(int row) const { return m_rows[size_t(row)].id; }
+    uint64_t RowId(int row) const { return m_rows[size_t(row)].id; }
     // The row holding the item with that number, -1 when it is gone; `hint` is tried first.
-    int rowOfId(uint64_t id, int hint = -1) const;
+    int RowOfId(uint64_t id, int hint = -1) const;
     // Replaces a row's record, keeping the total time right (tag reads, the tag dialog).
-    void replaceItem(int row, TPlayListBoxItem item);
+    void ReplaceItem(int row, TPlayListBoxItem item);
     // Removes one row: the current row moves up when a row above it goes and becomes -1 when it
     // goes itself; the length leaves the total. Out-of-range rows are ignored.
-    void remove(int row);
+    void Remove(int row);
     // Removes every row; the total becomes 0.
-    void clear();
+    void Clear();
 
-    int32_t currentIndex() const { return *m_current; }
-    void setCurrentIndex(int32_t row) { *m_current = row; }
-    int64_t totalSeconds() const { return m_totalSeconds; }
+    int32_t CurrentIndex() const { return *m_current; }
+    void SetCurrentIndex(int32_t row) { *m_current = row; }
+    int64_t TotalSeconds() const { return m_totalSeconds; }
 
-    bool isSelected(int row) const { return m_rows[size_t(row)].selected; }
-    void setSelected(int row, bool selected);
-    void setAllSelected(bool selected);
-    void invertSelection();
-    int selectedCount() const;
+    bool IsSelected(int row) const { return m_rows[size_t(row)].selected; }
+    void SetSelected(int row, bool selected);
+    void SetAllSelected(bool selected);
+    void InvertSelection();
+    int SelectedCount() const;
     // First selected row, -1 when none.
-    int firstSelected() const;
+    int FirstSelected() const;
 
     // New row k is old row order[k]; `order` must be a permutation of the rows. Records,
     // selection marks and the current row travel with their items.
-    void reorder(const std::vector<int>& order);
+    void Reorder(const std::vector<int>& order);
     // Moves a row to `to`, the rows between shifting by one toward `from`; the current row
     // follows its item.
-    void moveRow(int from, int to);
+    void MoveRow(int from, int to);
 
     // The top row of the view. It stops where the last page is full: the view tells how many
     // rows fit it whole (1 when no view does).
-    int topIndex() const { return m_topIndex; }
-    void setTopIndex(int row);
-    void setPageRows(int rows);
-    int maxTopIndex() const;
+    int TopIndex() const { return m_topIndex; }
+    void SetTopIndex(int row);
+    void SetPageRows(int rows);
+    int MaxTopIndex() const;
 
     // Changes are announced to subscribers once per operation, or once at the end of update
     // mode (nestable) when anything changed inside it.
-    int subscribe(std::function<void()> onChange);
-    void unsubscribe(int id);
-    void beginUpdate() { ++m_updateDepth; }
-    void endUpdate();
+    int Subscribe(std::function<void()> onChange);
+    void Unsubscribe(int id);
+    void BeginUpdate() { ++m_updateDepth; }
+    void EndUpdate();
 
 private:
     struct Row {
@@ -89,8 +89,8 @@ private:
         uint64_t id = 0;
     };
 
-    void changed();
-    void clampTopIndex();
+    void Changed();
+    void ClampTopIndex();
 
     std::vector<Row> m_rows;
     int32_t m_ownCurrent = -1;
@@ -113,8 +113,8 @@ inline bool PlaylistReadingTags = false;
 // Brackets a change of many rows so subscribers hear of it once.
 class PlaylistUpdate {
 public:
-    explicit PlaylistUpdate(PlaylistModel& list) : m_list(list) { m_list.beginUpdate(); }
-    ~PlaylistUpdate() { m_list.endUpdate(); }
+    explicit PlaylistUpdate(PlaylistModel& list) : m_list(list) { m_list.BeginUpdate(); }
+    ~PlaylistUpdate() { m_list.EndUpdate(); }
     PlaylistUpdate(const PlaylistUpdate&) = delete;
     PlaylistUpdate& operator=(const PlaylistUpdate&) = delete;
 

@@ -12,17 +12,17 @@ namespace morvex {
 
 void AddPlaylistItem(PlaylistModel& list, TPlayListBoxItem item)
 {
-    list.append(std::move(item));
+    list.Append(std::move(item));
 }
 
 void DeletePlaylistItem(PlaylistModel& list, int index)
 {
-    list.remove(index);
+    list.Remove(index);
 }
 
 void ClearPlaylist(PlaylistModel& list)
 {
-    list.clear();
+    list.Clear();
 }
 
 namespace {
@@ -31,9 +31,9 @@ namespace {
 void DeleteRowsBySelection(PlaylistModel& list, bool selected)
 {
     PlaylistUpdate update(list);
-    for (int row = list.count() - 1; row >= 0; --row)
-        if (list.isSelected(row) == selected)
-            list.remove(row);
+    for (int row = list.Count() - 1; row >= 0; --row)
+        if (list.IsSelected(row) == selected)
+            list.Remove(row);
 }
 
 } // namespace
@@ -50,17 +50,17 @@ void KeepOnlySelectedPlaylistItems(PlaylistModel& list)
 
 void SelectAllPlaylistItems(PlaylistModel& list)
 {
-    list.setAllSelected(true);
+    list.SetAllSelected(true);
 }
 
 void SelectNoPlaylistItems(PlaylistModel& list)
 {
-    list.setAllSelected(false);
+    list.SetAllSelected(false);
 }
 
 void InvertPlaylistSelection(PlaylistModel& list)
 {
-    list.invertSelection();
+    list.InvertSelection();
 }
 
 void SortPlaylist(PlaylistModel& list)
@@ -74,14 +74,14 @@ void SortPlaylist(PlaylistModel& list, SortingOptions option)
         return;
     // Each key is made once, not at every comparison; equal keys keep their order.
     std::vector<QByteArray> keys;
-    keys.reserve(size_t(list.count()));
-    for (int row = 0; row < list.count(); ++row)
-        keys.push_back(PlaylistSortKey(list.item(row), option));
+    keys.reserve(size_t(list.Count()));
+    for (int row = 0; row < list.Count(); ++row)
+        keys.push_back(PlaylistSortKey(list.Item(row), option));
     std::vector<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&keys](int a, int b) { return ComparePlaylistKeys(keys[size_t(a)], keys[size_t(b)]) < 0; });
-    list.reorder(order);
+    list.Reorder(order);
 }
 
 void RandomizePlaylist(PlaylistModel& list)
@@ -91,7 +91,7 @@ void RandomizePlaylist(PlaylistModel& list)
 
 void RandomizePlaylist(PlaylistModel& list, uint32_t seed)
 {
-    const int count = list.count();
+    const int count = list.Count();
     if (count == 0)
         return;
     std::mt19937 random(seed);
@@ -100,47 +100,47 @@ void RandomizePlaylist(PlaylistModel& list, uint32_t seed)
     std::iota(order.begin(), order.end(), 0);
     for (int i = 0; i < count; ++i)
         std::swap(order[size_t(anyRow(random))], order[size_t(anyRow(random))]);
-    list.reorder(order);
+    list.Reorder(order);
 }
 
 void ReversePlaylist(PlaylistModel& list)
 {
-    std::vector<int> order(static_cast<size_t>(list.count()));
+    std::vector<int> order(static_cast<size_t>(list.Count()));
     std::iota(order.rbegin(), order.rend(), 0);
-    list.reorder(order);
+    list.Reorder(order);
 }
 
 void MoveSelectedPlaylistItems(PlaylistModel& list, int delta)
 {
-    const int count = list.count();
+    const int count = list.Count();
     PlaylistUpdate update(list);
     const int first = delta > 0 ? count - 1 : 0;
     const int step = delta > 0 ? -1 : 1;
     for (int row = first; row >= 0 && row < count; row += step) {
-        if (!list.isSelected(row))
+        if (!list.IsSelected(row))
             continue;
         const int destination = row + delta;
         if (destination < 0 || destination >= count)
             return;
         // The moved row keeps its selection mark.
-        list.moveRow(row, destination);
+        list.MoveRow(row, destination);
     }
 }
 
 void ScrollPlaylistToSliderValue(PlaylistModel& list, int sliderValue)
 {
-    if (list.count() == 0)
+    if (list.Count() == 0)
         return;
-    list.setTopIndex(int((100 - int64_t(sliderValue)) * list.count() / 100));
+    list.SetTopIndex(int((100 - int64_t(sliderValue)) * list.Count() / 100));
 }
 
 int PlaylistScrollSliderValue(const PlaylistModel& list)
 {
-    const int64_t count = list.count();
-    const int64_t top = list.topIndex();
+    const int64_t count = list.Count();
+    const int64_t top = list.TopIndex();
     if (count == 0 || top == 0)
         return 100;
-    if (top >= list.maxTopIndex())
+    if (top >= list.MaxTopIndex())
         return 0;
     // The smallest distance from the top whose scroll lands on this row (rounded up).
     return int(100 - std::min<int64_t>((top * 100 + count - 1) / count, 100));

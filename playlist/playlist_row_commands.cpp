@@ -14,24 +14,24 @@ namespace morvex {
 
 void ShowPlaylistRowFileInfo(PlaylistModel& List, int Row, bool OnlineLookup)
 {
-    if (!List.validRow(Row) || !PlaylistMenuActions.ShowFileInfo)
+    if (!List.ValidRow(Row) || !PlaylistMenuActions.ShowFileInfo)
         return;
     // The dialogs are modal and the list may change under them: the record goes back to the
     // row holding the same item, wherever it stands then.
-    const uint64_t id = List.rowId(Row);
-    TPlayListBoxItem record = List.item(Row);
+    const uint64_t id = List.RowId(Row);
+    TPlayListBoxItem record = List.Item(Row);
     if (!PlaylistMenuActions.ShowFileInfo(record.FullPathAndFilename, &record, OnlineLookup, false, QString()))
         return;
-    const int now = List.rowOfId(id, Row);
+    const int now = List.RowOfId(id, Row);
     if (now >= 0)
-        List.replaceItem(now, std::move(record));
+        List.ReplaceItem(now, std::move(record));
 }
 
 void OpenPlaylistRowFolder(const PlaylistModel& List, int Row)
 {
-    if (!List.validRow(Row))
+    if (!List.ValidRow(Row))
         return;
-    QString file = List.text(Row);
+    QString file = List.Text(Row);
     if (IsURL(file)) {
         ShowMessage(QStringLiteral("An internet address has no folder to open."));
         return;
@@ -45,7 +45,7 @@ void OpenPlaylistRowFolder(const PlaylistModel& List, int Row)
         ShowMessage(QStringLiteral("The folder ") + folder + QStringLiteral(" does not exist."));
         return;
     }
-    Ui().openLocalPath(folder);
+    Ui().OpenLocalPath(folder);
 }
 
 void AddSelectedURLsToFavourites(const PlaylistModel& List)
@@ -53,9 +53,9 @@ void AddSelectedURLsToFavourites(const PlaylistModel& List)
     CallHook(PlaylistMenuActions.ShowAddURLDialog);
     if (!PlaylistMenuActions.AddURLToFavourites)
         return;
-    for (int row = 0; row < List.count(); ++row)
-        if (List.isSelected(row) && IsURL(List.text(row)))
-            PlaylistMenuActions.AddURLToFavourites(List.text(row), List.item(row).ArtistName);
+    for (int row = 0; row < List.Count(); ++row)
+        if (List.IsSelected(row) && IsURL(List.Text(row)))
+            PlaylistMenuActions.AddURLToFavourites(List.Text(row), List.Item(row).ArtistName);
 }
 
 } // namespace morvex

@@ -44,11 +44,11 @@ void DrawPlaylistItem(QPainter& painter, const PlaylistModel& list, int index, c
 
     const QFontMetrics metrics(style.font);
     const auto width = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
-    const bool hasRow = list.validRow(index);
-    const QString lengthText = PlaylistLengthText(hasRow ? list.item(index).FilePlaybackLength : -1);
+    const bool hasRow = list.ValidRow(index);
+    const QString lengthText = PlaylistLengthText(hasRow ? list.Item(index).FilePlaybackLength : -1);
     const QRect lengthBox(QPoint(rect.right() - width(lengthText) - 2, rect.top()), rect.bottomRight());
     const QRect nameBox(rect.topLeft(), QPoint(lengthBox.left() - 2, rect.bottom()));
-    const QString name = hasRow ? PlaylistNameText(list.item(index), index, style.drawOption, style.showCounter,
+    const QString name = hasRow ? PlaylistNameText(list.Item(index), index, style.drawOption, style.showCounter,
                                                    nameBox.width() - 2, width)
                                 : QString();
 
@@ -64,9 +64,9 @@ void DrawPlaylistItem(QPainter& painter, const PlaylistModel& list, int index, c
 void PaintPlaylistRow(QPainter& painter, const PlaylistModel& list, int index, const QRect& rect,
                       const PlaylistRowStyle& style)
 {
-    const QColor& text = index == list.currentIndex() ? style.currentText : style.normalText;
+    const QColor& text = index == list.CurrentIndex() ? style.currentText : style.normalText;
     DrawPlaylistItem(painter, list, index, rect, style.bitmapEnabled, style, text, style.normalBackground);
-    if (list.validRow(index) && list.isSelected(index))
+    if (list.ValidRow(index) && list.IsSelected(index))
         DrawPlaylistItem(painter, list, index, rect, false, style, text, style.selectedBackground);
 }
 

@@ -29,7 +29,7 @@ void TellSearchResult(const QString& Text, bool Found, QWidget* Owner)
     request.icon = MessageIcon::Information;
     request.buttons = mbOk;
     request.owner = Owner;
-    Ui().message(request);
+    Ui().Message(request);
 }
 
 const QString& PlaylistSearchKey(const TPlayListBoxItem& item, int Field)
@@ -51,24 +51,24 @@ bool SearchTextMatches(const QString& Key, const QString& Text)
 
 int SearchPlaylist(PlaylistModel& List, int Field, const QString& Text, int Start, QWidget* Owner)
 {
-    const int rows = List.count();
+    const int rows = List.Count();
     if (rows == 0)
         return -1;
     int row = 0;
     if (Start == pssFromCurrent) {
-        const int first = List.firstSelected();
+        const int first = List.FirstSelected();
         row = first < 0 ? rows : first + 1;
     }
     if (row >= rows)
         row = 0;
     for (; row < rows; ++row) {
-        if (!SearchTextMatches(PlaylistSearchKey(List.item(row), Field), Text))
+        if (!SearchTextMatches(PlaylistSearchKey(List.Item(row), Field), Text))
             continue;
         PlaylistUpdate update(List);
-        const int first = List.firstSelected();
+        const int first = List.FirstSelected();
         if (first >= 0)
-            List.setSelected(first, false);
-        List.setSelected(row, true);
+            List.SetSelected(first, false);
+        List.SetSelected(row, true);
         return row;
     }
     TellSearchResult(Text, false, Owner);
@@ -78,8 +78,8 @@ int SearchPlaylist(PlaylistModel& List, int Field, const QString& Text, int Star
 bool SearchLibrary(const StringGridModel& Grid, GridCursor& Cursor, int Col, const QString& Text, QWidget* Owner)
 {
     // Row 0 holds the column titles, never an entry: a grid without a cursor starts at row 1.
-    for (int row = std::max(Cursor.row + 1, StringGridModel::FixedRows); row < Grid.rows(); ++row) {
-        if (SearchTextMatches(Grid.cell(Col, row), Text)) {
+    for (int row = std::max(Cursor.row + 1, StringGridModel::FixedRows); row < Grid.Rows(); ++row) {
+        if (SearchTextMatches(Grid.Cell(Col, row), Text)) {
             Cursor = {Col, row};
             TellSearchResult(Text, true, Owner);
             return true;

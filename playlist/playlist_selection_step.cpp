@@ -5,15 +5,15 @@ namespace morvex {
 
 void StepPlaylistSelection(PlaylistModel& list, int step)
 {
-    const int rows = list.count();
+    const int rows = list.Count();
     if (rows == 0)
         return;
-    const int first = list.firstSelected();
+    const int first = list.FirstSelected();
     const int target = first < 0 ? (step < 0 ? rows - 1 : 0) : ((first + step) % rows + rows) % rows;
     PlaylistUpdate update(list);
     if (first >= 0)
-        list.setSelected(first, false);
-    list.setSelected(target, true);
+        list.SetSelected(first, false);
+    list.SetSelected(target, true);
 }
 
 } // namespace morvex

@@ -47,14 +47,14 @@ int32_t* SongValueOfSlider(TPlayListBoxItem& Item, int ControlId)
 void AdvancedPlaylist_SetValueToCurrentPlayListBoxItemFromPlayer(int ControlId)
 {
     PlaylistModel& list = PlayListBox();
-    if (!Options_PlaylistAdvancedMode.Value || !list.validRow(CurrentPlaylistIndex))
+    if (!Options_PlaylistAdvancedMode.Value || !list.ValidRow(CurrentPlaylistIndex))
         return;
-    TPlayListBoxItem item = list.item(CurrentPlaylistIndex);
+    TPlayListBoxItem item = list.Item(CurrentPlaylistIndex);
     int32_t* value = SongValueOfSlider(item, ControlId);
     if (!value)
         return;
     *value = GetControlValue(ControlId);
-    list.replaceItem(CurrentPlaylistIndex, std::move(item));
+    list.ReplaceItem(CurrentPlaylistIndex, std::move(item));
 }
 
 void ApplySongSliderValues(const TPlayListBoxItem& Song)

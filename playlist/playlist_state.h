@@ -19,14 +19,14 @@ PlaylistModel& PlayListBox();
 inline int32_t& CurrentPlaylistIndex = Options_PlayListBoxCurrentSongIndex.Value;
 // Copy of the item being played (written by the play routine).
 inline TPlayListBoxItem CurrentSong;
-// The row id (PlaylistModel::rowId) of that item in PlayListBox(), 0 when none: unlike the row
+// The row id (PlaylistModel::RowId) of that item in PlayListBox(), 0 when none: unlike the row
 // number it follows the item through sorts and shuffles, and finds no row once the item is gone,
 // so late news about the song (a station name) reaches the right row or none.
 inline uint64_t CurrentSongRowId = 0;
 // Sum of the known lengths of the playlist's rows.
 inline int64_t TotalPlaylistSeconds()
 {
-    return PlayListBox().totalSeconds();
+    return PlayListBox().TotalSeconds();
 }
 
 // The playlist's start, run once by the program's start-up: sorting by file name, the flags

@@ -114,8 +114,8 @@ PlaylistStreamResult ReadPlaylistFromStream(PlaylistModel& list, const QByteArra
 {
     PlaylistUpdate update(list);
     if (clearFirst)
-        list.clear();
-    list.reserve(list.count() + CountRecords(bytes));
+        list.Clear();
+    list.Reserve(list.Count() + CountRecords(bytes));
     PlaylistStreamResult result;
     qsizetype position = 0;
     while (position < bytes.size()) {
@@ -124,7 +124,7 @@ PlaylistStreamResult ReadPlaylistFromStream(PlaylistModel& list, const QByteArra
             result.damaged = true;
             break;
         }
-        list.append(std::move(item));
+        list.Append(std::move(item));
         ++result.records;
     }
     return result;
@@ -133,9 +133,9 @@ PlaylistStreamResult ReadPlaylistFromStream(PlaylistModel& list, const QByteArra
 QByteArray PlaylistToBytes(const PlaylistModel& list)
 {
     QByteArray bytes;
-    bytes.reserve(qsizetype(list.count()) * 256);
-    for (int row = 0; row < list.count(); ++row)
-        WritePlaylistItem(bytes, list.item(row));
+    bytes.reserve(qsizetype(list.Count()) * 256);
+    for (int row = 0; row < list.Count(); ++row)
+        WritePlaylistItem(bytes, list.Item(row));
     return bytes;
 }
 

@@ -23,19 +23,19 @@ PlaylistTagReadHook SetPlaylistTagReadHook(PlaylistTagReadHook hook)
     return std::exchange(TagReadHook(), std::move(hook));
 }
 
-void PlaylistTagQueue::noteDrawnRow(int row)
+void PlaylistTagQueue::NoteDrawnRow(int row)
 {
-    if (!m_list.validRow(row) || m_list.item(row).TagsRead)
+    if (!m_list.ValidRow(row) || m_list.Item(row).TagsRead)
         return;
     if (std::find(m_rows.begin(), m_rows.end(), row) == m_rows.end())
         m_rows.push_back(row);
     if (!m_scheduled) {
         m_scheduled = true;
-        QTimer::singleShot(0, &m_context, [this] { deliver(); });
+        QTimer::singleShot(0, &m_context, [this] { Deliver(); });
     }
 }
 
-void PlaylistTagQueue::deliver()
+void PlaylistTagQueue::Deliver()
 {
     m_scheduled = false;
     const std::vector<int> rows = std::exchange(m_rows, {});
@@ -43,7 +43,7 @@ void PlaylistTagQueue::deliver()
     if (!hook || PlaylistDeletingItem)
         return;
     for (int row : rows)
-        if (m_list.validRow(row) && !m_list.item(row).TagsRead)
+        if (m_list.ValidRow(row) && !m_list.Item(row).TagsRead)
             hook(m_list, row);
 }
 

@@ -21,11 +21,11 @@ class PlaylistTagQueue {
 public:
     explicit PlaylistTagQueue(PlaylistModel& list) : m_list(list) {}
     // Notes a drawn row whose tags are unread.
-    void noteDrawnRow(int row);
+    void NoteDrawnRow(int row);
     // Hands every noted row that is still unread to the reader (skipped while a row is being
     // deleted); the queue is empty afterwards.
-    void deliver();
-    bool pending() const { return !m_rows.empty(); }
+    void Deliver();
+    bool Pending() const { return !m_rows.empty(); }
 
 private:
     PlaylistModel& m_list;

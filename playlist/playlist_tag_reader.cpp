@@ -152,12 +152,12 @@ QString UnpackMemberForTags(const QString& memberPath)
 
 void ReadPlaylistItemTags(PlaylistModel& list, int row)
 {
-    if (!list.validRow(row) || list.item(row).TagsRead || PlaylistDeletingItem)
+    if (!list.ValidRow(row) || list.Item(row).TagsRead || PlaylistDeletingItem)
         return;
-    if (IsCDTrackPath(list.item(row).FullPathAndFilename))
+    if (IsCDTrackPath(list.Item(row).FullPathAndFilename))
         return;
     PlaylistReadingTags = true;
-    TPlayListBoxItem item = list.item(row);
+    TPlayListBoxItem item = list.Item(row);
     try {
         bool unpacked = false;
         const QString file = FileToRead(item.FullPathAndFilename, unpacked);
@@ -169,7 +169,7 @@ void ReadPlaylistItemTags(PlaylistModel& list, int row)
         // the row keeps what it had
     }
     item.TagsRead = true;
-    list.replaceItem(row, std::move(item));
+    list.ReplaceItem(row, std::move(item));
     PlaylistReadingTags = false;
 }
 
@@ -177,9 +177,9 @@ PlaylistTagReader::PlaylistTagReader(PlaylistModel& list) : m_list(list)
 {
     SetPlaylistTagReadHook([this](PlaylistModel& drawn, int row) {
         if (&drawn == &m_list)
-            request(row);
+            Request(row);
     });
-    m_worker = std::thread([this] { run(); });
+    m_worker = std::thread([this] { Run(); });
 }
 
 PlaylistTagReader::~PlaylistTagReader()
@@ -198,15 +198,15 @@ PlaylistTagReader::~PlaylistTagReader()
     PlaylistReadingTags = false;
 }
 
-void PlaylistTagReader::request(int row)
+void PlaylistTagReader::Request(int row)
 {
-    if (!m_list.validRow(row) || PlaylistDeletingItem)
+    if (!m_list.ValidRow(row) || PlaylistDeletingItem)
         return;
-    const TPlayListBoxItem& item = m_list.item(row);
+    const TPlayListBoxItem& item = m_list.Item(row);
     if (item.TagsRead || IsCDTrackPath(item.FullPathAndFilename))
         return;
     Job job;
-    job.id = m_list.rowId(row);
+    job.id = m_list.RowId(row);
     if (!m_inFlight.insert(job.id).second)
         return;
     job.rowHint = row;
@@ -225,7 +225,7 @@ void PlaylistTagReader::request(int row)
 }
 
 // The worker: one job at a time, oldest first.
-void PlaylistTagReader::run()
+void PlaylistTagReader::Run()
 {
     for (;;) {
         Job job;
@@ -246,22 +246,22 @@ void PlaylistTagReader::run()
         if (job.removeAfter)
             RemoveUnpacked(job.fileToRead);
         QMetaObject::invokeMethod(
-            &m_context, [this, job = std::move(job)]() mutable { deliver(std::move(job)); }, Qt::QueuedConnection);
+            &m_context, [this, job = std::move(job)]() mutable { Deliver(std::move(job)); }, Qt::QueuedConnection);
     }
 }
 
-void PlaylistTagReader::deliver(Job job)
+void PlaylistTagReader::Deliver(Job job)
 {
     m_inFlight.erase(job.id);
     PlaylistReadingTags = !m_inFlight.empty();
     if (PlaylistDeletingItem)
         return; // read again when the row is drawn next
-    const int row = m_list.rowOfId(job.id, job.rowHint);
+    const int row = m_list.RowOfId(job.id, job.rowHint);
     if (row < 0)
         return; // the row was deleted while it was read
-    TPlayListBoxItem item = m_list.item(row);
+    TPlayListBoxItem item = m_list.Item(row);
     TakeReadFields(item, job.item);
-    m_list.replaceItem(row, std::move(item));
+    m_list.ReplaceItem(row, std::move(item));
 }
 
 void StartPlaylistTagReader()

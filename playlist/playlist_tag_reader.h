@@ -59,9 +59,9 @@ public:
     PlaylistTagReader& operator=(const PlaylistTagReader&) = delete;
 
     // Queues a row (ignored when it has no record, is read, is a CD track or is queued already).
-    void request(int row);
+    void Request(int row);
     // Rows queued or being read whose results have not come back.
-    int pending() const { return int(m_inFlight.size()); }
+    int Pending() const { return int(m_inFlight.size()); }
 
 private:
     struct Job {
@@ -72,8 +72,8 @@ private:
         bool removeAfter = false;
     };
 
-    void run();
-    void deliver(Job job);
+    void Run();
+    void Deliver(Job job);
 
     PlaylistModel& m_list;
     std::set<uint64_t> m_inFlight; // main thread only

@@ -26,7 +26,7 @@ PlaylistTextWindowTexts MakePlaylistTextWindowTexts(bool ReadingTags, int RowCou
 void ShowPlaylistTextWindows()
 {
     const PlaylistTextWindowTexts texts = MakePlaylistTextWindowTexts(
-        PlaylistReadingTags, PlayListBox().count(), TotalPlaylistSeconds(),
+        PlaylistReadingTags, PlayListBox().Count(), TotalPlaylistSeconds(),
         GetTextWindowMaxChars(PlayListEditorForm_PLTextWindow1), SkinParameters.PlayListEditorForm_PLTextWindowString1,
         SkinParameters.PlayListEditorForm_PLTextWindowString2);
     SetControlText(PlayListEditorForm_PLTextWindow1, texts.Rows);

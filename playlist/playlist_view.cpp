@@ -28,8 +28,8 @@ PlaylistView::PlaylistView(PlaylistModel& list, QWidget* parent) : QWidget(paren
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_subscription = m_list.subscribe([this] {
-        m_itemIndex = std::min(m_itemIndex, m_list.count() - 1);
+    m_subscription = m_list.Subscribe([this] {
+        m_itemIndex = std::min(m_itemIndex, m_list.Count() - 1);
         if (!m_sliderScrolling && onScrolled)
             onScrolled(PlaylistScrollSliderValue(m_list));
         update();
@@ -38,63 +38,63 @@ PlaylistView::PlaylistView(PlaylistModel& list, QWidget* parent) : QWidget(paren
 
 PlaylistView::~PlaylistView()
 {
-    m_list.unsubscribe(m_subscription);
+    m_list.Unsubscribe(m_subscription);
 }
 
-int PlaylistView::rowHeight() const
+int PlaylistView::RowHeight() const
 {
     const int height = PlaylistTextSettings.ItemHeight;
     return height > 0 ? height : fontMetrics().height();
 }
 
-int PlaylistView::rowAt(const QPoint& point) const
+int PlaylistView::RowAt(const QPoint& point) const
 {
     if (point.y() < 0)
         return -1;
-    const int row = m_list.topIndex() + point.y() / rowHeight();
-    return m_list.validRow(row) ? row : -1;
+    const int row = m_list.TopIndex() + point.y() / RowHeight();
+    return m_list.ValidRow(row) ? row : -1;
 }
 
-int PlaylistView::visibleRowCount() const
+int PlaylistView::VisibleRowCount() const
 {
-    return (height() + rowHeight() - 1) / rowHeight();
+    return (height() + RowHeight() - 1) / RowHeight();
 }
 
-void PlaylistView::updatePageRows()
+void PlaylistView::UpdatePageRows()
 {
-    m_list.setPageRows(height() / rowHeight());
+    m_list.SetPageRows(height() / RowHeight());
 }
 
 void PlaylistView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    updatePageRows();
+    UpdatePageRows();
 }
 
-void PlaylistView::scrollToSliderValue(int sliderValue)
+void PlaylistView::ScrollToSliderValue(int sliderValue)
 {
     m_sliderScrolling = true;
     ScrollPlaylistToSliderValue(m_list, sliderValue);
     m_sliderScrolling = false;
 }
 
-void PlaylistView::ensureVisible(int row)
+void PlaylistView::EnsureVisible(int row)
 {
-    if (!m_list.validRow(row))
+    if (!m_list.ValidRow(row))
         return;
-    const int fullRows = std::max(1, height() / rowHeight());
-    if (row < m_list.topIndex())
-        m_list.setTopIndex(row);
-    else if (row >= m_list.topIndex() + fullRows)
-        m_list.setTopIndex(row - fullRows + 1);
+    const int fullRows = std::max(1, height() / RowHeight());
+    if (row < m_list.TopIndex())
+        m_list.SetTopIndex(row);
+    else if (row >= m_list.TopIndex() + fullRows)
+        m_list.SetTopIndex(row - fullRows + 1);
 }
 
-void PlaylistView::setItemIndex(int row)
+void PlaylistView::SetItemIndex(int row)
 {
-    if (!m_list.validRow(row))
+    if (!m_list.ValidRow(row))
         return;
     m_itemIndex = m_anchor = row;
-    ensureVisible(row);
+    EnsureVisible(row);
     update();
 }
 
@@ -102,53 +102,53 @@ void PlaylistView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const PlaylistRowStyle style = CurrentPlaylistRowStyle(font());
-    const int h = rowHeight();
-    const int top = m_list.topIndex();
-    const int last = std::min(m_list.count(), top + visibleRowCount());
+    const int h = RowHeight();
+    const int top = m_list.TopIndex();
+    const int last = std::min(m_list.Count(), top + VisibleRowCount());
     int y = 0;
     for (int row = top; row < last; ++row, y += h) {
         PaintPlaylistRow(painter, m_list, row, QRect(0, y, width(), h), style);
-        m_tagQueue.noteDrawnRow(row);
+        m_tagQueue.NoteDrawnRow(row);
     }
     if (y < height())
         painter.fillRect(QRect(0, y, width(), height() - y), style.normalBackground);
 }
 
-void PlaylistView::selectFromClick(int row, Qt::KeyboardModifiers modifiers)
+void PlaylistView::SelectFromClick(int row, Qt::KeyboardModifiers modifiers)
 {
     PlaylistUpdate update(m_list);
-    if (modifiers & Qt::ShiftModifier && m_list.validRow(m_anchor)) {
+    if (modifiers & Qt::ShiftModifier && m_list.ValidRow(m_anchor)) {
         if (!(modifiers & Qt::ControlModifier))
-            m_list.setAllSelected(false);
+            m_list.SetAllSelected(false);
         for (int r = std::min(m_anchor, row); r <= std::max(m_anchor, row); ++r)
-            m_list.setSelected(r, true);
+            m_list.SetSelected(r, true);
     } else if (modifiers & Qt::ControlModifier) {
-        m_list.setSelected(row, !m_list.isSelected(row));
+        m_list.SetSelected(row, !m_list.IsSelected(row));
         m_anchor = row;
     } else {
-        m_list.setAllSelected(false);
-        m_list.setSelected(row, true);
+        m_list.SetAllSelected(false);
+        m_list.SetSelected(row, true);
         m_anchor = row;
     }
     m_itemIndex = row;
-    ensureVisible(row);
+    EnsureVisible(row);
 }
 
 void PlaylistView::mousePressEvent(QMouseEvent* event)
 {
     if (onMousePress)
         onMousePress();
-    const int row = rowAt(event->position().toPoint());
+    const int row = RowAt(event->position().toPoint());
     if (event->button() == Qt::RightButton) {
         m_dragRow = m_pressRow = row;
         return;
     }
     m_dragRow = -1;
     if (event->button() == Qt::LeftButton && row >= 0)
-        selectFromClick(row, event->modifiers());
+        SelectFromClick(row, event->modifiers());
 }
 
-void PlaylistView::moveDraggedSelection(int row)
+void PlaylistView::MoveDraggedSelection(int row)
 {
     if (row >= 0 && m_dragRow >= 0 && row != m_dragRow) {
         MoveSelectedPlaylistItems(m_list, row - m_dragRow);
@@ -159,15 +159,15 @@ void PlaylistView::moveDraggedSelection(int row)
 void PlaylistView::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::RightButton)
-        moveDraggedSelection(rowAt(event->position().toPoint()));
+        MoveDraggedSelection(RowAt(event->position().toPoint()));
 }
 
 void PlaylistView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::RightButton || m_dragRow < 0)
         return;
-    const int row = rowAt(event->position().toPoint());
-    moveDraggedSelection(row);
+    const int row = RowAt(event->position().toPoint());
+    MoveDraggedSelection(row);
     m_dragRow = -1;
     if (row == m_pressRow && onContextMenu)
         onContextMenu(event->globalPosition().toPoint());
@@ -175,14 +175,14 @@ void PlaylistView::mouseReleaseEvent(QMouseEvent* event)
 
 void PlaylistView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rowAt(event->position().toPoint()) >= 0 && onActivate)
+    if (event->button() == Qt::LeftButton && RowAt(event->position().toPoint()) >= 0 && onActivate)
         onActivate();
 }
 
 void PlaylistView::keyPressEvent(QKeyEvent* event)
 {
-    const int count = m_list.count();
-    const int page = std::max(1, height() / rowHeight() - 1);
+    const int count = m_list.Count();
+    const int page = std::max(1, height() / RowHeight() - 1);
     int target = -1;
     switch (event->key()) {
     case Qt::Key_Return:
@@ -209,8 +209,8 @@ void PlaylistView::keyPressEvent(QKeyEvent* event)
     }
     if (count == 0)
         return;
-    updatePageRows();
-    selectFromClick(std::clamp(target, 0, count - 1), event->modifiers() & Qt::ShiftModifier);
+    UpdatePageRows();
+    SelectFromClick(std::clamp(target, 0, count - 1), event->modifiers() & Qt::ShiftModifier);
 }
 
 void PlaylistView::wheelEvent(QWheelEvent* event)
@@ -218,8 +218,8 @@ void PlaylistView::wheelEvent(QWheelEvent* event)
     const int steps = event->angleDelta().y() / 120;
     if (steps == 0)
         return;
-    updatePageRows();
-    m_list.setTopIndex(m_list.topIndex() - 3 * steps);
+    UpdatePageRows();
+    m_list.SetTopIndex(m_list.TopIndex() - 3 * steps);
 }
 
 } // namespace morvex

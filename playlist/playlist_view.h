@@ -38,21 +38,21 @@ public:
     // itself scrolls it.
     std::function<void(int sliderValue)> onScrolled;
 
-    int rowHeight() const;
+    int RowHeight() const;
     // The row at a point of the widget, -1 when no row lies there.
-    int rowAt(const QPoint& point) const;
+    int RowAt(const QPoint& point) const;
     // Rows that fit the height, a partly visible last row included.
-    int visibleRowCount() const;
+    int VisibleRowCount() const;
     // The row the keyboard works from.
-    int itemIndex() const { return m_itemIndex; }
+    int ItemIndex() const { return m_itemIndex; }
     // Makes the row the one the keyboard and the file menu work from (and where a Shift-click
     // range starts) and scrolls it into view; the selection stays as it is.
-    void setItemIndex(int row);
-    void ensureVisible(int row);
+    void SetItemIndex(int row);
+    void EnsureVisible(int row);
     // Tells the list how many rows fit whole, so it never scrolls past its last full page.
-    void updatePageRows();
+    void UpdatePageRows();
     // Scrolls the list to the skin slider's value, which the slider keeps as it is.
-    void scrollToSliderValue(int sliderValue);
+    void ScrollToSliderValue(int sliderValue);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,8 +65,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void selectFromClick(int row, Qt::KeyboardModifiers modifiers);
-    void moveDraggedSelection(int row);
+    void SelectFromClick(int row, Qt::KeyboardModifiers modifiers);
+    void MoveDraggedSelection(int row);
 
     PlaylistModel& m_list;
     PlaylistTagQueue m_tagQueue;

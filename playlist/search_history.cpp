@@ -30,7 +30,7 @@ QStringList LoadSearchHistory(const QString& Section, int Size)
     try {
         const std::shared_ptr<const IniFile> ini = OpenSettingsIni(SettingsFileName());
         for (int i = 0; i < Size; ++i) {
-            const QString text = ini->readString(Section, HistoryKey(i), QString());
+            const QString text = ini->ReadString(Section, HistoryKey(i), QString());
             if (!text.isEmpty())
                 history.append(text);
         }
@@ -47,8 +47,8 @@ void SaveSearchHistory(const QString& Section, const QStringList& History)
         // its ini refuses to write.
         const std::shared_ptr<IniFile> ini = OpenSettingsIni(SettingsFileName());
         for (int i = 0; i < History.size(); ++i)
-            ini->writeString(Section, HistoryKey(i), History[i]);
-        ini->updateFile();
+            ini->WriteString(Section, HistoryKey(i), History[i]);
+        ini->UpdateFile();
     } catch (...) {
     }
 }

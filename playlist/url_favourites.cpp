@@ -25,7 +25,7 @@ constexpr int DescriptionCol = 2;
 // Title row, the favourites, and the empty row after them.
 void SizeGridToList(StringGridModel& Grid)
 {
-    Grid.setRows(URLFavourites.count + 2);
+    Grid.SetRows(URLFavourites.count + 2);
 }
 
 QString ValueOf(QString& Line, const QString& Key)
@@ -54,13 +54,13 @@ QString URLFavouritesFileName()
 
 void PrepareURLFavouritesGrid(StringGridModel& Grid)
 {
-    Grid.setCols(3);
-    Grid.setCell(0, 0, QStringLiteral("Index"));
-    Grid.setCell(AddressCol, 0, QStringLiteral("URL of Internet Station"));
-    Grid.setCell(DescriptionCol, 0, QStringLiteral("Description"));
-    Grid.setColWidth(0, 44);
-    Grid.setColWidth(AddressCol, 320);
-    Grid.setColWidth(DescriptionCol, 200);
+    Grid.SetCols(3);
+    Grid.SetCell(0, 0, QStringLiteral("Index"));
+    Grid.SetCell(AddressCol, 0, QStringLiteral("URL of Internet Station"));
+    Grid.SetCell(DescriptionCol, 0, QStringLiteral("Description"));
+    Grid.SetColWidth(0, 44);
+    Grid.SetColWidth(AddressCol, 320);
+    Grid.SetColWidth(DescriptionCol, 200);
     SizeGridToList(Grid);
 }
 
@@ -78,18 +78,18 @@ void ParseURLFavouriteLines(const QStringList& Lines, StringGridModel& Grid)
 {
     GridCellBatch batch(Grid);
     const int count = std::min(int(Lines.size()), MaxURLFavourites);
-    Grid.setRows(count + 2);
+    Grid.SetRows(count + 2);
     for (int i = 0; i < count; ++i) {
         QString line = Lines[i];
         URLFavouriteStructure& entry = URLFavourites.entries[size_t(i)];
         entry.address = ValueOf(line, LinkKey);
         entry.description = ValueOf(line, DescriptionKey);
-        Grid.setCell(0, i + 1, QString::number(i + 1));
-        Grid.setCell(AddressCol, i + 1, entry.address);
-        Grid.setCell(DescriptionCol, i + 1, entry.description);
+        Grid.SetCell(0, i + 1, QString::number(i + 1));
+        Grid.SetCell(AddressCol, i + 1, entry.address);
+        Grid.SetCell(DescriptionCol, i + 1, entry.description);
     }
     URLFavourites.count = count;
-    Grid.clearRow(count + 1);
+    Grid.ClearRow(count + 1);
 }
 
 QString URLFavouriteLine(const URLFavouriteStructure& Favourite)
@@ -127,14 +127,14 @@ bool SetURLFavouriteText(StringGridModel& Grid, int Col, int Row, QString Value)
     QString& stored = Col == AddressCol ? favourite.address : favourite.description;
     if (Value.contains(Terminator)) {
         ShowMessage(QStringLiteral("A favourite cannot hold \";\": ") + Value);
-        Grid.setCell(Col, Row, known ? stored : QString());
+        Grid.SetCell(Col, Row, known ? stored : QString());
         return false;
     }
     stored = Value;
-    Grid.setCell(Col, Row, Value);
+    Grid.SetCell(Col, Row, Value);
     if (!known) {
         // Typed into the empty last row: a new favourite, and a new empty row below it.
-        Grid.setCell(0, Row, QString::number(Row));
+        Grid.SetCell(0, Row, QString::number(Row));
         URLFavourites.count = Row;
         SizeGridToList(Grid);
     }
@@ -146,18 +146,18 @@ void RemoveURLFavouriteRow(StringGridModel& Grid, int Row)
     if (Row < 1 || Row > URLFavourites.count)
         return;
     DeleteGridRow(Grid, Row);
-    URLFavourites.count = Grid.rows() - 2;
+    URLFavourites.count = Grid.Rows() - 2;
     GridCellBatch batch(Grid);
     for (int i = 0; i < URLFavourites.count; ++i) {
-        Grid.setCell(0, i + 1, QString::number(i + 1));
-        URLFavourites.entries[size_t(i)] = {Grid.cell(AddressCol, i + 1), Grid.cell(DescriptionCol, i + 1)};
+        Grid.SetCell(0, i + 1, QString::number(i + 1));
+        URLFavourites.entries[size_t(i)] = {Grid.Cell(AddressCol, i + 1), Grid.Cell(DescriptionCol, i + 1)};
     }
 }
 
 void AddURLFavouriteToPlaylist(const StringGridModel& Grid, int Row, PlaylistModel& List)
 {
-    if (Row >= 1 && Row < Grid.rows() - 1)
-        AddAddressToPlaylist(Grid.cell(AddressCol, Row), List);
+    if (Row >= 1 && Row < Grid.Rows() - 1)
+        AddAddressToPlaylist(Grid.Cell(AddressCol, Row), List);
 }
 
 void AddTypedURLToPlaylist(const QString& Text, PlaylistModel& List)

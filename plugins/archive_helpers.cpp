@@ -64,10 +64,10 @@ bool ReadListViaInputPlugin(const QString& FileName, QStringList& List)
         return false;
     InputPluginSession session(plugin);
     List.clear();
-    if (session.open(FileName) != 0)
+    if (session.Open(FileName) != 0)
         return false;
     QByteArray bytes;
-    if (!ReadInputPluginStream(static_cast<const Tvxinput_stream*>(session.data()), bytes))
+    if (!ReadInputPluginStream(static_cast<const Tvxinput_stream*>(session.Data()), bytes))
         return false;
     List = ItemStreamFileNames(bytes);
     return true;
@@ -92,7 +92,7 @@ MemberExtraction ExtractMemberFromArchive(const QString& Archive, const QString&
     if (!IsSafeMemberName(member) || !IsInsideUnpackFolder(TargetFolder))
         return MemberExtraction::Failed;
     InputPluginSession session(plugin);
-    switch (session.save(path + member, TargetFolder)) {
+    switch (session.Save(path + member, TargetFolder)) {
     case 0: return MemberExtraction::Extracted;
     case vxinput_MemberTooLarge: return MemberExtraction::TooLarge;
     case vxinput_MemberNoRoom: return MemberExtraction::NoRoom;
@@ -129,9 +129,9 @@ bool LoadPictureViaInputPlugin(const QString& FileName, QImage& Bitmap)
     if (!plugin)
         return false;
     InputPluginSession session(plugin);
-    if (session.open(FileName) != 0)
+    if (session.Open(FileName) != 0)
         return false;
-    QImage copy = CopyInputPluginImage(static_cast<const Tvxinput_image*>(session.data()));
+    QImage copy = CopyInputPluginImage(static_cast<const Tvxinput_image*>(session.Data()));
     if (copy.isNull())
         return false;
     Bitmap = std::move(copy);

@@ -200,12 +200,12 @@ bool ExtractWithInputPlugin(const QString& FileName, const QString& Folder)
     if (InputPluginKind(entry) != vxinput_KindSkinArchive || !IsInsideUnpackFolder(Folder))
         return false;
     InputPluginSession session(entry);
-    if (session.open(FileName) != 0)
+    if (session.Open(FileName) != 0)
         return false;
     QString target = Folder;
     if (!target.endsWith(u'/'))
         target += u'/';
-    session.save(target + QFileInfo(FileName).fileName(), Folder);
+    session.Save(target + QFileInfo(FileName).fileName(), Folder);
     return true;
 }
 

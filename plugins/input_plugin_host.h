@@ -59,12 +59,12 @@ public:
     InputPluginSession(const InputPluginSession&) = delete;
     InputPluginSession& operator=(const InputPluginSession&) = delete;
 
-    int32_t open(const QString& FileName) { return OpenWithInputPlugin(m_host, FileName); }
-    int32_t save(const QString& FileName, const QString& Folder)
+    int32_t Open(const QString& FileName) { return OpenWithInputPlugin(m_host, FileName); }
+    int32_t Save(const QString& FileName, const QString& Folder)
     {
         return SaveWithInputPlugin(m_host, FileName, Folder);
     }
-    void* data() const { return InputPluginData(m_host); }
+    void* Data() const { return InputPluginData(m_host); }
 
 private:
     const tMORVEX_input_PLUGIN_API_LOADED_DLL_Structure* m_host;

@@ -57,10 +57,10 @@ EncoderPreferencesPage::EncoderPreferencesPage(QWidget* parent) : QWidget(parent
                          [](int index) { return Encoders.Encoder[size_t(index)].EncName; },
                          [] { return int(AddEncoder()); }, [](int index) { return int(RemoveEncoder(index)); },
                          [this] { EncodersComboBoxClick(); }});
-    rows.add(QStringLiteral("Encoder:"), EncodersComboBox, Button19, Button20);
-    rows.add(QStringLiteral("Command Line:"), EncodersCmdLineLabeledEdit, Button24, Button17);
-    rows.add(QStringLiteral("Extension"), EncoderOutputFileExtLabeledEdit);
-    rows.add(QStringLiteral("Input Bits:"), EncoderInputBitsComboBox);
+    rows.Add(QStringLiteral("Encoder:"), EncodersComboBox, Button19, Button20);
+    rows.Add(QStringLiteral("Command Line:"), EncodersCmdLineLabeledEdit, Button24, Button17);
+    rows.Add(QStringLiteral("Extension"), EncoderOutputFileExtLabeledEdit);
+    rows.Add(QStringLiteral("Input Bits:"), EncoderInputBitsComboBox);
     auto* bitsNote = new QLabel(QStringLiteral("*Note: Try a lower Input Bits value if encoder doesn't work."), group);
     grid->addWidget(bitsNote, rows.row++, 0, 1, 4);
     auto* placeNote = new QLabel(
@@ -76,9 +76,9 @@ EncoderPreferencesPage::EncoderPreferencesPage(QWidget* parent) : QWidget(parent
     RecordingChannelsComboBox->addItems({"1", "2"});
     RecordingInputsComboBox = Named(new QComboBox(group), "RecordingInputsComboBox");
     RecordingInputsComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    rows.add(QStringLiteral("Sampling Rate:"), RecordingSamplingRateComboBox);
-    rows.add(QStringLiteral("Channels:"), RecordingChannelsComboBox);
-    rows.add(QStringLiteral("Recording Input:"), RecordingInputsComboBox);
+    rows.Add(QStringLiteral("Sampling Rate:"), RecordingSamplingRateComboBox);
+    rows.Add(QStringLiteral("Channels:"), RecordingChannelsComboBox);
+    rows.Add(QStringLiteral("Recording Input:"), RecordingInputsComboBox);
     auto* inputNote = new QLabel(QStringLiteral("NOT YET available for linux"), group);
     grid->addWidget(inputNote, rows.row++, 1, 1, 3);
 
@@ -95,16 +95,16 @@ EncoderPreferencesPage::EncoderPreferencesPage(QWidget* parent) : QWidget(parent
     folderButtons->addWidget(SpeedButton2);
     folderButtons->addWidget(Button23);
     folderButtons->addStretch();
-    rows.add(QStringLiteral("Output Dir:"), OutputDirLabeledEdit, Button28);
+    rows.Add(QStringLiteral("Output Dir:"), OutputDirLabeledEdit, Button28);
     grid->addLayout(folderButtons, rows.row - 1, 3);
     EncoderOutputFilenameLabeledEdit = Named(new QLineEdit(group), "EncoderOutputFilenameLabeledEdit");
-    rows.add(QStringLiteral("Output Filename:"), EncoderOutputFilenameLabeledEdit);
+    rows.Add(QStringLiteral("Output Filename:"), EncoderOutputFilenameLabeledEdit);
     EncoderConvertUseOutputDirCheckBox =
         Named(new QCheckBox(QStringLiteral("Always to Output Dir"), group), "EncoderConvertUseOutputDirCheckBox");
     grid->addWidget(EncoderConvertUseOutputDirCheckBox, rows.row++, 1, 1, 3);
     CDTracksFormattingLabeledEdit = Named(new QLineEdit(group), "CDTracksFormattingLabeledEdit");
     Button27 = PageButton(group, "Button27", QStringLiteral("?"));
-    rows.add(QStringLiteral("CD Tracks Format:"), CDTracksFormattingLabeledEdit, Button27);
+    rows.Add(QStringLiteral("CD Tracks Format:"), CDTracksFormattingLabeledEdit, Button27);
     grid->setRowStretch(rows.row, 1);
     // The fields take the page's width; the buttons keep theirs beside them.
     grid->setColumnStretch(1, 1);

@@ -34,7 +34,7 @@ FreedbPreferencesPage::FreedbPreferencesPage(QWidget* parent) : QWidget(parent)
     EmailSubmitEdit = Named(new QLineEdit(group), "EmailSubmitEdit");
     EmailSubmitEdit->setToolTip(QStringLiteral(
         "Enter your e-mail address here in order to be informed for errors  that concern your freedb activity"));
-    rows.add(QStringLiteral("User Login E-mail "), EmailSubmitEdit);
+    rows.Add(QStringLiteral("User Login E-mail "), EmailSubmitEdit);
 
     freedbServerAddressComboBox = Named(new QComboBox(group), "freedbServerAddressComboBox");
     freedbServerAddressComboBox->setEditable(true);
@@ -55,14 +55,14 @@ FreedbPreferencesPage::FreedbPreferencesPage(QWidget* parent) : QWidget(parent)
         EntryListActions{[] { return int(std::min(freedbServers.Count, MaxFreedbServers)); },
                          [](int index) { return freedbServers.Servers[size_t(index)].ServerName; },
                          [] { return int(AddServer()); }, [](int index) { return int(RemoveServer(index)); },
-                         [this] { freedbServerAddressComboBoxClick(); }});
-    rows.add(QStringLiteral("Server:"), freedbServerAddressComboBox, NewServerButton);
-    rows.add(QStringLiteral("Type:"), freedbServerTypeComboBox, RemoveServerButton);
-    rows.add(QStringLiteral("Port:"), freedbServerPortEdit, ResetServersButton);
-    rows.add(QStringLiteral("Path:"), freedbServerPathEdit, GetServersButton);
-    rows.add(QStringLiteral("Latitude:"), freedbServerLatitudeEdit);
-    rows.add(QStringLiteral("Longitude:"), freedbServerLongitudeEdit);
-    rows.add(QStringLiteral("Location:"), freedbServerLocationEdit);
+                         [this] { FreedbServerAddressComboBoxClick(); }});
+    rows.Add(QStringLiteral("Server:"), freedbServerAddressComboBox, NewServerButton);
+    rows.Add(QStringLiteral("Type:"), freedbServerTypeComboBox, RemoveServerButton);
+    rows.Add(QStringLiteral("Port:"), freedbServerPortEdit, ResetServersButton);
+    rows.Add(QStringLiteral("Path:"), freedbServerPathEdit, GetServersButton);
+    rows.Add(QStringLiteral("Latitude:"), freedbServerLatitudeEdit);
+    rows.Add(QStringLiteral("Longitude:"), freedbServerLongitudeEdit);
+    rows.Add(QStringLiteral("Location:"), freedbServerLocationEdit);
     grid->addWidget(new QLabel(QStringLiteral("Note : cddbp servers are NOT supported..."), group), rows.row++, 0, 1,
                     3);
     auto* why = new QLabel(QStringLiteral("Why freedb? freedb looks up the titles of an audio CD by its disc id, so "
@@ -80,7 +80,7 @@ FreedbPreferencesPage::FreedbPreferencesPage(QWidget* parent) : QWidget(parent)
           static_cast<QWidget*>(EmailSubmitEdit)})
         field->installEventFilter(this);
 
-    connect(freedbServerAddressComboBox, &QComboBox::activated, this, [this] { freedbServerAddressComboBoxClick(); });
+    connect(freedbServerAddressComboBox, &QComboBox::activated, this, [this] { FreedbServerAddressComboBoxClick(); });
     connect(freedbServerTypeComboBox, &QComboBox::activated, this,
             [this] { StoreServerFromControls(Options_freedbLastUsedServer.Value); });
     connect(NewServerButton, &QPushButton::clicked, this, [this] { NewServerButtonClick(); });
@@ -116,7 +116,7 @@ void FreedbPreferencesPage::ShowServerList()
     m_servers->Fill(Options_freedbLastUsedServer.Value);
 }
 
-void FreedbPreferencesPage::freedbServerAddressComboBoxClick()
+void FreedbPreferencesPage::FreedbServerAddressComboBoxClick()
 {
     const int index = freedbServerAddressComboBox->currentIndex();
     if (index < 0 || index >= std::min(freedbServers.Count, MaxFreedbServers))

@@ -26,7 +26,7 @@ public:
     // The server list was replaced (file loaded, list reset or fetched).
     void ShowServerList();
 
-    void freedbServerAddressComboBoxClick();
+    void FreedbServerAddressComboBoxClick();
     void StoreServerFromControls(int Index);
     void NewServerButtonClick();
     void RemoveServerButtonClick();

@@ -19,7 +19,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Ui().openWebAddress(Address);
+        Ui().OpenWebAddress(Address);
 }
 
 } // namespace morvex

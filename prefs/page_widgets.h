@@ -41,7 +41,7 @@ struct PageGridRows {
     QWidget* parent;
     int row = 0;
 
-    void add(const QString& label, QWidget* field, QWidget* extra = nullptr, QWidget* extra2 = nullptr)
+    void Add(const QString& label, QWidget* field, QWidget* extra = nullptr, QWidget* extra2 = nullptr)
     {
         auto* caption = new QLabel(label, parent);
         caption->setBuddy(field);

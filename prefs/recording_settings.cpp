@@ -63,7 +63,7 @@ bool ChangeRecordingOutputDir()
         return false;
     }
     const std::optional<QString> chosen =
-        Ui().folderDialog(QStringLiteral("Add Directory To Playlist"), Options_RecordingOutputDir.Value);
+        Ui().FolderDialog(QStringLiteral("Add Directory To Playlist"), Options_RecordingOutputDir.Value);
     if (!chosen || chosen->isEmpty())
         return false;
     QString folder = *chosen;

@@ -60,7 +60,7 @@ void FillPrefsHooks()
 {
     PrefsHooks.ShowSystemInformation = [] {
         if (SystemInfoForm)
-            Ui().execModal(*SystemInfoForm);
+            Ui().ExecModal(*SystemInfoForm);
     };
     PrefsHooks.HideVisualsScreen = [] {
         if (VisualsScreenForm)

@@ -159,7 +159,7 @@ void StartProgram(const QStringList& arguments)
     // From here a shut-down has windows to close and settings to save: a quit signal is a
     // request like the main window's close button (held while the start-up runs).
     if (QuitSignals* quitSignals = QuitSignals::Installed())
-        quitSignals->setStage(QuitSignals::Stage::Deliver);
+        quitSignals->SetStage(QuitSignals::Stage::Deliver);
     InstallHooks();
     InstallSkinnedWindows(
         {DeckForm, EqualizerForm, PlaylistEditorForm, VisualsScreenForm, MORVEX_DatabaseForm, FullScreenControlsForm});

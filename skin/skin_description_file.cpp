@@ -73,7 +73,7 @@ void ReadSkinParameters(const IniFile& Ini)
     for (StringIdentStructure& r : SkinControlTable) {
         if (r.Kind == MORVEXSkinMarkStartAndEndControl)
             continue;
-        ReadControlLine(r, Ini.readString(SkinControlsSection, r.Name, MissingControlLine));
+        ReadControlLine(r, Ini.ReadString(SkinControlsSection, r.Name, MissingControlLine));
     }
 
     for (int i = 0; i < SkinParameterCount; ++i) {
@@ -84,12 +84,12 @@ void ReadSkinParameters(const IniFile& Ini)
             [&](auto member) {
                 using Field = std::remove_reference_t<decltype(SkinParameters.*member)>;
                 if constexpr (std::is_same_v<Field, QString>) {
-                    SkinParameters.*member = Ini.readString(SkinParametersSection, key, defaultText);
+                    SkinParameters.*member = Ini.ReadString(SkinParametersSection, key, defaultText);
                 } else if (def.kind == SkinParameterKind::Colour) {
                     SkinParameters.*member =
-                        static_cast<Field>(ToInteger(Ini.readString(SkinParametersSection, key, defaultText)));
+                        static_cast<Field>(ToInteger(Ini.ReadString(SkinParametersSection, key, defaultText)));
                 } else {
-                    const int32_t value = Ini.readInteger(SkinParametersSection, key, defaultText.toInt());
+                    const int32_t value = Ini.ReadInteger(SkinParametersSection, key, defaultText.toInt());
                     SkinParameters.*member = static_cast<Field>(static_cast<uint32_t>(value)
                                                                 & (std::is_same_v<Field, uint8_t> ? 0xFFu : ~0u));
                 }
@@ -103,7 +103,7 @@ void WriteSkinParameters(IniFile& Ini)
     for (const StringIdentStructure& r : SkinControlTable) {
         if (r.Kind == MORVEXSkinMarkStartAndEndControl)
             continue;
-        Ini.writeString(SkinControlsSection, r.Name,
+        Ini.WriteString(SkinControlsSection, r.Name,
                         QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8")
                             .arg(QString::number(r.ParentID), BoolText(r.Visible), BoolText(r.Vertical),
                                  QString::number(r.Frames), QString::number(r.Left), QString::number(r.Top),
@@ -115,9 +115,9 @@ void WriteSkinParameters(IniFile& Ini)
             [&](auto member) {
                 using Field = std::remove_reference_t<decltype(SkinParameters.*member)>;
                 if constexpr (std::is_same_v<Field, QString>)
-                    Ini.writeString(SkinParametersSection, key, SkinParameters.*member);
+                    Ini.WriteString(SkinParametersSection, key, SkinParameters.*member);
                 else
-                    Ini.writeInteger(SkinParametersSection, key, SkinParameters.*member);
+                    Ini.WriteInteger(SkinParametersSection, key, SkinParameters.*member);
             },
             field.member);
     }
@@ -127,7 +127,7 @@ bool WriteSkinIni(const QString& FileName)
 {
     IniFile ini(FileName);
     WriteSkinParameters(ini);
-    return ini.updateFile();
+    return ini.UpdateFile();
 }
 
 bool WriteDefaultSkinIni(const QString& FileName)

@@ -63,7 +63,7 @@ SkinType GetSkinType(const QString& Name)
 IniFile OpenSkinIni(const QString& Folder, const QString& FileName, bool FromFolder)
 {
     if (!FromFolder)
-        return IniFile::fromBytes(BuiltInResource(BaseName(FileName)));
+        return IniFile::FromBytes(BuiltInResource(BaseName(FileName)));
     return IniFile(WithDelimiter(Folder) + FileName);
 }
 

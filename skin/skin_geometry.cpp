@@ -18,52 +18,52 @@ bool InTable(int id)
 
 // Ids are not checked here, as the accessors do not check them (every caller passes a control
 // id); the links read from a skin are.
-int SkinLayout::left(int id) const
+int SkinLayout::Left(int id) const
 {
     return m_live ? m_live[id].Left : m_defaults[id].left;
 }
-int SkinLayout::top(int id) const
+int SkinLayout::Top(int id) const
 {
     return m_live ? m_live[id].Top : m_defaults[id].top;
 }
-int SkinLayout::width(int id) const
+int SkinLayout::Width(int id) const
 {
     return m_live ? m_live[id].Width : m_defaults[id].width;
 }
-int SkinLayout::height(int id) const
+int SkinLayout::Height(int id) const
 {
     return m_live ? m_live[id].Height : m_defaults[id].height;
 }
-int SkinLayout::frames(int id) const
+int SkinLayout::Frames(int id) const
 {
     return m_live ? m_live[id].Frames : m_defaults[id].frames;
 }
-bool SkinLayout::visible(int id) const
+bool SkinLayout::Visible(int id) const
 {
     return m_live ? m_live[id].Visible : m_defaults[id].visible;
 }
-bool SkinLayout::vertical(int id) const
+bool SkinLayout::Vertical(int id) const
 {
     return m_live ? m_live[id].Vertical : m_defaults[id].vertical;
 }
-MORVEXSkinControlTypes SkinLayout::kind(int id) const
+MORVEXSkinControlTypes SkinLayout::Kind(int id) const
 {
     return m_live ? m_live[id].Kind : m_defaults[id].kind;
 }
 
-int SkinLayout::parent(int id) const
+int SkinLayout::Parent(int id) const
 {
     const int p = m_live ? m_live[id].ParentID : m_defaults[id].parentId;
     return InTable(p) ? p : id;
 }
 
-int SkinLayout::linked(int id) const
+int SkinLayout::Linked(int id) const
 {
     const int l = m_live ? m_live[id].LinkedID : m_defaults[id].linkedId;
     return InTable(l) ? l : id;
 }
 
-int SkinLayout::stretch(int id) const
+int SkinLayout::Stretch(int id) const
 {
     const int s = m_live ? m_live[id].StretchID : m_defaults[id].stretchId;
     return InTable(s) ? s : Form_NullControl;
@@ -71,11 +71,11 @@ int SkinLayout::stretch(int id) const
 
 SkinRect ControlWindowRect(const SkinLayout& layout, int id)
 {
-    SkinRect r{layout.left(id), layout.top(id), layout.width(id), layout.height(id)};
-    const int parent = layout.parent(id);
+    SkinRect r{layout.Left(id), layout.Top(id), layout.Width(id), layout.Height(id)};
+    const int parent = layout.Parent(id);
     if (parent != id) {
-        r.x += layout.left(parent);
-        r.y += layout.top(parent);
+        r.x += layout.Left(parent);
+        r.y += layout.Top(parent);
     }
     return r;
 }
@@ -109,7 +109,7 @@ int CellsThatFit(int windowWidth, int cellWidth)
 SliderAxis SliderAxisOf(const SkinLayout& layout, int trackId)
 {
     const SkinRect r = ControlWindowRect(layout, trackId);
-    return layout.vertical(trackId) ? SliderAxis{r.y, r.height} : SliderAxis{r.x, r.width};
+    return layout.Vertical(trackId) ? SliderAxis{r.y, r.height} : SliderAxis{r.x, r.width};
 }
 
 int SnapSliderPosition(int position, const SliderAxis& axis)
@@ -244,10 +244,10 @@ ResizableFrameCounts ResizableFrameCountsFor(const SkinLayout& l, const Resizabl
     // Divisions truncating toward zero, as the tiling loops expect; a piece of size 0 (refused at
     // load, but the table may be changed afterwards) tiles nothing.
     auto fit = [](int space, int piece) { return piece > 0 ? space / piece : 0; };
-    return {fit(W - l.width(p.tm) - l.width(p.tl) - l.width(p.tr), l.width(p.th)),
-            fit(W - l.width(p.bl) - l.width(p.br), l.width(p.bx)),
-            fit(H - l.height(p.tr) - l.height(p.br), l.height(p.vr)),
-            fit(H - l.height(p.tl) - l.height(p.bl), l.height(p.vl))};
+    return {fit(W - l.Width(p.tm) - l.Width(p.tl) - l.Width(p.tr), l.Width(p.th)),
+            fit(W - l.Width(p.bl) - l.Width(p.br), l.Width(p.bx)),
+            fit(H - l.Height(p.tr) - l.Height(p.br), l.Height(p.vr)),
+            fit(H - l.Height(p.tl) - l.Height(p.bl), l.Height(p.vl))};
 }
 
 } // namespace morvex

@@ -26,19 +26,19 @@ public:
     // The live records: the first of SkinControlCount (SkinControlTable.data()).
     explicit SkinLayout(const StringIdentStructure* liveRecords) : m_live(liveRecords) {}
 
-    int left(int id) const;
-    int top(int id) const;
-    int width(int id) const;
-    int height(int id) const;
-    int frames(int id) const;
-    bool visible(int id) const;
-    bool vertical(int id) const;
+    int Left(int id) const;
+    int Top(int id) const;
+    int Width(int id) const;
+    int Height(int id) const;
+    int Frames(int id) const;
+    bool Visible(int id) const;
+    bool Vertical(int id) const;
     // Links that point outside the table read as the control itself (parent, linked) or as
     // Form_NullControl (stretch).
-    int parent(int id) const;
-    int linked(int id) const;
-    int stretch(int id) const;
-    MORVEXSkinControlTypes kind(int id) const;
+    int Parent(int id) const;
+    int Linked(int id) const;
+    int Stretch(int id) const;
+    MORVEXSkinControlTypes Kind(int id) const;
 
 private:
     const SkinControlDefault* m_defaults = nullptr;
@@ -50,7 +50,7 @@ struct SkinRect {
     int y = 0;
     int width = 0;
     int height = 0;
-    bool contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+    bool Contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
 };
 
 // A control's rectangle in its window: its own Left/Top plus its parent's (one level only; a

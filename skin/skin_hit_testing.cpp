@@ -11,7 +11,7 @@ namespace morvex {
 
 bool HitTestControlRect(int Id, int X, int Y)
 {
-    return SkinControlTable[Id].Visible && ControlWindowRect(LiveSkinLayout(), Id).contains(X, Y);
+    return SkinControlTable[Id].Visible && ControlWindowRect(LiveSkinLayout(), Id).Contains(X, Y);
 }
 
 int MaskGreyLevel(const QImage& Mask, int X, int Y)
@@ -47,7 +47,7 @@ int FindControlAt(const SkinControlIdSet& ControlSet, int DefaultId, int X, int 
         const StringIdentStructure& c = SkinControlTable[id];
         if (!HitTestControlRect(id, X, Y) || NonHitTestKinds.test(c.Kind))
             continue;
-        const int parent = LiveSkinLayout().parent(id);
+        const int parent = LiveSkinLayout().Parent(id);
         if (SkinControlTable[parent].Kind == MORVEXSkinPanelControl && parent != DefaultId)
             continue;
         result = id;

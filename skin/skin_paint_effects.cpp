@@ -46,14 +46,14 @@ public:
                                SkinControlTable[canvasId].Width, SkinControlTable[canvasId].Height))
     {
     }
-    void set(int x, int y, QRgb colour)
+    void Set(int x, int y, QRgb colour)
     {
         x -= m_origin.x();
         y -= m_origin.y();
         if (x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height())
             reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = colour | 0xFF000000;
     }
-    void drawOn(QPainter& canvas) const { canvas.drawImage(m_origin, m_image); }
+    void DrawOn(QPainter& canvas) const { canvas.drawImage(m_origin, m_image); }
 
 private:
     QPoint m_origin;
@@ -94,11 +94,11 @@ void PaintLevels(PixelLayer& layer, const Value* values, int size, int x0, int w
     for (int col = 0; col < width; ++col) {
         const int n = LevelHeight(values[ColumnIndex(col, size, width)], scale);
         if (mark == Mark::Dot) {
-            layer.set(x0 + col, y0 - n, RampEntry(ramp, n));
+            layer.Set(x0 + col, y0 - n, RampEntry(ramp, n));
             continue;
         }
         for (int i = 0; i <= n; ++i)
-            layer.set(x0 + col, y0 - i, RampEntry(ramp, i));
+            layer.Set(x0 + col, y0 - i, RampEntry(ramp, i));
     }
 }
 
@@ -196,7 +196,7 @@ void PaintVisualEffect(int CanvasId, int Effect, QPainter& Canvas)
             PaintLevels(layer, data.Spectrum128Bars.data(), 128, p.Left, p.Width, bottom, p.Height, 0, Mark::Column);
         else
             PaintLevels(layer, data.OscilloscopeMono.data(), 512, p.Left, p.Width, bottom, p.Height, 1, Mark::Dot);
-        return layer.drawOn(Canvas);
+        return layer.DrawOn(Canvas);
     }
     case veMORVEXFFTStereo64BandBarsEffect:
     case veMORVEXOscilloscopeStereoEffect: {
@@ -208,7 +208,7 @@ void PaintVisualEffect(int CanvasId, int Effect, QPainter& Canvas)
             PaintStereoLevels(CanvasId, layer, &data.SpectrumStereo64Bars, nullptr);
         else
             PaintStereoLevels(CanvasId, layer, nullptr, &data.OscilloscopeStereo);
-        return layer.drawOn(Canvas);
+        return layer.DrawOn(Canvas);
     }
     case veSONIQUEVisualEffect: return PaintCanvasBackground(CanvasId, meMouseClicked, Canvas);
     default: return; // no effect: the canvas keeps what its window's background gave it

@@ -21,8 +21,8 @@ void PaintResizableFrame(int Root, QPainter& Canvas, int W, int H)
     if (!SkinControlTable[Root].Visible || !ResizableFramePiecesOf(Root, p))
         return;
     const SkinLayout layout = LiveSkinLayout();
-    auto w = [&](int id) { return layout.width(id); };
-    auto h = [&](int id) { return layout.height(id); };
+    auto w = [&](int id) { return layout.Width(id); };
+    auto h = [&](int id) { return layout.Height(id); };
     auto put = [&](int piece, int x, int y) {
         const SkinFrame f = SelectControlFrame(piece);
         DrawSkinBitmapPart(Canvas, x, y, w(piece), h(piece), *f.picture, f.x, f.y);
@@ -58,7 +58,7 @@ void PaintResizableFrame(int Root, QPainter& Canvas, int W, int H)
     SkinControlTable[p.br].Top = H - h(p.br);
     if (p.scrollTrack != Form_NullControl) {
         // A window too short for a single right piece leaves the track with no height.
-        const int stretch = layout.stretch(p.scrollTrack);
+        const int stretch = layout.Stretch(p.scrollTrack);
         SkinControlTable[p.scrollTrack].Height = stretch == Form_NullControl ? 0 : std::max(0, h(stretch) * n.k);
     }
 }

@@ -25,7 +25,7 @@ void PaintPlainControl(int Id, QPainter& Canvas)
     const StringIdentStructure& c = SkinControlTable[Id];
     const SkinLayout layout = LiveSkinLayout();
     // Panel items are drawn only on their open panel.
-    if (!c.Visible || layout.kind(layout.parent(Id)) == MORVEXSkinPanelControl)
+    if (!c.Visible || layout.Kind(layout.Parent(Id)) == MORVEXSkinPanelControl)
         return;
     const SkinFrame f = SelectControlFrame(Id);
     const SkinRect at = ControlWindowRect(layout, Id);
@@ -37,7 +37,7 @@ void PaintPlayStateGlyph(int Id, QPainter& Canvas)
     StringIdentStructure& glyph = SkinControlTable[Id];
     if (!glyph.Visible)
         return;
-    const int companion = LiveSkinLayout().linked(Id);
+    const int companion = LiveSkinLayout().Linked(Id);
     SetControlMouseState(companion, glyph.MouseState);
     // One cell per state in the strip: pressed, released, unlit, lit; the fifth lights the
     // companion.

@@ -28,7 +28,7 @@ void PaintOrdinarySlider(int id, QPainter& canvas)
 {
     const StringIdentStructure& t = SkinControlTable[id];
     const SkinLayout layout = LiveSkinLayout();
-    const int knobId = layout.linked(id), stretchId = layout.stretch(id);
+    const int knobId = layout.Linked(id), stretchId = layout.Stretch(id);
     const StringIdentStructure& k = SkinControlTable[knobId];
     const SkinFrame source = SelectControlFrame(id);
     const SkinRect at = ControlWindowRect(layout, id);
@@ -125,7 +125,7 @@ QRect SliderPaintArea(int Id)
     const StringIdentStructure& t = SkinControlTable[Id];
     const SkinLayout layout = LiveSkinLayout();
     const SkinRect at = ControlWindowRect(layout, Id);
-    const StringIdentStructure& k = SkinControlTable[layout.linked(Id)];
+    const StringIdentStructure& k = SkinControlTable[layout.Linked(Id)];
     const QRect track(at.x, at.y, t.Width, t.Height);
     const QRect knob = t.Vertical ? QRect(at.x + k.Left, at.y, k.Width, std::max(t.Height, k.Height))
                                   : QRect(at.x, at.y + k.Top, std::max(t.Width, k.Width), k.Height);

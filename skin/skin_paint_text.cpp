@@ -21,8 +21,8 @@ namespace {
 class CodePointReader {
 public:
     explicit CodePointReader(const QString& text) : m_text(text) {}
-    bool hasNext() const { return m_at < m_text.size(); }
-    char32_t next()
+    bool HasNext() const { return m_at < m_text.size(); }
+    char32_t Next()
     {
         const QChar c = m_text.at(m_at++);
         if (c.isHighSurrogate() && m_at < m_text.size() && m_text.at(m_at).isLowSurrogate())
@@ -98,7 +98,7 @@ void PaintSmallFontWindow(const SkinPaintSettings& settings, int id, QPainter& c
     const int cells = GetTextWindowMaxChars(id);
     CodePointReader text(c.Text);
     for (int i = 0; i < cells; ++i) {
-        const char32_t code = text.hasNext() ? text.next() : U' ';
+        const char32_t code = text.HasNext() ? text.Next() : U' ';
         const int x = at.x + i * w;
         const SmallFontCell cell = SmallFontCellOf(code);
         if (!cell.bitmap || (!transparent && !bitmapFont)) {
@@ -123,7 +123,7 @@ void PaintNumbersWindow(int id, QPainter& canvas, QSize client)
     const bool transparent = DrawingModeOf(id) == dmFontTRANSPARENTDrawing;
     // Right-aligned in MaxChars cells; a longer text is drawn whole, up to the window's edge.
     int length = 0;
-    for (CodePointReader count(c.Text); count.hasNext(); count.next())
+    for (CodePointReader count(c.Text); count.HasNext(); count.Next())
         ++length;
     const int blanks = std::max(0, GetTextWindowMaxChars(id) - length);
     CodePointReader text(c.Text);
@@ -131,7 +131,7 @@ void PaintNumbersWindow(int id, QPainter& canvas, QSize client)
         const int x = c.Left + i * w;
         if (x >= client.width())
             break;
-        const char32_t code = i < blanks ? U' ' : text.next();
+        const char32_t code = i < blanks ? U' ' : text.Next();
         const int cell = NumbersFontCellOf(code);
         if (transparent)
             DrawSkinBitmapPartTransparent(canvas, x, c.Top, w, h, picture, cell * w, 0,

@@ -81,13 +81,13 @@ SkinFrame SheetFrame(const Sheet& sheet, int id)
     if (id == p.tl || id == p.tm || id == p.th || id == p.tr) {
         const SkinControlMouseEvents title = SkinControlTable[p.tm].MouseState;
         variant = title == meMouseNOTClicked ? 0 : title == meMouseClicked ? 1 : 2;
-    } else if (layout.kind(id) == MORVEXSkinAppButtonControl || layout.kind(id) == MORVEXSkinButtonControl
-               || layout.kind(id) == MORVEXSkinResizableFormButtonOfControl) {
+    } else if (layout.Kind(id) == MORVEXSkinAppButtonControl || layout.Kind(id) == MORVEXSkinButtonControl
+               || layout.Kind(id) == MORVEXSkinResizableFormButtonOfControl) {
         variant = ByPress(SkinControlTable[id].MouseState) == bpActiveBitmap ? 1 : 0;
     }
     // The background and the scroll knobs (drawn by their tracks) take their own Left/Top.
-    if (id == sheet.root || layout.kind(id) == MORVEXSkinSliderButtonControl)
-        return {&Picture(sheet.picture), layout.left(id), layout.top(id)};
+    if (id == sheet.root || layout.Kind(id) == MORVEXSkinSliderButtonControl)
+        return {&Picture(sheet.picture), layout.Left(id), layout.Top(id)};
     const std::optional<SkinCut> cut = FindSkinControlCut(layout, id, sheet.picture, variant);
     return cut ? SkinFrame{&Picture(sheet.picture), cut->x, cut->y} : SkinFrame{&Picture(sheet.picture), 0, 0};
 }

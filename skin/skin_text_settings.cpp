@@ -26,7 +26,7 @@ const QString TextSection = QStringLiteral("TEXT");
 
 QString Text(const IniFile& ini, const char* key, const char* defaultValue)
 {
-    return ini.readString(TextSection, QLatin1String(key), QLatin1String(defaultValue));
+    return ini.ReadString(TextSection, QLatin1String(key), QLatin1String(defaultValue));
 }
 
 int32_t Colour(const IniFile& ini, const char* key, const char* defaultValue)
@@ -171,7 +171,7 @@ void PutDatabaseTextSettings(QWidget* Grid, QWidget* Window)
     PutFontAndColours(Grid, font, s.Normal, s.NormalBG);
     // The string grid's header row is a row as well: both take the skin's row height.
     if (auto* grid = qobject_cast<StringGrid*>(Grid))
-        grid->setDefaultRowHeight(s.ItemHeight);
+        grid->SetDefaultRowHeight(s.ItemHeight);
     else if (auto* table = qobject_cast<QTableView*>(Grid))
         table->verticalHeader()->setDefaultSectionSize(s.ItemHeight);
     PutFontAndColours(Window, font, s.Normal, s.NormalBG);

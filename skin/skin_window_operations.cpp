@@ -85,12 +85,12 @@ void PlaceWindowOnControl(int MenuButtonId, MORVEXSkinControls_IDs& PanelId, Ski
                           QWidget* PaintBox, QWidget* Panel)
 {
     const SkinLayout layout = LiveSkinLayout();
-    const int panel = layout.linked(MenuButtonId);
+    const int panel = layout.Linked(MenuButtonId);
     InvalidateControl(0, Panel);
     if (Panel) {
         const SkinRect button = ControlWindowRect(layout, MenuButtonId);
-        Panel->setGeometry(button.x + layout.left(panel), button.y + layout.top(panel), layout.width(panel),
-                           layout.height(panel));
+        Panel->setGeometry(button.x + layout.Left(panel), button.y + layout.Top(panel), layout.Width(panel),
+                           layout.Height(panel));
         if (PaintBox)
             PaintBox->setGeometry(0, 0, Panel->contentsRect().width(), Panel->contentsRect().height());
     }

@@ -38,7 +38,7 @@ void SetFormSizeBySkin(TSkinUnitTemplateForm& Window, int Left, int Top, int Wid
 int TitleStripHeight(const TSkinUnitTemplateForm& Window)
 {
     const SkinLayout layout = LiveSkinLayout();
-    if (Window.TitleBarID == Form_NullControl || !layout.visible(Window.TitleBarID))
+    if (Window.TitleBarID == Form_NullControl || !layout.Visible(Window.TitleBarID))
         return DefaultTitleStripHeight;
     const SkinRect bar = ControlWindowRect(layout, Window.TitleBarID);
     return bar.height > 0 ? bar.y + bar.height : DefaultTitleStripHeight;

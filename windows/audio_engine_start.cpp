@@ -39,12 +39,12 @@ void StartAudioEngine()
     // Both boxes are about the player as a whole: the main window owns them.
     QWidget* owner = MORVEX_AUDIOVIDEO_API_MainWindowHandle;
     if (!SelectAudioEngine(1)) {
-        Ui().message(MessageRequest{QStringLiteral("Audio API Message"), AudioEngineSelectionErrorText(),
+        Ui().Message(MessageRequest{QStringLiteral("Audio API Message"), AudioEngineSelectionErrorText(),
                                     MessageIcon::Error, mbOk, owner});
         return;
     }
     if (!MORVEX_AUDIOVIDEO_API_LoadAudioAPI())
-        Ui().message(MessageRequest{QString(), AudioEngineVersionConflictText(), MessageIcon::Warning, mbOk, owner});
+        Ui().Message(MessageRequest{QString(), AudioEngineVersionConflictText(), MessageIcon::Warning, mbOk, owner});
 }
 
 void FreeAudioEngine()

@@ -80,7 +80,7 @@ void StoreValueInCurrentItem(int ControlId)
 {
     // The current row may be left over from a longer list (a setting of the last run, rows
     // removed since): no row outside the list is ever written.
-    if (!PlayListBox().validRow(CurrentPlaylistIndex))
+    if (!PlayListBox().ValidRow(CurrentPlaylistIndex))
         return;
     AdvancedPlaylist_SetValueToCurrentPlayListBoxItemFromPlayer(ControlId);
 }

@@ -33,7 +33,7 @@ void PLScrollImageClick()
 {
     const int value = GetControlValue(PlayListEditorForm_PLScrollImage);
     if (PlaylistEditorForm)
-        PlaylistEditorForm->listView().scrollToSliderValue(value);
+        PlaylistEditorForm->ListView().ScrollToSliderValue(value);
     else
         ScrollPlaylistToSliderValue(PlayListBox(), value);
 }

@@ -88,7 +88,7 @@ void TDeckForm::FormShow()
     if (PlaylistEditorForm) {
         // The row drawn as current (a setting just read) is the one Play starts.
         MakePlaylistItemIndex(PlayListBox(), CurrentPlaylistIndex);
-        PlaylistEditorForm->listView().update();
+        PlaylistEditorForm->ListView().update();
     }
     TraceStartupStep("playlist repainted");
     CallHook(PreferencesCalls.LoadfreedbServersFromFile);
@@ -152,7 +152,7 @@ void TDeckForm::FormCloseQuery(bool& CanClose)
     try {
         FreeAudioEngine();
     } catch (...) {
-        Ui().message(MessageRequest{QStringLiteral("Error"), FaultText(std::current_exception()), MessageIcon::Error,
+        Ui().Message(MessageRequest{QStringLiteral("Error"), FaultText(std::current_exception()), MessageIcon::Error,
                                     mbOk, this});
     }
     SaveDefaultPlaylistAtClose();

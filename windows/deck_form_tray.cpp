@@ -96,7 +96,7 @@ void TDeckForm::ApplicationEvents1Minimize()
     HideOtherWindowsForMinimizing(this);
     // Without a tray to show the icon in, hiding the window would leave nothing to restore it
     // from: it minimizes as without the option.
-    if (!Options_MinimizeToTrayState.Value || !Ui().systemTrayAvailable())
+    if (!Options_MinimizeToTrayState.Value || !Ui().SystemTrayAvailable())
         return;
     hide();
     TrayIcon().show();

@@ -17,7 +17,7 @@ namespace {
 std::optional<QString> TakeNewStationName()
 {
     std::optional<QString> name;
-    MORVEX_AUDIOVIDEO_API_ShoutcastStation.update([&](ShoutcastStationNameType& station) {
+    MORVEX_AUDIOVIDEO_API_ShoutcastStation.Update([&](ShoutcastStationNameType& station) {
         if (station.StationNameChanged)
             name = station.StationName;
         station.StationNameChanged = false;
@@ -32,12 +32,12 @@ void GiveStationNameToPlayingItem(const QString& name)
     PlaylistModel& list = PlayListBox();
     if (CurrentSongRowId == 0)
         return;
-    const int row = list.rowOfId(CurrentSongRowId, CurrentPlaylistIndex);
+    const int row = list.RowOfId(CurrentSongRowId, CurrentPlaylistIndex);
     if (row < 0)
         return;
-    TPlayListBoxItem item = list.item(row);
+    TPlayListBoxItem item = list.Item(row);
     item.ArtistName = name;
-    list.replaceItem(row, std::move(item)); // the list view repaints on the change
+    list.ReplaceItem(row, std::move(item)); // the list view repaints on the change
 }
 
 } // namespace
@@ -46,17 +46,17 @@ void ShowStreamTexts()
 {
     if (MORVEX_AUDIOVIDEO_API_MediaType != MORVEX_AUDIOVIDEO_API_mtShoutcastStream)
         return;
-    const QString connection = MORVEX_AUDIOVIDEO_API_StreamDownloadText.load();
+    const QString connection = MORVEX_AUDIOVIDEO_API_StreamDownloadText.Load();
     if (!connection.isEmpty()) {
         SetControlHint(DeckForm_SongArtistWindow, connection);
         // Once the station is known its name takes the window over on the next tick.
-        if (!MORVEX_AUDIOVIDEO_API_ShoutcastStation.load().StationName.isEmpty())
-            MORVEX_AUDIOVIDEO_API_StreamDownloadText.store(QString());
+        if (!MORVEX_AUDIOVIDEO_API_ShoutcastStation.Load().StationName.isEmpty())
+            MORVEX_AUDIOVIDEO_API_StreamDownloadText.Store(QString());
     } else if (const std::optional<QString> name = TakeNewStationName()) {
         SetControlHint(DeckForm_SongArtistWindow, *name);
         GiveStationNameToPlayingItem(*name);
     }
-    const QString title = MORVEX_AUDIOVIDEO_API_ShoutcastMETA.load().StreamTitle;
+    const QString title = MORVEX_AUDIOVIDEO_API_ShoutcastMETA.Load().StreamTitle;
     if (CurrentSkinType == VelmoraAudioPlayerSkinType || CurrentSkinType == VelmoraAudioPlayerCompressedSkinType)
         SetControlHint(DeckForm_SongTitleWindow, title);
     else if (CurrentSkinType == AddonPluginSkinType)

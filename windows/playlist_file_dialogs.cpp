@@ -23,7 +23,7 @@ void LoadPlaylistWithDialog(PlaylistModel& list)
     request.kind = FileDialogRequest::Kind::Open;
     request.caption = QStringLiteral("Load PlayList");
     BuildPlaylistDialogFilter(true, request.filter);
-    const std::optional<FileDialogResult> result = Ui().fileDialog(request);
+    const std::optional<FileDialogResult> result = Ui().FileDialog(request);
     if (result && !result->files.isEmpty())
         LoadPlaylistAny(list, result->files.first(), true);
 }
@@ -34,7 +34,7 @@ void SavePlaylistWithDialog(const PlaylistModel& list)
     request.kind = FileDialogRequest::Kind::Save;
     request.caption = QStringLiteral("Save PlayList");
     BuildPlaylistDialogFilter(false, request.filter);
-    const std::optional<FileDialogResult> result = Ui().fileDialog(request);
+    const std::optional<FileDialogResult> result = Ui().FileDialog(request);
     if (result && !result->files.isEmpty())
         SavePlaylistAny(list, NameWithFilterExtension(result->files.first(), request.filter, result->filterIndex));
 }

@@ -10,18 +10,18 @@ namespace morvex {
 
 class SilentUi : public UiService {
 public:
-    MessageButton message(const MessageRequest& request) override
+    MessageButton Message(const MessageRequest& request) override
     {
         std::fprintf(stderr, "message: %s\n", request.text.toUtf8().constData());
         return mbOk;
     }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<FileDialogResult> fileDialog(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> folderDialog(const QString&, const QString&) override { return {}; }
-    int execModal(QDialog&) override { return 0; }
-    bool openLocalPath(const QString&) override { return false; }
-    bool openWebAddress(const QString&) override { return false; }
-    bool systemTrayAvailable() override { return false; }
+    std::optional<QString> InputText(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<FileDialogResult> FileDialog(const FileDialogRequest&) override { return {}; }
+    std::optional<QString> FolderDialog(const QString&, const QString&) override { return {}; }
+    int ExecModal(QDialog&) override { return 0; }
+    bool OpenLocalPath(const QString&) override { return false; }
+    bool OpenWebAddress(const QString&) override { return false; }
+    bool SystemTrayAvailable() override { return false; }
 };
 
 } // namespace morvex

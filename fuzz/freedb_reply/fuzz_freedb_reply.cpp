@@ -67,7 +67,7 @@ MORVEX_FUZZ_TARGET(freedb_reply)
     CDDBDialogCallbacks.ShowCDEntryEditor = [](TCDDBEntry&) { return true; };
 
     TCDDBConnect client;
-    client.ServerAddress = QStringLiteral("127.0.0.1:%1").arg(Server().port());
+    client.ServerAddress = QStringLiteral("127.0.0.1:%1").arg(Server().Port());
     client.ServerType = TServerType1::HTTP;
     client.ServerProtocolLevel = size > 0 && (data[0] & 1) ? 5 : 6;
     client.LocalCDDBPath = fuzz::ScratchFolder(QStringLiteral("freedbcddb"));

@@ -19,21 +19,21 @@ MORVEX_FUZZ_TARGET(library_file)
     fuzz::ForgetMessages();
     const QString path = fuzz::WriteInput(QStringLiteral("library.SDB"), data, size);
     LibraryModel library;
-    library.setupColumns();
+    library.SetupColumns();
     LoadLibraryFile(library, path);
 
-    const QByteArray saved = WriteLibraryRecords(library.items());
+    const QByteArray saved = WriteLibraryRecords(library.Items());
     std::vector<TLibraryForSongsItem> again;
     if (!ReadLibraryRecords(saved, [&](TLibraryForSongsItem&& item) { again.push_back(std::move(item)); })
-        || again.size() != library.items().size() || WriteLibraryRecords(again) != saved)
+        || again.size() != library.Items().size() || WriteLibraryRecords(again) != saved)
         std::abort();
 
     QImage image(64, 18, QImage::Format_RGB32);
     QPainter painter(&image);
     const QFont font;
-    const StringGridModel& grid = library.grid();
-    for (int row = 0; row < std::min(grid.rows(), 3); ++row)
-        for (int col = 0; col < grid.cols(); ++col)
-            DrawLibraryGridCell(painter, image.rect(), grid.cell(col, row), font, Qt::white, Qt::black);
+    const StringGridModel& grid = library.Grid();
+    for (int row = 0; row < std::min(grid.Rows(), 3); ++row)
+        for (int col = 0; col < grid.Cols(); ++col)
+            DrawLibraryGridCell(painter, image.rect(), grid.Cell(col, row), font, Qt::white, Qt::black);
     return 0;
 }

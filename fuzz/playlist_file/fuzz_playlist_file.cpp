@@ -24,7 +24,7 @@ MORVEX_FUZZ_TARGET(playlist_file)
     const QByteArray saved = PlaylistToBytes(list);
     PlaylistModel again;
     const PlaylistStreamResult reread = ReadPlaylistFromStream(again, saved, true);
-    if (reread.damaged || reread.records != list.count() || PlaylistToBytes(again) != saved)
+    if (reread.damaged || reread.records != list.Count() || PlaylistToBytes(again) != saved)
         std::abort();
 
     QImage image(120, 48, QImage::Format_RGB32);
@@ -33,7 +33,7 @@ MORVEX_FUZZ_TARGET(playlist_file)
     style.font.setPixelSize(10);
     for (const PlayListBoxDrawOption option : {doFullPathAndFileName, doOnlyFileName, doSongNameAndArtist}) {
         style.drawOption = option;
-        for (int row = 0; row < std::min(list.count(), 3); ++row)
+        for (int row = 0; row < std::min(list.Count(), 3); ++row)
             PaintPlaylistRow(painter, list, row, QRect(0, row * 16, image.width(), 16), style);
     }
     return 0;

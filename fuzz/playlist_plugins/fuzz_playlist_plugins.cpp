@@ -30,8 +30,8 @@ Tvxinput_plugin_structure g_plugin{};
 
 int32_t StartSession()
 {
-    g_stream.reset();
-    g_plugin.Data = g_stream.procedures();
+    g_stream.Reset();
+    g_plugin.Data = g_stream.Procedures();
     return 0;
 }
 int32_t Open(const char* fileName)
@@ -41,12 +41,12 @@ int32_t Open(const char* fileName)
     const int index = name.left(name.size() - 4).toInt(&number);
     if (!number || index < 0 || index >= g_playlists.size())
         return 1;
-    g_stream.reset(g_playlists[index]);
+    g_stream.Reset(g_playlists[index]);
     return 0;
 }
 int32_t Save(const char*, const char*)
 {
-    g_saved = g_stream.bytes();
+    g_saved = g_stream.Bytes();
     return 0;
 }
 void EndSession()

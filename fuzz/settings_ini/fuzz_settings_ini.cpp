@@ -7,24 +7,24 @@
 MORVEX_FUZZ_TARGET(settings_ini)
 {
     using morvex::IniFile;
-    IniFile ini = IniFile::fromBytes(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    const QStringList sections = ini.sections();
+    IniFile ini = IniFile::FromBytes(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const QStringList sections = ini.Sections();
     for (const QString& section : sections) {
-        for (const QString& key : ini.keys(section)) {
-            ini.readString(section, key, QString());
-            ini.readInteger(section, key, 7);
-            ini.readBool(section, key, true);
+        for (const QString& key : ini.Keys(section)) {
+            ini.ReadString(section, key, QString());
+            ini.ReadInteger(section, key, 7);
+            ini.ReadBool(section, key, true);
         }
     }
     if (!sections.isEmpty()) {
         const QString& first = sections.front();
-        ini.writeString(first, QStringLiteral("Fuzz"), QStringLiteral("a\r\nb=c"));
-        ini.writeInteger(first, QStringLiteral("Number"), -2147483648LL);
-        ini.deleteKey(first, ini.keys(first).value(0));
-        ini.eraseSection(sections.back());
+        ini.WriteString(first, QStringLiteral("Fuzz"), QStringLiteral("a\r\nb=c"));
+        ini.WriteInteger(first, QStringLiteral("Number"), -2147483648LL);
+        ini.DeleteKey(first, ini.Keys(first).value(0));
+        ini.EraseSection(sections.back());
     }
-    ini.writeBool(QStringLiteral("New"), QStringLiteral("On"), true);
-    const IniFile again = IniFile::fromBytes(ini.toBytes());
-    again.sections();
+    ini.WriteBool(QStringLiteral("New"), QStringLiteral("On"), true);
+    const IniFile again = IniFile::FromBytes(ini.ToBytes());
+    again.Sections();
     return 0;
 }

@@ -25,15 +25,15 @@ bool SameFavourites(const URLFavouritesStructure& a, const URLFavouritesStructur
 
 bool GridShowsList(const StringGridModel& grid)
 {
-    if (grid.rows() != URLFavourites.count + 2)
+    if (grid.Rows() != URLFavourites.count + 2)
         return false;
     for (int i = 0; i < URLFavourites.count; ++i)
-        if (grid.cell(0, i + 1) != QString::number(i + 1)
-            || grid.cell(1, i + 1) != URLFavourites.entries[size_t(i)].address
-            || grid.cell(2, i + 1) != URLFavourites.entries[size_t(i)].description)
+        if (grid.Cell(0, i + 1) != QString::number(i + 1)
+            || grid.Cell(1, i + 1) != URLFavourites.entries[size_t(i)].address
+            || grid.Cell(2, i + 1) != URLFavourites.entries[size_t(i)].description)
             return false;
     const int empty = URLFavourites.count + 1;
-    return grid.cell(0, empty).isEmpty() && grid.cell(1, empty).isEmpty() && grid.cell(2, empty).isEmpty();
+    return grid.Cell(0, empty).isEmpty() && grid.Cell(1, empty).isEmpty() && grid.Cell(2, empty).isEmpty();
 }
 
 } // namespace

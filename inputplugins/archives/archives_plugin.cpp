@@ -32,7 +32,7 @@ int32_t Open(const char* fileName)
             records[i].fileName = members[i].name;
             records[i].fileSize = members[i].size;
         }
-        State().hand(records);
+        State().Hand(records);
         return true;
     });
 }
@@ -67,7 +67,7 @@ Tvxinput_plugin_INFO g_info{1,          "Archives: ZIP, 7z, tar and RAR",     vx
 
 Tvxinput_plugin_structure* ArchivesPlugin()
 {
-    return State().declare(&g_info, Session::Start, Open, Save, Session::End);
+    return State().Declare(&g_info, Session::Start, Open, Save, Session::End);
 }
 
 } // namespace morvex::inputplugins

@@ -25,9 +25,9 @@ public:
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return m_fd; }
+    int Get() const { return m_fd; }
     // Closes now, reporting whether the last writes reached the file.
-    bool close()
+    bool Close()
     {
         const int fd = m_fd;
         m_fd = -1;
@@ -57,13 +57,13 @@ bool ReadListFile(const std::string& path, std::string& bytes)
 {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat st;
-    if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)
+    if (file.Get() < 0 || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)
         || uint64_t(st.st_size) > kMaximumListBytes)
         return false;
     bytes.clear();
     char buffer[65536];
     for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -83,12 +83,12 @@ bool ReplaceListFile(const std::string& path, const std::string& bytes)
         temporary.push_back(c);
     temporary.push_back('\0');
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (file.get() < 0)
+    if (file.Get() < 0)
         return false;
     struct stat old;
     const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
     const bool written =
-        ::fchmod(file.get(), mode) == 0 && WriteAll(file.get(), bytes) && ::fsync(file.get()) == 0 && file.close();
+        ::fchmod(file.Get(), mode) == 0 && WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0 && file.Close();
     if (!written || ::rename(temporary.data(), path.c_str()) != 0) {
         ::unlink(temporary.data());
         return false;

@@ -29,7 +29,7 @@ int32_t Open(const char* fileName)
         std::string text;
         if (!fileName || !ListFormatOf(fileName, format) || !ReadListFile(fileName, text))
             return false;
-        State().hand(ReadListText(text, format, ListFolder(fileName)));
+        State().Hand(ReadListText(text, format, ListFolder(fileName)));
         return true;
     });
 }
@@ -39,7 +39,7 @@ int32_t Save(const char* fileName, const char*)
     return Answer([&] {
         ListFormat format;
         std::vector<ItemRecord> records;
-        return fileName && ListFormatOf(fileName, format) && State().stream().readAll(records)
+        return fileName && ListFormatOf(fileName, format) && State().Stream().ReadAll(records)
                && ReplaceListFile(fileName, WriteListText(records, format));
     });
 }
@@ -57,7 +57,7 @@ Tvxinput_plugin_INFO g_info{1,           "Playlists: M3U, M3U8 and PLS",       v
 
 Tvxinput_plugin_structure* PlaylistsPlugin()
 {
-    return State().declare(&g_info, Session::Start, Open, Save, Session::End);
+    return State().Declare(&g_info, Session::Start, Open, Save, Session::End);
 }
 
 } // namespace morvex::inputplugins

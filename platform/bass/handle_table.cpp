@@ -18,7 +18,7 @@ struct Table {
 };
 
 // Never destroyed: channels left open at exit keep their threads, which exit with the process.
-Table& table()
+Table& Handles()
 {
     static Table* t = new Table;
     return *t;
@@ -30,7 +30,7 @@ std::atomic<uint32_t> g_nextSub{0x40000000};
 
 uint32_t Insert(std::shared_ptr<Channel> channel)
 {
-    Table& t = table();
+    Table& t = Handles();
     std::lock_guard lock(t.mutex);
     uint32_t id;
     do {
@@ -44,7 +44,7 @@ uint32_t Insert(std::shared_ptr<Channel> channel)
 
 std::shared_ptr<Channel> Find(uint32_t handle)
 {
-    Table& t = table();
+    Table& t = Handles();
     std::lock_guard lock(t.mutex);
     auto it = t.channels.find(handle);
     return it == t.channels.end() ? nullptr : it->second;
@@ -52,7 +52,7 @@ std::shared_ptr<Channel> Find(uint32_t handle)
 
 std::shared_ptr<Channel> Remove(uint32_t handle)
 {
-    Table& t = table();
+    Table& t = Handles();
     std::lock_guard lock(t.mutex);
     auto it = t.channels.find(handle);
     if (it == t.channels.end())
@@ -66,7 +66,7 @@ void ForEach(const std::function<void(uint32_t)>& visit)
 {
     std::vector<uint32_t> ids;
     {
-        Table& t = table();
+        Table& t = Handles();
         std::lock_guard lock(t.mutex);
         for (const auto& entry : t.channels)
             ids.push_back(entry.first);

@@ -53,14 +53,14 @@ protected:
         const QStringList addOns = built.entryList({QStringLiteral("libbass*.so")}, QDir::Files);
         ASSERT_FALSE(addOns.isEmpty()) << "no add-on was built into " << MORVEX_ADDON_FOLDER;
         for (const QString& name : addOns)
-            ASSERT_TRUE(QFile::copy(built.filePath(name), folder.file(name)));
+            ASSERT_TRUE(QFile::copy(built.filePath(name), folder.File(name)));
         BassEngineTest::SetUp();
     }
 
     // Encodes `file` into the program folder (tagged when its kind takes tags); its path.
     QString Make(const CollectionFile& file, double seconds = 2.0)
     {
-        const QString path = folder.file(QString::fromUtf8(file.name));
+        const QString path = folder.File(QString::fromUtf8(file.name));
         const uint64_t frames = uint64_t(seconds * file.rate);
         if (!WriteEncoded(path.toStdString(), file.encoder, file.rate, 2, frames, Sine(1000, file.rate, 0.5))) {
             ADD_FAILURE() << "the encoder " << file.encoder << " is not available";

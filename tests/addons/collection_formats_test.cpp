@@ -166,7 +166,7 @@ TEST_F(CollectionFormats, ConversionThroughTheWavWriterTakesEverySample)
     for (const CollectionFile& file : {CollectionFiles()[0], CollectionFiles()[1], CollectionFiles()[3]}) {
         SCOPED_TRACE(file.name);
         const QString input = Make(file, 1.0);
-        const QString out = folder.file(QStringLiteral("out %1/").arg(file.name));
+        const QString out = folder.File(QStringLiteral("out %1/").arg(file.name));
         QDir().mkpath(out);
         TMORVEX_AUDIOVIDEO_API_AudioFileTags tags;
         bool cancel = false;

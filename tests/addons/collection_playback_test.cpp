@@ -14,7 +14,7 @@ protected:
     // Damaged files: the signature of the format followed by bytes that are no audio.
     QString MakeDamaged(const QString& name, const QByteArray& signature)
     {
-        const QString path = folder.file(name);
+        const QString path = folder.File(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(signature + QByteArray(3000, '\x5a'));
@@ -32,7 +32,7 @@ protected:
             bytes.truncate(bytes.size() / 2);
         else
             bytes.replace(bytes.size() / 4, bytes.size() / 4, QByteArray(bytes.size() / 4, '\x5a'));
-        const QString path = folder.file(name);
+        const QString path = folder.File(name);
         QFile spoilt(path);
         EXPECT_TRUE(spoilt.open(QIODevice::WriteOnly));
         spoilt.write(bytes);
@@ -43,7 +43,7 @@ protected:
     {
         TPlayListBoxItem item;
         item.FullPathAndFilename = path;
-        list.append(item);
+        list.Append(item);
     }
 };
 
@@ -101,7 +101,7 @@ TEST_F(CollectionPlayback, DamagedFilesStopWithTheMessageOfADamagedMp3)
     } cases[] = {{"broken.flac", kFlacSignature}, {"broken.m4a", kMp4Signature}, {"broken.opus", kOggSignature}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        list.clear();
+        list.Clear();
         ui->messages.clear();
         Append(MakeDamaged(c.name, c.signature));
         PlaySong(list, MORVEX_AUDIOVIDEO_API_ofPlayCurrentSong);
@@ -116,7 +116,7 @@ TEST_F(CollectionPlayback, AddFilesDialogAndFolderWalkTakeTheCollection)
     QStringList paths;
     for (const CollectionFile& file : CollectionFiles())
         paths << Make(file, 0.2);
-    QFile notes(folder.file("notes.txt"));
+    QFile notes(folder.File("notes.txt"));
     ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
     notes.close();
 
@@ -125,16 +125,16 @@ TEST_F(CollectionPlayback, AddFilesDialogAndFolderWalkTakeTheCollection)
     AddFilesToPlayListWithOpenDialog(list);
     ASSERT_EQ(ui->fileDialogs.size(), 1u);
     EXPECT_TRUE(ui->fileDialogs[0].filter.startsWith("All supported files|"));
-    ASSERT_EQ(list.count(), paths.size());
+    ASSERT_EQ(list.Count(), paths.size());
     for (int i = 0; i < paths.size(); ++i)
-        EXPECT_EQ(list.item(i).FullPathAndFilename, paths[i]);
+        EXPECT_EQ(list.Item(i).FullPathAndFilename, paths[i]);
 
     // The folder walk (add-folder and drag and drop of a folder) finds every one of them.
     PlaylistModel walked;
-    AddDroppedFiles(walked, {folder.path()});
+    AddDroppedFiles(walked, {folder.Path()});
     QStringList found;
-    for (int i = 0; i < walked.count(); ++i)
-        found << walked.item(i).FullPathAndFilename;
+    for (int i = 0; i < walked.Count(); ++i)
+        found << walked.Item(i).FullPathAndFilename;
     found.sort();
     paths.sort();
     EXPECT_EQ(found, paths);

@@ -24,16 +24,16 @@ QStringList TableRows()
 
 TEST_F(DamagedAddOns, AreSkippedAndTheShippedOnesStillLoad)
 {
-    const QStringList shipped = QDir(folder.path()).entryList({QStringLiteral("libbass*.so")}, QDir::Files);
+    const QStringList shipped = QDir(folder.Path()).entryList({QStringLiteral("libbass*.so")}, QDir::Files);
     const QStringList shippedRows = TableRows(); // scanned with the shipped add-ons alone
 
-    const QByteArray flac = ReadAll(folder.file("libbassflac.so"));
+    const QByteArray flac = ReadAll(folder.File("libbassflac.so"));
     ASSERT_FALSE(flac.isEmpty());
-    WriteAll(folder.file("libbasscut.so"), flac.left(flac.size() / 2));
+    WriteAll(folder.File("libbasscut.so"), flac.left(flac.size() / 2));
     QStringList damaged{"libbasscut.so"};
     for (const QString& built : QString(MORVEX_TEST_UNRULY_ADDONS).split(u'|')) {
         damaged << QFileInfo(built).fileName();
-        ASSERT_TRUE(QFile::copy(built, folder.file(damaged.last())));
+        ASSERT_TRUE(QFile::copy(built, folder.File(damaged.last())));
     }
 
     MORVEX_AUDIOVIDEO_API_ScanPlugins();

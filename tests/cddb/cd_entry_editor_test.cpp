@@ -157,7 +157,7 @@ TEST(CDEntryEditor, NothingIsTakenBackWithoutAnAcceptedSubmit)
         EXPECT_EQ(entry.TrackTitles, before.TrackTitles);
         EXPECT_EQ(entry.ExtendedCDInfo, before.ExtendedCDInfo);
     }
-    EXPECT_EQ(ui->messageTexts(), QStringList({"The following fields are Invalid:\rTrack 2 field is Invalid\r"}));
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"The following fields are Invalid:\rTrack 2 field is Invalid\r"}));
 
     // The placeholder entry of an unknown disc cannot be submitted as it is.
     TCDDBEntry unknown;
@@ -170,7 +170,7 @@ TEST(CDEntryEditor, NothingIsTakenBackWithoutAnAcceptedSubmit)
         return dialog.result();
     };
     EXPECT_FALSE(ShowCDEntryEditor(unknown));
-    EXPECT_EQ(ui->messageTexts(),
+    EXPECT_EQ(ui->MessageTexts(),
               QStringList({"The following fields are Invalid:\rCategory field is Invalid\rCD Title field is Invalid\r"
                            "CD Artist field is Invalid\rTrack 1 field is Invalid\rTrack 2 field is Invalid\r"}));
 }
@@ -201,7 +201,7 @@ TEST(CDEntryEditor, RefusedSubmitKeepsTheEditorOpenWithWhatWasTyped)
     EXPECT_EQ(artistAfterRefusal, "Typed Artist");
     EXPECT_EQ(entry.CDArtist, "Typed Artist");
     EXPECT_EQ(entry.TrackTitles, QStringList({"Blue", "Mended", "Red"}));
-    EXPECT_EQ(ui->messageTexts(), QStringList({"The following fields are Invalid:\rTrack 2 field is Invalid\r"}));
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"The following fields are Invalid:\rTrack 2 field is Invalid\r"}));
 }
 
 // The "Track" header cell shows whole in the font in use, small or large.

@@ -52,8 +52,8 @@ class FreedbClient : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.listening());
-        server.connect(client);
+        ASSERT_TRUE(server.Listening());
+        server.Connect(client);
         client.UserName = "listener";
         client.HostName = "example.org";
         client.ClientName = "Velmora Audio Player";
@@ -67,10 +67,10 @@ protected:
     }
     void TearDown() override { CDDBDialogCallbacks = {}; }
 
-    std::vector<std::string> bodies() const
+    std::vector<std::string> Bodies() const
     {
         std::vector<std::string> result;
-        for (const LoopbackRequest& request : server.requests())
+        for (const LoopbackRequest& request : server.Requests())
             result.push_back(request.body);
         return result;
     }
@@ -86,17 +86,17 @@ protected:
 
 TEST_F(FreedbClient, OneMatchIsReadIntoTheEntry)
 {
-    server.reply("cddb+query", "200 rock 0d000603 The Artist / Cafe Songs\r\n");
-    server.reply("cddb+read", ReadReply("rock", "0d000603"));
+    server.Reply("cddb+query", "200 rock 0d000603 The Artist / Cafe Songs\r\n");
+    server.Reply("cddb+read", ReadReply("rock", "0d000603"));
     entry.ExtendedCDInfo = "from an earlier disc";
     ASSERT_TRUE(client.QueryCDDB(entry));
 
-    EXPECT_EQ(bodies(), (std::vector<std::string>{"cmd=cddb+query+0d000603+3+150+300+525+8" + kHello.toStdString(),
+    EXPECT_EQ(Bodies(), (std::vector<std::string>{"cmd=cddb+query+0d000603+3+150+300+525+8" + kHello.toStdString(),
                                                   "cmd=cddb+read+rock+0d000603" + kHello.toStdString()}));
-    for (const LoopbackRequest& request : server.requests()) {
+    for (const LoopbackRequest& request : server.Requests()) {
         EXPECT_EQ(request.method, "POST");
         EXPECT_EQ(request.path, "/~cddb/cddb.cgi");
-        EXPECT_EQ(request.header("Content-Type"), "application/x-www-form-urlencoded");
+        EXPECT_EQ(request.Header("Content-Type"), "application/x-www-form-urlencoded");
     }
     EXPECT_EQ(client.ResponseCode(), 210);
     EXPECT_EQ(entry.Category, "rock");
@@ -109,9 +109,9 @@ TEST_F(FreedbClient, OneMatchIsReadIntoTheEntry)
     EXPECT_EQ(entry.ExtendedCDInfo, "Recorded live");
     EXPECT_EQ(entry.RawLines.first(), "210 rock 0d000603 CD database entry follows (until terminating `.')");
     EXPECT_EQ(entry.RawLines.last(), ".");
-    EXPECT_EQ(ui->messageTexts(), QStringList({"OK, received CD information from freedb servers."}));
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"OK, received CD information from freedb servers."}));
     ASSERT_EQ(sent.size(), 2);
-    EXPECT_EQ(sent[0].toStdString(), bodies()[0]);
+    EXPECT_EQ(sent[0].toStdString(), Bodies()[0]);
     ASSERT_EQ(received.size(), 2);
     EXPECT_TRUE(received[0].startsWith("200 rock"));
     EXPECT_TRUE(received[1].endsWith("PLAYORDER=\r\n.\r\n"));
@@ -122,10 +122,10 @@ TEST_F(FreedbClient, SeveralMatchesGoToTheChooser)
 {
     for (const QByteArray code : {"210", "211"}) {
         SCOPED_TRACE(code.toStdString());
-        server.reply("cddb+query", code + " Found inexact matches, list follows\r\n"
+        server.Reply("cddb+query", code + " Found inexact matches, list follows\r\n"
                                           "rock 11111111 Someone / Else\r\n"
                                           "misc 0d000603 The Artist / Cafe Songs\r\n.\r\n");
-        server.reply("cddb+read", ReadReply("misc", "0d000603"));
+        server.Reply("cddb+read", ReadReply("misc", "0d000603"));
         QStringList offered;
         int choice = 1;
         CDDBDialogCallbacks.ShowMultipleMatches = [&](TCDDBConnect& owner, const QStringList& lines) {
@@ -133,10 +133,10 @@ TEST_F(FreedbClient, SeveralMatchesGoToTheChooser)
             offered = lines;
             return choice;
         };
-        const size_t before = server.requests().size();
+        const size_t before = server.Requests().size();
         ASSERT_TRUE(client.QueryCDDB(entry));
         EXPECT_EQ(offered.size(), 4);
-        EXPECT_EQ(server.requests().back().body, "cmd=cddb+read+misc+0d000603" + kHello.toStdString());
+        EXPECT_EQ(server.Requests().back().body, "cmd=cddb+read+misc+0d000603" + kHello.toStdString());
         EXPECT_EQ(entry.Category, "misc");
         EXPECT_EQ(entry.DiscID, "0d000603");
 
@@ -148,21 +148,21 @@ TEST_F(FreedbClient, SeveralMatchesGoToTheChooser)
         }
         CDDBDialogCallbacks.ShowMultipleMatches = nullptr;
         EXPECT_FALSE(client.QueryCDDB(entry));
-        EXPECT_EQ(server.requests().size(), before + 2 + 3);
+        EXPECT_EQ(server.Requests().size(), before + 2 + 3);
         EXPECT_EQ(entry.RawLines, kept.RawLines);
         EXPECT_EQ(entry.CDTitle, kept.CDTitle);
     }
 
     // A list that never ends is an unexpected reply.
-    server.reply("cddb+query", "211 Found inexact matches, list follows\r\nrock 11111111 Someone / Else\r\n");
+    server.Reply("cddb+query", "211 Found inexact matches, list follows\r\nrock 11111111 Someone / Else\r\n");
     CDDBDialogCallbacks.ShowMultipleMatches = [](TCDDBConnect&, const QStringList&) { return 0; };
     EXPECT_THROW(client.QueryCDDB(entry), CDDBError);
 }
 
 TEST_F(FreedbClient, NoMatchIsEnteredAndSubmitted)
 {
-    server.reply("cddb+query", "202 No match for disc ID 0d000603.\r\n");
-    server.replyToSubmissions("200 OK, submission has been sent.\r\n");
+    server.Reply("cddb+query", "202 No match for disc ID 0d000603.\r\n");
+    server.ReplyToSubmissions("200 OK, submission has been sent.\r\n");
     entry.ExtendedCDInfo = "from an earlier disc";
     entry.CDYear = "1980";
     client.SubmitMode = smHttpSubmit;
@@ -180,24 +180,24 @@ TEST_F(FreedbClient, NoMatchIsEnteredAndSubmitted)
     };
     ASSERT_TRUE(client.QueryCDDB(entry));
 
-    ASSERT_EQ(server.requests().size(), 2u);
-    const LoopbackRequest submission = server.requests()[1];
+    ASSERT_EQ(server.Requests().size(), 2u);
+    const LoopbackRequest submission = server.Requests()[1];
     EXPECT_EQ(submission.path, "/~cddb/submit.cgi");
-    EXPECT_EQ(submission.header("Category"), "jazz");
-    EXPECT_EQ(submission.header("Discid"), "0d000603");
-    EXPECT_EQ(submission.header("User-Email"), "listener@example.org");
-    EXPECT_EQ(submission.header("Submit-Mode"), "submit");
-    EXPECT_EQ(submission.header("Charset"), "ISO-8859-1");
-    EXPECT_EQ(submission.header("X-Cddbd-Note"), "Sent by VelmoraX-Evil: yes 4.0");
-    EXPECT_EQ(submission.header("X-Evil"), "");
-    EXPECT_EQ(submission.header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(submission.Header("Category"), "jazz");
+    EXPECT_EQ(submission.Header("Discid"), "0d000603");
+    EXPECT_EQ(submission.Header("User-Email"), "listener@example.org");
+    EXPECT_EQ(submission.Header("Submit-Mode"), "submit");
+    EXPECT_EQ(submission.Header("Charset"), "ISO-8859-1");
+    EXPECT_EQ(submission.Header("X-Cddbd-Note"), "Sent by VelmoraX-Evil: yes 4.0");
+    EXPECT_EQ(submission.Header("X-Evil"), "");
+    EXPECT_EQ(submission.Header("Content-Type"), "application/x-www-form-urlencoded");
     const std::string text =
         "# xmcd\n#\n# Track frame offsets:\n# 150\n# 300\n# 525\n#\n# Disc length: 8 seconds\n#\n"
         "# Revision: 0\n# Submitted via: Velmora\r\nX-Evil: yes 4.0\n#\n"
         "DISCID=0d000603\nDTITLE=Quartet / Night\nDYEAR=\nDGENRE=\n"
         "TTITLE0=A\nTTITLE1=B\nTTITLE2=\nEXTD=\nEXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=";
     EXPECT_EQ(submission.body, text);
-    EXPECT_EQ(ui->messageTexts(), QStringList({"OK, submission has been sent to freedb servers."}));
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"OK, submission has been sent to freedb servers."}));
 
     // Accepted: parsed again from the text sent and stored under its category.
     EXPECT_EQ(entry.Revision, "0");
@@ -213,8 +213,8 @@ TEST_F(FreedbClient, NoMatchIsEnteredAndSubmitted)
 
 TEST_F(FreedbClient, RejectedEntryIsKeptLocallyAndACancelledOneStoresNothing)
 {
-    server.reply("cddb+query", "202 No match for disc ID 0d000603.\r\n");
-    server.replyToSubmissions("501 Entry rejected: bad category.\r\n");
+    server.Reply("cddb+query", "202 No match for disc ID 0d000603.\r\n");
+    server.ReplyToSubmissions("501 Entry rejected: bad category.\r\n");
     bool submit = true;
     CDDBDialogCallbacks.ShowCDEntryEditor = [&](TCDDBEntry& shown) {
         shown.Category = "rock";
@@ -224,22 +224,22 @@ TEST_F(FreedbClient, RejectedEntryIsKeptLocallyAndACancelledOneStoresNothing)
     // local CD database with the revision it had, so the next submission raises the same one.
     EXPECT_FALSE(client.QueryCDDB(entry));
     EXPECT_EQ(client.ResponseCode(), 501);
-    EXPECT_EQ(ui->messageTexts(), QStringList({"501 Entry rejected: bad category."}));
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"501 Entry rejected: bad category."}));
     EXPECT_EQ(entry.Revision, "");
     EXPECT_TRUE(client.StoredLocally());
     EXPECT_EQ(FilesBelow(dir.path()), QStringList({"localcddatabase/rock/0d000603"}));
     ASSERT_TRUE(QFile::remove(dir.filePath("localcddatabase/rock/0d000603")));
     // A server that does not answer says so too.
-    server.replyToSubmissions("");
+    server.ReplyToSubmissions("");
     EXPECT_FALSE(client.QueryCDDB(entry));
-    EXPECT_EQ(ui->messageTexts().last(), "The freedb server did not answer the submission.");
+    EXPECT_EQ(ui->MessageTexts().last(), "The freedb server did not answer the submission.");
     ui->messages.clear();
 
     submit = false;
     ASSERT_TRUE(QFile::remove(dir.filePath("localcddatabase/rock/0d000603")));
-    const size_t before = server.requests().size();
+    const size_t before = server.Requests().size();
     EXPECT_FALSE(client.QueryCDDB(entry));
-    EXPECT_EQ(server.requests().size(), before + 1); // the query only
+    EXPECT_EQ(server.Requests().size(), before + 1); // the query only
     EXPECT_TRUE(FilesBelow(dir.path()).filter("0d000603").isEmpty());
 
     CDDBDialogCallbacks.ShowCDEntryEditor = nullptr;
@@ -255,7 +255,7 @@ TEST_F(FreedbClient, SubmissionWhoseWaitIsCancelledKeepsTheEdit)
         shown.CDTitle = "Typed Title";
         return true;
     };
-    server.takeOver([this](int fd, const LoopbackRequest& request) {
+    server.TakeOver([this](int fd, const LoopbackRequest& request) {
         if (request.path != "/~cddb/submit.cgi") {
             LoopbackHttpServer::Reply(fd,
                                       {200, "202 No match for disc ID 0d000603.\r\n", "Content-Type: text/plain\r\n"});
@@ -263,11 +263,11 @@ TEST_F(FreedbClient, SubmissionWhoseWaitIsCancelledKeepsTheEdit)
         }
         QMetaObject::invokeMethod(
             qApp, [] { CancelCDDBRequest(); }, Qt::QueuedConnection);
-        gate.wait();
+        gate.Wait();
     });
     EXPECT_THROW(client.QueryCDDB(entry), CDDBCancelled);
-    gate.open();
-    EXPECT_EQ(server.requests().size(), 2u);
+    gate.Open();
+    EXPECT_EQ(server.Requests().size(), 2u);
     EXPECT_TRUE(client.StoredLocally());
     EXPECT_EQ(entry.CDTitle, "Typed Title");
     EXPECT_EQ(entry.Revision, "");
@@ -292,23 +292,23 @@ TEST_F(FreedbClient, UnexpectedRepliesAndFailedReads)
         {"<html>Not freedb</html>", "Unexpected response - <html>Not freedb</html>"},
     };
     for (const Case& c : cases) {
-        server.reply("cddb+query", c.reply);
+        server.Reply("cddb+query", c.reply);
         try {
             client.QueryCDDB(entry);
             ADD_FAILURE() << "no error for " << c.reply.toStdString();
         } catch (const CDDBError& e) {
-            EXPECT_EQ(e.text(), c.error);
+            EXPECT_EQ(e.Text(), c.error);
         }
         EXPECT_EQ(client.ResponseCode(), c.reply.startsWith("500") ? 500 : 0);
         EXPECT_EQ(received.last(), QString::fromLatin1(c.reply));
     }
 
     // A read that is refused, or cut short before its final ".", leaves the entry as it was.
-    server.reply("cddb+query", "200 rock 0d000603 The Artist / Cafe Songs\r\n");
+    server.Reply("cddb+query", "200 rock 0d000603 The Artist / Cafe Songs\r\n");
     const QByteArray whole = ReadReply("rock", "0d000603");
     for (const QByteArray& read :
          {QByteArray("401 rock 0d000603 No such CD entry in database.\r\n"), whole.left(whole.indexOf("TTITLE1"))}) {
-        server.reply("cddb+read", read);
+        server.Reply("cddb+read", read);
         EXPECT_FALSE(client.QueryCDDB(entry));
         EXPECT_EQ(entry.CDTitle, "");
         EXPECT_TRUE(entry.RawLines.isEmpty());
@@ -316,7 +316,7 @@ TEST_F(FreedbClient, UnexpectedRepliesAndFailedReads)
     EXPECT_TRUE(ui->messages.empty());
 
     // A complete entry with something after its "." line is read; what follows is dropped.
-    server.reply("cddb+read", whole + "trailing noise\r\n\r\n");
+    server.Reply("cddb+read", whole + "trailing noise\r\n\r\n");
     ASSERT_TRUE(client.QueryCDDB(entry));
     EXPECT_EQ(entry.RawLines.last(), ".");
     EXPECT_EQ(entry.TrackTitles.size(), 3);
@@ -325,17 +325,17 @@ TEST_F(FreedbClient, UnexpectedRepliesAndFailedReads)
 
 TEST_F(FreedbClient, UnreachableOrSilentServerEndsInTimeWithoutFreezing)
 {
-    client.ServerAddress = LoopbackHttpServer::refusedUrl("").mid(7);
+    client.ServerAddress = LoopbackHttpServer::RefusedUrl("").mid(7);
     try {
         client.QueryCDDB(entry);
         ADD_FAILURE() << "no error";
     } catch (const CDDBError& e) {
-        EXPECT_EQ(e.text(), "The freedb server " + client.ServerAddress + " could not be reached.");
+        EXPECT_EQ(e.Text(), "The freedb server " + client.ServerAddress + " could not be reached.");
     }
     EXPECT_EQ(client.ResponseCode(), 0);
 
-    server.connect(client);
-    server.takeOver([this](int, const LoopbackRequest&) { gate.wait(); });
+    server.Connect(client);
+    server.TakeOver([this](int, const LoopbackRequest&) { gate.Wait(); });
     client.RequestLimits.totalTimeoutMs = 600;
     int ticks = 0;
     QTimer timer;
@@ -348,9 +348,9 @@ TEST_F(FreedbClient, UnreachableOrSilentServerEndsInTimeWithoutFreezing)
         ADD_FAILURE() << "no error";
     } catch (const CDDBError& e) {
         // Which server, and how long it was waited for.
-        EXPECT_EQ(e.text(), "The freedb server " + client.ServerAddress + " did not answer within 1 second.");
+        EXPECT_EQ(e.Text(), "The freedb server " + client.ServerAddress + " did not answer within 1 second.");
     }
-    gate.open();
+    gate.Open();
     EXPECT_LT(elapsed.elapsed(), 5000);
     EXPECT_GE(elapsed.elapsed(), 500);
     EXPECT_GE(ticks, 5); // the event loop went on while the request waited
@@ -362,10 +362,10 @@ TEST_F(FreedbClient, UnreachableOrSilentServerEndsInTimeWithoutFreezing)
 // at once; a click anywhere else (another search) is held back.
 TEST_F(FreedbClient, CancelEndsTheSearchWindowsWaitAtOnce)
 {
-    server.takeOver([this](int, const LoopbackRequest&) { gate.wait(); });
+    server.TakeOver([this](int, const LoopbackRequest&) { gate.Wait(); });
     TFreeDBInterfaceForm form;
     TCDDBConnect& component = form.CDDBComponent();
-    server.connect(component);
+    server.Connect(component);
     component.RequestLimits.totalTimeoutMs = 20000;
     CurrentCDDBEntry.DiscID = entry.DiscID;
     CurrentCDDBEntry.QueryString = entry.QueryString;
@@ -375,9 +375,9 @@ TEST_F(FreedbClient, CancelEndsTheSearchWindowsWaitAtOnce)
     QElapsedTimer elapsed;
     elapsed.start();
     form.SearchfreedbButtonClick();
-    gate.open();
+    gate.Open();
     EXPECT_LT(elapsed.elapsed(), 5000);
-    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.Requests().size(), 1u);
     EXPECT_FALSE(form.CDFound());
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_FALSE(form.isVisible());
@@ -386,18 +386,18 @@ TEST_F(FreedbClient, CancelEndsTheSearchWindowsWaitAtOnce)
 
 TEST_F(FreedbClient, OversizeReplyIsRefusedWithAShortText)
 {
-    server.reply("cddb+query", "211 matches follow\r\n" + QByteArray(100 * 1024, 'x') + "\r\n.\r\n");
+    server.Reply("cddb+query", "211 matches follow\r\n" + QByteArray(100 * 1024, 'x') + "\r\n.\r\n");
     try {
         client.QueryCDDB(entry);
         ADD_FAILURE() << "no error";
     } catch (const CDDBError& e) {
-        EXPECT_EQ(e.text(), "Unexpected response - The server's reply was refused: it is larger than 64 KiB.");
+        EXPECT_EQ(e.Text(), "Unexpected response - The server's reply was refused: it is larger than 64 KiB.");
     }
     EXPECT_EQ(client.ResponseCode(), 0);
     EXPECT_LT(received.last().size(), 100);
 
     // Without a length announced, the reply is cut off as it passes the cap.
-    server.takeOver([](int fd, const LoopbackRequest&) {
+    server.TakeOver([](int fd, const LoopbackRequest&) {
         LoopbackHttpServer::Send(fd, "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n210 list follows\r\n");
         const std::string line(1000, 'y');
         for (int i = 0; i < 200 && LoopbackHttpServer::Send(fd, line + "\r\n");)
@@ -409,13 +409,13 @@ TEST_F(FreedbClient, OversizeReplyIsRefusedWithAShortText)
 
 TEST_F(FreedbClient, QuittingProgramIsNotHeldUpByASilentServer)
 {
-    server.takeOver([this](int, const LoopbackRequest&) { gate.wait(); });
+    server.TakeOver([this](int, const LoopbackRequest&) { gate.Wait(); });
     client.RequestLimits.totalTimeoutMs = 20000;
     QTimer::singleShot(100, [] { QCoreApplication::exit(0); });
     QElapsedTimer elapsed;
     elapsed.start();
     EXPECT_THROW(client.QueryCDDB(entry), CDDBError);
-    gate.open();
+    gate.Open();
     EXPECT_LT(elapsed.elapsed(), 5000);
     EXPECT_EQ(client.ResponseCode(), 0);
     // The program stays "quitting" until its main loop has run once more: run it and end it,
@@ -427,19 +427,19 @@ TEST_F(FreedbClient, QuittingProgramIsNotHeldUpByASilentServer)
 TEST_F(FreedbClient, HostileNamesNeverLeaveTheDatabase)
 {
     // A hostile category travels back to the server encoded and is never used as a folder.
-    server.reply("cddb+query", "200 ../x 0d000603 The Artist / Cafe Songs\r\n");
-    server.reply("cddb+read", ReadReply("../x", "0d000603"));
+    server.Reply("cddb+query", "200 ../x 0d000603 The Artist / Cafe Songs\r\n");
+    server.Reply("cddb+read", ReadReply("../x", "0d000603"));
     ASSERT_TRUE(client.QueryCDDB(entry));
-    EXPECT_EQ(server.requests().back().body, "cmd=cddb+read+..%2Fx+0d000603" + kHello.toStdString());
+    EXPECT_EQ(server.Requests().back().body, "cmd=cddb+read+..%2Fx+0d000603" + kHello.toStdString());
     EXPECT_EQ(entry.Category, "../x");
     EXPECT_FALSE(WriteLocalCDDBEntry(client, entry));
 
     // A hostile disc id from a match line: the entry keeps its own id, the only one stored.
-    server.reply("cddb+query", "211 matches\r\nROCK ../../../evil Someone\r\n.\r\n");
-    server.reply("cddb+read", ReadReply("ROCK", "../../../evil"));
+    server.Reply("cddb+query", "211 matches\r\nROCK ../../../evil Someone\r\n.\r\n");
+    server.Reply("cddb+read", ReadReply("ROCK", "../../../evil"));
     CDDBDialogCallbacks.ShowMultipleMatches = [](TCDDBConnect&, const QStringList&) { return 0; };
     ASSERT_TRUE(client.QueryCDDB(entry));
-    EXPECT_EQ(server.requests().back().body, "cmd=cddb+read+ROCK+..%2F..%2F..%2Fevil" + kHello.toStdString());
+    EXPECT_EQ(server.Requests().back().body, "cmd=cddb+read+ROCK+..%2F..%2F..%2Fevil" + kHello.toStdString());
     EXPECT_EQ(entry.Category, "rock");
     EXPECT_EQ(entry.DiscID, "0d000603");
     EXPECT_TRUE(WriteLocalCDDBEntry(client, entry));
@@ -457,7 +457,7 @@ TEST_F(FreedbClient, HostileNamesNeverLeaveTheDatabase)
 
 TEST_F(FreedbClient, RequestBodiesAreEncodedInTheAnnouncedCharacterSet)
 {
-    server.reply("sites",
+    server.Reply("sites",
                  "210 OK, site information follows (until terminating `.')\r\n"
                  "freedb.example.org http 80 /~cddb/cddb.cgi N000.00 W000.00 Random server\r\n.\r\n");
     ASSERT_EQ(client.CDDBSites().size(), 3);
@@ -470,7 +470,7 @@ TEST_F(FreedbClient, RequestBodiesAreEncodedInTheAnnouncedCharacterSet)
     client.CDDBSites();
     client.ServerProtocolLevel = 6;
     client.CDDBSites();
-    EXPECT_EQ(bodies(), (std::vector<std::string>{
+    EXPECT_EQ(Bodies(), (std::vector<std::string>{
                             "cmd=sites" + kHello.toStdString(),
                             "cmd=motd" + kHello.toStdString(),
                             "cmd=stat" + kHello.toStdString(),
@@ -481,16 +481,16 @@ TEST_F(FreedbClient, RequestBodiesAreEncodedInTheAnnouncedCharacterSet)
                         }));
 
     // At level 6 replies are read and submissions written as UTF-8.
-    server.reply("cddb+query", "200 rock 0d000603 x\r\n");
+    server.Reply("cddb+query", "200 rock 0d000603 x\r\n");
     QByteArray read = ReadReply("rock", "0d000603");
     read.replace("Caf\xE9", "Caf\xC3\xA9");
-    server.reply("cddb+read", read);
+    server.Reply("cddb+read", read);
     ASSERT_TRUE(client.QueryCDDB(entry));
     EXPECT_EQ(entry.CDTitle, QString::fromUtf8("Caf\u00e9 Songs"));
-    server.replyToSubmissions("200 OK\r\n");
+    server.ReplyToSubmissions("200 OK\r\n");
     client.SubmitCDDBEntry(entry);
-    const LoopbackRequest submission = server.requests().back();
-    EXPECT_EQ(submission.header("Charset"), "UTF-8");
+    const LoopbackRequest submission = server.Requests().back();
+    EXPECT_EQ(submission.Header("Charset"), "UTF-8");
     EXPECT_NE(submission.body.find("DTITLE=The Artist / Caf\xC3\xA9 Songs\n"), std::string::npos);
     EXPECT_EQ(entry.Revision, "4");
     EXPECT_EQ(ReadAll(dir.filePath("localcddatabase/rock/0d000603")).count("Caf\xC3\xA9"), 1);

@@ -24,7 +24,7 @@ protected:
         FreedbSitesRequest = nullptr;
         Options_freedbLastUsedServer.Value = 0;
     }
-    QString file() const { return folder.file("morvex4freedbservers.ini"); }
+    QString File() const { return folder.File("morvex4freedbservers.ini"); }
     TempProgramFolder folder;
     UiRecorder ui;
 };
@@ -43,34 +43,34 @@ TEST_F(FreedbServerListTest, BuiltInListIsTwelveCheckedHttpLines)
 TEST_F(FreedbServerListTest, FileMissingThenSavedThenLoadedUnchanged)
 {
     LoadfreedbServersFromFile();
-    EXPECT_EQ(ui->messageTexts(), QStringList({"File with Server List (morvex4freedbservers.ini) is damaged\rPress "
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"File with Server List (morvex4freedbservers.ini) is damaged\rPress "
                                                "OK to Load Default Server List"}));
     EXPECT_EQ(freedbServers.Count, 12);
     SavefreedbServersToFile();
-    const QByteArray saved = ReadAll(file());
+    const QByteArray saved = ReadAll(File());
     EXPECT_EQ(saved, DefaultServerLines().join('\n').toUtf8() + '\n');
 
     // A hundred and one lines: a hundred are kept, a selection outside the list becomes 0.
     QByteArray many;
     for (int i = 0; i < 101; ++i)
         many += "s" + QByteArray::number(i) + ".example.org cddbp 888 /c N1 E2 Place " + QByteArray::number(i) + "\n";
-    QFile f(file());
+    QFile f(File());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(many);
     f.close();
     Options_freedbLastUsedServer.Value = 100;
     ui->messages.clear();
     LoadfreedbServersFromFile();
-    EXPECT_EQ(ui->messageTexts(), QStringList({"File with Server List (morvex4freedbservers.ini) holds more than 100 "
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"File with Server List (morvex4freedbservers.ini) holds more than 100 "
                                                "servers: the list keeps the first 100\nThe damaged file was kept as "
-                                               + file() + ".damaged"}));
-    EXPECT_EQ(ReadAll(file() + ".damaged"), many);
+                                               + File() + ".damaged"}));
+    EXPECT_EQ(ReadAll(File() + ".damaged"), many);
     EXPECT_EQ(freedbServers.Count, 100);
     EXPECT_EQ(Options_freedbLastUsedServer.Value, 0);
     EXPECT_EQ(freedbServers.Servers[99].Description, "Place 99");
     EXPECT_EQ(freedbServers.Servers[99].ServerType, TServerType1::CDDBP);
     SavefreedbServersToFile();
-    EXPECT_EQ(ReadAll(file()), many.left(many.indexOf("s100.")));
+    EXPECT_EQ(ReadAll(File()), many.left(many.indexOf("s100.")));
 }
 
 TEST_F(FreedbServerListTest, SitesReplyKeepsOnlyValidHttpLines)
@@ -100,15 +100,15 @@ TEST_F(FreedbServerListTest, SitesReplyKeepsOnlyValidHttpLines)
 TEST_F(FreedbServerListTest, GetServersListThroughALoopbackServer)
 {
     FreedbTestServer server;
-    ASSERT_TRUE(server.listening());
+    ASSERT_TRUE(server.Listening());
     TCDDBConnect probe;
-    server.connect(probe);
+    server.Connect(probe);
     SetServerListFromLines({probe.ServerAddress + " http 80 /~cddb/cddb.cgi N0 W0 Loopback"});
-    server.reply("sites",
+    server.Reply("sites",
                  "210 Ok\r\nmirror.example.org http 80 /~cddb/cddb.cgi N1 E1 Mirror\r\n"
                  "bad host http 80 /x N1 E1 Bad\r\n.\r\n");
     LoadfreedbServersFromInternet();
-    EXPECT_EQ(ui->messageTexts(), QStringList({"210 Ok"}));
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"210 Ok"}));
     EXPECT_EQ(CurrentServerLines(), QStringList({"mirror.example.org http 80 /~cddb/cddb.cgi N1 E1 Mirror"}));
 }
 
@@ -133,7 +133,7 @@ TEST_F(FreedbServerListTest, FailedOrEmptyRepliesGiveTheBuiltInList)
         ui->messages.clear();
         FreedbSitesRequest = c.request;
         LoadfreedbServersFromInternet();
-        EXPECT_EQ(ui->messageTexts(), QStringList({c.message}));
+        EXPECT_EQ(ui->MessageTexts(), QStringList({c.message}));
         EXPECT_EQ(CurrentServerLines(), DefaultServerLines());
     }
 }

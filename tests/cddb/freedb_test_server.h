@@ -18,28 +18,28 @@ namespace morvex::test {
 
 class FreedbTestServer {
 public:
-    FreedbTestServer() : m_server([this](int fd, const LoopbackRequest& request) { handle(fd, request); }) {}
+    FreedbTestServer() : m_server([this](int fd, const LoopbackRequest& request) { Handle(fd, request); }) {}
 
     // The reply to commands that begin with `command` ("cddb+query", "cddb+read", "sites").
-    void reply(const std::string& command, const QByteArray& text)
+    void Reply(const std::string& command, const QByteArray& text)
     {
         std::lock_guard lock(m_mutex);
         m_replies[command] = text;
     }
-    void replyToSubmissions(const QByteArray& text) { reply(kSubmit, text); }
+    void ReplyToSubmissions(const QByteArray& text) { Reply(kSubmit, text); }
     // Takes over every connection from now on.
-    void takeOver(LoopbackHttpServer::Handler handler)
+    void TakeOver(LoopbackHttpServer::Handler handler)
     {
         std::lock_guard lock(m_mutex);
         m_takeOver = std::move(handler);
     }
 
-    std::vector<LoopbackRequest> requests() const { return m_server.requests(); }
-    bool listening() const { return m_server.listening(); }
+    std::vector<LoopbackRequest> Requests() const { return m_server.Requests(); }
+    bool Listening() const { return m_server.Listening(); }
     // The client's server fields for this server.
-    void connect(TCDDBConnect& client) const
+    void Connect(TCDDBConnect& client) const
     {
-        client.ServerAddress = QStringLiteral("127.0.0.1:%1").arg(m_server.port());
+        client.ServerAddress = QStringLiteral("127.0.0.1:%1").arg(m_server.Port());
         client.ServerAdditionalAddress = QStringLiteral("/~cddb/cddb.cgi");
         client.ServerType = TServerType1::HTTP;
     }
@@ -47,7 +47,7 @@ public:
 private:
     static constexpr const char* kSubmit = "<submit>";
 
-    void handle(int fd, const LoopbackRequest& request)
+    void Handle(int fd, const LoopbackRequest& request)
     {
         LoopbackHttpServer::Handler takeOver;
         QByteArray text = "500 Command unknown\r\n";

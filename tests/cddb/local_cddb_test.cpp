@@ -52,16 +52,16 @@ protected:
         entry.DiscID = "0d000603";
         entry.QueryString = "0d000603 3 150 300 525 8";
     }
-    QString stored(const QString& category, const QString& name) const
+    QString Stored(const QString& category, const QString& name) const
     {
         return dir.filePath("localcddatabase/" + category + "/" + name);
     }
-    void store(const QString& category, const QString& name, const QByteArray& bytes)
+    void Store(const QString& category, const QString& name, const QByteArray& bytes)
     {
         ASSERT_TRUE(QDir().mkpath(dir.filePath("localcddatabase/" + category)));
-        WriteAll(stored(category, name), bytes);
+        WriteAll(Stored(category, name), bytes);
     }
-    QByteArray fileText(const QString& title) const
+    QByteArray FileText(const QString& title) const
     {
         QStringList lines = kReply.mid(1, kReply.size() - 2);
         lines.replaceInStrings("Band / Record", title);
@@ -77,10 +77,10 @@ TEST_F(LocalCDDB, WrittenEntryReadsBack)
 {
     ParseXmcdEntry(entry, kReply, entry.DiscID);
     ASSERT_TRUE(WriteLocalCDDBEntry(client, entry));
-    const QByteArray first = ReadAll(stored("rock", "0d000603"));
-    EXPECT_EQ(first, fileText("Band / Record"));
+    const QByteArray first = ReadAll(Stored("rock", "0d000603"));
+    EXPECT_EQ(first, FileText("Band / Record"));
     ASSERT_TRUE(WriteLocalCDDBEntry(client, entry)); // the same entry twice: the same file
-    EXPECT_EQ(ReadAll(stored("rock", "0d000603")), first);
+    EXPECT_EQ(ReadAll(Stored("rock", "0d000603")), first);
 
     TCDDBEntry read;
     read.DiscID = "0d000603";
@@ -102,14 +102,14 @@ TEST_F(LocalCDDB, WrittenEntryReadsBack)
 
     // The entry as read from the file holds no reply: it is not written back over the file.
     EXPECT_FALSE(WriteLocalCDDBEntry(client, read));
-    EXPECT_EQ(ReadAll(stored("rock", "0d000603")), first);
+    EXPECT_EQ(ReadAll(Stored("rock", "0d000603")), first);
 }
 
 TEST_F(LocalCDDB, CategoriesAreSearchedInTheirOrder)
 {
-    store("misc", "0d000603", fileText("Misc / Copy"));
-    store("rock", "0D000603", fileText("Rock / Copy"));   // upper-case name, lower-case id
-    store("Blues", "0d000603", fileText("Blues / Copy")); // only lower-case folders count
+    Store("misc", "0d000603", FileText("Misc / Copy"));
+    Store("rock", "0D000603", FileText("Rock / Copy"));   // upper-case name, lower-case id
+    Store("Blues", "0d000603", FileText("Blues / Copy")); // only lower-case folders count
     QString category;
     ASSERT_TRUE(FindLocalCDDBCategory(client, "0d000603", category));
     EXPECT_EQ(category, "rock");
@@ -138,15 +138,15 @@ TEST_F(LocalCDDB, MissingOrDamagedFilesAreNotRead)
         {"too large", "# xmcd\n" + QByteArray(kMaxLocalCDDBFileBytes, '#')},
     };
     for (const Case& c : damaged) {
-        store("jazz", "0d000603", c.bytes);
+        Store("jazz", "0d000603", c.bytes);
         entry.CDTitle = "kept";
         EXPECT_FALSE(ReadLocalCDDBEntry(client, entry, false)) << c.name;
         EXPECT_EQ(entry.CDTitle, "kept") << c.name;
     }
 
     // A folder of the disc's name is no entry, and a query without a track count reads nothing.
-    QFile::remove(stored("jazz", "0d000603"));
-    ASSERT_TRUE(QDir().mkpath(stored("jazz", "0d000603")));
+    QFile::remove(Stored("jazz", "0d000603"));
+    ASSERT_TRUE(QDir().mkpath(Stored("jazz", "0d000603")));
     EXPECT_FALSE(ReadLocalCDDBEntry(client, entry, false));
     entry.QueryString = "0d000603";
     EXPECT_FALSE(ReadLocalCDDBEntry(client, entry, true));
@@ -171,7 +171,7 @@ TEST_F(LocalCDDB, ExtendedTextsTakeMemoryLinearInTheFile)
     const qsizetype longLine = keywords.size() + 5 + filler;
     bytes += QByteArray(filler, 'x') + tail;
     ASSERT_EQ(bytes.size(), kMaxLocalCDDBFileBytes);
-    store("rock", "0d000603", bytes);
+    Store("rock", "0d000603", bytes);
     ASSERT_TRUE(ReadLocalCDDBEntry(client, entry, false));
 
     ASSERT_EQ(entry.ExtendedTracksData.size(), kMaxCDTracks);
@@ -194,9 +194,9 @@ TEST_F(LocalCDDB, ExtendedTextsTakeMemoryLinearInTheFile)
 
 TEST_F(LocalCDDB, StoredFileGivesTheQueryForAResubmission)
 {
-    store("rock", "0d000603", fileText("Band / Record"));
+    Store("rock", "0d000603", FileText("Band / Record"));
     QString query = "old";
-    ReadXmcdFile(stored("rock", "0d000603"), query);
+    ReadXmcdFile(Stored("rock", "0d000603"), query);
     EXPECT_EQ(query, "0d000603 3 150 300 525 8");
 
     // Read, then submitted again: the offsets and length come back as they were stored.
@@ -213,12 +213,12 @@ TEST_F(LocalCDDB, StoredFileGivesTheQueryForAResubmission)
     // Not the offsets header on the third line, offsets that never end, or no file: empty.
     for (const QByteArray& bytes : {QByteArray("# xmcd\n#\n# Something else:\n# 150\n#\n# Disc length: 8\n"),
                                     QByteArray("# xmcd\n#\n# Track frame offsets:\n# 150\n# 300\n")}) {
-        store("misc", "11111111", bytes);
-        ReadXmcdFile(stored("misc", "11111111"), query);
+        Store("misc", "11111111", bytes);
+        ReadXmcdFile(Stored("misc", "11111111"), query);
         EXPECT_EQ(query, "") << bytes.toStdString();
     }
     query = "old";
-    ReadXmcdFile(stored("misc", "missing"), query);
+    ReadXmcdFile(Stored("misc", "missing"), query);
     EXPECT_EQ(query, "");
 }
 
@@ -233,7 +233,7 @@ TEST_F(LocalCDDB, FilesAreUtf8WhateverTheProtocolLevel)
     for (const int32_t writeLevel : {5, 6}) {
         client.ServerProtocolLevel = writeLevel;
         ASSERT_TRUE(WriteLocalCDDBEntry(client, written));
-        EXPECT_TRUE(ReadAll(stored("rock", "0d000603")).contains(written.CDTitle.toUtf8()));
+        EXPECT_TRUE(ReadAll(Stored("rock", "0d000603")).contains(written.CDTitle.toUtf8()));
         for (const int32_t readLevel : {5, 6}) {
             client.ServerProtocolLevel = readLevel;
             TCDDBEntry read;
@@ -244,7 +244,7 @@ TEST_F(LocalCDDB, FilesAreUtf8WhateverTheProtocolLevel)
         }
     }
     // A file of ISO-8859-1 bytes (not valid UTF-8) is read as ISO-8859-1.
-    store("jazz", "11111111", fileText(QString::fromLatin1("Caf\xe9 / Cr\xe8me")));
+    Store("jazz", "11111111", FileText(QString::fromLatin1("Caf\xe9 / Cr\xe8me")));
     entry.DiscID = "11111111";
     ASSERT_TRUE(ReadLocalCDDBEntry(client, entry, false));
     EXPECT_EQ(entry.CDArtist, QString::fromUtf8("Caf\u00e9"));
@@ -253,11 +253,11 @@ TEST_F(LocalCDDB, FilesAreUtf8WhateverTheProtocolLevel)
 
 TEST_F(LocalCDDB, SeveralDiscIdsQueryByTheFirst)
 {
-    QByteArray text = fileText("Band / Record");
+    QByteArray text = FileText("Band / Record");
     text.replace("DISCID=0d000603", "DISCID= 0d000603,7a0b1c2d ,99999999");
-    store("rock", "0d000603", text);
+    Store("rock", "0d000603", text);
     QString query;
-    ReadXmcdFile(stored("rock", "0d000603"), query);
+    ReadXmcdFile(Stored("rock", "0d000603"), query);
     EXPECT_EQ(query, "0d000603 3 150 300 525 8");
 }
 

@@ -88,7 +88,7 @@ TEST(DamagedSettingsFile, IsKeptAsItWasAndTheRunGoesOnWithTheDefaults)
         StartRun();
         EXPECT_EQ(Options_DeckLeft.Value, 100);
         EXPECT_EQ(Options_SongsDir.Value, "");
-        EXPECT_EQ(ui->messageTexts(), QStringList{DamagedMessage(file)});
+        EXPECT_EQ(ui->MessageTexts(), QStringList{DamagedMessage(file)});
         EXPECT_EQ(ReadAll(file + ".damaged"), original);
 
         // The save puts a whole file in its place, which the next run reads; the copy stays.
@@ -139,7 +139,7 @@ TEST(DamagedSettingsFile, FileAtTheBoundsIsReadAndNeverSavedPastThem)
         // next start reads it again instead of calling it damaged.
         Options_DeckLeft.Value = 6;
         SaveDefaultSettingsFile();
-        EXPECT_EQ(ui->messageTexts(), c.saveFits ? QStringList() : QStringList{"Close_File Error: " + file});
+        EXPECT_EQ(ui->MessageTexts(), c.saveFits ? QStringList() : QStringList{"Close_File Error: " + file});
         if (!c.saveFits) {
             EXPECT_TRUE(ReadAll(file) == c.text);
         }
@@ -189,16 +189,16 @@ TEST(UnreadableSettingsFile, IsToldOnceLeftAsItIsAndTheRunGoesOnWithTheDefaults)
             "File with Settings (morvex4.ini) cannot be read\rPress OK to Load Default "
             "Settings\nThe file is left as it is; the settings will not be saved over it: "
             + file;
-        EXPECT_EQ(ui->messageTexts(), QStringList{unreadable});
+        EXPECT_EQ(ui->MessageTexts(), QStringList{unreadable});
 
         Options_DeckLeft.Value = 6;
         SaveDefaultSettingsFile();
-        EXPECT_EQ(ui->messageTexts(), QStringList({unreadable, "Close_File Error: " + file}));
+        EXPECT_EQ(ui->MessageTexts(), QStringList({unreadable, "Close_File Error: " + file}));
         struct stat after {};
         ASSERT_EQ(::lstat(QFile::encodeName(file).constData(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(after.st_mode, before.st_mode);
-        EXPECT_TRUE(QDir(folder.path())
+        EXPECT_TRUE(QDir(folder.Path())
                         .entryList({"morvex4.ini.*"}, QDir::AllEntries | QDir::System | QDir::Hidden)
                         .filter("damaged")
                         .isEmpty());
@@ -216,7 +216,7 @@ TEST(DamagedSettingsFile, OfGigabytesIsNeverRead)
         StartRun();
         EXPECT_EQ(Options_DeckLeft.Value, 100);
         SaveDefaultSettingsFile();
-        EXPECT_EQ(ui->messageTexts(), QStringList{DamagedMessage(file)});
+        EXPECT_EQ(ui->MessageTexts(), QStringList{DamagedMessage(file)});
         EXPECT_EQ(QFileInfo(file + ".damaged").size(), size);
         EXPECT_LT(QFileInfo(file).size(), 8192);
     });
@@ -240,7 +240,7 @@ TEST(DamagedSettingsFile, LargeFileWithinTheBoundsIsHeldOnce)
         Options_DeckLeft.Value = 6;
         SaveDefaultSettingsFile();
         EXPECT_TRUE(ui->messages.empty());
-        EXPECT_EQ(OpenSettingsIni(SettingsFileName())->readString("Notes", "Note14", "").size(),
+        EXPECT_EQ(OpenSettingsIni(SettingsFileName())->ReadString("Notes", "Note14", "").size(),
                   kMaxSettingsLineBytes - 8);
     });
 }

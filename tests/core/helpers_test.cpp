@@ -80,8 +80,8 @@ TEST(ProgramPaths, FollowTheProgramLocation)
     {
         test::TempProgramFolder folder("player");
         EXPECT_TRUE(ProgramFolder().endsWith(u'/'));
-        EXPECT_EQ(ProgramFolder(), folder.path());
-        EXPECT_EQ(ProgramFile(".ini"), folder.path() + "player.ini");
+        EXPECT_EQ(ProgramFolder(), folder.Path());
+        EXPECT_EQ(ProgramFile(".ini"), folder.Path() + "player.ini");
     }
     // Back on the executable: the test program itself.
     EXPECT_EQ(ProgramName(), "test_core");

@@ -31,7 +31,7 @@ ShownBox ShowBox(const MessageRequest& request, QWidget* under = nullptr)
         }
     });
     closer.start(20);
-    Ui().message(request);
+    Ui().Message(request);
     return shown;
 }
 

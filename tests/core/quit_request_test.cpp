@@ -27,7 +27,7 @@ TEST(QuitRequest, SignalDuringAStartUpBoxClosesItAndQuitsOnceAfterTheStartUp)
         steps << "quit";
     };
     QuitSignals quitSignals(RequestProgramQuit);
-    ASSERT_TRUE(quitSignals.installed());
+    ASSERT_EQ(QuitSignals::Installed(), &quitSignals);
     BeginStartUp();
 
     // The box's own loop delivers the signal.

@@ -32,7 +32,7 @@ TEST(QuitSignalsDeathTest, EarlyInTheStartASignalEndsTheProgramAtOnce)
             {
                 bool ran = false;
                 QuitSignals quit([&] { ran = true; }, QuitSignals::Stage::EndAtOnce);
-                if (quit.installed())
+                if (QuitSignals::Installed() == &quit)
                     ::raise(signal);
                 ProcessEventsFor(200);
                 std::exit(ran ? 1 : 2); // reached only when the signal did not end the program
@@ -46,15 +46,14 @@ TEST(QuitSignals, AHeldSignalRunsTheRequestOnceDelivered)
 {
     int runs = 0;
     QuitSignals quit([&] { ++runs; }, QuitSignals::Stage::Hold);
-    ASSERT_TRUE(quit.installed());
-    EXPECT_EQ(QuitSignals::Installed(), &quit);
+    ASSERT_EQ(QuitSignals::Installed(), &quit);
     ::raise(SIGTERM);
     ::raise(SIGINT);
     ProcessEventsFor(200);
     EXPECT_EQ(runs, 0) << "held while the start goes on";
     EXPECT_TRUE(QuitSignals::Waiting()) << "long work looks at it";
 
-    quit.setStage(QuitSignals::Stage::Deliver);
+    quit.SetStage(QuitSignals::Stage::Deliver);
     ProcessEventsFor(5000, [&] { return runs > 0; });
     ProcessEventsFor(100);
     EXPECT_EQ(runs, 1) << "the waiting signals run the request once";

@@ -147,7 +147,7 @@ protected:
     void SetUp() override { SetDefaultSettings(); }
     TempProgramFolder folder;
     UiRecorder ui;
-    QString file() const { return folder.file("morvex4.ini"); }
+    QString File() const { return folder.File("morvex4.ini"); }
 };
 
 } // namespace
@@ -155,7 +155,7 @@ protected:
 TEST_F(SettingsStore, SaveAfterDefaultsWritesEveryKeyInOrder)
 {
     SaveDefaultSettingsFile();
-    EXPECT_EQ(ReadAll(file()), QByteArray(kDefaultFile));
+    EXPECT_EQ(ReadAll(File()), QByteArray(kDefaultFile));
     EXPECT_TRUE(ui->messages.empty());
     int count = 0;
     ForEachSetting([&](const auto& r) {
@@ -170,7 +170,7 @@ TEST_F(SettingsStore, FirstStartWithoutFileGivesDefaults)
 {
     Options_DeckLeft.Value = 5; // a key the file lacks takes its default, whatever it held
     LoadDefaultSettingsFile();
-    EXPECT_FALSE(QFile::exists(file())); // loading never creates the file
+    EXPECT_FALSE(QFile::exists(File())); // loading never creates the file
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "Default");
     EXPECT_EQ(Options_DeckLeft.Value, 100);
     EXPECT_EQ(Options_RecordingOutputDir.Value, ProgramFolder() + "recordedfiles");
@@ -190,7 +190,7 @@ TEST_F(SettingsStore, NonDefaultFileRoundTripsIdenticallyAndKeepsOtherSections)
         "[CDDBSearchHistory]\n"
         "item1=x=y\n";
     const QByteArray content = before + NonDefaultFile() + after;
-    WriteAll(file(), content);
+    WriteAll(File(), content);
 
     SetDefaultSettings();
     LoadDefaultSettingsFile();
@@ -201,14 +201,14 @@ TEST_F(SettingsStore, NonDefaultFileRoundTripsIdenticallyAndKeepsOtherSections)
     EXPECT_FALSE(Options_VisExVisibleState.Value);
 
     SaveDefaultSettingsFile();
-    EXPECT_EQ(ReadAll(file()), content);
+    EXPECT_EQ(ReadAll(File()), content);
 
     // A changed value rewrites its own line only.
     Options_DeckLeft.Value = 1;
     SaveDefaultSettingsFile();
     QByteArray expected = content;
     expected.replace("Options_DeckLeft=126\n", "Options_DeckLeft=1\n");
-    EXPECT_EQ(ReadAll(file()), expected);
+    EXPECT_EQ(ReadAll(File()), expected);
     EXPECT_TRUE(ui->messages.empty());
 }
 
@@ -225,7 +225,7 @@ TEST_F(SettingsStore, VisualsScreenFollowsTheEffectCanvasesOnlyWhenTheFileIsSile
         {"Options_DeckCurrentVisualEffect=1\nOptions_EQCurrentVisualEffect=1\nOptions_VisExVisibleState=1\n", true},
     };
     for (const auto& c : cases) {
-        WriteAll(file(), QByteArray("[Settings]\n") + c.lines);
+        WriteAll(File(), QByteArray("[Settings]\n") + c.lines);
         SetDefaultSettings();
         LoadDefaultSettingsFile();
         EXPECT_EQ(Options_VisExVisibleState.Value, c.shown) << c.lines;
@@ -234,7 +234,7 @@ TEST_F(SettingsStore, VisualsScreenFollowsTheEffectCanvasesOnlyWhenTheFileIsSile
 
 TEST_F(SettingsStore, UnreadableValuesAndCorrections)
 {
-    WriteAll(file(),
+    WriteAll(File(),
              "[settings]\n"
              "options_showsplashscreen=yes\n"
              "Options_StayOnTopState=10\n"
@@ -262,7 +262,7 @@ TEST_F(SettingsStore, UnreadableValuesAndCorrections)
     EXPECT_EQ(Options_RecordingChannels.Value, 2);
 
     SaveDefaultSettingsFile();
-    const QByteArray saved = ReadAll(file());
+    const QByteArray saved = ReadAll(File());
     EXPECT_TRUE(saved.contains("Options_RecordingSamplingRate=44100\n"));
     EXPECT_TRUE(saved.contains("Options_RecordingChannels=2\n"));
     EXPECT_TRUE(saved.contains("options_showsplashscreen=0\n")); // the key keeps its spelling
@@ -273,7 +273,7 @@ TEST_F(SettingsStore, LineBreaksNeverReachTheFile)
 {
     Options_SongsDir.Value = "/music\r\n[Evil]\nOptions_DeckLeft=1";
     SaveDefaultSettingsFile();
-    const QByteArray saved = ReadAll(file());
+    const QByteArray saved = ReadAll(File());
     EXPECT_TRUE(saved.contains("Options_SongsDir=/music[Evil]Options_DeckLeft=1\n"));
     EXPECT_EQ(saved.count("\n"), 102);
     SetDefaultSettings();
@@ -286,9 +286,9 @@ TEST_F(SettingsStore, AFileThatCannotBeWrittenIsReported)
 {
     // Writing happens when the ini object is freed. (A settings file that cannot be read is
     // damaged_settings_file_test's.)
-    const QString nowhere = folder.file("missing/folder/x.ini");
+    const QString nowhere = folder.File("missing/folder/x.ini");
     std::shared_ptr<IniFile> ini;
     SaveSettingsToINIFile(ini, nowhere);
-    EXPECT_EQ(ui->messageTexts(), QStringList{"Close_File Error: " + nowhere});
+    EXPECT_EQ(ui->MessageTexts(), QStringList{"Close_File Error: " + nowhere});
     EXPECT_FALSE(ini);
 }

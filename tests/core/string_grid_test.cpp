@@ -23,20 +23,20 @@ namespace {
 // Fills a grid from rows of cells; rows[0] is the header.
 void Fill(StringGridModel& grid, const std::vector<QStringList>& rows)
 {
-    grid.setCols(int(rows[0].size()));
-    grid.setRows(int(rows.size()));
+    grid.SetCols(int(rows[0].size()));
+    grid.SetRows(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r)
         for (int c = 0; c < int(rows[size_t(r)].size()); ++c)
-            grid.setCell(c, r, rows[size_t(r)][c]);
+            grid.SetCell(c, r, rows[size_t(r)][c]);
 }
 
 std::vector<QStringList> Rows(const StringGridModel& grid)
 {
     std::vector<QStringList> rows;
-    for (int r = 0; r < grid.rows(); ++r) {
+    for (int r = 0; r < grid.Rows(); ++r) {
         QStringList row;
-        for (int c = 0; c < grid.cols(); ++c)
-            row << grid.cell(c, r);
+        for (int c = 0; c < grid.Cols(); ++c)
+            row << grid.Cell(c, r);
         rows.push_back(row);
     }
     return rows;
@@ -45,8 +45,8 @@ std::vector<QStringList> Rows(const StringGridModel& grid)
 QStringList Column(const StringGridModel& grid, int col)
 {
     QStringList out;
-    for (int r = 0; r < grid.rows(); ++r)
-        out << grid.cell(col, r);
+    for (int r = 0; r < grid.Rows(); ++r)
+        out << grid.Cell(col, r);
     return out;
 }
 
@@ -59,10 +59,10 @@ TEST(StringGridModel, RowZeroIsTheHeaderOfTheView)
     EXPECT_EQ(grid.rowCount(), 2);
     EXPECT_EQ(grid.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Artist");
     EXPECT_EQ(grid.data(grid.index(1, 1), Qt::DisplayRole).toString(), "Yes");
-    EXPECT_EQ(grid.cell(5, 5), "");
-    grid.setRows(0);
-    EXPECT_EQ(grid.rows(), 1); // the header row always stays
-    EXPECT_EQ(grid.cell(0, 0), "Index");
+    EXPECT_EQ(grid.Cell(5, 5), "");
+    grid.SetRows(0);
+    EXPECT_EQ(grid.Rows(), 1); // the header row always stays
+    EXPECT_EQ(grid.Cell(0, 0), "Index");
 }
 
 TEST(StringGridModel, EditsReportGridCoordinates)
@@ -70,13 +70,13 @@ TEST(StringGridModel, EditsReportGridCoordinates)
     StringGridModel grid;
     Fill(grid, {{"Index", "URL", "Description"}, {"1", "", ""}});
     EXPECT_FALSE(grid.setData(grid.index(0, 1), "http://x", Qt::EditRole)); // not editable yet
-    grid.setEditable(true);
+    grid.SetEditable(true);
     EXPECT_FALSE(grid.flags(grid.index(0, 0)).testFlag(Qt::ItemIsEditable)); // the index column
     std::vector<std::tuple<int, int, QString>> edits;
-    QObject::connect(&grid, &StringGridModel::cellEdited,
+    QObject::connect(&grid, &StringGridModel::CellEdited,
                      [&](int c, int r, const QString& t) { edits.emplace_back(c, r, t); });
     EXPECT_TRUE(grid.setData(grid.index(0, 1), "http://x", Qt::EditRole));
-    EXPECT_EQ(grid.cell(1, 1), "http://x");
+    EXPECT_EQ(grid.Cell(1, 1), "http://x");
     ASSERT_EQ(edits.size(), 1u);
     EXPECT_EQ(edits[0], std::make_tuple(1, 1, QString("http://x")));
 }
@@ -93,15 +93,15 @@ TEST(StringGridModel, ACellBatchReachesViewsAsOneNotice)
     QObject::connect(&grid, &QAbstractItemModel::headerDataChanged, [&] { ++headers; });
     {
         const GridCellBatch outer(grid);
-        grid.setCell(2, 2, "x");
+        grid.SetCell(2, 2, "x");
         {
             const GridCellBatch inner(grid);
-            grid.setCell(1, 4, "y");
+            grid.SetCell(1, 4, "y");
         }
         EXPECT_TRUE(notices.empty()); // the inner batch is part of the outer one
-        grid.setCell(1, 0, "Title");
+        grid.SetCell(1, 0, "Title");
         EXPECT_EQ(headers, 1); // the header row is announced at once
-        grid.removeGridRow(5);
+        grid.RemoveGridRow(5);
         EXPECT_EQ(removed, 1);
         EXPECT_TRUE(notices.empty());
     }
@@ -115,8 +115,8 @@ TEST(StringGridModel, ACellBatchReachesViewsAsOneNotice)
     // A batch whose rows were all removed says nothing of them.
     {
         const GridCellBatch batch(grid);
-        grid.setCell(1, 4, "z");
-        grid.setRows(3);
+        grid.SetCell(1, 4, "z");
+        grid.SetRows(3);
     }
     EXPECT_EQ(notices.size(), 1u);
 }
@@ -159,9 +159,9 @@ TEST(GridHelpers, SortKeepsTheHeaderAndOrdersEqualKeysByRowText)
 
     SortStringGrid(grid, 1, true);
     EXPECT_EQ(Column(grid, 1).mid(0, 6), QStringList({"Artist", "apple", "Banana", "cherry", "same", "same"}));
-    EXPECT_EQ(grid.cell(0, 4), "9"); // old row 10 ahead of old row 2
-    EXPECT_EQ(grid.cell(0, 5), "1");
-    EXPECT_EQ(grid.cell(2, 0), "Album");
+    EXPECT_EQ(grid.Cell(0, 4), "9"); // old row 10 ahead of old row 2
+    EXPECT_EQ(grid.Cell(0, 5), "1");
+    EXPECT_EQ(grid.Cell(2, 0), "Album");
 
     SortStringGrid(grid, 1, false);
     EXPECT_EQ(Column(grid, 1).mid(0, 2), QStringList({"Artist", "zz"}));
@@ -184,49 +184,49 @@ TEST(GridHelpers, SortUsesTheNextColumnAsSecondKey)
 TEST(StringGridView, ColumnsMoveInTheDataAndWidthsFollow)
 {
     StringGrid grid;
-    Fill(grid.cells(), {{"Index", "Artist", "Album"}, {"0", "Abba", "Arrival"}});
-    grid.cells().setColWidth(1, 120);
-    grid.cells().setColWidth(2, 0); // hidden
+    Fill(grid.Cells(), {{"Index", "Artist", "Album"}, {"0", "Abba", "Arrival"}});
+    grid.Cells().SetColWidth(1, 120);
+    grid.Cells().SetColWidth(2, 0); // hidden
     EXPECT_TRUE(grid.isColumnHidden(2));
     EXPECT_EQ(grid.columnWidth(1), 120);
 
-    grid.setColumnMoving(true);
+    grid.SetColumnMoving(true);
     std::vector<std::pair<int, int>> moves;
-    QObject::connect(&grid, &StringGrid::columnMoved, [&](int f, int t) { moves.emplace_back(f, t); });
+    QObject::connect(&grid, &StringGrid::ColumnMoved, [&](int f, int t) { moves.emplace_back(f, t); });
     grid.horizontalHeader()->moveSection(1, 2); // as a drag of the header would
     EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{1, 2}}));
-    EXPECT_EQ(Rows(grid.cells())[0], QStringList({"Index", "Album", "Artist"}));
-    EXPECT_EQ(grid.cells().colWidth(2), 120);
+    EXPECT_EQ(Rows(grid.Cells())[0], QStringList({"Index", "Album", "Artist"}));
+    EXPECT_EQ(grid.Cells().ColWidth(2), 120);
     for (int c = 0; c < 3; ++c)
         EXPECT_EQ(grid.horizontalHeader()->visualIndex(c), c);
     EXPECT_TRUE(grid.isColumnHidden(1));
     EXPECT_EQ(grid.columnWidth(2), 120);
 
     grid.horizontalHeader()->moveSection(0, 2); // the index column stays first
-    EXPECT_EQ(grid.cells().cell(0, 0), "Index");
+    EXPECT_EQ(grid.Cells().Cell(0, 0), "Index");
     EXPECT_EQ(moves.size(), 1u);
 
     grid.horizontalHeader()->resizeSection(2, 90); // the user drags a border
-    EXPECT_EQ(grid.cells().colWidth(2), 90);
+    EXPECT_EQ(grid.Cells().ColWidth(2), 90);
 }
 
 TEST(StringGridView, HitTestsAndAutoSize)
 {
     StringGrid grid;
-    grid.setDefaultRowHeight(18);
-    Fill(grid.cells(), {{"Index", "Artist"}, {"0", "A rather long artist name"}, {"1", "Yes"}});
-    grid.cells().setColWidth(0, 40);
-    grid.cells().setColWidth(1, 60);
+    grid.SetDefaultRowHeight(18);
+    Fill(grid.Cells(), {{"Index", "Artist"}, {"0", "A rather long artist name"}, {"1", "Yes"}});
+    grid.Cells().SetColWidth(0, 40);
+    grid.Cells().SetColWidth(1, 60);
     grid.resize(300, 200);
     grid.show();
 
-    const QRect header = grid.cellRect(1, 0);
+    const QRect header = grid.CellRect(1, 0);
     EXPECT_EQ(header.height(), 18);
     EXPECT_EQ(header.width(), 60);
     int32_t col = -9, row = -9, width = -9;
     GridCellAt(header.left() + 3, header.top() + 3, col, row, width, grid);
     EXPECT_EQ(std::make_tuple(col, row, width), std::make_tuple(1, 0, 60));
-    const QRect data = grid.cellRect(1, 2);
+    const QRect data = grid.CellRect(1, 2);
     GridCellAt(data.center().x(), data.center().y(), col, row, width, grid);
     EXPECT_EQ(std::make_tuple(col, row), std::make_tuple(1, 2));
     GridCellAt(290, 190, col, row, width, grid); // below and right of every cell
@@ -274,8 +274,8 @@ TEST(StringGridView, ACellHandsTheStyleOnlyTheStartOfTheTextThatItCanShow)
     StringGrid grid;
     grid.setStyle(&style);
     const QString huge = QString(1 << 20, u'w');
-    Fill(grid.cells(), {{"Index", "URL"}, {"1", huge}, {"2", "short"}});
-    grid.cells().setColWidth(1, 200);
+    Fill(grid.Cells(), {{"Index", "URL"}, {"1", huge}, {"2", "short"}});
+    grid.Cells().SetColWidth(1, 200);
     grid.resize(400, 200);
     QImage image(grid.size(), QImage::Format_ARGB32_Premultiplied);
     grid.render(&image);
@@ -291,15 +291,15 @@ TEST(StringGridView, ACellHandsTheStyleOnlyTheStartOfTheTextThatItCanShow)
 TEST(StringGridView, CursorAndSelectionInGridRows)
 {
     StringGrid grid;
-    grid.setRowSelect(true);
-    Fill(grid.cells(), {{"Index", "Artist"}, {"0", "a"}, {"1", "b"}, {"2", "c"}});
-    grid.setCurrentCell(1, 2);
-    EXPECT_EQ(grid.currentCol(), 1);
-    EXPECT_EQ(grid.currentRow(), 2);
-    grid.selectionModel()->select(QItemSelection(grid.cells().index(1, 0), grid.cells().index(2, 1)),
+    grid.SetRowSelect(true);
+    Fill(grid.Cells(), {{"Index", "Artist"}, {"0", "a"}, {"1", "b"}, {"2", "c"}});
+    grid.SetCurrentCell(1, 2);
+    EXPECT_EQ(grid.CurrentCol(), 1);
+    EXPECT_EQ(grid.CurrentRow(), 2);
+    grid.selectionModel()->select(QItemSelection(grid.Cells().index(1, 0), grid.Cells().index(2, 1)),
                                   QItemSelectionModel::ClearAndSelect);
-    EXPECT_EQ(grid.selectionTop(), 2);
-    EXPECT_EQ(grid.selectionBottom(), 3);
+    EXPECT_EQ(grid.SelectionTop(), 2);
+    EXPECT_EQ(grid.SelectionBottom(), 3);
 }
 
 TEST(GridHelpers, FirstSelectedIndex)

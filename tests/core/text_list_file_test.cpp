@@ -21,7 +21,7 @@ using Status = ListFileContent::Status;
 
 class TextListFileTest : public ::testing::Test {
 protected:
-    QString file() const { return folder.file("list.ini"); }
+    QString File() const { return folder.File("list.ini"); }
     TempProgramFolder folder;
     UiRecorder ui;
 };
@@ -43,15 +43,15 @@ TEST_F(TextListFileTest, LinesEndInLfCrLfOrALoneCrAndWriteBackTheSame)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes.toStdString());
-        WriteAll(file(), c.bytes);
-        const ListFileContent read = ReadListFile(file(), 99);
+        WriteAll(File(), c.bytes);
+        const ListFileContent read = ReadListFile(File(), 99);
         ASSERT_EQ(read.status, Status::Read);
         EXPECT_EQ(read.lines, c.lines);
         EXPECT_EQ(read.lineCount, c.lines.size());
         // What is written reads back as the same lines.
-        WriteAll(file(), "changed\n");
-        ASSERT_TRUE(SaveListFile(file(), c.lines));
-        EXPECT_EQ(ReadListFile(file(), 99).lines, c.lines);
+        WriteAll(File(), "changed\n");
+        ASSERT_TRUE(SaveListFile(File(), c.lines));
+        EXPECT_EQ(ReadListFile(File(), 99).lines, c.lines);
     }
 }
 
@@ -61,16 +61,16 @@ TEST_F(TextListFileTest, AFileHoldingTheLinesAlreadyKeepsEveryByte)
     for (const QByteArray& bytes : {QByteArray("EncName=A;\rEncName=B;\r"), QByteArray("x\r\ny"),
                                     QByteArray("URLLink=http://caf\xE9.example/;URLDescription=\xFF\xFE;\n")}) {
         SCOPED_TRACE(bytes.toStdString());
-        WriteAll(file(), bytes);
-        const ListFileContent read = ReadListFile(file(), 99);
+        WriteAll(File(), bytes);
+        const ListFileContent read = ReadListFile(File(), 99);
         ASSERT_EQ(read.status, Status::Read);
-        ASSERT_TRUE(SaveListFile(file(), read.lines));
-        EXPECT_EQ(ReadAll(file()), bytes);
+        ASSERT_TRUE(SaveListFile(File(), read.lines));
+        EXPECT_EQ(ReadAll(File()), bytes);
     }
     // Changed lines are written whole, each ended by LF, with their bytes.
-    const ListFileContent latin1 = ReadListFile(file(), 99);
-    ASSERT_TRUE(SaveListFile(file(), latin1.lines + QStringList{"new"}));
-    EXPECT_EQ(ReadAll(file()), "URLLink=http://caf\xE9.example/;URLDescription=\xFF\xFE;\nnew\n");
+    const ListFileContent latin1 = ReadListFile(File(), 99);
+    ASSERT_TRUE(SaveListFile(File(), latin1.lines + QStringList{"new"}));
+    EXPECT_EQ(ReadAll(File()), "URLLink=http://caf\xE9.example/;URLDescription=\xFF\xFE;\nnew\n");
 }
 
 TEST_F(TextListFileTest, DamagedMissingAndLongFiles)
@@ -94,30 +94,30 @@ TEST_F(TextListFileTest, DamagedMissingAndLongFiles)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteAll(file(), c.bytes);
-        const ListFileContent read = ReadListFile(file(), 2);
+        WriteAll(File(), c.bytes);
+        const ListFileContent read = ReadListFile(File(), 2);
         EXPECT_EQ(read.status, c.status);
         EXPECT_EQ(read.lineCount, c.lineCount);
         EXPECT_EQ(read.lines.size(), std::min<qsizetype>(c.lineCount, 2));
     }
-    EXPECT_EQ(ReadListFile(folder.file("none"), 2).status, Status::Missing);
-    ASSERT_TRUE(QDir().mkpath(folder.file("folder")));
-    EXPECT_EQ(ReadListFile(folder.file("folder"), 2).status, Status::Missing);
+    EXPECT_EQ(ReadListFile(folder.File("none"), 2).status, Status::Missing);
+    ASSERT_TRUE(QDir().mkpath(folder.File("folder")));
+    EXPECT_EQ(ReadListFile(folder.File("folder"), 2).status, Status::Missing);
 }
 
 TEST_F(TextListFileTest, AHugeFileIsKeptAsDamagedWithoutBeingRead)
 {
     // Two gigabytes of nothing (a sparse file costs no disk).
     {
-        QFile huge(file());
+        QFile huge(File());
         ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
         ASSERT_TRUE(huge.resize(qint64(2) << 30));
     }
     ExpectPeakGrowthBelow(64, [&] {
-        EXPECT_FALSE(LoadListFile(file(), 99, {"List is damaged", "List is too long"}).has_value());
-        EXPECT_EQ(ui->messageTexts(),
-                  QStringList({"List is damaged\nThe damaged file was kept as " + file() + ".damaged"}));
-        EXPECT_EQ(QFileInfo(file() + ".damaged").size(), qint64(2) << 30);
+        EXPECT_FALSE(LoadListFile(File(), 99, {"List is damaged", "List is too long"}).has_value());
+        EXPECT_EQ(ui->MessageTexts(),
+                  QStringList({"List is damaged\nThe damaged file was kept as " + File() + ".damaged"}));
+        EXPECT_EQ(QFileInfo(File() + ".damaged").size(), qint64(2) << 30);
     });
 }
 
@@ -125,29 +125,29 @@ TEST_F(TextListFileTest, TheListKeepsAFileItCannotHoldWholeAndSaysWhere)
 {
     const ListFileTexts texts{"List is damaged", "List is too long"};
     // Missing: the message alone, and no lines.
-    EXPECT_FALSE(LoadListFile(file(), 2, texts).has_value());
-    EXPECT_EQ(ui->messageTexts(), QStringList({"List is damaged"}));
+    EXPECT_FALSE(LoadListFile(File(), 2, texts).has_value());
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"List is damaged"}));
 
     // Damaged: kept, named, and the copy survives the save of the defaults over the file.
     ui->messages.clear();
     const QByteArray damaged("mine\n\0", 6);
-    WriteAll(file(), damaged);
-    EXPECT_FALSE(LoadListFile(file(), 2, texts).has_value());
-    EXPECT_EQ(ui->messageTexts(),
-              QStringList({"List is damaged\nThe damaged file was kept as " + file() + ".damaged"}));
-    ASSERT_TRUE(SaveListFile(file(), {"default"}));
-    EXPECT_EQ(ReadAll(file() + ".damaged"), damaged);
-    EXPECT_EQ(ReadAll(file()), "default\n");
+    WriteAll(File(), damaged);
+    EXPECT_FALSE(LoadListFile(File(), 2, texts).has_value());
+    EXPECT_EQ(ui->MessageTexts(),
+              QStringList({"List is damaged\nThe damaged file was kept as " + File() + ".damaged"}));
+    ASSERT_TRUE(SaveListFile(File(), {"default"}));
+    EXPECT_EQ(ReadAll(File() + ".damaged"), damaged);
+    EXPECT_EQ(ReadAll(File()), "default\n");
 
     // Longer than the list: the first lines, the whole file kept, said once.
     ui->messages.clear();
-    WriteAll(file(), "1\n2\n3\n");
-    EXPECT_EQ(LoadListFile(file(), 2, texts), QStringList({"1", "2"}));
-    EXPECT_EQ(ui->messageTexts(),
-              QStringList({"List is too long\nThe damaged file was kept as " + file() + ".damaged.1"}));
-    ASSERT_TRUE(SaveListFile(file(), {"1", "2"}));
-    EXPECT_EQ(ReadAll(file() + ".damaged.1"), "1\n2\n3\n");
-    EXPECT_EQ(LoadListFile(file(), 2, texts), QStringList({"1", "2"}));
+    WriteAll(File(), "1\n2\n3\n");
+    EXPECT_EQ(LoadListFile(File(), 2, texts), QStringList({"1", "2"}));
+    EXPECT_EQ(ui->MessageTexts(),
+              QStringList({"List is too long\nThe damaged file was kept as " + File() + ".damaged.1"}));
+    ASSERT_TRUE(SaveListFile(File(), {"1", "2"}));
+    EXPECT_EQ(ReadAll(File() + ".damaged.1"), "1\n2\n3\n");
+    EXPECT_EQ(LoadListFile(File(), 2, texts), QStringList({"1", "2"}));
     EXPECT_EQ(ui->messages.size(), 1u);
 }
 

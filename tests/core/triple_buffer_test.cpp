@@ -17,13 +17,13 @@ using Record = std::array<int, 64>;
 TEST(TripleBuffer, ReaderSeesTheNewestWholeRecord)
 {
     TripleBuffer<int> buffer(7);
-    EXPECT_EQ(buffer.read(), 7);
-    buffer.publish(1);
-    buffer.publish(2);
-    EXPECT_EQ(buffer.read(), 2);
-    EXPECT_EQ(buffer.read(), 2); // nothing newer: the same record again
-    buffer.publish(3);
-    EXPECT_EQ(buffer.read(), 3);
+    EXPECT_EQ(buffer.Read(), 7);
+    buffer.Publish(1);
+    buffer.Publish(2);
+    EXPECT_EQ(buffer.Read(), 2);
+    EXPECT_EQ(buffer.Read(), 2); // nothing newer: the same record again
+    buffer.Publish(3);
+    EXPECT_EQ(buffer.Read(), 3);
 }
 
 TEST(TripleBuffer, RecordsNeverTearBetweenThreads)
@@ -35,7 +35,7 @@ TEST(TripleBuffer, RecordsNeverTearBetweenThreads)
         for (int n = 1; n <= kPublications; ++n) {
             Record r;
             r.fill(n);
-            buffer.publish(r);
+            buffer.Publish(r);
         }
         done = true;
     });
@@ -44,7 +44,7 @@ TEST(TripleBuffer, RecordsNeverTearBetweenThreads)
     bool backwards = false;
     for (;;) {
         const bool finished = done.load();
-        const Record& r = buffer.read();
+        const Record& r = buffer.Read();
         for (int v : r)
             torn |= v != r[0];
         backwards |= r[0] < last;
@@ -55,5 +55,5 @@ TEST(TripleBuffer, RecordsNeverTearBetweenThreads)
     writer.join();
     EXPECT_FALSE(torn);
     EXPECT_FALSE(backwards);
-    EXPECT_EQ(buffer.read()[0], kPublications);
+    EXPECT_EQ(buffer.Read()[0], kPublications);
 }

@@ -78,8 +78,8 @@ TEST_F(EngineInterface, DefaultsPutEveryKindOfVariableBack)
     MORVEX_AUDIOVIDEO_API_MediaType = MORVEX_AUDIOVIDEO_API_mtMOD;
     MORVEX_AUDIOVIDEO_API_ChannelsInfo = MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord{48000, 2, 16, 2};
     MORVEX_AUDIOVIDEO_API_ShoutcastState = ssShoutcastData_Available;
-    MORVEX_AUDIOVIDEO_API_ShoutcastMETA.store({"title", "url", true});
-    MORVEX_AUDIOVIDEO_API_StreamDownloadText.store("Connecting to x");
+    MORVEX_AUDIOVIDEO_API_ShoutcastMETA.Store({"title", "url", true});
+    MORVEX_AUDIOVIDEO_API_StreamDownloadText.Store("Connecting to x");
     MORVEX_AUDIOVIDEO_API_FFTData[3] = 0.5f;
     MORVEX_AUDIOVIDEO_API_WaveformData[2].Left = 0.25f;
     MORVEX_AUDIOVIDEO_API_CDTrackList = QStringList{"a", "b"};
@@ -100,10 +100,10 @@ TEST_F(EngineInterface, DefaultsPutEveryKindOfVariableBack)
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_mtStream);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ChannelsInfo.load().Frequency, 0u);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastNotActivated);
-    const ShoutcastMETARecord meta = MORVEX_AUDIOVIDEO_API_ShoutcastMETA.load();
+    const ShoutcastMETARecord meta = MORVEX_AUDIOVIDEO_API_ShoutcastMETA.Load();
     EXPECT_TRUE(meta.StreamTitle.isEmpty());
     EXPECT_FALSE(meta.Changed);
-    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_StreamDownloadText.load().isEmpty());
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_StreamDownloadText.Load().isEmpty());
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_FFTData[3], 0.0f);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_WaveformData[2].Left, 0.0f);
     EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_CDTrackList.isEmpty());

@@ -52,13 +52,13 @@ protected:
         BassEngineTest::SetUp();
         ASSERT_TRUE(Load());
         ui->messages.clear();
-        m_drive = bass::cd::RegisterImage(QFile::encodeName(image.cuePath()).toStdString());
+        m_drive = bass::cd::RegisterImage(QFile::encodeName(image.CuePath()).toStdString());
         ASSERT_GE(m_drive, 0);
     }
 
     QString Track(int number) const
     {
-        return image.cuePath() + QStringLiteral("/Track%1.CDA").arg(number, 2, 10, QLatin1Char('0'));
+        return image.CuePath() + QStringLiteral("/Track%1.CDA").arg(number, 2, 10, QLatin1Char('0'));
     }
 
     void UseFakeAnalogDrive()
@@ -114,7 +114,7 @@ TEST_F(BassEngineCD, DigitalTrackPlaysPausesSeeksAndEnds)
 
 TEST_F(BassEngineCD, TrackListLeavesOutTheDataTrackAndDiscIdIsTheFirstWord)
 {
-    MORVEX_AUDIOVIDEO_API_CDPath = image.cuePath() + "/Track00.CDA";
+    MORVEX_AUDIOVIDEO_API_CDPath = image.CuePath() + "/Track00.CDA";
     EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_GetCDTrackList()); // the data track has no audio length
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_CDTrackList, QStringList({Track(1), Track(2)}));
 

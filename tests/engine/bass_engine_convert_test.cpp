@@ -70,11 +70,11 @@ protected:
         bass::capture::UseNullDevice(true, true);
         ASSERT_TRUE(Load());
         ui->messages.clear();
-        out = folder.path() + "out/";
+        out = folder.Path() + "out/";
         QDir().mkpath(out);
         // A test encoder: every argument, NUL-terminated, into argv.bin; its input into stdin.bin.
-        script = folder.path() + "enc dir/encoder.sh";
-        QDir().mkpath(folder.path() + "enc dir");
+        script = folder.Path() + "enc dir/encoder.sh";
+        QDir().mkpath(folder.Path() + "enc dir");
         QFile f(script);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(
@@ -109,7 +109,7 @@ protected:
 
     QStringList ScriptArguments() const
     {
-        const QByteArray bytes = ReadAll(folder.path() + "enc dir/argv.bin");
+        const QByteArray bytes = ReadAll(folder.Path() + "enc dir/argv.bin");
         QStringList args;
         for (const QByteArray& a : bytes.split('\0'))
             args << QString::fromUtf8(a);
@@ -120,7 +120,7 @@ protected:
 
     QString WriteToneWav(const QString& name, double seconds, uint32_t channels = 2)
     {
-        const QString path = folder.path() + name;
+        const QString path = folder.Path() + name;
         WriteWav(path.toStdString(), 44100, channels, uint64_t(seconds * 44100), Sine(440, 44100, 0.5));
         return path;
     }
@@ -146,7 +146,7 @@ TEST_F(BassEngineConvert, WavThroughTheWavWriterKeepsEverySample)
 
 TEST_F(BassEngineConvert, Mp3ThroughTheWavWriterMatchesTheDecodedInput)
 {
-    const QString input = folder.path() + "song.mp3";
+    const QString input = folder.Path() + "song.mp3";
     if (!WriteEncoded(input.toStdString(), "libmp3lame", 44100, 2, 44100, Sine(1000, 44100, 0.4)))
         GTEST_SKIP() << "no MP3 encoder";
     ASSERT_TRUE(Convert(input, input, 2));
@@ -171,9 +171,9 @@ TEST_F(BassEngineConvert, HostileTagsReachTheEncoderAsOneArgumentEach)
     EXPECT_EQ(ScriptArguments(),
               QStringList({"-t", "a \"quoted\" ; rm -rf / $(touch pwned)", "-a", "-rf", "-l", "/../x' y", "-y", "`id`",
                            "-g", "%01 stays", "-n", "123", "-o", out + "in put.ogg", "-"}));
-    EXPECT_FALSE(QFile::exists(folder.path() + "enc dir/pwned"));
+    EXPECT_FALSE(QFile::exists(folder.Path() + "enc dir/pwned"));
     // The encoder received a WAV header of 16-bit samples and then exactly the input's samples.
-    const QByteArray received = ReadAll(folder.path() + "enc dir/stdin.bin");
+    const QByteArray received = ReadAll(folder.Path() + "enc dir/stdin.bin");
     ASSERT_GE(received.size(), 44);
     EXPECT_EQ(received.mid(20, 2), QByteArray("\x01\x00", 2));
     EXPECT_EQ(received.mid(44), ReadAll(input).mid(44));
@@ -181,7 +181,7 @@ TEST_F(BassEngineConvert, HostileTagsReachTheEncoderAsOneArgumentEach)
 
 TEST_F(BassEngineConvert, ModuleAndCdTrackConvert)
 {
-    const QString module = folder.path() + "tune.mod";
+    const QString module = folder.Path() + "tune.mod";
     WriteFile(module.toStdString(), MakeMod("tune", 16));
     ASSERT_TRUE(Convert(module, module, 1));
     const QByteArray wav = ReadAll(out + "tune.wav");
@@ -189,8 +189,8 @@ TEST_F(BassEngineConvert, ModuleAndCdTrackConvert)
     EXPECT_GT(wav.size(), 44 + 44100 * 4); // 16 rows of 0.12 s
 
     CdImageFixture image;
-    ASSERT_GE(bass::cd::RegisterImage(QFile::encodeName(image.cuePath()).toStdString()), 0);
-    const QString track = image.cuePath() + "/Track01.CDA";
+    ASSERT_GE(bass::cd::RegisterImage(QFile::encodeName(image.CuePath()).toStdString()), 0);
+    const QString track = image.CuePath() + "/Track01.CDA";
     // A CD track is named from its titles, inside a folder of its album; a "/" in a title
     // stays inside its name.
     ASSERT_TRUE(Convert(track, "AC/DC - Live\\01 - AC/DC - Mr. Big", 1, true, true));
@@ -210,7 +210,7 @@ TEST_F(BassEngineConvert, NamesFromTitlesNeverLeaveTheOutputFolder)
     for (const QString source : {"..\\x", "a\\..\\x", "a\\.", "\\x"}) {
         EXPECT_FALSE(Convert(input, source, 1, true, true)) << source.toStdString();
     }
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"t.wav"}));
+    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files), QStringList({"t.wav"}));
     EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
@@ -239,7 +239,7 @@ TEST_F(BassEngineConvert, CancelHalfWayKeepsACompletePartialFileBesideTheName)
 TEST_F(BassEngineConvert, FailedEncoderOrShortWriteIsToldAndLeavesNoShortenedFile)
 {
     auto writeScript = [this](const QString& name, const QByteArray& body) {
-        const QString path = folder.path() + "enc dir/" + name;
+        const QString path = folder.Path() + "enc dir/" + name;
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("#!/bin/sh\n" + body);
@@ -292,8 +292,8 @@ TEST_F(BassEngineConvert, EveryRefusalHasItsMessage)
     const QString wav = WriteToneWav("same.wav", 0.2);
     const QString six = WriteToneWav("six.wav", 0.2, 6);
     CdImageFixture image;
-    ASSERT_GE(bass::cd::RegisterImage(QFile::encodeName(image.cuePath()).toStdString()), 0);
-    const QString track = image.cuePath() + "/Track01.CDA";
+    ASSERT_GE(bass::cd::RegisterImage(QFile::encodeName(image.CuePath()).toStdString()), 0);
+    const QString track = image.CuePath() + "/Track01.CDA";
     struct Case {
         QString input;
         bool useDest;

@@ -29,12 +29,12 @@ protected:
     // Serves `seconds` of an MP3 tone at path; its address.
     QString ServeMp3(const QByteArray& path, double seconds, const QByteArray& headers = {})
     {
-        const std::string mp3 = folder.file("radio.mp3").toStdString();
+        const std::string mp3 = folder.File("radio.mp3").toStdString();
         EXPECT_TRUE(
             WriteEncoded(mp3, "libmp3lame", 44100, 2, static_cast<uint64_t>(seconds * 44100), Sine(440, 44100, 0.5)));
         const std::vector<unsigned char> body = ReadFile(mp3);
-        server.serve(path, {200, QByteArray(reinterpret_cast<const char*>(body.data()), body.size()), headers});
-        return server.url(path);
+        server.Serve(path, {200, QByteArray(reinterpret_cast<const char*>(body.data()), body.size()), headers});
+        return server.Url(path);
     }
 
     LoopbackHttpServer server;
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(BassEngineInternet, StreamOpensPlaysPausesAndEnds)
 {
-    ASSERT_TRUE(server.listening());
+    ASSERT_TRUE(server.Listening());
     const QString address = ServeMp3("/radio.mp3", 4, "Content-Type: audio/mpeg\r\nicy-name: Test Radio\r\n");
     MORVEX_AUDIOVIDEO_API_CurrentFileName = address;
     MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
@@ -52,7 +52,7 @@ TEST_F(BassEngineInternet, StreamOpensPlaysPausesAndEnds)
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastData_Available);
     EXPECT_NE(BASSAPI_URLStreamHandle, 0u);
     EXPECT_GE(MORVEX_AUDIOVIDEO_API_Length, 1);
-    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastStation.load().StationAddress, address);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastStation.Load().StationAddress, address);
     const MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord info = MORVEX_AUDIOVIDEO_API_ChannelsInfo;
     EXPECT_EQ(info.Frequency, 44100u);
     EXPECT_EQ(info.Channels, 2);
@@ -85,7 +85,7 @@ TEST_F(BassEngineInternet, StreamOpensPlaysPausesAndEnds)
 
 TEST_F(BassEngineInternet, RefusedConnectionReportsTheOpeningThreadsCode)
 {
-    MORVEX_AUDIOVIDEO_API_CurrentFileName = LoopbackHttpServer::refusedUrl("/radio");
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = LoopbackHttpServer::RefusedUrl("/radio");
 
     MORVEX_AUDIOVIDEO_API_ShowEngineErrors = false;
     EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_OpenFile());
@@ -100,7 +100,7 @@ TEST_F(BassEngineInternet, RefusedConnectionReportsTheOpeningThreadsCode)
               "(Error code: 32)");
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastNotActivated);
-    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_StreamDownloadText.load().isEmpty());
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_StreamDownloadText.Load().isEmpty());
     EXPECT_EQ(BASSAPI_URLStreamHandle, 0u);
 }
 
@@ -110,19 +110,19 @@ TEST_F(BassEngineInternet, CloseDuringTheOpeningCancelsIt)
     // runs Stop and CloseFile before its next opening) ends the wait at once; the first
     // opening then changes nothing, whatever its thread finds later.
     // The server answers only after the close, and then with a failure that is never shown.
-    server.hold("/radio");
-    MORVEX_AUDIOVIDEO_API_CurrentFileName = server.url("/radio");
+    server.Hold("/radio");
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = server.Url("/radio");
     MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
     bool busyWhenClosed = false;
     QTimer::singleShot(0, [&] {
-        busyWhenClosed = BassUrlStreamOpener().busy();
+        busyWhenClosed = BassUrlStreamOpener().Busy();
         MORVEX_AUDIOVIDEO_API_CloseFile();
-        server.release();
+        server.Release();
     });
     EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
     EXPECT_TRUE(busyWhenClosed);
-    EXPECT_FALSE(BassUrlStreamOpener().busy());
-    BassUrlStreamOpener().shutdown(); // joins the thread
+    EXPECT_FALSE(BassUrlStreamOpener().Busy());
+    BassUrlStreamOpener().Shutdown(); // joins the thread
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastNotActivated);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
@@ -134,10 +134,10 @@ TEST_F(BassEngineInternet, CloseAfterTheThreadEndedButBeforeTheWaitTookTheStream
     // The stream connects while the main thread is busy with a close: the close still wins.
     // The opened channel is freed, and the wait that ends afterwards publishes nothing.
     MORVEX_AUDIOVIDEO_API_CurrentFileName = ServeMp3("/just-in-time.mp3", 1);
-    server.hold("/just-in-time.mp3");
+    server.Hold("/just-in-time.mp3");
     QTimer::singleShot(0, [&] {
-        server.release();
-        while (!BassUrlStreamOpener().ended())
+        server.Release();
+        while (!BassUrlStreamOpener().Ended())
             std::this_thread::yield();
         MORVEX_AUDIOVIDEO_API_Stop();
         MORVEX_AUDIOVIDEO_API_CloseFile();
@@ -154,16 +154,16 @@ TEST_F(BassEngineInternet, SecondOpeningTakesOverFromTheFirst)
     // The user picks another station while the first still connects: the first opening is
     // cancelled (its failure is never shown) and the second one is what stays open.
     const QString second = ServeMp3("/second.mp3", 1);
-    server.hold("/first"); // answered with a failure once the second stream is open
+    server.Hold("/first"); // answered with a failure once the second stream is open
     MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
-    MORVEX_AUDIOVIDEO_API_CurrentFileName = server.url("/first");
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = server.Url("/first");
     bool secondOpened = false;
     QTimer::singleShot(0, [&] {
         MORVEX_AUDIOVIDEO_API_Stop();
         MORVEX_AUDIOVIDEO_API_CloseFile();
         MORVEX_AUDIOVIDEO_API_CurrentFileName = second;
         secondOpened = MORVEX_AUDIOVIDEO_API_OpenFile();
-        server.release();
+        server.Release();
     });
     EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
     EXPECT_TRUE(secondOpened);
@@ -171,7 +171,7 @@ TEST_F(BassEngineInternet, SecondOpeningTakesOverFromTheFirst)
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_mtShoutcastStream);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastData_Available);
     EXPECT_NE(BASSAPI_URLStreamHandle, 0u);
-    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastStation.load().StationAddress, second);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastStation.Load().StationAddress, second);
 }
 
 TEST_F(BassEngineInternet, StopAndReleaseGiveUpASilentStation)
@@ -189,19 +189,19 @@ TEST_F(BassEngineInternet, StopAndReleaseGiveUpASilentStation)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SilentStation station;
-        ASSERT_TRUE(station.listening());
+        ASSERT_TRUE(station.Listening());
         BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 60000);
-        MORVEX_AUDIOVIDEO_API_CurrentFileName = QString::fromStdString(station.address());
+        MORVEX_AUDIOVIDEO_API_CurrentFileName = QString::fromStdString(station.Address());
         MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
         const OnceConnected whenConnected(station, c.action);
         EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
-        EXPECT_TRUE(station.connected());
-        EXPECT_TRUE(station.waitUntilClientLeft());
-        BassUrlStreamOpener().shutdown(); // the opening thread has ended
+        EXPECT_TRUE(station.Connected());
+        EXPECT_TRUE(station.WaitUntilClientLeft());
+        BassUrlStreamOpener().Shutdown(); // the opening thread has ended
         EXPECT_TRUE(ui->messages.empty());
         EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
         EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastState, ssShoutcastNotActivated);
-        EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_StreamDownloadText.load().isEmpty());
+        EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_StreamDownloadText.Load().isEmpty());
         EXPECT_EQ(BASSAPI_URLStreamHandle, 0u);
     }
 }
@@ -211,14 +211,14 @@ TEST_F(BassEngineInternet, ReleasingTheEngineJoinsTheOpeningThread)
     // The program closes while a station still connects: the release waits for the opening
     // thread, and the stream that thread opens is freed instead of reaching the engine.
     MORVEX_AUDIOVIDEO_API_CurrentFileName = ServeMp3("/late.mp3", 1);
-    server.hold("/late.mp3");
+    server.Hold("/late.mp3");
     QTimer::singleShot(0, [&] {
-        server.release();
+        server.Release();
         MORVEX_AUDIOVIDEO_API_FreeAudioAPI();
     });
     MORVEX_AUDIOVIDEO_API_ShowEngineErrors = true;
     EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
-    EXPECT_FALSE(BassUrlStreamOpener().busy());
+    EXPECT_FALSE(BassUrlStreamOpener().Busy());
     EXPECT_EQ(BASSAPI_URLStreamHandle, 0u);
     // The interrupted opening leaves nothing open and no stream half-connected behind, so
     // the rest of the interrupted play routine meets no internet stream without a channel.

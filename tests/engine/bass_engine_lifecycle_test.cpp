@@ -93,10 +93,10 @@ TEST_F(BassEngineTest, ScanWithoutAddOnsGivesTheBuiltInRowsInOrder)
 
 TEST_F(BassEngineTest, AddOnFormatsJoinBeforeTheModuleRows)
 {
-    ASSERT_TRUE(QFile::copy(MORVEX_TEST_TONE_ADDON, folder.file("libbass_testtone.so")));
+    ASSERT_TRUE(QFile::copy(MORVEX_TEST_TONE_ADDON, folder.File("libbass_testtone.so")));
     // The library itself, the CD library and libraries that are no add-on add nothing.
     for (const char* name : {"libbass.so", "libbasscd.so", "libbass_fx.so"}) {
-        QFile file(folder.file(name));
+        QFile file(folder.File(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     MORVEX_AUDIOVIDEO_API_ScanPlugins();
@@ -120,9 +120,9 @@ TEST_F(BassEngineTest, InputPluginRowsFollowThePlaylistRowAndThePluginsStayLoade
     // a file outside the pattern.
     for (const char* name : {"testzip", "testppm", "testlist", "teststream"})
         ASSERT_TRUE(InstallPluginFile(TestInputPluginPath(name),
-                                      folder.file(QStringLiteral("inputplugins/libvxinput_%1.so").arg(name))));
+                                      folder.File(QStringLiteral("inputplugins/libvxinput_%1.so").arg(name))));
     for (const char* name : {"libvxinput_empty.so", "other.so"}) {
-        QFile file(folder.file(QStringLiteral("inputplugins/") + name));
+        QFile file(folder.File(QStringLiteral("inputplugins/") + name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     MORVEX_AUDIOVIDEO_API_ScanPlugins();
@@ -155,8 +155,8 @@ TEST_F(BassEngineTest, InputPluginRowsFollowThePlaylistRowAndThePluginsStayLoade
 
 TEST_F(BassEngineTest, TheScansLibrariesStayLoadedUntilTheEngineHasLoadedItsOwn)
 {
-    const QString addOn = folder.file("libbass_testtone.so");
-    const QString plugin = folder.file("inputplugins/libvxinput_testlist.so");
+    const QString addOn = folder.File("libbass_testtone.so");
+    const QString plugin = folder.File("inputplugins/libvxinput_testlist.so");
     ASSERT_TRUE(QFile::copy(MORVEX_TEST_TONE_ADDON, addOn));
     ASSERT_TRUE(InstallPluginFile(TestInputPluginPath("testlist"), plugin));
     const auto loaded = [](const QString& path) {
@@ -220,7 +220,7 @@ TEST_F(BassEngineTest, ErrorRuleForAMissingFile)
 {
     ASSERT_TRUE(Load());
     ui->messages.clear();
-    MORVEX_AUDIOVIDEO_API_CurrentFileName = folder.file("missing.wav");
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = folder.File("missing.wav");
 
     MORVEX_AUDIOVIDEO_API_ShowEngineErrors = false;
     EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_OpenFile());
@@ -242,7 +242,7 @@ TEST_F(BassEngineTest, ErrorRuleForAMissingFile)
 
     // Nothing open: playing shows nothing when the library has no error to show.
     ui->messages.clear();
-    MORVEX_AUDIOVIDEO_API_CurrentFileName = folder.file("notes.txt");
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = folder.File("notes.txt");
     EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
     EXPECT_TRUE(ui->messages.empty());

@@ -26,7 +26,7 @@ protected:
 
     QString Wav(const QString& name, double seconds, uint32_t channels = 2)
     {
-        const QString path = folder.file(name);
+        const QString path = folder.File(name);
         WriteWav(path.toStdString(), 44100, channels, static_cast<uint64_t>(seconds * 44100), Sine(440, 44100, 0.5));
         return path;
     }
@@ -59,14 +59,14 @@ protected:
 
 TEST_F(BassEnginePlayback, EveryLocalMediaTypePlaysPausesSeeksAndEnds)
 {
-    const std::string mp3 = folder.file("tone.mp3").toStdString();
-    const std::string ogg = folder.file("tone.ogg").toStdString();
+    const std::string mp3 = folder.File("tone.mp3").toStdString();
+    const std::string ogg = folder.File("tone.ogg").toStdString();
     ASSERT_TRUE(WriteEncoded(mp3, "libmp3lame", 44100, 2, 4 * 44100, Sine(440, 44100, 0.5)));
     ASSERT_TRUE(WriteEncoded(ogg, "libvorbis", 44100, 2, 4 * 44100, Sine(440, 44100, 0.5)));
-    WriteFile(folder.file("song.mod").toStdString(), MakeMod("song", 32)); // 32 rows of 0.12 s
+    WriteFile(folder.File("song.mod").toStdString(), MakeMod("song", 32)); // 32 rows of 0.12 s
     // Without a frame count, with an APE tag that holds a cover of 60 MB after the stream: the
     // length is reckoned from the stream's size, which the tag is not part of.
-    const std::string tagged = folder.file("tagged.mp3").toStdString();
+    const std::string tagged = folder.File("tagged.mp3").toStdString();
     WriteFile(tagged, WithoutInfoFrame(ReadFile(mp3)));
     AppendApeTag(tagged, "Cover", 60 << 20);
     struct Case {
@@ -79,7 +79,7 @@ TEST_F(BassEnginePlayback, EveryLocalMediaTypePlaysPausesSeeksAndEnds)
         {QString::fromStdString(mp3), MORVEX_AUDIOVIDEO_API_mtStream, 4, 1.7},
         {QString::fromStdString(ogg), MORVEX_AUDIOVIDEO_API_mtStream, 4, 1.7},
         {QString::fromStdString(tagged), MORVEX_AUDIOVIDEO_API_mtStream, 4, 1.7},
-        {folder.file("song.mod"), MORVEX_AUDIOVIDEO_API_mtMOD, 4, 1.54}, // 3.84 s
+        {folder.File("song.mod"), MORVEX_AUDIOVIDEO_API_mtMOD, 4, 1.54}, // 3.84 s
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
@@ -121,7 +121,7 @@ TEST_F(BassEnginePlayback, EveryLocalMediaTypePlaysPausesSeeksAndEnds)
 TEST_F(BassEnginePlayback, FileWhoseNameIsNotUtf8Plays)
 {
     // File names are bytes: a Latin-1 name reaches the engine in the player's byte-keeping text.
-    const QByteArray bytes = LocalFileName(folder.path()) + "Caf\xe9 \xff.wav";
+    const QByteArray bytes = LocalFileName(folder.Path()) + "Caf\xe9 \xff.wav";
     WriteWav(bytes.toStdString(), 44100, 2, 2 * 44100, Sine(440, 44100, 0.5));
     const QString path = FileNameFromLocal(bytes);
     ASSERT_NO_FATAL_FAILURE(OpenAndPlay(path));
@@ -174,12 +174,12 @@ TEST_F(BassEnginePlayback, AFileThatFailsToOpenKeepsNoFiguresOfTheSongBefore)
     ASSERT_GT(MORVEX_AUDIOVIDEO_API_Bitrate, 0);
     CloseItem();
 
-    const QString broken = folder.file("broken.wav");
+    const QString broken = folder.File("broken.wav");
     QFile file(broken);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("RIFF\x10\0\0\0WAVEnot a wave at all");
     file.close();
-    for (const QString& path : {broken, folder.file("missing.wav")}) {
+    for (const QString& path : {broken, folder.File("missing.wav")}) {
         MORVEX_AUDIOVIDEO_API_CurrentFileName = path;
         EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_OpenFile()
                      && MORVEX_AUDIOVIDEO_API_MediaType != MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
@@ -279,7 +279,7 @@ TEST_F(BassEnginePlayback, MultiChannelFileHasLevelsButNoSpectrumOrTempoStream)
 {
     ASSERT_NO_FATAL_FAILURE(OpenAndPlay(Wav("surround.wav", 2, 6)));
     EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_UseTempoStream);
-    EXPECT_FALSE(CanUseTempoStream(folder.file("surround.wav")));
+    EXPECT_FALSE(CanUseTempoStream(folder.File("surround.wav")));
     EXPECT_TRUE(CanUseTempoStream(Wav("mono.wav", 1, 1)));
     Advance(0.5);
     MORVEX_AUDIOVIDEO_API_GetFFT();
@@ -294,9 +294,9 @@ TEST_F(BassEnginePlayback, MultiChannelFileHasLevelsButNoSpectrumOrTempoStream)
 
 TEST_F(BassEnginePlayback, ModulePanSeparationFollowsTheSetting)
 {
-    WriteFile(folder.file("pan.mod").toStdString(), MakeMod("pan", 32));
+    WriteFile(folder.File("pan.mod").toStdString(), MakeMod("pan", 32));
     MORVEX_AUDIOVIDEO_API_MODPanSeparation = 30;
-    ASSERT_NO_FATAL_FAILURE(OpenAndPlay(folder.file("pan.mod")));
+    ASSERT_NO_FATAL_FAILURE(OpenAndPlay(folder.File("pan.mod")));
     float separation = 0;
     ASSERT_TRUE(BASS_ChannelGetAttribute(BASSAPI_MusicHandle, BASS_ATTRIB_MUSIC_PANSEP, &separation));
     EXPECT_FLOAT_EQ(separation, 30.0f);
@@ -312,10 +312,10 @@ TEST_F(BassEnginePlayback, ModulePanSeparationFollowsTheSetting)
 TEST_F(BassEnginePlayback, FileLengthOfEveryKind)
 {
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_GetFileLength(Wav("three.wav", 3)), 3);
-    WriteFile(folder.file("song.mod").toStdString(), MakeMod("song", 32));
-    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_GetFileLength(folder.file("song.mod")), 4);
+    WriteFile(folder.File("song.mod").toStdString(), MakeMod("song", 32));
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_GetFileLength(folder.File("song.mod")), 4);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_GetFileLength(Wav("short.wav", 0.4)), 0); // under 1 s
-    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_GetFileLength(folder.file("missing.mp3")), 0);
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_GetFileLength(folder.File("missing.mp3")), 0);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_GetFileLength("http://127.0.0.1:1/stream"), 0);
     EXPECT_TRUE(ui->messages.empty());
 }

@@ -10,13 +10,13 @@ using namespace morvex;
 
 TEST(BassEngineStreamTexts, DownloadCallbackKeepsOnlyStatusTexts)
 {
-    MORVEX_AUDIOVIDEO_API_StreamDownloadText.store("before");
+    MORVEX_AUDIOVIDEO_API_StreamDownloadText.Store("before");
     const char data[] = "\xff\xfb\x90\x00 audio bytes";
     URLDownloadProc(data, sizeof data, nullptr); // downloaded data
     URLDownloadProc(nullptr, 0, nullptr);        // end of the download
-    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_StreamDownloadText.load(), "before");
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_StreamDownloadText.Load(), "before");
     URLDownloadProc("ICY 200 OK", 0, nullptr);
-    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_StreamDownloadText.load(), "ICY 200 OK");
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_StreamDownloadText.Load(), "ICY 200 OK");
 }
 
 TEST(BassEngineStreamTexts, ClearStationNameKeepsTheOtherFields)
@@ -26,9 +26,9 @@ TEST(BassEngineStreamTexts, ClearStationNameKeepsTheOtherFields)
     station.StationName = "Radio";
     station.StationNameChanged = true;
     station.Genre = "Jazz";
-    MORVEX_AUDIOVIDEO_API_ShoutcastStation.store(station);
+    MORVEX_AUDIOVIDEO_API_ShoutcastStation.Store(station);
     ClearStationName();
-    const ShoutcastStationNameType after = MORVEX_AUDIOVIDEO_API_ShoutcastStation.load();
+    const ShoutcastStationNameType after = MORVEX_AUDIOVIDEO_API_ShoutcastStation.Load();
     EXPECT_TRUE(after.StationName.isEmpty());
     EXPECT_FALSE(after.StationNameChanged);
     EXPECT_EQ(after.Genre, "Jazz");

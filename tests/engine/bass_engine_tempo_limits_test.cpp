@@ -37,12 +37,12 @@ TEST_F(BassEngineTempoLimits, FilesAbove192kHzPlayWithoutTheTempoStage)
     ASSERT_TRUE(Load());
     for (uint32_t rate : {352800u, 384000u}) {
         SCOPED_TRACE(rate);
-        const QString path = folder.file(QStringLiteral("hires%1.wav").arg(rate));
+        const QString path = folder.File(QStringLiteral("hires%1.wav").arg(rate));
         WriteWav(path.toStdString(), rate, 2, rate / 2, Sine(440, rate, 0.5));
         ExpectPlaysWithoutTempoStage(path, MORVEX_AUDIOVIDEO_API_mtStream);
     }
     // 192 kHz itself still goes through the tempo stage.
-    const QString path = folder.file(QStringLiteral("192k.wav"));
+    const QString path = folder.File(QStringLiteral("192k.wav"));
     WriteWav(path.toStdString(), 192000, 2, 19200, Sine(440, 192000, 0.5));
     EXPECT_TRUE(CanUseTempoStream(path));
 }
@@ -51,7 +51,7 @@ TEST_F(BassEngineTempoLimits, ModulesPlayWithoutTheTempoStageAtAnOutputRateAbove
 {
     MORVEX_AUDIOVIDEO_API_DSPOutputInfo.Frequency = 384000;
     ASSERT_TRUE(Load());
-    const QString path = folder.file(QStringLiteral("song.mod"));
+    const QString path = folder.File(QStringLiteral("song.mod"));
     WriteFile(path.toStdString(), MakeMod("song", 32));
     ExpectPlaysWithoutTempoStage(path, MORVEX_AUDIOVIDEO_API_mtMOD);
 }

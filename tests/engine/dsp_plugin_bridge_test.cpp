@@ -24,7 +24,7 @@ struct FakePlugin {
     std::atomic<int> order{0};
     int exitedAt = -1;
 
-    DSPPluginBridgeTarget target()
+    DSPPluginBridgeTarget Target()
     {
         DSPPluginBridgeTarget t;
         t.Context = this;
@@ -60,7 +60,7 @@ TEST(DSPPluginBridge, BlocksPassThroughThePluginOrUnchanged)
     DSPPluginBridgeAttachChannel(7); // nothing to tell
 
     FakePlugin plugin;
-    const DSPPluginBridgeTarget target = plugin.target();
+    const DSPPluginBridgeTarget target = plugin.Target();
     SetDSPPluginBridgeTarget(&target);
     EXPECT_TRUE(DSPPluginBridgeHasPlugin());
     DSPPluginBridgeAttachChannel(7);
@@ -82,7 +82,7 @@ TEST(DSPPluginBridge, ClearingWaitsForTheBlockInsideThePlugin)
     FakePlugin plugin;
     std::promise<void> release;
     plugin.release = release.get_future().share();
-    const DSPPluginBridgeTarget target = plugin.target();
+    const DSPPluginBridgeTarget target = plugin.Target();
     SetDSPPluginBridgeTarget(&target);
 
     std::thread mixing([] {

@@ -89,7 +89,7 @@ protected:
         MORVEX_AUDIOVIDEO_API_SetEqualizer();
         MORVEX_AUDIOVIDEO_API_SwitchFade();
         if (withWriter) {
-            MORVEX_AUDIOVIDEO_API_WaveWriterFileName = folder.file("out.wav");
+            MORVEX_AUDIOVIDEO_API_WaveWriterFileName = folder.File("out.wav");
             const auto info = MORVEX_AUDIOVIDEO_API_ChannelsInfo.load();
             MORVEX_AUDIOVIDEO_API_OpenWaveWriter(info.Channels, info.Frequency, 16);
             MORVEX_AUDIOVIDEO_API_AttachWaveWriter();
@@ -103,12 +103,12 @@ protected:
     {
         MORVEX_AUDIOVIDEO_API_DetachWaveWriter();
         MORVEX_AUDIOVIDEO_API_CloseWaveWriter();
-        return ReadWav(folder.file("out.wav"));
+        return ReadWav(folder.File("out.wav"));
     }
 
     QString SineFile(uint16_t channels, double seconds, double hz = 1000, double amplitude = 0.1)
     {
-        const QString path = folder.file(QStringLiteral("sine%1.wav").arg(channels));
+        const QString path = folder.File(QStringLiteral("sine%1.wav").arg(channels));
         test::WriteWav(path.toStdString(), 44100, channels, static_cast<uint64_t>(seconds * 44100),
                        test::Sine(hz, 44100, amplitude));
         return path;
@@ -117,7 +117,7 @@ protected:
     // Every sample holds the 16-bit value given.
     QString ConstantFile(uint16_t channels, double seconds, int16_t value)
     {
-        const QString path = folder.file(QStringLiteral("dc%1.wav").arg(channels));
+        const QString path = folder.File(QStringLiteral("dc%1.wav").arg(channels));
         test::WriteWav(path.toStdString(), 44100, channels, static_cast<uint64_t>(seconds * 44100),
                        [value](uint64_t, uint32_t) { return value / 32768.0; });
         return path;
@@ -297,7 +297,7 @@ TEST_F(EffectsPlayback, FiveChannelFileGetsOnlyTheAutomaticGain)
     target.ChannelAttached = [](void* c, uint32_t ch) { static_cast<FakePlugin*>(c)->attached.push_back(ch); };
     SetDSPPluginBridgeTarget(&target);
 
-    const QString source = folder.file("five.wav");
+    const QString source = folder.File("five.wav");
     test::WriteWav(source.toStdString(), 44100, 5, 44100 * 3, [](uint64_t f, uint32_t c) {
         return 0.1 * std::sin(2 * std::numbers::pi * (300 + 100 * c) * static_cast<double>(f) / 44100.0);
     });
@@ -333,7 +333,7 @@ TEST_F(EffectsPlayback, FiveChannelFileGetsOnlyTheAutomaticGain)
 
 TEST_F(EffectsPlayback, WriterStaysInactiveWhenItsFileCannotBeCreated)
 {
-    MORVEX_AUDIOVIDEO_API_WaveWriterFileName = folder.file("no/such/folder/out.wav");
+    MORVEX_AUDIOVIDEO_API_WaveWriterFileName = folder.File("no/such/folder/out.wav");
     MORVEX_AUDIOVIDEO_API_OpenWaveWriter(2, 44100, 16);
     EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_WaveWriterActive.load());
     OpenAndPlay(SineFile(2, 0.5), false);

@@ -22,7 +22,7 @@ protected:
         Encoders = {};
         Options_LastUsedEncoder.Value = 0;
     }
-    QString file() const { return folder.file("morvex4encoders.ini"); }
+    QString File() const { return folder.File("morvex4encoders.ini"); }
     TempProgramFolder folder;
     UiRecorder ui;
 };
@@ -66,11 +66,11 @@ TEST_F(EncoderListTest, BuiltInListRoundTripsThroughItsLines)
 TEST_F(EncoderListTest, MissingFileGivesItsMessageAndTheBuiltInListWhichIsSavedAtExit)
 {
     LoadEncodersFromFile();
-    EXPECT_EQ(ui->messageTexts(), QStringList({"File with Encoders (morvex4encoders.ini) is damaged\rPress OK to "
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"File with Encoders (morvex4encoders.ini) is damaged\rPress OK to "
                                                "Load Default Encoders List"}));
     EXPECT_EQ(Encoders.Count, 8);
     SaveEncodersToFile();
-    EXPECT_EQ(ReadAll(file()), DefaultEncoderLines().join('\n').toUtf8() + '\n');
+    EXPECT_EQ(ReadAll(File()), DefaultEncoderLines().join('\n').toUtf8() + '\n');
 }
 
 TEST_F(EncoderListTest, LoadThenSaveChangesNoByteAndALastUsedIndexOutsideBecomesZero)
@@ -78,54 +78,54 @@ TEST_F(EncoderListTest, LoadThenSaveChangesNoByteAndALastUsedIndexOutsideBecomes
     const QByteArray bytes =
         "EncName=Ü;EncCmdLine=x \"%01\";EncOutputFileExt=.ü;EncInputBits=8;\n"
         "EncName=2;EncCmdLine=y;EncOutputFileExt=.y;EncInputBits=16;\n";
-    WriteAll(file(), bytes);
+    WriteAll(File(), bytes);
     Options_LastUsedEncoder.Value = 12;
     LoadEncodersFromFile();
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_EQ(Encoders.Count, 2);
     EXPECT_EQ(Options_LastUsedEncoder.Value, 0);
     SaveEncodersToFile();
-    EXPECT_EQ(ReadAll(file()), bytes);
+    EXPECT_EQ(ReadAll(File()), bytes);
 }
 
 TEST_F(EncoderListTest, DamagedAndOverlongFiles)
 {
     // Not text: the built-in list, and the damaged file is kept before the list is saved over it.
     const QByteArray damaged("EncName=A;\0\1\2", 14);
-    WriteAll(file(), damaged);
+    WriteAll(File(), damaged);
     LoadEncodersFromFile();
-    EXPECT_EQ(ui->messageTexts(), QStringList({"File with Encoders (morvex4encoders.ini) is damaged\rPress OK to "
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"File with Encoders (morvex4encoders.ini) is damaged\rPress OK to "
                                                "Load Default Encoders List\nThe damaged file was kept as "
-                                               + file() + ".damaged"}));
+                                               + File() + ".damaged"}));
     EXPECT_EQ(Encoders.Count, 8);
     SaveEncodersToFile();
-    EXPECT_EQ(ReadAll(file() + ".damaged"), damaged);
-    EXPECT_EQ(ReadAll(file()), DefaultEncoderLines().join('\n').toUtf8() + '\n');
+    EXPECT_EQ(ReadAll(File() + ".damaged"), damaged);
+    EXPECT_EQ(ReadAll(File()), DefaultEncoderLines().join('\n').toUtf8() + '\n');
 
     // More lines than the list holds: 99 are kept, and the long file is kept beside it.
     QByteArray many;
     for (int i = 0; i < 120; ++i)
         many += "EncName=E" + QByteArray::number(i) + ";EncCmdLine=e;EncOutputFileExt=.e;EncInputBits=16;\n";
-    WriteAll(file(), many);
+    WriteAll(File(), many);
     ui->messages.clear();
     LoadEncodersFromFile();
     EXPECT_EQ(Encoders.Count, 99);
     EXPECT_EQ(Encoders.Encoder[98].EncName, "E98");
-    EXPECT_EQ(ReadAll(file() + ".damaged.1"), many);
-    EXPECT_EQ(ui->messageTexts(), QStringList({"File with Encoders (morvex4encoders.ini) holds more than 99 encoders: "
+    EXPECT_EQ(ReadAll(File() + ".damaged.1"), many);
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"File with Encoders (morvex4encoders.ini) holds more than 99 encoders: "
                                                "the list keeps the first 99\nThe damaged file was kept as "
-                                               + file() + ".damaged.1"}));
+                                               + File() + ".damaged.1"}));
 }
 
 TEST_F(EncoderListTest, SavingIntoAnUnwritableFolderReportsIt)
 {
     ParseEncoderLines(DefaultEncoderLines());
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    QFile::setPermissions(folder.Path(), QFile::ReadOwner | QFile::ExeOwner);
     SaveEncodersToFile();
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (QFile::exists(file()))
+    QFile::setPermissions(folder.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (QFile::exists(File()))
         GTEST_SKIP() << "running with rights that ignore folder permissions";
-    EXPECT_EQ(ui->messageTexts(), QStringList({"Error While Saving morvex4encoders.ini"}));
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"Error While Saving morvex4encoders.ini"}));
 }
 
 } // namespace

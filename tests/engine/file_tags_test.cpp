@@ -24,7 +24,7 @@ protected:
 
     QString SilentWav(const QString& name)
     {
-        const QString path = folder.file(name);
+        const QString path = folder.File(name);
         test::WriteWav(path.toStdString(), 44100, 2, 4410, [](uint64_t, uint32_t) { return 0.0; });
         return path;
     }
@@ -68,15 +68,15 @@ TEST_F(FileTags, TaggedFileFillsAllTwelveFields)
 
 TEST_F(FileTags, UntaggedModulesAndUnknownFilesGiveOnlyTheName)
 {
-    const QString xm = folder.file("song.xm");
+    const QString xm = folder.File("song.xm");
     test::WriteFile(xm.toStdString(), test::MakeXm("Tune", {"Lead"}));
-    const QString unknown = folder.file("notes.txt");
+    const QString unknown = folder.File("notes.txt");
     {
         QFile f(unknown);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("not audio");
     }
-    for (const QString& path : {SilentWav("plain.wav"), xm, unknown, folder.file("missing.wav")}) {
+    for (const QString& path : {SilentWav("plain.wav"), xm, unknown, folder.File("missing.wav")}) {
         TMORVEX_AUDIOVIDEO_API_AudioFileTags tags;
         tags.Title = "stale";
         MORVEX_AUDIOVIDEO_API_ReadFileTags(path, tags);
@@ -92,7 +92,7 @@ TEST_F(FileTags, UntaggedModulesAndUnknownFilesGiveOnlyTheName)
 
 TEST_F(FileTags, ModuleInfoListsNumberedInstrumentsAndSamples)
 {
-    const QString xm = folder.file("song.xm");
+    const QString xm = folder.File("song.xm");
     test::WriteFile(xm.toStdString(), test::MakeXm("Test Song", {"Piano", "Bass", "Drums"}));
     QString name = "old", message = "old";
     QStringList instruments = {"kept"}, samples;
@@ -104,7 +104,7 @@ TEST_F(FileTags, ModuleInfoListsNumberedInstrumentsAndSamples)
 
     // The song message is the module's own text; a module without one gives none.
     for (const std::string text : {"Made for the tests", ""}) {
-        const QString it = folder.file("song.it");
+        const QString it = folder.File("song.it");
         test::WriteFile(it.toStdString(), test::MakeIt("Impulse", text));
         QString n, m = "old";
         QStringList i, s;
@@ -114,7 +114,7 @@ TEST_F(FileTags, ModuleInfoListsNumberedInstrumentsAndSamples)
     }
 
     // Not a module, or a module that does not load: nothing changes.
-    const QString broken = folder.file("broken.xm");
+    const QString broken = folder.File("broken.xm");
     {
         QFile f(broken);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -180,14 +180,14 @@ TEST(StreamTagParsers, StreamTitle)
 
 TEST(StreamTagParsers, InterfaceFormsPublishIntoTheInterface)
 {
-    MORVEX_AUDIOVIDEO_API_ShoutcastStation.store({});
-    MORVEX_AUDIOVIDEO_API_ShoutcastMETA.store({});
+    MORVEX_AUDIOVIDEO_API_ShoutcastStation.Store({});
+    MORVEX_AUDIOVIDEO_API_ShoutcastMETA.Store({});
     MORVEX_AUDIOVIDEO_API_Bitrate.store(0);
     ParseICYHeaders(Block({"icy-name:Station", "icy-br:96"}).c_str());
     ParseStreamTitle("StreamTitle='Now Playing';");
-    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastStation.load().StationName, "Station");
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastStation.Load().StationName, "Station");
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_Bitrate.load(), 96);
-    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastMETA.load().StreamTitle, "Now Playing");
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastMETA.Load().StreamTitle, "Now Playing");
     ParseICYHeaders(nullptr); // an absent block changes nothing
-    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastStation.load().StationName, "Station");
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastStation.Load().StationName, "Station");
 }

@@ -30,8 +30,8 @@ protected:
     {
         BassEngineTest::SetUp();
         ASSERT_TRUE(Load());
-        MORVEX_AUDIOVIDEO_API_ShoutcastStation.store({});
-        MORVEX_AUDIOVIDEO_API_ShoutcastMETA.store({});
+        MORVEX_AUDIOVIDEO_API_ShoutcastStation.Store({});
+        MORVEX_AUDIOVIDEO_API_ShoutcastMETA.Store({});
     }
 
     // A station with three titles: "Song A" at the start; once the gate opens, "Song B" and
@@ -45,13 +45,13 @@ protected:
     static QString PlayUntilTitle(const QString& title)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (MORVEX_AUDIOVIDEO_API_ShoutcastMETA.load().StreamTitle != title
+        while (MORVEX_AUDIOVIDEO_API_ShoutcastMETA.Load().StreamTitle != title
                && std::chrono::steady_clock::now() < deadline) {
             Advance(0.05);
             QCoreApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        return MORVEX_AUDIOVIDEO_API_ShoutcastMETA.load().StreamTitle;
+        return MORVEX_AUDIOVIDEO_API_ShoutcastMETA.Load().StreamTitle;
     }
 
 private:
@@ -67,7 +67,7 @@ private:
             if (!LoopbackHttpServer::Send(fd, audio.data() + block * kMetaInterval, kMetaInterval))
                 return;
             if (block == 10)
-                gate.wait(); // the rest once the stream is open
+                gate.Wait(); // the rest once the stream is open
             const char* title = block < 10   ? "StreamTitle='Song A';StreamUrl='';"
                                 : block < 20 ? "StreamTitle='Song B';StreamUrl='';"
                                              : "StreamTitle='Song C';StreamUrl='';";
@@ -84,10 +84,10 @@ TEST_F(StreamTextsPlayback, StationDataAndTitlesReachTheInterface)
     Gate gate;
     LoopbackHttpServer server(ThreeTitles(gate));
 
-    const QString address = QString::fromStdString(server.address("/live"));
+    const QString address = QString::fromStdString(server.Address("/live"));
     MORVEX_AUDIOVIDEO_API_CurrentFileName = address;
     ASSERT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
-    const ShoutcastStationNameType station = MORVEX_AUDIOVIDEO_API_ShoutcastStation.load();
+    const ShoutcastStationNameType station = MORVEX_AUDIOVIDEO_API_ShoutcastStation.Load();
     EXPECT_EQ(station.StationAddress, address);
     EXPECT_EQ(station.Notice1, "<BR>Loopback<BR>");
     EXPECT_EQ(station.StationName, "Loopback Radio");
@@ -98,9 +98,9 @@ TEST_F(StreamTextsPlayback, StationDataAndTitlesReachTheInterface)
     EXPECT_EQ(station.MetaInterval, "8192");
     EXPECT_EQ(station.BitrateText, "128");
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_Bitrate.load(), 128);
-    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastMETA.load().StreamTitle, "Song A");
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastMETA.Load().StreamTitle, "Song A");
 
-    gate.open();
+    gate.Open();
     MORVEX_AUDIOVIDEO_API_Play();
     // The later titles come through the meta sync on the layer's thread.
     EXPECT_EQ(PlayUntilTitle("Song C"), "Song C");
@@ -115,13 +115,13 @@ TEST_F(StreamTextsPlayback, TitleSyncReadsTheChannelItFiresFor)
     Gate gate;
     LoopbackHttpServer server(ThreeTitles(gate));
     const HSTREAM channel =
-        BASS_StreamCreateURL(server.address("/live").c_str(), 0, BASS_SAMPLE_FLOAT, nullptr, nullptr);
+        BASS_StreamCreateURL(server.Address("/live").c_str(), 0, BASS_SAMPLE_FLOAT, nullptr, nullptr);
     ASSERT_NE(channel, 0u);
     ReadStreamTags(channel);
     ASSERT_EQ(BASSAPI_URLStreamHandle, 0u);
-    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastMETA.load().StreamTitle, "Song A");
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ShoutcastMETA.Load().StreamTitle, "Song A");
 
-    gate.open();
+    gate.Open();
     ASSERT_TRUE(BASS_ChannelPlay(channel, false));
     EXPECT_EQ(PlayUntilTitle("Song C"), "Song C");
     BASS_StreamFree(channel);

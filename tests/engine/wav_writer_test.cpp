@@ -75,15 +75,15 @@ TEST(WavWriter, OneSecondOfStereoGivesExactSizes)
     QTemporaryDir dir;
     const QString path = dir.filePath("out.wav");
     WaveFileWriter writer;
-    ASSERT_TRUE(writer.open(path, 2, 44100));
+    ASSERT_TRUE(writer.Open(path, 2, 44100));
     std::vector<float> block(2 * 441);
     for (size_t i = 0; i < block.size(); ++i)
         block[i] = (i % 2 ? -0.25f : 0.5f);
     for (int i = 0; i < 100; ++i)
-        writer.write(block.data(), block.size());
-    EXPECT_EQ(writer.dataBytes(), 176400u);
-    writer.close();
-    EXPECT_FALSE(writer.isOpen());
+        writer.Write(block.data(), block.size());
+    EXPECT_EQ(writer.DataBytes(), 176400u);
+    writer.Close();
+    EXPECT_FALSE(writer.IsOpen());
 
     const QByteArray file = ReadAll(path);
     ASSERT_EQ(file.size(), 44 + 176400);
@@ -101,13 +101,13 @@ TEST(WavWriter, StaysClosedWhenTheFileCannotBeCreated)
 {
     QTemporaryDir dir;
     WaveFileWriter writer;
-    EXPECT_FALSE(writer.open(dir.filePath("missing/folder/out.wav"), 2, 44100));
-    EXPECT_FALSE(writer.isOpen());
+    EXPECT_FALSE(writer.Open(dir.filePath("missing/folder/out.wav"), 2, 44100));
+    EXPECT_FALSE(writer.IsOpen());
     const float samples[4] = {0.1f, 0.2f, 0.3f, 0.4f};
-    writer.write(samples, 4);
-    EXPECT_EQ(writer.dataBytes(), 0u);
-    EXPECT_FALSE(writer.acceptFormat(2, 44100));
-    writer.close();
+    writer.Write(samples, 4);
+    EXPECT_EQ(writer.DataBytes(), 0u);
+    EXPECT_FALSE(writer.AcceptFormat(2, 44100));
+    writer.Close();
 }
 
 TEST(WavWriter, StopsAtTheSizeLimitOnWholeFrames)
@@ -119,12 +119,12 @@ TEST(WavWriter, StopsAtTheSizeLimitOnWholeFrames)
     QTemporaryDir dir;
     const QString path = dir.filePath("limit.wav");
     WaveFileWriter writer(10); // room for two stereo frames (8 bytes) only
-    ASSERT_TRUE(writer.open(path, 2, 8000));
+    ASSERT_TRUE(writer.Open(path, 2, 8000));
     const float samples[6] = {0.1f, 0.1f, 0.2f, 0.2f, 0.3f, 0.3f};
-    writer.write(samples, 6);
-    writer.write(samples, 6);
-    EXPECT_EQ(writer.dataBytes(), 8u);
-    writer.close();
+    writer.Write(samples, 6);
+    writer.Write(samples, 6);
+    EXPECT_EQ(writer.DataBytes(), 8u);
+    writer.Close();
     const QByteArray file = ReadAll(path);
     EXPECT_EQ(file.size(), 44 + 8);
     EXPECT_EQ(U32At(file, 40), 8u);
@@ -135,13 +135,13 @@ TEST(WavWriter, HeaderFollowsTheFirstChannelAndRefusesAnotherFormatLater)
     QTemporaryDir dir;
     const QString path = dir.filePath("format.wav");
     WaveFileWriter writer;
-    ASSERT_TRUE(writer.open(path, 2, 44100));
-    ASSERT_TRUE(writer.acceptFormat(1, 22050)); // nothing written yet: the header follows
+    ASSERT_TRUE(writer.Open(path, 2, 44100));
+    ASSERT_TRUE(writer.AcceptFormat(1, 22050)); // nothing written yet: the header follows
     const float samples[3] = {0.5f, 0.5f, 0.5f};
-    writer.write(samples, 3);
-    EXPECT_TRUE(writer.acceptFormat(1, 22050));
-    EXPECT_FALSE(writer.acceptFormat(2, 44100));
-    writer.close();
+    writer.Write(samples, 3);
+    EXPECT_TRUE(writer.AcceptFormat(1, 22050));
+    EXPECT_FALSE(writer.AcceptFormat(2, 44100));
+    writer.Close();
     const QByteArray file = ReadAll(path);
     EXPECT_EQ(U16At(file, 22), 1);
     EXPECT_EQ(U32At(file, 24), 22050u);

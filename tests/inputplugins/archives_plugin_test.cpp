@@ -46,7 +46,7 @@ class ArchivesPlugin : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(plugins.loaded());
+        ASSERT_TRUE(plugins.Loaded());
         ASSERT_TRUE(QDir().mkpath(target));
     }
 
@@ -67,15 +67,15 @@ protected:
     void ExpectNothingOutside()
     {
         EXPECT_EQ(Entries(outside.path()), outsideBefore);
-        EXPECT_EQ(Entries(program.file("tempunzipped")), QStringList{"extracted"});
-        EXPECT_FALSE(QFile::exists(program.file("up.mp3")));
+        EXPECT_EQ(Entries(program.File("tempunzipped")), QStringList{"extracted"});
+        EXPECT_FALSE(QFile::exists(program.File("up.mp3")));
     }
 
     TempProgramFolder program;
     TestInputPlugins plugins{{"archives"}, InputPluginSource::Shipped};
     QTemporaryDir outside;
     QStringList outsideBefore;
-    QString target = program.file("tempunzipped/extracted");
+    QString target = program.File("tempunzipped/extracted");
 };
 
 } // namespace
@@ -112,17 +112,17 @@ TEST_F(ArchivesPlugin, HostileMembersAreRefusedWhenThePluginIsAskedDirectly)
     const QString archive = outside.filePath("album.tar");
     ASSERT_TRUE(WriteArchive(archive, ArchiveKind::Tar, HostileAlbum()));
     outsideBefore = Entries(outside.path());
-    InputPluginSession session(plugins.plugin("archives"));
+    InputPluginSession session(plugins.Plugin("archives"));
     const QByteArray absolute = QFile::encodeName(outside.filePath("absolute.mp3"));
     for (const QByteArray& member :
          {QByteArray("../escape.mp3"), absolute, QByteArray("cd2/../../up.mp3"), QByteArray("link.mp3"),
           QByteArray("cd2/"), QByteArray("cd2"), QByteArray("cd2/..")}) {
         SCOPED_TRACE(member.toStdString());
-        EXPECT_NE(session.save(archive + u'/' + QString::fromUtf8(member), target), 0);
+        EXPECT_NE(session.Save(archive + u'/' + QString::fromUtf8(member), target), 0);
     }
     EXPECT_TRUE(Entries(target).isEmpty());
     // "*" unpacks what may be written and nothing else.
-    EXPECT_EQ(session.save(archive + "/*", target), 0);
+    EXPECT_EQ(session.Save(archive + "/*", target), 0);
     EXPECT_EQ(Entries(target), (QStringList{"Band - One.mp3", "two.ogg"}));
     ExpectNothingOutside();
 }
@@ -176,14 +176,14 @@ TEST_F(ArchivesPlugin, CompressedSkinsUnpackForTheSkinLoader)
     ASSERT_TRUE(WriteArchive(skin, ArchiveKind::Zip,
                              {ArchiveFile("Night/morvexskin.ini", "[Skin]\n"), ArchiveFile("Night/main.bmp", "BM"),
                               ArchiveFile("../../evil.ini", "bad")}));
-    const QString folder = program.file("tempunzipped/skins");
+    const QString folder = program.File("tempunzipped/skins");
     ASSERT_TRUE(QDir().mkpath(folder));
 
     ASSERT_TRUE(SkinArchiveUnpacker());
     EXPECT_TRUE(SkinArchiveUnpacker()(skin, VelmoraAudioPlayerCompressedSkinType, folder));
     EXPECT_EQ(Entries(folder), (QStringList{"main.bmp", "morvexskin.ini"}));
     EXPECT_EQ(ReadAll(folder + "/morvexskin.ini"), "[Skin]\n");
-    EXPECT_FALSE(QFile::exists(program.file("evil.ini")));
+    EXPECT_FALSE(QFile::exists(program.File("evil.ini")));
 }
 
 TEST_F(ArchivesPlugin, NamesThatAreNotUtf8ReachThePluginAsTheirBytes)

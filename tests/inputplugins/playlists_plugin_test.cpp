@@ -38,8 +38,8 @@ std::ostream& operator<<(std::ostream& out, const Row& row)
 std::vector<Row> Rows(const PlaylistModel& list)
 {
     std::vector<Row> rows;
-    for (int i = 0; i < list.count(); ++i) {
-        const TPlayListBoxItem& item = list.item(i);
+    for (int i = 0; i < list.Count(); ++i) {
+        const TPlayListBoxItem& item = list.Item(i);
         rows.push_back({item.FullPathAndFilename, item.ArtistName, item.TitleName, item.FilePlaybackLength});
     }
     return rows;
@@ -47,12 +47,12 @@ std::vector<Row> Rows(const PlaylistModel& list)
 
 class PlaylistsPlugin : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(plugins.loaded()); }
+    void SetUp() override { ASSERT_TRUE(plugins.Loaded()); }
 
     // A file of the program folder with the folders it needs.
     QString Write(const QString& relative, const QByteArray& bytes)
     {
-        const QString path = program.file(relative);
+        const QString path = program.File(relative);
         QDir().mkpath(QFileInfo(path).absolutePath());
         WriteAll(path, bytes);
         return path;
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(PlaylistsPlugin, M3UEntriesNameFilesAroundTheListAndAddresses)
 {
-    const QString music = program.file("music/");
+    const QString music = program.File("music/");
     Write("music/two.ogg", "x");
     Write("music/three four.wav", "x");
     Write("lists/song one.mp3", "x");
@@ -88,11 +88,11 @@ TEST_F(PlaylistsPlugin, M3UEntriesNameFilesAroundTheListAndAddresses)
                               "file://elsewhere/share/x.mp3\r\n"
                               "not here - at all.mp3\r\n"
                               "#EXTINF:99,A line without an entry after it\r\n");
-    list.append(Item("kept", 5));
+    list.Append(Item("kept", 5));
 
     EXPECT_EQ(LoadPlaylistAny(list, m3u, false), 1);
 
-    const QString lists = program.file("lists/");
+    const QString lists = program.File("lists/");
     EXPECT_EQ(Rows(list), (std::vector<Row>{
                               {"kept", "", "", 5},
                               {lists + "song one.mp3", "The Band", "First Song", 215},
@@ -105,9 +105,9 @@ TEST_F(PlaylistsPlugin, M3UEntriesNameFilesAroundTheListAndAddresses)
                               // A missing file is a row like any other; it fails when it is played.
                               {lists + "not here - at all.mp3", "Not here", "At all", 0},
                           }));
-    EXPECT_EQ(list.totalSeconds(), 5 + 215 + 62);
+    EXPECT_EQ(list.TotalSeconds(), 5 + 215 + 62);
     // Rows start as new rows do: neutral sliders, tags still to be read.
-    const TPlayListBoxItem& row = list.item(1);
+    const TPlayListBoxItem& row = list.Item(1);
     EXPECT_EQ(row.PitchValue, 50);
     EXPECT_EQ(row.TempoValue, 50);
     EXPECT_EQ(row.SampleRateValue, 50);
@@ -138,13 +138,13 @@ TEST_F(PlaylistsPlugin, PlsEntriesComeInTheOrderOfTheirNumbers)
     EXPECT_EQ(Rows(list), (std::vector<Row>{
                               {"http://radio.example/live", "Unknown Artist", "Live Radio", 0},
                               {"/music/two.mp3", "Unknown Artist", "Two", 182},
-                              {program.file("lists/ten.mp3"), "Ten", "Last", 0},
+                              {program.File("lists/ten.mp3"), "Ten", "Last", 0},
                           }));
 }
 
 TEST_F(PlaylistsPlugin, ListEncodings)
 {
-    const QString folder = program.file("lists/");
+    const QString folder = program.File("lists/");
     const struct {
         const char* file;
         QByteArray text;
@@ -167,8 +167,8 @@ TEST_F(PlaylistsPlugin, ListEncodings)
         SCOPED_TRACE(c.file);
         const QString path = Write(QStringLiteral("lists/") + StringFromBytes(c.file), c.text);
         ASSERT_EQ(LoadPlaylistAny(list, path, true), 1);
-        ASSERT_EQ(list.count(), 1);
-        EXPECT_EQ(BytesFromString(list.text(0)), BytesFromString(folder) + c.entry);
+        ASSERT_EQ(list.Count(), 1);
+        EXPECT_EQ(BytesFromString(list.Text(0)), BytesFromString(folder) + c.entry);
         DeleteFileIfExists(path); // the toolkit's removal of the folder would not find a name that is not UTF-8
     }
 }
@@ -186,8 +186,8 @@ TEST_F(PlaylistsPlugin, HostileEntriesNameNoOtherFile)
     // A zero byte would cut the name short once it is passed on: such an entry is left out,
     // and "%00" stays as written. Climbing out of the folder names a path like any other.
     EXPECT_EQ(RowTexts(list), (QStringList{"/music/zero%00.mp3", "/etc/passwd", "/x.mp3",
-                                           program.file("lists/") + QString::fromLatin1(longName) + ".mp3"}));
-    EXPECT_EQ(list.item(3).FilePlaybackLength, std::numeric_limits<int32_t>::max());
+                                           program.File("lists/") + QString::fromLatin1(longName) + ".mp3"}));
+    EXPECT_EQ(list.Item(3).FilePlaybackLength, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(PlaylistsPlugin, ListsNamingThemselvesOrEachOtherEnd)
@@ -195,15 +195,15 @@ TEST_F(PlaylistsPlugin, ListsNamingThemselvesOrEachOtherEnd)
     Write("lists/song.mp3", "x");
     const QString self = Write("lists/self.m3u", "self.m3u\n./self.m3u\n../lists/self.m3u\nsong.mp3\n");
     const QString one = Write("lists/one.m3u", "song.mp3\nsub/../two.pls\n");
-    Write("lists/two.pls", "File1=one.m3u\nFile2=" + program.file("lists/two.pls").toUtf8() + "\n");
+    Write("lists/two.pls", "File1=one.m3u\nFile2=" + program.File("lists/two.pls").toUtf8() + "\n");
 
     // A list's rows that are lists replace it (the first one that loads); one that is on the
     // way down already is not loaded again.
     EXPECT_EQ(LoadPlaylistAny(list, self, true), 1);
-    EXPECT_EQ(RowTexts(list), (QStringList{program.file("lists/self.m3u"), program.file("lists/self.m3u"),
-                                           program.file("lists/self.m3u"), program.file("lists/song.mp3")}));
+    EXPECT_EQ(RowTexts(list), (QStringList{program.File("lists/self.m3u"), program.File("lists/self.m3u"),
+                                           program.File("lists/self.m3u"), program.File("lists/song.mp3")}));
     EXPECT_EQ(LoadPlaylistAny(list, one, true), 2);
-    EXPECT_EQ(RowTexts(list), (QStringList{program.file("lists/one.m3u"), program.file("lists/two.pls")}));
+    EXPECT_EQ(RowTexts(list), (QStringList{program.File("lists/one.m3u"), program.File("lists/two.pls")}));
 }
 
 TEST_F(PlaylistsPlugin, ListsInsideAnAddedListJoinTheRowsOnceAndLeaveTheRowsThere)
@@ -212,16 +212,16 @@ TEST_F(PlaylistsPlugin, ListsInsideAnAddedListJoinTheRowsOnceAndLeaveTheRowsTher
     Write("lists/pong.m3u", "b.mp3\nping.m3u\n");
     Write("lists/old.m3u", "old.mp3\n");
     const QString other = Write("lists/other.pls", "File1=e.mp3\nFile2=pong.m3u\n");
-    const QString lists = program.file("lists/");
+    const QString lists = program.File("lists/");
     // The user's rows, one of them a list added as a row earlier.
     for (const QString& path : {QString("/music/c.mp3"), lists + "old.m3u", QString("/music/d.mp3")})
-        list.append(Item(path, 1));
+        list.Append(Item(path, 1));
 
     // Each list inside gives its entries in its place, once; a list already loaded gives none.
     EXPECT_EQ(LoadPlaylistAny(list, ping, false), 2);
     const QStringList kept{"/music/c.mp3", lists + "old.m3u", "/music/d.mp3"};
     EXPECT_EQ(RowTexts(list), kept + QStringList({lists + "a.mp3", lists + "b.mp3"}));
-    EXPECT_EQ(list.totalSeconds(), 3);
+    EXPECT_EQ(list.TotalSeconds(), 3);
 
     // A later list adds its own entries and loads no earlier row again.
     EXPECT_EQ(LoadPlaylistAny(list, other, false), 2);
@@ -234,11 +234,11 @@ TEST_F(PlaylistsPlugin, TheLoadDialogStillReplacesTheRowsWithTheLastListReached)
 {
     const QString ping = Write("lists/ping.m3u", "a.mp3\npong.m3u\n");
     Write("lists/pong.m3u", "b.mp3\nping.m3u\n");
-    const QString lists = program.file("lists/");
+    const QString lists = program.File("lists/");
     const auto rowsBefore = [&] {
-        list.clear();
-        list.append(Item("/music/c.mp3"));
-        list.append(Item(lists + "pong.m3u"));
+        list.Clear();
+        list.Append(Item("/music/c.mp3"));
+        list.Append(Item(lists + "pong.m3u"));
     };
 
     rowsBefore();
@@ -256,7 +256,7 @@ TEST_F(PlaylistsPlugin, TheLoadDialogStillReplacesTheRowsWithTheLastListReached)
 TEST_F(PlaylistsPlugin, EntriesTooLongForARowAreLeftOutAndTheRestKept)
 {
     constexpr qsizetype limit = vxinput_ItemRecordMaxStringBytes;
-    const QString lists = program.file("lists/");
+    const QString lists = program.File("lists/");
     const QByteArray longest = "/" + QByteArray(limit - 1, 'l'); // a record holds it just
     const QByteArray relative(limit - 4, 'r');                   // too long once in its folder
     const QByteArray title(limit + 1, 't');
@@ -277,7 +277,7 @@ TEST_F(PlaylistsPlugin, EntriesTooLongForARowAreLeftOutAndTheRestKept)
         SCOPED_TRACE(c.file);
         ASSERT_EQ(LoadPlaylistAny(list, Write(QStringLiteral("lists/") + c.file, c.text), true), 1);
         EXPECT_EQ(RowTexts(list), c.rows);
-        EXPECT_EQ(list.item(0).TitleName, c.firstTitle);
+        EXPECT_EQ(list.Item(0).TitleName, c.firstTitle);
     }
 
     // An entry of 50 MB, written a piece at a time, between two that are kept.
@@ -308,7 +308,7 @@ TEST_F(PlaylistsPlugin, SavedListsLoadBackTheSameRows)
         TPlayListBoxItem item = Item(row.path, row.seconds);
         item.ArtistName = row.artist;
         item.TitleName = row.title;
-        list.append(std::move(item));
+        list.Append(std::move(item));
     }
     // A list line holds no line break: that title is made from the file name again.
     std::vector<Row> expected = rows;
@@ -317,8 +317,8 @@ TEST_F(PlaylistsPlugin, SavedListsLoadBackTheSameRows)
 
     for (const char* name : {"saved.m3u", "saved.m3u8", "saved.pls"}) {
         SCOPED_TRACE(name);
-        const QString path = program.file(QStringLiteral("lists/") + name);
-        QDir().mkpath(program.file("lists"));
+        const QString path = program.File(QStringLiteral("lists/") + name);
+        QDir().mkpath(program.File("lists"));
         WriteAll(path, "old");
         const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
         ASSERT_TRUE(QFile::setPermissions(path, ownerOnly));
@@ -327,7 +327,7 @@ TEST_F(PlaylistsPlugin, SavedListsLoadBackTheSameRows)
         // Replaced whole, keeping its permissions, with no temporary file left beside it.
         const QFileDevice::Permissions user = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
         EXPECT_EQ(QFile::permissions(path) & ~user, ownerOnly);
-        EXPECT_EQ(QDir(program.file("lists")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        EXPECT_EQ(QDir(program.File("lists")).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
         PlaylistModel loaded;
         EXPECT_EQ(LoadPlaylistAny(loaded, path, true), 1);
@@ -335,7 +335,7 @@ TEST_F(PlaylistsPlugin, SavedListsLoadBackTheSameRows)
         QFile::remove(path);
     }
 
-    const QString m3u8 = program.file("lists/exact.m3u8");
+    const QString m3u8 = program.File("lists/exact.m3u8");
     ASSERT_TRUE(SavePlaylistAny(list, m3u8));
     EXPECT_EQ(ReadAll(m3u8),
               "#EXTM3U\n"
@@ -353,18 +353,18 @@ TEST_F(PlaylistsPlugin, SavedListsLoadBackTheSameRows)
 
 TEST_F(PlaylistsPlugin, ListsThatCannotBeReadLeaveThePlaylistAlone)
 {
-    QDir().mkpath(program.file("lists/folder.m3u"));
+    QDir().mkpath(program.File("lists/folder.m3u"));
     Write("lists/other.txt", "/music/a.mp3\n");
-    list.append(Item("kept", 5));
+    list.Append(Item("kept", 5));
     for (const char* name : {"lists/missing.m3u", "lists/folder.m3u"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(LoadPlaylistAny(list, program.file(name), true), 1);
+        EXPECT_EQ(LoadPlaylistAny(list, program.File(name), true), 1);
         EXPECT_EQ(RowTexts(list), QStringList{"kept"});
     }
     // Asked directly for a file of no list format, the plug-in refuses it.
-    InputPluginSession session(plugins.plugin("playlists"));
-    EXPECT_NE(session.open(program.file("lists/other.txt")), 0);
-    EXPECT_NE(session.save(program.file("lists/other.txt"), QString()), 0);
-    EXPECT_EQ(ReadAll(program.file("lists/other.txt")), "/music/a.mp3\n");
+    InputPluginSession session(plugins.Plugin("playlists"));
+    EXPECT_NE(session.Open(program.File("lists/other.txt")), 0);
+    EXPECT_NE(session.Save(program.File("lists/other.txt"), QString()), 0);
+    EXPECT_EQ(ReadAll(program.File("lists/other.txt")), "/music/a.mp3\n");
     EXPECT_TRUE(ui->messages.empty());
 }

@@ -24,7 +24,7 @@ class ShippedPlugins : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(plugins.loaded());
+        ASSERT_TRUE(plugins.Loaded());
         BASSAPI_ScanPlugins();
         PlaylistAddingHooks = {};
     }
@@ -79,7 +79,7 @@ TEST_F(ShippedPlugins, TheScanEntersEveryListAndArchiveExtension)
 
 TEST_F(ShippedPlugins, AddedListsAndArchivesBecomeRows)
 {
-    const QString music = program.file("music/");
+    const QString music = program.File("music/");
     QDir().mkpath(music);
     WriteAll(music + "song.mp3", "x");
     const QString album = music + "Album.7z";
@@ -90,11 +90,11 @@ TEST_F(ShippedPlugins, AddedListsAndArchivesBecomeRows)
     WriteAll(m3u, "#EXTINF:100,Band - One\nAlbum.7z/cd1/Band - One.mp3\nsong.mp3\nhttp://radio.example/live\n");
 
     // Adding the list alone replaces the playlist with the list's rows.
-    list.append(Item("old"));
+    list.Append(Item("old"));
     ProccessAddedFiles(list, {m3u}, true);
     EXPECT_EQ(RowTexts(list),
               (QStringList{album + "/cd1/Band - One.mp3", music + "song.mp3", "http://radio.example/live"}));
-    EXPECT_EQ(list.totalSeconds(), 100);
+    EXPECT_EQ(list.TotalSeconds(), 100);
 
     // Added with other files, its rows are appended in its place; an archive gives its
     // playable members.
@@ -102,7 +102,7 @@ TEST_F(ShippedPlugins, AddedListsAndArchivesBecomeRows)
     EXPECT_EQ(RowTexts(list).mid(3),
               (QStringList{album + "/cd1/Band - One.mp3", album + "/cd1/two.ogg", album + "/cd1/Band - One.mp3",
                            music + "song.mp3", "http://radio.example/live"}));
-    EXPECT_EQ(list.item(4).ArtistName, "Unknown Artist");
-    EXPECT_EQ(list.item(4).TitleName, "Two");
+    EXPECT_EQ(list.Item(4).ArtistName, "Unknown Artist");
+    EXPECT_EQ(list.Item(4).TitleName, "Two");
     EXPECT_TRUE(ui->messages.empty());
 }

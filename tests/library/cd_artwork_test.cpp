@@ -32,13 +32,13 @@ struct CDArtwork : ::testing::Test {
     void TearDown() override { DefaultArtworkFileName = saved; }
 
     // A picture of one colour; the colour tells which file was shown.
-    void picture(const QString& path, Qt::GlobalColor colour, const char* format = "PNG")
+    void Picture(const QString& path, Qt::GlobalColor colour, const char* format = "PNG")
     {
         QImage image(4, 4, QImage::Format_RGB32);
         image.fill(colour);
         ASSERT_TRUE(image.save(path, format)) << path.toStdString();
     }
-    static QColor shown(const QLabel& label) { return label.pixmap().toImage().pixelColor(0, 0); }
+    static QColor Shown(const QLabel& label) { return label.pixmap().toImage().pixelColor(0, 0); }
 };
 
 TEST_F(CDArtwork, BaseNameAndTheSpellingFound)
@@ -61,18 +61,18 @@ TEST_F(CDArtwork, BaseNameAndTheSpellingFound)
     QString found;
     FindArtworkFile(song, "Band", "Live", found);
     EXPECT_EQ(found, "");
-    picture(music + "Band - Live.png", Qt::red);
+    Picture(music + "Band - Live.png", Qt::red);
     FindArtworkFile(song, "Band", "Live", found);
     EXPECT_EQ(found, music + "Band - Live.png");
-    picture(music + "Band - Live.jpg", Qt::green, "JPG");
-    picture(music + "Band - Live.JPG", Qt::blue, "JPG");
+    Picture(music + "Band - Live.jpg", Qt::green, "JPG");
+    Picture(music + "Band - Live.JPG", Qt::blue, "JPG");
     FindArtworkFile(song, "Band", "Live", found);
     EXPECT_EQ(found, music + "Band - Live.JPG"); // .jpg before .png, upper case over lower
     QFile::remove(music + "Band - Live.jpg");
     QFile::remove(music + "Band - Live.JPG");
     QFile::remove(music + "Band - Live.png");
-    picture(music + "Band - Live.Bmp", Qt::red);
-    picture(music + "Band - Live.pNg", Qt::red);
+    Picture(music + "Band - Live.Bmp", Qt::red);
+    Picture(music + "Band - Live.pNg", Qt::red);
     FindArtworkFile(song, "Band", "Live", found);
     EXPECT_EQ(found, music + "Band - Live.pNg"); // a mixed spelling, in the extensions' order
 
@@ -97,12 +97,12 @@ TEST_F(CDArtwork, ShownPictureOrTheDefault)
     EnsureDefaultArtworkFile(DefaultArtworkFileName); // an existing file is left alone
     EXPECT_EQ(ReadAll(DefaultArtworkFileName), first);
     // Nor is a default picture the user put there in its place.
-    picture(DefaultArtworkFileName, Qt::blue, "BMP");
+    Picture(DefaultArtworkFileName, Qt::blue, "BMP");
     EXPECT_FALSE(ShowArtwork(song, "Band", "Live", &label));
-    EXPECT_EQ(shown(label), QColor(Qt::blue));
-    picture(music + "Band - Live.png", Qt::red);
+    EXPECT_EQ(Shown(label), QColor(Qt::blue));
+    Picture(music + "Band - Live.png", Qt::red);
     EXPECT_TRUE(ShowArtwork(song, "Band", "Live", &label));
-    EXPECT_EQ(shown(label), QColor(Qt::red));
+    EXPECT_EQ(Shown(label), QColor(Qt::red));
 
     // A picture that cannot be read leaves the image empty.
     WriteAll(music + "Band - Live.jpg", "not a picture");
@@ -116,12 +116,12 @@ TEST_F(CDArtwork, InstallingAPicture)
     DefaultArtworkFileName.clear();
     QLabel label;
     const QString source = dir.filePath("cover.Png");
-    picture(source, Qt::red);
+    Picture(source, Qt::red);
 
     // Another type is refused.
     WriteAll(dir.filePath("cover.GIF"), "GIF89a");
     InstallArtwork(song, "Band", "Live", &label, dir.filePath("cover.GIF"), false);
-    EXPECT_EQ(ui->messageTexts(), QStringList({"Unsupported artwork file type"}));
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"Unsupported artwork file type"}));
     EXPECT_TRUE(QDir(music).entryList(QDir::Files).isEmpty());
 
     // Dropped: copied under the entry's name with the source's extension as written.
@@ -129,11 +129,11 @@ TEST_F(CDArtwork, InstallingAPicture)
     InstallArtwork(song, "Band", "Live", &label, source, false);
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_EQ(ReadAll(music + "Band - Live.Png"), ReadAll(source));
-    EXPECT_EQ(shown(label), QColor(Qt::red));
+    EXPECT_EQ(Shown(label), QColor(Qt::red));
 
     // Chosen in the dialog: other.png goes to "Band - Live.png" (the ".Png" one differs in case).
     const QString other = dir.filePath("other.png");
-    picture(other, Qt::blue);
+    Picture(other, Qt::blue);
     ui->fileAnswers = {FileDialogResult{{other}, 1}};
     InstallArtwork(song, "Band", "Live", &label, QString(), true);
     ASSERT_EQ(ui->fileDialogs.size(), 1u);
@@ -144,12 +144,12 @@ TEST_F(CDArtwork, InstallingAPicture)
     EXPECT_TRUE(ui->messages.empty());
 
     // Onto an existing file: replaced only on Yes; the picture is shown again either way.
-    picture(other, Qt::green);
+    Picture(other, Qt::green);
     ui->fileAnswers = {FileDialogResult{{other}, 1}, FileDialogResult{{other}, 1}, std::nullopt};
     ui->messageAnswers = {mbNo, mbYes};
     label.clear();
     InstallArtwork(song, "Band", "Live", &label, QString(), true); // declined
-    EXPECT_EQ(ui->messageTexts(),
+    EXPECT_EQ(ui->MessageTexts(),
               QStringList({"Artwork File " + music + "Band - Live.png exists\rWould you like to replace it?"}));
     EXPECT_FALSE(label.pixmap().isNull());
     EXPECT_NE(ReadAll(music + "Band - Live.png"), ReadAll(other));
@@ -161,7 +161,7 @@ TEST_F(CDArtwork, InstallingAPicture)
     InstallArtwork(song, "Band", "Live", &label, QString(), true);
     EXPECT_EQ(ui->messages.size(), before);
     InstallArtwork(dir.filePath("gone/x.mp3"), "Band", "Live", &label, source, false);
-    EXPECT_EQ(ui->messageTexts().last(), "Installation of Artwork Image:\r" + source + "\rFailed");
+    EXPECT_EQ(ui->MessageTexts().last(), "Installation of Artwork Image:\r" + source + "\rFailed");
 }
 
 // A replacement whose copy fails leaves the old picture whole (here the source cannot be read:
@@ -171,15 +171,15 @@ TEST_F(CDArtwork, FailedReplacementKeepsTheOldPicture)
     UiRecorder ui;
     DefaultArtworkFileName.clear();
     QLabel label;
-    picture(music + "Band - Live.png", Qt::red);
+    Picture(music + "Band - Live.png", Qt::red);
     const QByteArray old = ReadAll(music + "Band - Live.png");
     const QString broken = dir.filePath("broken.png");
     ASSERT_TRUE(QDir().mkpath(broken));
     ui->messageAnswers = {mbYes};
     InstallArtwork(song, "Band", "Live", &label, broken, false);
-    EXPECT_EQ(ui->messageTexts().last(), "Installation of Artwork Image:\r" + broken + "\rFailed");
+    EXPECT_EQ(ui->MessageTexts().last(), "Installation of Artwork Image:\r" + broken + "\rFailed");
     EXPECT_EQ(ReadAll(music + "Band - Live.png"), old);
-    EXPECT_EQ(shown(label), QColor(Qt::red));
+    EXPECT_EQ(Shown(label), QColor(Qt::red));
     EXPECT_EQ(QDir(music).entryList(QDir::Files), QStringList({"Band - Live.png"})); // no temporary left
 }
 
@@ -208,7 +208,7 @@ TEST_F(CDArtwork, InstallingAsksTheNowPlayingRecordToClear)
     const bool savedRequest = PlayerApiShare.ShareClearRequest;
     QLabel label;
     const QString source = dir.filePath("cover.png");
-    picture(source, Qt::red);
+    Picture(source, Qt::red);
     WriteAll(dir.filePath("cover.gif"), "GIF89a");
     ui->messageAnswers = {mbNo};
 
@@ -230,7 +230,7 @@ TEST_F(CDArtwork, InstallingAsksTheNowPlayingRecordToClear)
         InstallArtwork(c.song, "Band", "Live", &label, c.dropped, c.dropped.isEmpty());
         EXPECT_EQ(PlayerApiShare.ShareClearRequest, c.clears) << c.what;
     }
-    EXPECT_EQ(ui->messageTexts().size(), 3); // refused, the replace question, the failure
+    EXPECT_EQ(ui->MessageTexts().size(), 3); // refused, the replace question, the failure
     PlayerApiShare.ShareClearRequest = savedRequest;
 }
 

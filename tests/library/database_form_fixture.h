@@ -64,30 +64,30 @@ struct DatabaseFormTest : ::testing::Test {
         window.reset();
         CloseLibrary();
     }
-    LibraryModel& library() { return TheLibrary(); }
-    LibraryGridView& grid() { return *window->CDDatabaseStringGrid; }
-    int col(ID_Lib_Order_Indexes column) { return library().columnOf(column); }
+    LibraryModel& Library() { return TheLibrary(); }
+    LibraryGridView& Grid() { return *window->CDDatabaseStringGrid; }
+    int Col(ID_Lib_Order_Indexes column) { return Library().ColumnOf(column); }
     // A library file holding these items, then the window shown on it.
-    void showWith(const std::vector<TLibraryForSongsItem>& items)
+    void ShowWith(const std::vector<TLibraryForSongsItem>& items)
     {
         LibraryModel saved;
-        saved.setupColumns();
+        saved.SetupColumns();
         for (const TLibraryForSongsItem& item : items)
-            saved.add(item);
+            saved.Add(item);
         ASSERT_TRUE(SaveLibraryFile(saved, LibraryFileName()));
         window->show();
         QApplication::processEvents();
     }
     // The middle of a cell in grid coordinates.
-    QPoint cellPoint(int gridCol, int gridRow) { return grid().cellRect(gridCol, gridRow).center(); }
-    QStringList captions(const QMenu& menu)
+    QPoint CellPoint(int gridCol, int gridRow) { return Grid().CellRect(gridCol, gridRow).center(); }
+    QStringList Captions(const QMenu& menu)
     {
         QStringList texts;
         for (const QAction* action : menu.actions())
             texts << (action->isSeparator() ? "-" : action->text());
         return texts;
     }
-    void trigger(QMenu& menu, const QString& caption)
+    void Trigger(QMenu& menu, const QString& caption)
     {
         for (QAction* action : menu.actions())
             if (action->text() == caption)

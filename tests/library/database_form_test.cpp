@@ -29,8 +29,8 @@ TEST_F(DatabaseFormTest, GridSitsInsideTheSkinFrame)
         const QRect inner(left, top, size.width() - left - right, size.height() - top - bottom);
         EXPECT_EQ(window->DBScrollBox->geometry(), inner);
         // The grid's own scroll bar lies in the 20 pixels the box cuts off.
-        EXPECT_EQ(grid().geometry(), QRect(0, 0, inner.width() + 20, inner.height()));
-        EXPECT_EQ(grid().parentWidget(), window->DBScrollBox);
+        EXPECT_EQ(Grid().geometry(), QRect(0, 0, inner.width() + 20, inner.height()));
+        EXPECT_EQ(Grid().parentWidget(), window->DBScrollBox);
     }
     EXPECT_EQ(window->windowTitle(), "MORVEX_Database");
 }
@@ -39,39 +39,39 @@ TEST_F(DatabaseFormTest, ShowingLoadsHidingWritesAndClosingWithTheWindowShownWri
 {
     // First show without a library file: the message, an empty grid; hiding writes an empty file.
     window->show();
-    EXPECT_EQ(ui->messageTexts(), QStringList{"Loading CDDatabase Failed..."});
-    EXPECT_EQ(grid().model()->rowCount(), 1); // the one empty data row
+    EXPECT_EQ(ui->MessageTexts(), QStringList{"Loading CDDatabase Failed..."});
+    EXPECT_EQ(Grid().model()->rowCount(), 1); // the one empty data row
     window->hide();
     EXPECT_TRUE(QFile::exists(LibraryFileName()));
     EXPECT_EQ(QFileInfo(LibraryFileName()).size(), 0);
     ui->messages.clear();
 
     // Added while hidden: shown once the window opens; the window's grid is the library's.
-    LibraryForAdding().add(LibraryItem("A", "B", "/m/hidden.mp3"));
+    LibraryForAdding().Add(LibraryItem("A", "B", "/m/hidden.mp3"));
     window->show();
-    ASSERT_EQ(library().count(), 1);
-    EXPECT_EQ(grid().model()->data(grid().model()->index(0, col(idLib_FullPathAndFilename))).toString(),
+    ASSERT_EQ(Library().Count(), 1);
+    EXPECT_EQ(Grid().model()->data(Grid().model()->index(0, Col(idLib_FullPathAndFilename))).toString(),
               "/m/hidden.mp3");
 
     // Added while shown, then the program closes with the window open.
-    LibraryForAdding().add(LibraryItem("A", "B", "/m/shown.mp3"));
+    LibraryForAdding().Add(LibraryItem("A", "B", "/m/shown.mp3"));
     SaveLibraryAtExit();
     LibraryModel reread;
-    reread.setupColumns();
+    reread.SetupColumns();
     ASSERT_TRUE(LoadLibraryFile(reread, LibraryFileName()));
-    ASSERT_EQ(reread.count(), 2);
-    EXPECT_EQ(reread.item(1).FullPathAndFilename, "/m/shown.mp3");
+    ASSERT_EQ(reread.Count(), 2);
+    EXPECT_EQ(reread.Item(1).FullPathAndFilename, "/m/shown.mp3");
     EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_F(DatabaseFormTest, HeaderClickAndSortDialogReverseOneSharedDirection)
 {
-    showWith({LibraryItem("b", "x", "/b"), LibraryItem("c", "x", "/c"), LibraryItem("a", "x", "/a")});
-    const int artist = col(idLib_ArtistName);
-    auto firstArtist = [&] { return library().grid().cell(artist, 1); };
+    ShowWith({LibraryItem("b", "x", "/b"), LibraryItem("c", "x", "/c"), LibraryItem("a", "x", "/a")});
+    const int artist = Col(idLib_ArtistName);
+    auto firstArtist = [&] { return Library().Grid().Cell(artist, 1); };
 
     // A real click on the Artist header: the first sort after showing is ascending.
-    QHeaderView& header = *grid().horizontalHeader();
+    QHeaderView& header = *Grid().horizontalHeader();
     const QPoint at(header.sectionViewportPosition(artist) + header.sectionSize(artist) / 2, header.height() / 2);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent event(type, at, header.viewport()->mapToGlobal(at), Qt::LeftButton,
@@ -79,8 +79,8 @@ TEST_F(DatabaseFormTest, HeaderClickAndSortDialogReverseOneSharedDirection)
         QApplication::sendEvent(header.viewport(), &event);
     }
     EXPECT_EQ(firstArtist(), "a");
-    EXPECT_EQ(library().sortedColumn(), artist);
-    EXPECT_EQ(library().sortGlyph(), "5");
+    EXPECT_EQ(Library().SortedColumn(), artist);
+    EXPECT_EQ(Library().SortGlyph(), "5");
 
     // The sort dialog, on the same column, goes the other way.
     ui->modalHandler = [&](QDialog& dialog) {
@@ -90,10 +90,10 @@ TEST_F(DatabaseFormTest, HeaderClickAndSortDialogReverseOneSharedDirection)
         sortDialog->OKBtnClick();
         return int(QDialog::Accepted);
     };
-    trigger(*window->PopupMenu1, "Sort Library");
+    Trigger(*window->PopupMenu1, "Sort Library");
     EXPECT_EQ(firstArtist(), "c");
-    EXPECT_EQ(library().sortGlyph(), "6");
-    EXPECT_EQ(grid().currentCol(), artist); // choosing the entry moved the cursor there
+    EXPECT_EQ(Library().SortGlyph(), "6");
+    EXPECT_EQ(Grid().CurrentCol(), artist); // choosing the entry moved the cursor there
 
     window->CDDatabaseStringGridHeaderClick(true, artist);
     EXPECT_EQ(firstArtist(), "a");
@@ -102,15 +102,15 @@ TEST_F(DatabaseFormTest, HeaderClickAndSortDialogReverseOneSharedDirection)
     window->hide();
     window->show();
     window->CDDatabaseStringGridHeaderClick(true, artist);
-    EXPECT_TRUE(library().sortAscending());
+    EXPECT_TRUE(Library().SortAscending());
 }
 
 TEST_F(DatabaseFormTest, SortButtonSetsUpTheDialogAsTheMenuEntryDoes)
 {
-    showWith({LibraryItem("b", "y", "/b"), LibraryItem("c", "x", "/c"), LibraryItem("a", "z", "/a")});
-    const int artist = col(idLib_ArtistName);
-    const int album = col(idLib_AlbumName);
-    grid().setCurrentCell(artist, 1);
+    ShowWith({LibraryItem("b", "y", "/b"), LibraryItem("c", "x", "/c"), LibraryItem("a", "z", "/a")});
+    const int artist = Col(idLib_ArtistName);
+    const int album = Col(idLib_AlbumName);
+    Grid().SetCurrentCell(artist, 1);
     ui->modalHandler = [&](QDialog& dialog) {
         EXPECT_EQ(&dialog, sortDialog.get());
         sortDialog->FormShow();
@@ -127,16 +127,16 @@ TEST_F(DatabaseFormTest, SortButtonSetsUpTheDialogAsTheMenuEntryDoes)
     ASSERT_NE(sortButton, bindings.end());
     sortButton->Procedure();
     ASSERT_EQ(ui->modalDialogs.size(), 1u);
-    EXPECT_NE(library().grid().cell(album, 1), "y"); // sorted on the album, whichever way
-    EXPECT_EQ(library().sortedColumn(), album);
-    EXPECT_EQ(grid().currentCol(), album); // the cursor followed the chosen entry
+    EXPECT_NE(Library().Grid().Cell(album, 1), "y"); // sorted on the album, whichever way
+    EXPECT_EQ(Library().SortedColumn(), album);
+    EXPECT_EQ(Grid().CurrentCol(), album); // the cursor followed the chosen entry
 }
 
 TEST_F(DatabaseFormTest, ColumnChooserHidesAndShowsColumnsKeepingTheLastWidth)
 {
-    showWith({LibraryItem("a", "x", "/a")});
-    const int title = col(idLib_TitleName);
-    library().grid().setColWidth(title, 150); // as after the user dragged its border
+    ShowWith({LibraryItem("a", "x", "/a")});
+    const int title = Col(idLib_TitleName);
+    Library().Grid().SetColWidth(title, 150); // as after the user dragged its border
     bool tick = false;
     ui->modalHandler = [&](QDialog& dialog) {
         chooser->FormShow();
@@ -145,18 +145,18 @@ TEST_F(DatabaseFormTest, ColumnChooserHidesAndShowsColumnsKeepingTheLastWidth)
         return int(QDialog::Accepted);
     };
     // The column menu opens from a right press on the header row.
-    window->CDDatabaseStringGridMouseDown(Qt::RightButton, cellPoint(col(idLib_ArtistName), 0));
+    window->CDDatabaseStringGridMouseDown(Qt::RightButton, CellPoint(Col(idLib_ArtistName), 0));
     EXPECT_TRUE(window->VisibleColumnsPopupMenu->isVisible());
-    EXPECT_EQ(captions(*window->VisibleColumnsPopupMenu), QStringList{"Select Visible Columns"});
+    EXPECT_EQ(Captions(*window->VisibleColumnsPopupMenu), QStringList{"Select Visible Columns"});
     window->VisibleColumnsPopupMenu->hide();
 
-    trigger(*window->VisibleColumnsPopupMenu, "Select Visible Columns");
-    EXPECT_TRUE(grid().isColumnHidden(title));
+    Trigger(*window->VisibleColumnsPopupMenu, "Select Visible Columns");
+    EXPECT_TRUE(Grid().isColumnHidden(title));
     EXPECT_EQ(Options_Lib_TitleNameColRecWidth.Value, 0);
     tick = true;
-    trigger(*window->VisibleColumnsPopupMenu, "Select Visible Columns");
-    EXPECT_FALSE(grid().isColumnHidden(title));
-    EXPECT_EQ(grid().columnWidth(title), 150);
+    Trigger(*window->VisibleColumnsPopupMenu, "Select Visible Columns");
+    EXPECT_FALSE(Grid().isColumnHidden(title));
+    EXPECT_EQ(Grid().columnWidth(title), 150);
     EXPECT_EQ(Options_Lib_TitleNameColRecWidth.Value, 150);
 }
 
@@ -164,7 +164,7 @@ TEST_F(DatabaseFormTest, TotalTextTicksEvery400MsOnlyWhileShown)
 {
     EnableFormTimers();
     EXPECT_FALSE(window->Timer1->isActive());
-    showWith({LibraryItem("a", "x", "/1"), LibraryItem("b", "x", "/2")});
+    ShowWith({LibraryItem("a", "x", "/1"), LibraryItem("b", "x", "/2")});
     EXPECT_TRUE(window->Timer1->isActive());
     EXPECT_EQ(window->Timer1->interval(), 400);
     SkinLoaded = true;
@@ -188,17 +188,17 @@ TEST_F(DatabaseFormTest, TheBlankRowOfAnEmptyLibraryHasNoHeaderColouredIndexCell
     window->show();
     ui->messages.clear();
     const auto indexCellColour = [&] {
-        QImage image(grid().viewport()->size(), QImage::Format_ARGB32);
-        grid().viewport()->render(&image);
-        const QRect cell = grid().visualRect(grid().model()->index(0, 0));
+        QImage image(Grid().viewport()->size(), QImage::Format_ARGB32);
+        Grid().viewport()->render(&image);
+        const QRect cell = Grid().visualRect(Grid().model()->index(0, 0));
         return QColor(image.pixel(cell.left() + 2, cell.bottom() - 2));
     };
     const QColor normal = ToolkitColourToQColor(DatabaseTextSettings.NormalBG);
     ASSERT_NE(normal, ToolkitColourToQColor(DatabaseTextSettings.Headers));
     EXPECT_EQ(indexCellColour(), normal);
 
-    library().add(LibraryItem("Band", "Album", folder.file("song.mp3")));
-    grid().viewport()->update();
+    Library().Add(LibraryItem("Band", "Album", folder.File("song.mp3")));
+    Grid().viewport()->update();
     EXPECT_EQ(indexCellColour(), ToolkitColourToQColor(DatabaseTextSettings.Headers));
     DatabaseTextSettings = saved;
 }
@@ -211,14 +211,14 @@ TEST_F(DatabaseFormTest, RowHeightAndFontFollowTheSkinsLibraryTextSettings)
     DatabaseTextSettings.ItemHeight = 22;
     ASSERT_TRUE(SkinLoaderHooks().putTextSettings);
     SkinLoaderHooks().putTextSettings();
-    EXPECT_EQ(grid().defaultRowHeight(), 22);
-    EXPECT_EQ(grid().verticalHeader()->defaultSectionSize(), 22);
-    EXPECT_EQ(grid().horizontalHeader()->height(), 22);
+    EXPECT_EQ(Grid().DefaultRowHeight(), 22);
+    EXPECT_EQ(Grid().verticalHeader()->defaultSectionSize(), 22);
+    EXPECT_EQ(Grid().horizontalHeader()->height(), 22);
     // The characters and their leading fit in the font height; the characters alone do not fill it.
-    const QFontMetrics metrics(grid().font());
+    const QFontMetrics metrics(Grid().font());
     EXPECT_LE(metrics.height(), 16);
     EXPECT_GE(metrics.height(), 13);
-    EXPECT_LT(grid().font().pixelSize(), 16);
+    EXPECT_LT(Grid().font().pixelSize(), 16);
     DatabaseTextSettings = saved;
 }
 

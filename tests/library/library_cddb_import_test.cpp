@@ -35,9 +35,9 @@ QByteArray DiscFile(const QString& artistAndTitle, const QStringList& tracks)
 
 struct LibraryImportTest : ::testing::Test {
     TempProgramFolder folder;
-    QString database = folder.file("localcddatabase/");
+    QString database = folder.File("localcddatabase/");
 
-    void disc(const QString& category, const QString& name, const QByteArray& bytes)
+    void Disc(const QString& category, const QString& name, const QByteArray& bytes)
     {
         ASSERT_TRUE(QDir().mkpath(database + category));
         WriteAll(database + category + "/" + name, bytes);
@@ -48,12 +48,12 @@ struct LibraryImportTest : ::testing::Test {
 
 TEST_F(LibraryImportTest, TracksOfEveryCategoryInEitherCaseBecomeItems)
 {
-    disc("rock", "0a0b0c0d", DiscFile("Band / Record", {"One", "Two"}));
-    disc("ROCK", "11111111", DiscFile("Loud / Louder", {"Only"}));
-    disc("blues", "22222222", DiscFile("Slow / Song", {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}));
-    disc("rock", "notadisc", DiscFile("No / No", {"x"}));
-    disc("rock", "33333333", "not an entry");
-    disc("unknown", "44444444", DiscFile("No / No", {"x"}));
+    Disc("rock", "0a0b0c0d", DiscFile("Band / Record", {"One", "Two"}));
+    Disc("ROCK", "11111111", DiscFile("Loud / Louder", {"Only"}));
+    Disc("blues", "22222222", DiscFile("Slow / Song", {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}));
+    Disc("rock", "notadisc", DiscFile("No / No", {"x"}));
+    Disc("rock", "33333333", "not an entry");
+    Disc("unknown", "44444444", DiscFile("No / No", {"x"}));
 
     const std::vector<TLibraryForSongsItem> items = ImportLocalCDDBEntries(database, {});
     ASSERT_EQ(items.size(), 13u);
@@ -77,16 +77,16 @@ TEST_F(LibraryImportTest, TracksOfEveryCategoryInEitherCaseBecomeItems)
     // Handed to the library: a disc imported again is not added twice.
     ResetLibrarySettings();
     LibraryModel library;
-    library.setupColumns();
-    library.addAll(ImportLocalCDDBEntries(database, {}));
-    library.addAll(ImportLocalCDDBEntries(database, {}));
-    EXPECT_EQ(library.count(), 13);
+    library.SetupColumns();
+    library.AddAll(ImportLocalCDDBEntries(database, {}));
+    library.AddAll(ImportLocalCDDBEntries(database, {}));
+    EXPECT_EQ(library.Count(), 13);
 }
 
 TEST_F(LibraryImportTest, AStopKeepsWhatWasReadBefore)
 {
-    disc("blues", "22222222", DiscFile("Slow / Song", {"A"}));
-    disc("rock", "0a0b0c0d", DiscFile("Band / Record", {"One", "Two"}));
+    Disc("blues", "22222222", DiscFile("Slow / Song", {"A"}));
+    Disc("rock", "0a0b0c0d", DiscFile("Band / Record", {"One", "Two"}));
     std::vector<int> positions;
     QStringList texts;
     const auto items = ImportLocalCDDBEntries(database, [&](int position, const QString& text) {
@@ -112,11 +112,11 @@ TEST_F(LibraryImportTest, AStopKeepsWhatWasReadBefore)
 
 TEST_F(LibraryImportTest, DiscFilesAreReadAsUtf8OrElseIso88591)
 {
-    disc("rock", "0a0b0c0d",
+    Disc("rock", "0a0b0c0d",
          "# xmcd\nDTITLE=Sigur R\xC3\xB3s / \xC3\x81g\xC3\xA6"
          "tis\nTTITLE0=Sv\xC3\xA1"
          "fn\n");
-    disc("rock", "11111111",
+    Disc("rock", "11111111",
          "# xmcd\nDTITLE=Caf\xE9 / Cr\xE8me\nTTITLE0=Br\xFBl\xE9"
          "e\n");
     const std::vector<TLibraryForSongsItem> items = ImportLocalCDDBEntries(database, {});
@@ -131,8 +131,8 @@ TEST_F(LibraryImportTest, TheCommandShowsThePlainProgressWindowAndItsCancelStops
 {
     UiRecorder ui; // the library file does not exist yet
     ResetLibrarySettings();
-    disc("blues", "22222222", DiscFile("Slow / Song", {"A"}));
-    disc("rock", "0a0b0c0d", DiscFile("Band / Record", {"One", "Two"}));
+    Disc("blues", "22222222", DiscFile("Slow / Song", {"A"}));
+    Disc("rock", "0a0b0c0d", DiscFile("Band / Record", {"One", "Two"}));
     QWidget owner;
     QString title;
     QString text;
@@ -155,7 +155,7 @@ TEST_F(LibraryImportTest, TheCommandShowsThePlainProgressWindowAndItsCancelStops
     EXPECT_EQ(title, "Loading local freedb CD Entries");
     EXPECT_EQ(maximum, 10);
     EXPECT_EQ(text, "Accessing entry :0");
-    ASSERT_EQ(TheLibrary().count(), 1); // the blues disc; the import stopped before rock
-    EXPECT_EQ(TheLibrary().item(0).CDDB_ID, "22222222");
+    ASSERT_EQ(TheLibrary().Count(), 1); // the blues disc; the import stopped before rock
+    EXPECT_EQ(TheLibrary().Item(0).CDDB_ID, "22222222");
     CloseLibrary();
 }

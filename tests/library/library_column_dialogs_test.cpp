@@ -17,7 +17,7 @@ using LibraryDialogsTest = LibraryFixture;
 
 TEST_F(LibraryDialogsTest, SortDialogListsEveryColumnAfterIndexAndSortsBothWays)
 {
-    const QStringList entries = SortDialogEntries(library.grid());
+    const QStringList entries = SortDialogEntries(library.Grid());
     ASSERT_EQ(entries.size(), 15);
     EXPECT_EQ(entries.first(), "ArtWork");
     EXPECT_TRUE(entries.contains("Genre")); // hidden, still offered
@@ -26,20 +26,20 @@ TEST_F(LibraryDialogsTest, SortDialogListsEveryColumnAfterIndexAndSortsBothWays)
     EXPECT_EQ(SortDialogLayoutFor(16).okTop, 335);
 
     for (const char* artist : {"b", "a", "c"})
-        library.add(LibraryItem(artist, "x", QString("/%1").arg(artist)));
+        library.Add(LibraryItem(artist, "x", QString("/%1").arg(artist)));
     const int entry = int(entries.indexOf("Artist"));
     SortLibraryByEntry(library, entry);
-    EXPECT_TRUE(library.sortAscending());
-    EXPECT_EQ(library.grid().cell(entry + 1, 1), "a");
+    EXPECT_TRUE(library.SortAscending());
+    EXPECT_EQ(library.Grid().Cell(entry + 1, 1), "a");
     SortLibraryByEntry(library, entry);
-    EXPECT_FALSE(library.sortAscending());
-    EXPECT_EQ(library.grid().cell(entry + 1, 1), "c");
-    EXPECT_EQ(library.sortedColumn(), entry + 1);
+    EXPECT_FALSE(library.SortAscending());
+    EXPECT_EQ(library.Grid().Cell(entry + 1, 1), "c");
+    EXPECT_EQ(library.SortedColumn(), entry + 1);
 }
 
 TEST_F(LibraryDialogsTest, ChooserShowsAndHidesColumnsKeepingWidths)
 {
-    StringGridModel& grid = library.grid();
+    StringGridModel& grid = library.Grid();
     LibraryColumnChoice choice = FillLibraryColumnChooser(grid);
     EXPECT_TRUE(choice[idLib_Index]);
     EXPECT_TRUE(choice[idLib_TitleName]);
@@ -49,17 +49,17 @@ TEST_F(LibraryDialogsTest, ChooserShowsAndHidesColumnsKeepingWidths)
     // Everything unticked hides every column, Index too.
     LibraryColumnChoice none{};
     ReadLibraryColumnChooser(none, grid);
-    for (int c = 0; c < grid.cols(); ++c)
-        EXPECT_EQ(grid.colWidth(c), 0) << c;
+    for (int c = 0; c < grid.Cols(); ++c)
+        EXPECT_EQ(grid.ColWidth(c), 0) << c;
     EXPECT_EQ(Options_Lib_IndexColRecWidth.Value, 0);
 
     // Ticked again: the old widths; a column never shown gets 64.
     LibraryColumns[idLib_TitleAlbumGenre].ColumnWidth = 0;
     choice[idLib_TitleAlbumGenre] = true;
     ReadLibraryColumnChooser(choice, grid);
-    EXPECT_EQ(grid.colWidth(library.columnOf(idLib_Index)), 48);
-    EXPECT_EQ(grid.colWidth(library.columnOf(idLib_TitleName)), 140);
-    EXPECT_EQ(grid.colWidth(library.columnOf(idLib_TitleAlbumGenre)), 64);
+    EXPECT_EQ(grid.ColWidth(library.ColumnOf(idLib_Index)), 48);
+    EXPECT_EQ(grid.ColWidth(library.ColumnOf(idLib_TitleName)), 140);
+    EXPECT_EQ(grid.ColWidth(library.ColumnOf(idLib_TitleAlbumGenre)), 64);
     EXPECT_EQ(Options_Lib_TitleAlbumGenreColRecWidth.Value, 64);
     EXPECT_EQ(Options_Lib_TitleNameColRecWidth.Value, 140);
 }
@@ -67,13 +67,13 @@ TEST_F(LibraryDialogsTest, ChooserShowsAndHidesColumnsKeepingWidths)
 TEST_F(LibraryDialogsTest, DialogsWorkOnTheLibraryGrid)
 {
     for (const char* artist : {"b", "a"})
-        library.add(LibraryItem(artist, "x", QString("/%1").arg(artist)));
-    const int artist = col(idLib_ArtistName);
+        library.Add(LibraryItem(artist, "x", QString("/%1").arg(artist)));
+    const int artist = Col(idLib_ArtistName);
 
     TSortDialogForm sort;
     std::vector<std::pair<int, int>> cursorMoves;
     sort.OnMoveGridCursor = [&](int c, int r) { cursorMoves.emplace_back(c, r); };
-    sort.setLibrary(&library, artist);
+    sort.SetLibrary(&library, artist);
     sort.show();
     ASSERT_EQ(sort.RadioGroup1Buttons->buttons().size(), 15);
     EXPECT_EQ(sort.RadioGroup1Buttons->checkedId(), artist - 1);
@@ -84,19 +84,19 @@ TEST_F(LibraryDialogsTest, DialogsWorkOnTheLibraryGrid)
     EXPECT_EQ(cursorMoves, (std::vector<std::pair<int, int>>{{artist, 1}}));
     sort.OKBtn->click();
     EXPECT_EQ(sort.result(), QDialog::Accepted);
-    EXPECT_EQ(library.sortedColumn(), artist);
-    EXPECT_EQ(cell(idLib_ArtistName, 1), "a");
+    EXPECT_EQ(library.SortedColumn(), artist);
+    EXPECT_EQ(Cell(idLib_ArtistName, 1), "a");
 
     // The chooser takes its boxes over however it is closed.
     TLibraryDisplayItemsForm chooser;
-    chooser.setLibrary(&library);
+    chooser.SetLibrary(&library);
     chooser.show();
     EXPECT_TRUE(chooser.CheckBoxes[idLib_ArtistName]->isChecked());
     EXPECT_FALSE(chooser.CheckBoxes[idLib_TitleAlbumYear]->isChecked());
     chooser.CheckBoxes[idLib_ArtistName]->setChecked(false);
     chooser.CheckBoxes[idLib_TitleAlbumYear]->setChecked(true);
     chooser.close();
-    EXPECT_EQ(library.grid().colWidth(artist), 0);
-    EXPECT_EQ(library.grid().colWidth(col(idLib_TitleAlbumYear)), 64);
+    EXPECT_EQ(library.Grid().ColWidth(artist), 0);
+    EXPECT_EQ(library.Grid().ColWidth(Col(idLib_TitleAlbumYear)), 64);
     EXPECT_EQ(Options_Lib_ArtistNameColRecWidth.Value, 0);
 }

@@ -24,20 +24,20 @@ struct Image {
     std::vector<qsizetype> recordEnds;
 
     template <typename T>
-    void integer(T value)
+    void Integer(T value)
     {
         char raw[sizeof(T)];
         qToLittleEndian<T>(value, raw);
         bytes.append(raw, sizeof(T));
         fieldEnds.push_back(bytes.size());
     }
-    void string(const QByteArray& utf8)
+    void String(const QByteArray& utf8)
     {
-        integer<int32_t>(int32_t(utf8.size()));
+        Integer<int32_t>(int32_t(utf8.size()));
         bytes += utf8;
         fieldEnds.push_back(bytes.size());
     }
-    void endRecord() { recordEnds.push_back(bytes.size()); }
+    void EndRecord() { recordEnds.push_back(bytes.size()); }
 };
 
 const QString kLoadFailed = "Loading CDDatabase Failed...";
@@ -46,7 +46,7 @@ const QString kLoadFailed = "Loading CDDatabase Failed...";
 QStringList FirstLines(UiRecorder& ui)
 {
     QStringList lines;
-    for (const QString& text : ui->messageTexts())
+    for (const QString& text : ui->MessageTexts())
         lines << text.section(u'\n', 0, 0);
     return lines;
 }
@@ -55,31 +55,31 @@ QStringList FirstLines(UiRecorder& ui)
 Image HandBuiltImage()
 {
     Image image;
-    image.string("Artïst");
-    image.string("Album");
-    image.string("Song");
-    image.string("Rock");
-    image.string("1999");
-    image.integer<int32_t>(7);          // track
-    image.integer<int32_t>(12);         // start
-    image.integer<int32_t>(-3);         // end
-    image.integer<int32_t>(245);        // length
-    image.integer<int64_t>(5368709121); // 5 GiB + 1
-    image.integer<int32_t>(1700000000); // date
-    image.integer<uint8_t>(200);        // rating
-    image.string("");
-    image.string("/music/a.mp3");
-    image.endRecord();
+    image.String("Artïst");
+    image.String("Album");
+    image.String("Song");
+    image.String("Rock");
+    image.String("1999");
+    image.Integer<int32_t>(7);          // track
+    image.Integer<int32_t>(12);         // start
+    image.Integer<int32_t>(-3);         // end
+    image.Integer<int32_t>(245);        // length
+    image.Integer<int64_t>(5368709121); // 5 GiB + 1
+    image.Integer<int32_t>(1700000000); // date
+    image.Integer<uint8_t>(200);        // rating
+    image.String("");
+    image.String("/music/a.mp3");
+    image.EndRecord();
     for (const char* s : {"CD Artist", "CD Album", "Track Title", "", ""})
-        image.string(s);
+        image.String(s);
     for (int32_t v : {2, 0, 0, 0})
-        image.integer<int32_t>(v);
-    image.integer<int64_t>(0);
-    image.integer<int32_t>(0);
-    image.integer<uint8_t>(0);
-    image.string("0a0b0c0d");
-    image.string("Track02.cda");
-    image.endRecord();
+        image.Integer<int32_t>(v);
+    image.Integer<int64_t>(0);
+    image.Integer<int32_t>(0);
+    image.Integer<uint8_t>(0);
+    image.String("0a0b0c0d");
+    image.String("Track02.cda");
+    image.EndRecord();
     return image;
 }
 
@@ -94,8 +94,8 @@ TEST_F(LibraryFileTest, HandBuiltFileLoadsFieldForFieldAndSavesBackIdentically)
     WriteAll(LibraryFileName(), image.bytes);
 
     ASSERT_TRUE(LoadLibraryFile(library, LibraryFileName()));
-    ASSERT_EQ(library.count(), 2);
-    const TLibraryForSongsItem& a = library.item(0);
+    ASSERT_EQ(library.Count(), 2);
+    const TLibraryForSongsItem& a = library.Item(0);
     EXPECT_EQ(a.ArtistName, QString::fromUtf8("Artïst"));
     EXPECT_EQ(a.AlbumName, "Album");
     EXPECT_EQ(a.TitleName, "Song");
@@ -110,21 +110,21 @@ TEST_F(LibraryFileTest, HandBuiltFileLoadsFieldForFieldAndSavesBackIdentically)
     EXPECT_EQ(a.TitleRating, 200);
     EXPECT_EQ(a.CDDB_ID, "");
     EXPECT_EQ(a.FullPathAndFilename, "/music/a.mp3");
-    EXPECT_EQ(library.item(1).CDDB_ID, "0a0b0c0d");
-    EXPECT_EQ(library.item(1).FullPathAndFilename, "Track02.cda");
+    EXPECT_EQ(library.Item(1).CDDB_ID, "0a0b0c0d");
+    EXPECT_EQ(library.Item(1).FullPathAndFilename, "Track02.cda");
 
     // The rows show the items.
-    EXPECT_EQ(cell(idLib_Index, 2), "1");
-    EXPECT_EQ(cell(idLib_FileSize, 1), "5242880");
-    EXPECT_EQ(cell(idLib_Filename, 1), "a.mp3");
-    EXPECT_EQ(cell(idLib_FileExtension, 2), ".cda");
-    EXPECT_EQ(cell(idLib_FileDate, 2), "Unknown");
-    EXPECT_NE(cell(idLib_FileDate, 1), "Unknown");
-    EXPECT_EQ(cell(idLib_TitleRating, 1), "200");
-    EXPECT_EQ(LibraryLengthText(cell(idLib_FilePlaybackLength, 1)), "04:05");
+    EXPECT_EQ(Cell(idLib_Index, 2), "1");
+    EXPECT_EQ(Cell(idLib_FileSize, 1), "5242880");
+    EXPECT_EQ(Cell(idLib_Filename, 1), "a.mp3");
+    EXPECT_EQ(Cell(idLib_FileExtension, 2), ".cda");
+    EXPECT_EQ(Cell(idLib_FileDate, 2), "Unknown");
+    EXPECT_NE(Cell(idLib_FileDate, 1), "Unknown");
+    EXPECT_EQ(Cell(idLib_TitleRating, 1), "200");
+    EXPECT_EQ(LibraryLengthText(Cell(idLib_FilePlaybackLength, 1)), "04:05");
     EXPECT_TRUE(ui->messages.empty());
 
-    const QString copy = folder.file("copy.SDB");
+    const QString copy = folder.File("copy.SDB");
     ASSERT_TRUE(SaveLibraryFile(library, copy));
     EXPECT_EQ(ReadAll(copy), image.bytes);
 }
@@ -146,7 +146,7 @@ TEST_F(LibraryFileTest, FileCutAnywhereLoadsTheWholeRecordsBeforeTheCut)
             std::count_if(image.recordEnds.begin(), image.recordEnds.end(), [&](qsizetype end) { return end <= cut; }));
         const bool atRecordEnd = cut == 0 || cut == image.recordEnds[0];
         EXPECT_EQ(whole, atRecordEnd) << "cut at " << cut;
-        EXPECT_EQ(library.count(), complete) << "cut at " << cut;
+        EXPECT_EQ(library.Count(), complete) << "cut at " << cut;
         EXPECT_EQ(FirstLines(ui), atRecordEnd ? QStringList() : QStringList{kLoadFailed}) << "cut at " << cut;
     }
 }
@@ -160,7 +160,7 @@ TEST_F(LibraryFileTest, HostileLengthsEndTheLoadWithoutAllocating)
         WriteAll(LibraryFileName(), first + QByteArray(length, 4) + "abc");
         ui->messages.clear();
         EXPECT_FALSE(LoadLibraryFile(library, LibraryFileName()));
-        EXPECT_EQ(library.count(), 1);
+        EXPECT_EQ(library.Count(), 1);
         EXPECT_EQ(FirstLines(ui), QStringList{kLoadFailed});
     }
 }
@@ -169,21 +169,21 @@ TEST_F(LibraryFileTest, NamesThatAreNotUtf8KeepTheirBytes)
 {
     Image image;
     for (const char* s : {"Caf\xe9", "Album", "\xed\xa0\x80 half", "", ""})
-        image.string(s);
+        image.String(s);
     for (int32_t v : {1, 0, 0, 0})
-        image.integer<int32_t>(v);
-    image.integer<int64_t>(0);
-    image.integer<int32_t>(0);
-    image.integer<uint8_t>(0);
-    image.string("");
-    image.string(
+        image.Integer<int32_t>(v);
+    image.Integer<int64_t>(0);
+    image.Integer<int32_t>(0);
+    image.Integer<uint8_t>(0);
+    image.String("");
+    image.String(
         "/music/Ren\xe9"
         "e \xc3.mp3");
     WriteAll(LibraryFileName(), image.bytes);
 
     ASSERT_TRUE(LoadLibraryFile(library, LibraryFileName()));
-    ASSERT_EQ(library.count(), 1);
-    EXPECT_FALSE(library.item(0).FullPathAndFilename.contains(QChar::ReplacementCharacter));
+    ASSERT_EQ(library.Count(), 1);
+    EXPECT_FALSE(library.Item(0).FullPathAndFilename.contains(QChar::ReplacementCharacter));
     ASSERT_TRUE(SaveLibraryFile(library, LibraryFileName()));
     EXPECT_EQ(ReadAll(LibraryFileName()), image.bytes);
 }
@@ -196,9 +196,9 @@ TEST_F(LibraryFileTest, DamagedFileIsKeptBeforeTheLibraryIsWrittenBack)
     WriteAll(LibraryFileName() + ".damaged", "an older copy");
 
     OpenLibrary();
-    EXPECT_EQ(TheLibrary().count(), 1);
+    EXPECT_EQ(TheLibrary().Count(), 1);
     const QString copy = LibraryFileName() + ".damaged.1";
-    EXPECT_EQ(ui->messageTexts(), QStringList{kLoadFailed + "\nThe damaged file was kept as " + copy});
+    EXPECT_EQ(ui->MessageTexts(), QStringList{kLoadFailed + "\nThe damaged file was kept as " + copy});
     CloseLibrary(); // writes the one whole record over the file
     EXPECT_EQ(ReadAll(LibraryFileName()), image.bytes.left(image.recordEnds[0]));
     EXPECT_EQ(ReadAll(copy), cut);
@@ -210,14 +210,14 @@ TEST_F(LibraryFileTest, DuplicatesInTheFileAreDropped)
     const Image image = HandBuiltImage();
     WriteAll(LibraryFileName(), image.bytes + image.bytes);
     EXPECT_TRUE(LoadLibraryFile(library, LibraryFileName()));
-    EXPECT_EQ(library.count(), 2);
+    EXPECT_EQ(library.Count(), 2);
 }
 
 TEST_F(LibraryFileTest, FirstOpenWithoutFileWarnsAndClosingWritesAnEmptyFile)
 {
     OpenLibrary();
-    EXPECT_EQ(ui->messageTexts(), QStringList{kLoadFailed});
-    EXPECT_EQ(TheLibrary().count(), 0);
+    EXPECT_EQ(ui->MessageTexts(), QStringList{kLoadFailed});
+    EXPECT_EQ(TheLibrary().Count(), 0);
     CloseLibrary();
     ASSERT_TRUE(QFile::exists(LibraryFileName()));
     EXPECT_TRUE(ReadAll(LibraryFileName()).isEmpty());
@@ -225,7 +225,7 @@ TEST_F(LibraryFileTest, FirstOpenWithoutFileWarnsAndClosingWritesAnEmptyFile)
 
 TEST_F(LibraryFileTest, UnwritableFileWarns)
 {
-    library.add(LibraryItem("A", "B", "/x.mp3"));
-    EXPECT_FALSE(SaveLibraryFile(library, folder.file("missing/folder/lib.SDB")));
-    EXPECT_EQ(ui->messageTexts(), QStringList{"Saving CDDatabase Failed..."});
+    library.Add(LibraryItem("A", "B", "/x.mp3"));
+    EXPECT_FALSE(SaveLibraryFile(library, folder.File("missing/folder/lib.SDB")));
+    EXPECT_EQ(ui->MessageTexts(), QStringList{"Saving CDDatabase Failed..."});
 }

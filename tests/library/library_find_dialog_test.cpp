@@ -27,19 +27,19 @@ class LibraryFindDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        grid.cells().setCols(4);
-        grid.cells().setRows(5);
+        grid.Cells().SetCols(4);
+        grid.Cells().SetRows(5);
         const char* rows[][3] = {{"Artist", "Album", "Genre"},
                                  {"Jazz Trio", "Blue", "Jazz"},
                                  {"Rock Band", "Loud", "Rock"},
                                  {"jazz quartet", "Red", "Jazz"},
                                  {"Folk", "Green", "Folk"}};
         for (int r = 0; r < 5; ++r) {
-            grid.cells().setCell(0, r, r ? QString::number(r - 1) : QStringLiteral("Index"));
+            grid.Cells().SetCell(0, r, r ? QString::number(r - 1) : QStringLiteral("Index"));
             for (int c = 0; c < 3; ++c)
-                grid.cells().setCell(c + 1, r, rows[r][c]);
+                grid.Cells().SetCell(c + 1, r, rows[r][c]);
         }
-        dialog.setGrid(&grid);
+        dialog.SetGrid(&grid);
     }
 
     TempProgramFolder folder;
@@ -53,7 +53,7 @@ TEST_F(LibraryFindDialogTest, ShowLaysTheDialogOutFromTheGridColumns)
     // The controls are made at the first showing, not with the dialog at every start.
     EXPECT_TRUE(dialog.findChildren<QWidget*>().isEmpty());
     EXPECT_EQ(dialog.OKBtn, nullptr);
-    grid.setCurrentCell(3, 2);
+    grid.SetCurrentCell(3, 2);
     dialog.show();
     ASSERT_NE(dialog.OKBtn, nullptr);
     EXPECT_EQ(dialog.width(), 258);
@@ -71,8 +71,8 @@ TEST_F(LibraryFindDialogTest, ShowLaysTheDialogOutFromTheGridColumns)
 
     // A column more, shown again: a choice more and a taller dialog.
     dialog.hide();
-    grid.cells().setCols(5);
-    grid.cells().setCell(4, 0, "Year");
+    grid.Cells().SetCols(5);
+    grid.Cells().SetCell(4, 0, "Year");
     dialog.show();
     EXPECT_EQ(dialog.RadioGroup1Buttons->buttons().size(), 4);
     EXPECT_EQ(dialog.height(), 5 * 20 + 100);
@@ -81,20 +81,20 @@ TEST_F(LibraryFindDialogTest, ShowLaysTheDialogOutFromTheGridColumns)
 
 TEST_F(LibraryFindDialogTest, ChoosingAColumnAndFindingMoveTheGridCursor)
 {
-    grid.setCurrentCell(3, 2);
+    grid.SetCurrentCell(3, 2);
     dialog.show();
     dialog.RadioGroup1Buttons->button(0)->click();
-    EXPECT_EQ(grid.currentCol(), 1);
-    EXPECT_EQ(grid.currentRow(), 1);
+    EXPECT_EQ(grid.CurrentCol(), 1);
+    EXPECT_EQ(grid.CurrentRow(), 1);
 
     TypeAndPressEnter(*dialog.ComboBoxWithMemory, "JAZZ");
-    EXPECT_EQ(grid.currentRow(), 3); // row 1 is the cursor's own row
-    EXPECT_EQ(ui->messageTexts(), QStringList{"Search String 'JAZZ' Found"});
+    EXPECT_EQ(grid.CurrentRow(), 3); // row 1 is the cursor's own row
+    EXPECT_EQ(ui->MessageTexts(), QStringList{"Search String 'JAZZ' Found"});
     EXPECT_EQ(ui->messages[0].owner, &dialog);
 
     dialog.OKBtn->click();
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
-    EXPECT_EQ(IniFile(SettingsFileName()).readString("CDDBSearchHistory", "H0", ""), "JAZZ");
+    EXPECT_EQ(IniFile(SettingsFileName()).ReadString("CDDBSearchHistory", "H0", ""), "JAZZ");
 }
 
 } // namespace

@@ -42,10 +42,10 @@ struct LibraryFixture : ::testing::Test {
     void SetUp() override
     {
         ResetLibrarySettings();
-        library.setupColumns();
+        library.SetupColumns();
     }
-    int col(ID_Lib_Order_Indexes column) const { return library.columnOf(column); }
-    QString cell(ID_Lib_Order_Indexes column, int gridRow) const { return library.grid().cell(col(column), gridRow); }
+    int Col(ID_Lib_Order_Indexes column) const { return library.ColumnOf(column); }
+    QString Cell(ID_Lib_Order_Indexes column, int gridRow) const { return library.Grid().Cell(Col(column), gridRow); }
 };
 
 } // namespace morvex::test

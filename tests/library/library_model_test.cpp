@@ -25,13 +25,13 @@ namespace {
 
 struct LibraryModelTest : LibraryFixture {
     // Every data row shows the item its Index cell names.
-    void expectRowsOnTheirItems() const
+    void ExpectRowsOnTheirItems() const
     {
-        ASSERT_EQ(library.grid().rows(), std::max(2, library.count() + 1));
-        for (int r = 1; r <= library.count(); ++r) {
-            const int position = library.itemOfRow(r);
+        ASSERT_EQ(library.Grid().Rows(), std::max(2, library.Count() + 1));
+        for (int r = 1; r <= library.Count(); ++r) {
+            const int position = library.ItemOfRow(r);
             ASSERT_GE(position, 0) << "row " << r;
-            EXPECT_EQ(cell(idLib_FullPathAndFilename, r), library.item(position).FullPathAndFilename) << "row " << r;
+            EXPECT_EQ(Cell(idLib_FullPathAndFilename, r), library.Item(position).FullPathAndFilename) << "row " << r;
         }
     }
 };
@@ -40,64 +40,64 @@ struct LibraryModelTest : LibraryFixture {
 
 TEST_F(LibraryModelTest, DuplicatesHaveTheSamePathAndCDDBIdInAnyCase)
 {
-    EXPECT_TRUE(library.add(LibraryItem("A", "B", "/m/Song.mp3")));
-    EXPECT_FALSE(library.add(LibraryItem("other", "tags", "/m/Song.mp3")));
-    EXPECT_FALSE(library.add(LibraryItem("A", "B", "/M/SONG.MP3")));
-    EXPECT_TRUE(library.add(LibraryItem("A", "B", "Track01.cda", "0a0b0c0d")));
-    EXPECT_FALSE(library.add(LibraryItem("A", "B", "TRACK01.CDA", "0A0B0C0D")));
-    EXPECT_TRUE(library.add(LibraryItem("A", "B", "Track01.cda", "11111111")));
-    EXPECT_EQ(library.count(), 3);
+    EXPECT_TRUE(library.Add(LibraryItem("A", "B", "/m/Song.mp3")));
+    EXPECT_FALSE(library.Add(LibraryItem("other", "tags", "/m/Song.mp3")));
+    EXPECT_FALSE(library.Add(LibraryItem("A", "B", "/M/SONG.MP3")));
+    EXPECT_TRUE(library.Add(LibraryItem("A", "B", "Track01.cda", "0a0b0c0d")));
+    EXPECT_FALSE(library.Add(LibraryItem("A", "B", "TRACK01.CDA", "0A0B0C0D")));
+    EXPECT_TRUE(library.Add(LibraryItem("A", "B", "Track01.cda", "11111111")));
+    EXPECT_EQ(library.Count(), 3);
     // A removed item may come in again.
-    library.removeRow(1);
-    EXPECT_TRUE(library.add(LibraryItem("A", "B", "/m/Song.mp3")));
-    expectRowsOnTheirItems();
+    library.RemoveRow(1);
+    EXPECT_TRUE(library.Add(LibraryItem("A", "B", "/m/Song.mp3")));
+    ExpectRowsOnTheirItems();
 }
 
 TEST_F(LibraryModelTest, RemovingRowsOfASortedGridRemovesTheirOwnItems)
 {
     for (const char* artist : {"d", "b", "a", "c", "e"})
-        library.add(LibraryItem(artist, "x", QString("/m/%1.mp3").arg(artist)));
-    library.sortByColumn(col(idLib_ArtistName));
-    ASSERT_EQ(cell(idLib_ArtistName, 1), "a");
-    library.removeRow(2); // "b", item 1
-    library.removeRow(1); // "a", item 2 before, 1 after the first removal
-    ASSERT_EQ(library.count(), 3);
+        library.Add(LibraryItem(artist, "x", QString("/m/%1.mp3").arg(artist)));
+    library.SortByColumn(Col(idLib_ArtistName));
+    ASSERT_EQ(Cell(idLib_ArtistName, 1), "a");
+    library.RemoveRow(2); // "b", item 1
+    library.RemoveRow(1); // "a", item 2 before, 1 after the first removal
+    ASSERT_EQ(library.Count(), 3);
     for (int r = 1; r <= 3; ++r)
-        EXPECT_EQ(cell(idLib_ArtistName, r), library.item(library.itemOfRow(r)).ArtistName);
-    expectRowsOnTheirItems();
+        EXPECT_EQ(Cell(idLib_ArtistName, r), library.Item(library.ItemOfRow(r)).ArtistName);
+    ExpectRowsOnTheirItems();
 
     // A row whose Index cell is no number is left alone.
-    library.grid().setCell(0, 1, "x");
-    library.removeRow(1);
-    EXPECT_EQ(library.count(), 3);
+    library.Grid().SetCell(0, 1, "x");
+    library.RemoveRow(1);
+    EXPECT_EQ(library.Count(), 3);
 
-    library.clear();
-    EXPECT_EQ(library.count(), 0);
-    EXPECT_EQ(library.grid().rows(), 2);
-    EXPECT_EQ(library.grid().cell(0, 1), "");
+    library.Clear();
+    EXPECT_EQ(library.Count(), 0);
+    EXPECT_EQ(library.Grid().Rows(), 2);
+    EXPECT_EQ(library.Grid().Cell(0, 1), "");
 }
 
 TEST_F(LibraryModelTest, BothSortsShareOneDirectionAndTheHeaderArrowFollows)
 {
     for (const char* artist : {"b", "c", "a"})
-        library.add(LibraryItem(artist, "x", QString("/m/%1.mp3").arg(artist)));
-    const int artist = col(idLib_ArtistName);
-    library.resetSort();
-    library.sortByColumn(artist);
-    EXPECT_TRUE(library.sortAscending());
-    EXPECT_EQ(library.sortGlyph(), "5");
-    EXPECT_EQ(cell(idLib_ArtistName, 1), "a");
-    library.sortByColumn(artist);
-    EXPECT_EQ(library.sortGlyph(), "6");
-    EXPECT_EQ(cell(idLib_ArtistName, 1), "c");
-    EXPECT_EQ(library.sortedColumn(), artist);
-    expectRowsOnTheirItems();
+        library.Add(LibraryItem(artist, "x", QString("/m/%1.mp3").arg(artist)));
+    const int artist = Col(idLib_ArtistName);
+    library.ResetSort();
+    library.SortByColumn(artist);
+    EXPECT_TRUE(library.SortAscending());
+    EXPECT_EQ(library.SortGlyph(), "5");
+    EXPECT_EQ(Cell(idLib_ArtistName, 1), "a");
+    library.SortByColumn(artist);
+    EXPECT_EQ(library.SortGlyph(), "6");
+    EXPECT_EQ(Cell(idLib_ArtistName, 1), "c");
+    EXPECT_EQ(library.SortedColumn(), artist);
+    ExpectRowsOnTheirItems();
 
     // The arrow stays on its column when columns move; the order setting follows the grid.
-    library.moveColumn(artist, 5);
-    EXPECT_EQ(library.sortedColumn(), 5);
-    EXPECT_EQ(col(idLib_ArtistName), 5);
-    EXPECT_EQ(Options_Lib_ColumnsOrderString.Value, LibraryColumnOrder(library.grid()));
+    library.MoveColumn(artist, 5);
+    EXPECT_EQ(library.SortedColumn(), 5);
+    EXPECT_EQ(Col(idLib_ArtistName), 5);
+    EXPECT_EQ(Options_Lib_ColumnsOrderString.Value, LibraryColumnOrder(library.Grid()));
     EXPECT_TRUE(Options_Lib_ColumnsOrderString.Value.startsWith("14,2,3,9,1,"));
     struct {
         int sorted, from, to, expected;
@@ -128,16 +128,16 @@ TEST_F(LibraryModelTest, ColumnOrderStrings)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(BuildLibraryColumnOrder(grid, c.order), c.built) << c.order;
-        EXPECT_EQ(grid.cols(), c.cols) << c.order;
-        EXPECT_EQ(grid.cell(0, 0), "Index") << c.order;
-        EXPECT_EQ(grid.cell(1, 0), c.secondTitle) << c.order;
+        EXPECT_EQ(grid.Cols(), c.cols) << c.order;
+        EXPECT_EQ(grid.Cell(0, 0), "Index") << c.order;
+        EXPECT_EQ(grid.Cell(1, 0), c.secondTitle) << c.order;
     }
 
     // A rejected setting is replaced by the default order, which then builds.
     Options_Lib_ColumnsOrderString.Value = "3,2,1,";
     SetupLibraryColumns(grid);
     EXPECT_EQ(Options_Lib_ColumnsOrderString.Value, DefaultLibraryColumnOrder());
-    EXPECT_EQ(grid.cols(), 16);
+    EXPECT_EQ(grid.Cols(), 16);
     EXPECT_EQ(LibraryColumnOrder(grid), DefaultLibraryColumnOrder());
 
     // The columns come in one insertion (each one makes the views lay out again).
@@ -145,51 +145,51 @@ TEST_F(LibraryModelTest, ColumnOrderStrings)
     int insertions = 0;
     QObject::connect(&fresh, &QAbstractItemModel::columnsInserted, [&insertions] { ++insertions; });
     ASSERT_TRUE(BuildLibraryColumnOrder(fresh, DefaultLibraryColumnOrder()));
-    EXPECT_EQ(fresh.cols(), 16);
+    EXPECT_EQ(fresh.Cols(), 16);
     EXPECT_EQ(insertions, 2); // the Index column's pair, then the rest at once
 }
 
 TEST_F(LibraryModelTest, WidthsComeFromTheirSettingsAndHiddenColumnsKeepTheirLastWidth)
 {
-    StringGridModel& grid = library.grid();
-    EXPECT_EQ(grid.colWidth(col(idLib_Index)), 48);
-    EXPECT_EQ(grid.colWidth(col(idLib_TitleName)), 140);
-    EXPECT_EQ(grid.colWidth(col(idLib_TitleAlbumGenre)), 0);
-    EXPECT_EQ(grid.colWidth(col(idLib_DisplayArtWork)), 119);
+    StringGridModel& grid = library.Grid();
+    EXPECT_EQ(grid.ColWidth(Col(idLib_Index)), 48);
+    EXPECT_EQ(grid.ColWidth(Col(idLib_TitleName)), 140);
+    EXPECT_EQ(grid.ColWidth(Col(idLib_TitleAlbumGenre)), 0);
+    EXPECT_EQ(grid.ColWidth(Col(idLib_DisplayArtWork)), 119);
 
     Lib_ColumnRecord& title = LibraryColumns[idLib_TitleName];
-    grid.setColWidth(col(idLib_TitleName), 77);
+    grid.SetColWidth(Col(idLib_TitleName), 77);
     SetLibraryColumnVisible(title, false, grid);
-    EXPECT_EQ(grid.colWidth(col(idLib_TitleName)), 0);
+    EXPECT_EQ(grid.ColWidth(Col(idLib_TitleName)), 0);
     EXPECT_FALSE(IsLibraryColumnVisible(title, grid));
     SetLibraryColumnVisible(title, false, grid); // hiding twice keeps the width
     SetLibraryColumnVisible(title, true, grid);
-    EXPECT_EQ(grid.colWidth(col(idLib_TitleName)), 77);
+    EXPECT_EQ(grid.ColWidth(Col(idLib_TitleName)), 77);
 
     // A column never shown comes back at 64.
     Lib_ColumnRecord& genre = LibraryColumns[idLib_TitleAlbumGenre];
     genre.ColumnWidth = 0;
     SetLibraryColumnVisible(genre, true, grid);
-    EXPECT_EQ(grid.colWidth(col(idLib_TitleAlbumGenre)), 64);
+    EXPECT_EQ(grid.ColWidth(Col(idLib_TitleAlbumGenre)), 64);
 
     StoreLibraryColumnWidths(grid);
     EXPECT_EQ(Options_Lib_TitleNameColRecWidth.Value, 77);
     EXPECT_EQ(Options_Lib_TitleAlbumGenreColRecWidth.Value, 64);
     // Widths are found by title, wherever the column stands.
-    library.moveColumn(col(idLib_TitleName), 1);
+    library.MoveColumn(Col(idLib_TitleName), 1);
     Options_Lib_TitleNameColRecWidth.Value = 90;
     RestoreLibraryColumnWidths(grid);
-    EXPECT_EQ(grid.colWidth(1), 90);
+    EXPECT_EQ(grid.ColWidth(1), 90);
 }
 
 TEST_F(LibraryModelTest, ADoubleClickedRowSendsItsWholeAlbumButNoCDTracks)
 {
-    library.add(LibraryItem("Band", "First", "/m/1.mp3"));
-    library.add(LibraryItem("Other", "First", "/m/2.mp3"));
-    library.add(LibraryItem("BAND", "first", "/m/3.mp3"));
-    library.add(LibraryItem("Band", "First", "Track04.cda", "0a0b0c0d"));
-    library.add(LibraryItem("", "", "/m/5.mp3"));
-    library.add(LibraryItem("", "", "/m/6.mp3"));
+    library.Add(LibraryItem("Band", "First", "/m/1.mp3"));
+    library.Add(LibraryItem("Other", "First", "/m/2.mp3"));
+    library.Add(LibraryItem("BAND", "first", "/m/3.mp3"));
+    library.Add(LibraryItem("Band", "First", "Track04.cda", "0a0b0c0d"));
+    library.Add(LibraryItem("", "", "/m/5.mp3"));
+    library.Add(LibraryItem("", "", "/m/6.mp3"));
     std::vector<QStringList> sent;
     const LibraryPlaylistAdder old = SetLibraryPlaylistAdder([&](const QStringList& paths) { sent.push_back(paths); });
 
@@ -199,16 +199,16 @@ TEST_F(LibraryModelTest, ADoubleClickedRowSendsItsWholeAlbumButNoCDTracks)
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0], (QStringList{"/m/1.mp3", "/m/3.mp3"}));
     EXPECT_EQ(sent[1], (QStringList{"/m/5.mp3", "/m/6.mp3"}));
-    EXPECT_EQ(ui->messageTexts(), QStringList{LibraryCDTrackMessage()});
+    EXPECT_EQ(ui->MessageTexts(), QStringList{LibraryCDTrackMessage()});
     EXPECT_EQ(LibraryCDTrackMessage(), "This is a CD track.\rInsert CD and add files with ADD Dir instead");
 
     // Selected rows: their own files; a CD track and an unreadable Index are reported.
     ui->messages.clear();
-    library.grid().setCell(0, 2, "?");
+    library.Grid().SetCell(0, 2, "?");
     AddSelectedLibraryRowsToPlaylist(library, 0, 4);
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[2], (QStringList{"/m/1.mp3", "/m/3.mp3", "/m/5.mp3"}));
-    EXPECT_EQ(ui->messageTexts(), (QStringList{"Index Error", LibraryCDTrackMessage()}));
+    EXPECT_EQ(ui->MessageTexts(), (QStringList{"Index Error", LibraryCDTrackMessage()}));
     SetLibraryPlaylistAdder(old);
 }
 
@@ -217,37 +217,37 @@ TEST_F(LibraryModelTest, ByDefaultPathsGoThroughThePlaylistsOwnAdding)
     // As with any file added: a playable name becomes a row titled from its name; a name of no
     // playable type is dropped.
     RegisterBuiltInStreamTypes();
-    library.add(LibraryItem("Band", "First", "/m/Band - Song.mp3"));
-    library.add(LibraryItem("Band", "First", "/m/cover.jpg"));
-    const int before = PlayListBox().count();
+    library.Add(LibraryItem("Band", "First", "/m/Band - Song.mp3"));
+    library.Add(LibraryItem("Band", "First", "/m/cover.jpg"));
+    const int before = PlayListBox().Count();
     AddLibraryRowToPlaylist(library, 1);
-    ASSERT_EQ(PlayListBox().count(), before + 1);
-    EXPECT_EQ(PlayListBox().text(before), "/m/Band - Song.mp3");
-    EXPECT_EQ(PlayListBox().item(before).TitleName, "Song");
-    PlayListBox().remove(before);
+    ASSERT_EQ(PlayListBox().Count(), before + 1);
+    EXPECT_EQ(PlayListBox().Text(before), "/m/Band - Song.mp3");
+    EXPECT_EQ(PlayListBox().Item(before).TitleName, "Song");
+    PlayListBox().Remove(before);
     ClearSupportedFileTypes();
 }
 
 TEST_F(LibraryModelTest, AddingWithTheLibraryClosedLoadsItFirstAndExitSavesIt)
 {
     LibraryModel saved;
-    saved.setupColumns();
-    saved.add(LibraryItem("A", "B", "/m/old.mp3"));
+    saved.SetupColumns();
+    saved.Add(LibraryItem("A", "B", "/m/old.mp3"));
     ASSERT_TRUE(SaveLibraryFile(saved, LibraryFileName()));
 
     ASSERT_FALSE(LibraryIsOpen());
-    LibraryForAdding().add(LibraryItem("A", "B", "/m/new.mp3"));
-    EXPECT_EQ(TheLibrary().count(), 2);
+    LibraryForAdding().Add(LibraryItem("A", "B", "/m/new.mp3"));
+    EXPECT_EQ(TheLibrary().Count(), 2);
     SaveLibraryAtExit();
     CloseLibrary();
     ASSERT_FALSE(LibraryIsOpen());
     SaveLibraryAtExit(); // nothing loaded: the file stays as it is
 
     LibraryModel reread;
-    reread.setupColumns();
+    reread.SetupColumns();
     ASSERT_TRUE(LoadLibraryFile(reread, LibraryFileName()));
-    ASSERT_EQ(reread.count(), 2);
-    EXPECT_EQ(reread.item(1).FullPathAndFilename, "/m/new.mp3");
+    ASSERT_EQ(reread.Count(), 2);
+    EXPECT_EQ(reread.Item(1).FullPathAndFilename, "/m/new.mp3");
     EXPECT_TRUE(ui->messages.empty());
 }
 
@@ -262,8 +262,8 @@ TEST_F(LibraryModelTest, DatesShowInLocalTimeAcrossSummerTime)
     for (int32_t date : dates) {
         TLibraryForSongsItem item = LibraryItem("A", "B", QString("/m/%1.mp3").arg(date));
         item.FileDate = date;
-        library.add(item);
-        EXPECT_EQ(cell(idLib_FileDate, library.count()),
+        library.Add(item);
+        EXPECT_EQ(Cell(idLib_FileDate, library.Count()),
                   QLocale::system().toString(QDateTime::fromSecsSinceEpoch(date), QLocale::ShortFormat))
             << date;
     }
@@ -288,12 +288,12 @@ TEST_F(LibraryModelTest, PlaylistItemsComeInOnceWithTheirFields)
     song.FileDate = 1234;
     EXPECT_TRUE(AddPlaylistItemToLibrary(library, song, ""));
     EXPECT_FALSE(AddPlaylistItemToLibrary(library, song, ""));
-    ASSERT_EQ(library.count(), 1);
-    const TLibraryForSongsItem& item = library.item(0);
+    ASSERT_EQ(library.Count(), 1);
+    const TLibraryForSongsItem& item = library.Item(0);
     EXPECT_EQ(item,
               (TLibraryForSongsItem{"A", "B", "T", "G", "2001", 3, 5, 9, 61, 3221225472, 1234, 0, "", "/m/big.flac"}));
-    EXPECT_EQ(cell(idLib_FileSize, 1), "3145728");
-    EXPECT_EQ(LibraryLengthText(cell(idLib_FilePlaybackLength, 1)), "01:01");
+    EXPECT_EQ(Cell(idLib_FileSize, 1), "3145728");
+    EXPECT_EQ(LibraryLengthText(Cell(idLib_FilePlaybackLength, 1)), "01:01");
     // The blank row an empty grid keeps shows no length; a zero length still shows.
     EXPECT_EQ(LibraryLengthText(""), "");
     EXPECT_EQ(LibraryLengthText("0"), "00:00");

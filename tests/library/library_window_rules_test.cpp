@@ -15,7 +15,7 @@ TEST_F(LibraryWindowRulesTest, TotalTextRemovingSelectedRowsAndOpeningFolders)
     EXPECT_EQ(LibraryTotalSongsText(library), "Total Songs: 0");
     EXPECT_FALSE(LibraryArtworkPanelVisible(library));
     for (const char* path : {"/m/a/1.mp3", "/m/b/2.mp3", "/m/c/3.mp3", "Track04.cda"})
-        library.add(LibraryItem("x", "y", path));
+        library.Add(LibraryItem("x", "y", path));
     EXPECT_EQ(LibraryTotalSongsText(library), "Total Songs: 4");
     EXPECT_TRUE(LibraryArtworkPanelVisible(library));
 
@@ -23,14 +23,14 @@ TEST_F(LibraryWindowRulesTest, TotalTextRemovingSelectedRowsAndOpeningFolders)
     EXPECT_EQ(ui->openedPaths, std::vector<QString>{"/m/b/"});
     OpenLibraryRowFolder(library, 4); // a CD track has no folder
     OpenLibraryRowFolder(library, 9); // past the items: nothing
-    EXPECT_EQ(ui->messageTexts(), QStringList{"Index Error"});
+    EXPECT_EQ(ui->MessageTexts(), QStringList{"Index Error"});
 
     RemoveSelectedLibraryRows(library, 2, 3);
-    ASSERT_EQ(library.count(), 2);
-    EXPECT_EQ(cell(idLib_FullPathAndFilename, 2), "Track04.cda");
-    EXPECT_EQ(library.item(library.itemOfRow(2)).FullPathAndFilename, "Track04.cda");
+    ASSERT_EQ(library.Count(), 2);
+    EXPECT_EQ(Cell(idLib_FullPathAndFilename, 2), "Track04.cda");
+    EXPECT_EQ(library.Item(library.ItemOfRow(2)).FullPathAndFilename, "Track04.cda");
 
-    library.grid().setColWidth(col(idLib_DisplayArtWork), 0);
+    library.Grid().SetColWidth(Col(idLib_DisplayArtWork), 0);
     EXPECT_FALSE(LibraryArtworkPanelVisible(library));
 }
 

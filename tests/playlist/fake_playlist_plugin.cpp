@@ -20,8 +20,8 @@ Tvxinput_plugin_structure g_structure;
 int32_t StartSession()
 {
     ++g_plugin->sessions;
-    g_stream.reset();
-    g_structure.Data = g_stream.procedures();
+    g_stream.Reset();
+    g_structure.Data = g_stream.Procedures();
     return 0;
 }
 
@@ -29,7 +29,7 @@ int32_t Open(const char* fileName)
 {
     g_plugin->opened << QString::fromUtf8(fileName);
     if (g_plugin->openResult != 0) {
-        g_stream.reset("\xff\xff\xff\xff"); // whatever it left behind must not be read
+        g_stream.Reset("\xff\xff\xff\xff"); // whatever it left behind must not be read
         return g_plugin->openResult;
     }
     QFile file(QString::fromUtf8(fileName));
@@ -44,14 +44,14 @@ int32_t Open(const char* fileName)
         item.FilePlaybackLength = -1;
         WritePlaylistItem(records, item);
     }
-    g_stream.reset(records);
+    g_stream.Reset(records);
     return 0;
 }
 
 int32_t Save(const char* fileName, const char*)
 {
     g_plugin->saved << QString::fromUtf8(fileName);
-    g_plugin->written = g_stream.bytes();
+    g_plugin->written = g_stream.Bytes();
     return g_plugin->saveResult;
 }
 

@@ -31,7 +31,7 @@ protected:
     void AddFiles(const QStringList& names)
     {
         for (const QString& name : names) {
-            const QString path = folder.file(name + ".wav");
+            const QString path = folder.File(name + ".wav");
             if (name.startsWith("broken")) {
                 QFile file(path);
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -41,7 +41,7 @@ protected:
             }
             TPlayListBoxItem item;
             item.FullPathAndFilename = path;
-            list.append(item);
+            list.Append(item);
         }
     }
 };
@@ -52,7 +52,7 @@ TEST_F(PlayRoutinePlayback, ListPlaysToTheEndInOrderAndStops)
     EXPECT_EQ(PlayThrough(10), (QStringList{"one", "two", "three"}));
     // The first row is loaded again and waits, stopped.
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psStopped);
-    EXPECT_EQ(list.currentIndex(), 0);
+    EXPECT_EQ(list.CurrentIndex(), 0);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_mtStream);
     EXPECT_NE(BASSAPI_StreamHandle, 0u);
     EXPECT_TRUE(ui->messages.empty());
@@ -77,7 +77,7 @@ TEST_F(PlayRoutinePlayback, BrokenFileHaltsWithOneMessage)
 {
     AddFiles({"one", "broken", "three"});
     EXPECT_EQ(PlayThrough(10), QStringList{"one"});
-    EXPECT_EQ(list.currentIndex(), 1);
+    EXPECT_EQ(list.CurrentIndex(), 1);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psStopped);
     // The opening's error box and no second one from starting an item that did not open.
     ASSERT_EQ(ui->messages.size(), 1u);
@@ -89,28 +89,28 @@ TEST_F(PlayRoutinePlayback, NewestRequestWinsWhileAStationConnects)
     // The station answers only after the user has picked the next row: that row plays, the
     // connecting station is dropped, and its late answer reaches nothing.
     LoopbackHttpServer server;
-    ASSERT_TRUE(server.listening());
-    server.hold("/live");
+    ASSERT_TRUE(server.Listening());
+    server.Hold("/live");
     TPlayListBoxItem station;
-    station.FullPathAndFilename = server.url("/live");
-    list.append(station);
+    station.FullPathAndFilename = server.Url("/live");
+    list.Append(station);
     AddFiles({"one"});
     bool pickedWhileConnecting = false;
     QTimer::singleShot(0, [&] {
-        pickedWhileConnecting = BassUrlStreamOpener().busy();
-        list.setAllSelected(false); // the user clicks the second row
-        list.setSelected(1, true);
+        pickedWhileConnecting = BassUrlStreamOpener().Busy();
+        list.SetAllSelected(false); // the user clicks the second row
+        list.SetSelected(1, true);
         PlaySong(list, kPlay);
-        server.release();
+        server.Release();
     });
     PlaySong(list, kPlay);
 
     EXPECT_TRUE(pickedWhileConnecting);
-    EXPECT_EQ(list.currentIndex(), 1);
+    EXPECT_EQ(list.CurrentIndex(), 1);
     EXPECT_EQ(QFileInfo(CurrentSong.FullPathAndFilename).baseName(), "one");
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_mtStream);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psPlaying);
-    BassUrlStreamOpener().shutdown(); // the station's thread has ended
+    BassUrlStreamOpener().Shutdown(); // the station's thread has ended
     EXPECT_EQ(BASSAPI_URLStreamHandle, 0u);
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_GE(PlayUntilEnd(5), 0.8);

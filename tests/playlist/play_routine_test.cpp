@@ -58,16 +58,16 @@ protected:
             item.FullPathAndFilename = path;
             item.TitleName = "Title of " + path;
             item.ArtistName = "Artist";
-            list.append(item);
+            list.Append(item);
         }
     }
-    void Fails(const QString& path) { engine.script(path, {true}); }
+    void Fails(const QString& path) { engine.Script(path, {true}); }
 
     // The files opened, in order.
     QStringList Opened() const
     {
         QStringList files;
-        for (const QString& call : engine.callsStartingWith({"OpenFile "}))
+        for (const QString& call : engine.CallsStartingWith({"OpenFile "}))
             files << call.mid(9);
         return files;
     }
@@ -100,7 +100,7 @@ TEST_F(PlayRoutine, EngineCallsAroundOneOpening)
     PlaylistHooks.ClickSkinControl = [&](int32_t id) { skin.push_back(QString("click %1").arg(id)); };
     PlaylistHooks.HandEqualizerValuesToEngine = [&] { engine.calls.push_back("equalizer values"); };
     AddRows({"a.mp3", "b.mp3"});
-    list.setSelected(1, true);
+    list.SetSelected(1, true);
 
     PlaySong(list, kPlay);
 
@@ -116,7 +116,7 @@ TEST_F(PlayRoutine, EngineCallsAroundOneOpening)
                      "SetTempo 54", "SetSampleRate 56", "Play"});
     EXPECT_EQ(engine.calls, expected);
     EXPECT_EQ(skin, (std::vector<QString>{"set 35 0", "click 35", "set 171 0"}));
-    EXPECT_EQ(list.currentIndex(), 1);
+    EXPECT_EQ(list.CurrentIndex(), 1);
     EXPECT_EQ(CurrentSong.FullPathAndFilename, "b.mp3");
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psPlaying);
 }
@@ -126,7 +126,7 @@ TEST_F(PlayRoutine, EffectsWhoseSettingIsOffAreLeftAlone)
     Options_EQAutoButtonState.Value = true;
     AddRows({"a.mp3"});
     PlaySong(list, kPlay);
-    EXPECT_EQ(engine.callsStartingWith({"Switch", "AttachWaveWriter", "DetachWaveWriter"}),
+    EXPECT_EQ(engine.CallsStartingWith({"Switch", "AttachWaveWriter", "DetachWaveWriter"}),
               (std::vector<QString>{"SwitchAutoGain off", "SwitchAutoGain off", "SwitchAutoGain on"}));
 }
 
@@ -149,8 +149,8 @@ TEST_F(PlayRoutine, SongRecordMarksAndTitles)
     item.PitchValue = 250; // a damaged playlist file
     item.EQBandValues[9] = 7;
     AddRows({"a.mp3", "b.mp3"});
-    list.append(item);
-    list.setCurrentIndex(1);
+    list.Append(item);
+    list.SetCurrentIndex(1);
 
     PlaySong(list, kForward);
     EXPECT_EQ(CurrentSong, item);
@@ -163,7 +163,7 @@ TEST_F(PlayRoutine, SongRecordMarksAndTitles)
     EXPECT_EQ(GetControlValue(DeckForm_PitchImage), 50);
 
     Options_PlaylistAdvancedMode.Value = true;
-    list.setCurrentIndex(1);
+    list.SetCurrentIndex(1);
     PlaySong(list, kForward);
     EXPECT_EQ(GetControlValue(DeckForm_PitchImage), 100);
     EXPECT_EQ(GetControlValue(EqualizerForm_EQBand10Image), 7);
@@ -176,21 +176,21 @@ TEST_F(PlayRoutine, PlayedRowIsSelectedAndOnlyThePlaylistMovesTheWindowsCursor)
     std::vector<int> cursor;
     PlaylistWindowCallbacks.ShowItemIndex = [&](int row) { cursor.push_back(row); };
     for (PlaylistModel* played : {&list, &PlayListBox()}) {
-        played->clear();
+        played->Clear();
         for (const QString path : {"a.mp3", "b.mp3", "c.mp3"}) {
             TPlayListBoxItem item;
             item.FullPathAndFilename = path;
-            played->append(item);
+            played->Append(item);
         }
-        played->setSelected(0, true);
-        played->setSelected(2, true);
-        played->setCurrentIndex(0);
+        played->SetSelected(0, true);
+        played->SetSelected(2, true);
+        played->SetCurrentIndex(0);
         PlaySong(*played, kForward);
-        EXPECT_EQ(played->selectedCount(), 1);
-        EXPECT_TRUE(played->isSelected(1));
+        EXPECT_EQ(played->SelectedCount(), 1);
+        EXPECT_TRUE(played->IsSelected(1));
     }
     EXPECT_EQ(cursor, std::vector<int>{1});
-    PlayListBox().clear();
+    PlayListBox().Clear();
 }
 
 TEST_F(PlayRoutine, RowsAtTheEndsOfTheList)
@@ -212,11 +212,11 @@ TEST_F(PlayRoutine, RowsAtTheEndsOfTheList)
     AddRows({"a.mp3", "b.mp3", "c.mp3"});
     for (const Case& c : cases) {
         engine.calls.clear();
-        list.setCurrentIndex(c.current);
+        list.SetCurrentIndex(c.current);
         Options_RepeatButtonState.Value = c.repeat;
         PlaySong(list, c.option);
         EXPECT_EQ(Opened(), QStringList{c.opened}) << c.name;
-        EXPECT_EQ(engine.count("Play"), c.plays ? 1 : 0) << c.name;
+        EXPECT_EQ(engine.Count("Play"), c.plays ? 1 : 0) << c.name;
         EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState,
                   c.plays ? MORVEX_AUDIOVIDEO_API_psPlaying : MORVEX_AUDIOVIDEO_API_psStopped)
             << c.name;
@@ -226,14 +226,14 @@ TEST_F(PlayRoutine, RowsAtTheEndsOfTheList)
 
 TEST_F(PlayRoutine, EmptyListStopsThePreviousItemAndKeepsTheIndex)
 {
-    list.setCurrentIndex(3);
+    list.SetCurrentIndex(3);
     PlaySong(list, kForward);
     EXPECT_EQ(engine.calls, (std::vector<QString>{"Resume", "Stop", "CloseFile"}));
-    EXPECT_EQ(list.currentIndex(), 0);
+    EXPECT_EQ(list.CurrentIndex(), 0);
     engine.calls.clear();
     PlaySong(list, kPlay); // no row at all: nothing happens
     EXPECT_TRUE(engine.calls.empty());
-    EXPECT_EQ(list.currentIndex(), -1);
+    EXPECT_EQ(list.CurrentIndex(), -1);
 }
 
 TEST_F(PlayRoutine, FailingRowsAreSkippedOnceEachWithHaltOff)
@@ -243,15 +243,15 @@ TEST_F(PlayRoutine, FailingRowsAreSkippedOnceEachWithHaltOff)
     AddRows({"a.mp3", "bad1.mp3", "bad2.mp3", "d.mp3"});
     Fails("bad1.mp3");
     Fails("bad2.mp3");
-    list.setCurrentIndex(0);
+    list.SetCurrentIndex(0);
     PlaySong(list, kForward);
 
     EXPECT_EQ(Opened(), (QStringList{"bad1.mp3", "bad2.mp3", "d.mp3"}));
-    EXPECT_EQ(list.currentIndex(), 3);
+    EXPECT_EQ(list.CurrentIndex(), 3);
     EXPECT_EQ(CurrentSong.FullPathAndFilename, "d.mp3");
-    EXPECT_EQ(engine.count("SwitchEqualizer on"), 1);
-    EXPECT_EQ(engine.count("AttachWaveWriter"), 1);
-    EXPECT_EQ(engine.count("Play"), 1);
+    EXPECT_EQ(engine.Count("SwitchEqualizer on"), 1);
+    EXPECT_EQ(engine.Count("AttachWaveWriter"), 1);
+    EXPECT_EQ(engine.Count("Play"), 1);
     EXPECT_TRUE(engine.errorsShown.isEmpty());
     EXPECT_EQ(engine.openFile, "d.mp3");
 }
@@ -260,11 +260,11 @@ TEST_F(PlayRoutine, FailingLastRowWrapsToRowZeroAndStopsWithoutRepeat)
 {
     AddRows({"a.mp3", "b.mp3", "bad.mp3"});
     Fails("bad.mp3");
-    list.setCurrentIndex(1);
+    list.SetCurrentIndex(1);
     PlaySong(list, kForward);
     EXPECT_EQ(Opened(), (QStringList{"bad.mp3", "a.mp3"}));
-    EXPECT_EQ(engine.count("Play"), 0);
-    EXPECT_EQ(list.currentIndex(), 0);
+    EXPECT_EQ(engine.Count("Play"), 0);
+    EXPECT_EQ(list.CurrentIndex(), 0);
 }
 
 TEST_F(PlayRoutine, FailingRowHaltsWithHaltOn)
@@ -273,16 +273,16 @@ TEST_F(PlayRoutine, FailingRowHaltsWithHaltOn)
     Options_EQOnButtonState.Value = true;
     AddRows({"a.mp3", "bad.mp3", "c.mp3"});
     Fails("bad.mp3");
-    list.setCurrentIndex(0);
+    list.SetCurrentIndex(0);
     PlaySong(list, kForward);
 
     EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_ShowEngineErrors);
     EXPECT_EQ(Opened(), QStringList{"bad.mp3"});
     EXPECT_EQ(engine.errorsShown, QStringList{"bad.mp3"});
-    EXPECT_EQ(list.currentIndex(), 1);
+    EXPECT_EQ(list.CurrentIndex(), 1);
     EXPECT_EQ(CurrentSong.FullPathAndFilename, "bad.mp3");
-    EXPECT_EQ(engine.count("Play"), 0);
-    EXPECT_EQ(engine.count("SwitchEqualizer on"), 1);
+    EXPECT_EQ(engine.Count("Play"), 0);
+    EXPECT_EQ(engine.Count("SwitchEqualizer on"), 1);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psStopped);
 }
 
@@ -296,27 +296,27 @@ TEST_F(PlayRoutine, ListWhereEveryRowFailsEndsStopped)
         Options_ShuffleButtonState.Value = shuffle;
         Options_RepeatButtonState.Value = true;
         draws = {1, 0, 1, 0};
-        list.setCurrentIndex(0);
+        list.SetCurrentIndex(0);
         PlaySong(list, kForward);
         QStringList opened = Opened();
         EXPECT_EQ(opened.size(), 3) << shuffle;
         opened.sort();
         EXPECT_EQ(opened, (QStringList{"x.mp3", "y.mp3", "z.mp3"})) << shuffle;
-        EXPECT_EQ(engine.count("Play"), 0);
+        EXPECT_EQ(engine.Count("Play"), 0);
         EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psStopped);
         EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_UNSUPPORTED_FILETYPE);
-        EXPECT_EQ(CurrentSong.FullPathAndFilename, list.text(list.currentIndex()));
+        EXPECT_EQ(CurrentSong.FullPathAndFilename, list.Text(list.CurrentIndex()));
     }
 }
 
 TEST_F(PlayRoutine, ResumeAfterTheCurrentRowWasDeletedWhilePaused)
 {
     AddRows({"a.mp3", "b.mp3"});
-    list.setCurrentIndex(0);
+    list.SetCurrentIndex(0);
     PlaySong(list, kForward);
     MORVEX_AUDIOVIDEO_API_Pause();
-    list.remove(1);
-    ASSERT_EQ(list.currentIndex(), -1);
+    list.Remove(1);
+    ASSERT_EQ(list.CurrentIndex(), -1);
     engine.calls.clear();
 
     PlaySong(list, kResume);
@@ -328,11 +328,11 @@ TEST_F(PlayRoutine, ResumeAfterTheCurrentRowWasDeletedWhilePaused)
 TEST_F(PlayRoutine, ResumeNeitherReopensNorMovesTheRow)
 {
     AddRows({"a.mp3", "b.mp3"});
-    list.setSelected(0, true);
-    list.setCurrentIndex(1);
+    list.SetSelected(0, true);
+    list.SetCurrentIndex(1);
     PlaySong(list, kResume);
     EXPECT_EQ(engine.calls, std::vector<QString>{"Resume"});
-    EXPECT_EQ(list.currentIndex(), 1);
+    EXPECT_EQ(list.CurrentIndex(), 1);
 }
 
 TEST_F(PlayRoutine, NewestRequestWinsWhileAStreamConnects)
@@ -342,7 +342,7 @@ TEST_F(PlayRoutine, NewestRequestWinsWhileAStreamConnects)
     Options_EQOnButtonState.Value = true;
     AddRows({"http://radio.example/live", "b.mp3"});
     bool nestedRan = false;
-    engine.script("http://radio.example/live", {false, MORVEX_AUDIOVIDEO_API_mtShoutcastStream, 1, [&] {
+    engine.Script("http://radio.example/live", {false, MORVEX_AUDIOVIDEO_API_mtShoutcastStream, 1, [&] {
                                                     nestedRan = true;
                                                     PlaySong(list, kForward);
                                                 }});
@@ -351,9 +351,9 @@ TEST_F(PlayRoutine, NewestRequestWinsWhileAStreamConnects)
     ASSERT_TRUE(nestedRan);
     EXPECT_EQ(Opened(), (QStringList{"http://radio.example/live", "b.mp3"}));
     EXPECT_EQ(engine.calls.back(), "Play");
-    EXPECT_EQ(engine.count("Play"), 1);
-    EXPECT_EQ(engine.count("SwitchEqualizer on"), 1);
-    EXPECT_EQ(list.currentIndex(), 1);
+    EXPECT_EQ(engine.Count("Play"), 1);
+    EXPECT_EQ(engine.Count("SwitchEqualizer on"), 1);
+    EXPECT_EQ(list.CurrentIndex(), 1);
     EXPECT_EQ(CurrentSong.FullPathAndFilename, "b.mp3");
     // The newer request closed the connecting item before it opened its own.
     const auto open = std::find(engine.calls.begin(), engine.calls.end(), "OpenFile b.mp3");
@@ -363,21 +363,21 @@ TEST_F(PlayRoutine, NewestRequestWinsWhileAStreamConnects)
 TEST_F(PlayRoutine, ResumeWhileAStreamConnectsIsIgnored)
 {
     AddRows({"http://radio.example/live"});
-    engine.script("http://radio.example/live",
+    engine.Script("http://radio.example/live",
                   {false, MORVEX_AUDIOVIDEO_API_mtShoutcastStream, 1, [&] { PlaySong(list, kResume); }});
     PlaySong(list, kPlay);
-    EXPECT_EQ(engine.count("Resume"), 1); // the leaving step's only
+    EXPECT_EQ(engine.Count("Resume"), 1); // the leaving step's only
     EXPECT_EQ(engine.calls.back(), "Play");
 }
 
 TEST_F(PlayRoutine, RowsRemovedWhileAFailingStreamConnectsEndTheRequest)
 {
     AddRows({"http://radio.example/live", "b.mp3"});
-    engine.script("http://radio.example/live",
-                  {true, MORVEX_AUDIOVIDEO_API_mtShoutcastStream, 1, [&] { list.clear(); }});
+    engine.Script("http://radio.example/live",
+                  {true, MORVEX_AUDIOVIDEO_API_mtShoutcastStream, 1, [&] { list.Clear(); }});
     PlaySong(list, kPlay);
     EXPECT_EQ(Opened(), QStringList{"http://radio.example/live"});
-    EXPECT_EQ(engine.count("Play"), 0);
+    EXPECT_EQ(engine.Count("Play"), 0);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psStopped);
 }
 
@@ -386,7 +386,7 @@ protected:
     void SetUp() override
     {
         PlayRoutine::SetUp();
-        ASSERT_TRUE(plugins.loaded());
+        ASSERT_TRUE(plugins.Loaded());
         AddSupportedFileType(".zip", MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES, "libvxinput_testzip.so", "1",
                              "Zip archives (*.zip)");
         AddSupportedFileType(".mp3", MORVEX_AUDIOVIDEO_API_mtStream, "libbass.so", "1", "MP3 (*.mp3)");
@@ -398,12 +398,12 @@ protected:
 
 TEST_F(PlayRoutineArchives, MemberIsUnpackedByItsNameAndOnlyThatFileRemoved)
 {
-    const QString archive = folder.file("music.zip");
+    const QString archive = folder.File("music.zip");
     ASSERT_TRUE(WriteZip(archive, {ZipFile("album/song.mp3", "audio")}));
-    const QString unpacked = folder.file("tempunzipped/song.mp3");
+    const QString unpacked = folder.File("tempunzipped/song.mp3");
     // A file of the user's in the unpacking folder, played as a row of its own.
-    QDir().mkpath(folder.file("tempunzipped"));
-    const QString usersFile = folder.file("tempunzipped/mine.mp3");
+    QDir().mkpath(folder.File("tempunzipped"));
+    const QString usersFile = folder.File("tempunzipped/mine.mp3");
     QFile(usersFile).open(QIODevice::WriteOnly);
     AddRows({archive + "/album/song.mp3", usersFile, "c.mp3"});
 
@@ -421,9 +421,9 @@ TEST_F(PlayRoutineArchives, MemberIsUnpackedByItsNameAndOnlyThatFileRemoved)
 TEST_F(PlayRoutineArchives, AMemberPastThePluginsBoundFailsWithTheReason)
 {
     // The test plug-in refuses members over 1 MiB as too large.
-    const QString archive = folder.file("music.zip");
+    const QString archive = folder.File("music.zip");
     ASSERT_TRUE(WriteZip(archive, {ZipFile("big.mp3", QByteArray(2 << 20, '\0'))}));
-    const QString unpacked = folder.file("tempunzipped/big.mp3");
+    const QString unpacked = folder.File("tempunzipped/big.mp3");
     AddRows({archive + "/big.mp3", "c.mp3"});
     Fails(unpacked); // as a missing file does
     for (const bool halt : {true, false}) {
@@ -432,35 +432,35 @@ TEST_F(PlayRoutineArchives, AMemberPastThePluginsBoundFailsWithTheReason)
         engine.calls.clear();
         Options_PlaylistHaltOnDefectiveFile.Value = halt;
         // A copy left from before is not what plays.
-        QDir().mkpath(folder.file("tempunzipped"));
+        QDir().mkpath(folder.File("tempunzipped"));
         WriteAll(unpacked, "stale");
 
-        list.setCurrentIndex(-1);
+        list.SetCurrentIndex(-1);
         PlaySong(list, kPlay);
         EXPECT_FALSE(QFile::exists(unpacked));
         if (halt) {
             EXPECT_EQ(Opened(), QStringList{unpacked});
-            EXPECT_EQ(ui->messageTexts(),
+            EXPECT_EQ(ui->MessageTexts(),
                       QStringList{"Can't unpack " + archive
                                   + "/big.mp3\r\n(Error Message: the member is too large to unpack)"});
             EXPECT_TRUE(engine.errorsShown.isEmpty()); // one box, with the reason
-            EXPECT_EQ(engine.count("Play"), 0);
+            EXPECT_EQ(engine.Count("Play"), 0);
         } else {
             // Skipped as any file that cannot be opened is.
             EXPECT_EQ(Opened(), (QStringList{unpacked, "c.mp3"}));
-            EXPECT_TRUE(ui->messageTexts().isEmpty());
+            EXPECT_TRUE(ui->MessageTexts().isEmpty());
         }
     }
 }
 
 TEST_F(PlayRoutineArchives, MemberThatIsNoFileNameIsNotUnpacked)
 {
-    const QString archive = folder.file("music.zip");
+    const QString archive = folder.File("music.zip");
     ASSERT_TRUE(WriteZip(archive, {ZipFile("song.mp3", "audio")}));
     AddRows({archive + "/album/..", "b.mp3"});
     PlaySong(list, kPlay);
     EXPECT_EQ(Opened(), QStringList{archive + "/album/.."});
-    EXPECT_TRUE(QDir(folder.file("tempunzipped")).isEmpty());
+    EXPECT_TRUE(QDir(folder.File("tempunzipped")).isEmpty());
 }
 
 } // namespace

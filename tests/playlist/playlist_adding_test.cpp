@@ -49,7 +49,7 @@ protected:
     // An empty file, with the folders it needs.
     QString Touch(const QString& relative)
     {
-        const QString path = folder.file(relative);
+        const QString path = folder.File(relative);
         QDir().mkpath(QFileInfo(path).absolutePath());
         WriteAll(path, "x");
         return path;
@@ -63,13 +63,13 @@ protected:
 TEST_F(PlaylistAddingTest, ArchivesExpandToTheirPlayableMembersAndRowsGetDisplayTitles)
 {
     TestInputPlugins plugins({"testzip"});
-    ASSERT_TRUE(plugins.loaded());
-    const QString zip = folder.file("album.zip");
+    ASSERT_TRUE(plugins.Loaded());
+    const QString zip = folder.File("album.zip");
     ASSERT_TRUE(WriteZip(zip, {ZipFile("The Band - One.mp3", "a"), ZipFile("notes.txt", "b"), ZipFile("two.ogg", "c"),
                                ZipFolder("cd2/"), ZipFile("cd2/three.wav", "d")}));
     const QString plain = Touch("Some Artist - Some Song.mp3");
 
-    ProccessAddedFiles(list, {zip, folder.file("cover.jpg"), plain, "/music/-.mp3"}, true);
+    ProccessAddedFiles(list, {zip, folder.File("cover.jpg"), plain, "/music/-.mp3"}, true);
 
     EXPECT_EQ(RowTexts(list), (QStringList{zip + "/The Band - One.mp3", zip + "/two.ogg", zip + "/cd2/three.wav", plain,
                                            "/music/-.mp3"}));
@@ -84,62 +84,62 @@ TEST_F(PlaylistAddingTest, ArchivesExpandToTheirPlayableMembersAndRowsGetDisplay
         {4, "Unknown Artist", "Untitled"},
     };
     for (const auto& t : titles) {
-        EXPECT_EQ(list.item(t.row).ArtistName, t.artist) << t.row;
-        EXPECT_EQ(list.item(t.row).TitleName, t.title) << t.row;
+        EXPECT_EQ(list.Item(t.row).ArtistName, t.artist) << t.row;
+        EXPECT_EQ(list.Item(t.row).TitleName, t.title) << t.row;
     }
-    const TPlayListBoxItem& fresh = list.item(3);
+    const TPlayListBoxItem& fresh = list.Item(3);
     EXPECT_FALSE(fresh.TagsRead);
     EXPECT_EQ(fresh.FilePlaybackLength, 0);
     EXPECT_TRUE(fresh.AlbumName.isEmpty());
     EXPECT_EQ(fresh.PitchValue, 50);
     EXPECT_EQ(fresh.PreAmpValue, 50);
     EXPECT_EQ(fresh.EQBandValues[9], 50);
-    EXPECT_EQ(list.totalSeconds(), 0);
+    EXPECT_EQ(list.TotalSeconds(), 0);
 
     // A member path given as it is (from a playlist, the library) stays one row.
     ProccessAddedFiles(list, {zip + "/two.ogg"}, true);
-    EXPECT_EQ(list.text(5), zip + "/two.ogg");
+    EXPECT_EQ(list.Text(5), zip + "/two.ogg");
 }
 
 TEST_F(PlaylistAddingTest, ArchivesThatCannotBeListedAreReported)
 {
     TestInputPlugins plugins({"testzip"});
-    ASSERT_TRUE(plugins.loaded());
-    const QString whole = folder.file("whole.zip");
+    ASSERT_TRUE(plugins.Loaded());
+    const QString whole = folder.File("whole.zip");
     ASSERT_TRUE(WriteZip(whole, {ZipFile("a.mp3", QByteArray(4096, 'a')), ZipFile("b.mp3", QByteArray(4096, 'b'))}));
-    const QString cut = folder.file("cut.zip");
+    const QString cut = folder.File("cut.zip");
     WriteAll(cut, ReadAll(whole).left(100));
-    const QString text = folder.file("text.zip");
+    const QString text = folder.File("text.zip");
     WriteAll(text, "not an archive");
 
-    ProccessAddedFiles(list, {cut, text, folder.file("missing.zip"), whole}, true);
+    ProccessAddedFiles(list, {cut, text, folder.File("missing.zip"), whole}, true);
 
     EXPECT_EQ(RowTexts(list), (QStringList{whole + "/a.mp3", whole + "/b.mp3"}));
     // A missing archive is no damaged one: it goes as silently as any missing file.
-    EXPECT_EQ(ui->messageTexts(), (QStringList{"The archive " + cut + " is damaged or encrypted.",
+    EXPECT_EQ(ui->MessageTexts(), (QStringList{"The archive " + cut + " is damaged or encrypted.",
                                                "The archive " + text + " is damaged or encrypted."}));
 }
 
 TEST_F(PlaylistAddingTest, PlaylistsAndAddressesAreLoadedInPlace)
 {
     FakePlaylistPlugin plugin(".M3U");
-    WriteAll(folder.file("stations.m3u"), "http://radio.example/one\nhttp://radio.example/two\n");
+    WriteAll(folder.File("stations.m3u"), "http://radio.example/one\nhttp://radio.example/two\n");
     const QString song = Touch("song.mp3");
-    list.append(Item("old", 7));
+    list.Append(Item("old", 7));
 
     // The only name: the playlist replaces the list.
-    ProccessAddedFiles(list, {folder.file("stations.m3u")}, true);
+    ProccessAddedFiles(list, {folder.File("stations.m3u")}, true);
     EXPECT_EQ(RowTexts(list), (QStringList{"http://radio.example/one", "http://radio.example/two"}));
-    EXPECT_EQ(list.totalSeconds(), 0);
+    EXPECT_EQ(list.TotalSeconds(), 0);
 
     // With other names: appended, in place of the playlist's own row.
-    ProccessAddedFiles(list, {song, folder.file("stations.m3u")}, true);
+    ProccessAddedFiles(list, {song, folder.File("stations.m3u")}, true);
     EXPECT_EQ(RowTexts(list), (QStringList{"http://radio.example/one", "http://radio.example/two", song,
                                            "http://radio.example/one", "http://radio.example/two"}));
 
     // An address that no playlist reader claims is a row of its own; something that is not an
     // address adds nothing.
-    list.clear();
+    list.Clear();
     AddURLToPlayList(list, "http://radio.example/live");
     AddURLToPlayList(list, "radio.example/live");
     EXPECT_EQ(RowTexts(list), QStringList{"http://radio.example/live"});
@@ -147,7 +147,7 @@ TEST_F(PlaylistAddingTest, PlaylistsAndAddressesAreLoadedInPlace)
 
 TEST_F(PlaylistAddingTest, FolderScanIsGroupedByFileTypeInTableOrder)
 {
-    const QString root = folder.file("music");
+    const QString root = folder.File("music");
     const QStringList top = {Touch("music/b.wav"), Touch("music/a.mp3"), Touch("music/c.ogg")};
     Touch("music/sub/d.mp3");
     Touch("music/sub/deeper/e.wav");
@@ -189,44 +189,44 @@ TEST_F(PlaylistAddingTest, FolderScanIsGroupedByFileTypeInTableOrder)
     ui->folderAnswers.push_back(root + "/");
     Options_PlaylistAddSubDirectories.Value = false;
     AddDirToPlayList(list);
-    EXPECT_EQ(list.count(), 4);
+    EXPECT_EQ(list.Count(), 4);
     EXPECT_EQ(LastAddDirFolder, root + "/");
     EXPECT_EQ(Options_SongsDir.Value, root);
 
     // The next dialog starts there; a cancel adds nothing and keeps the folders.
     ui->folderAnswers.push_back(std::nullopt);
     AddDirToPlayList(list);
-    EXPECT_EQ(list.count(), 4);
+    EXPECT_EQ(list.Count(), 4);
     EXPECT_EQ(ui->folderDialogs, (std::vector<QString>{"Add Directory To Playlist", "Add Directory To Playlist"}));
     EXPECT_EQ(LastAddDirFolder, root + "/");
 
     // A dropped folder follows the same option; dropped files come along in their place.
-    list.clear();
+    list.Clear();
     Options_PlaylistAddSubDirectories.Value = true;
-    AddDroppedFiles(list, {folder.file("music/sub"), top[1]});
+    AddDroppedFiles(list, {folder.File("music/sub"), top[1]});
     EXPECT_EQ(names(RowTexts(list)), (QStringList{"a.mp3", "d.mp3", "e.wav"}));
-    EXPECT_EQ(list.text(2), top[1]);
+    EXPECT_EQ(list.Text(2), top[1]);
 }
 
 TEST_F(PlaylistAddingTest, AddFilesDialogOpensInTheSongsFolderAndRemembersTheLastOne)
 {
     const QString a = Touch("first/a.mp3");
     const QString b = Touch("first/b.ogg");
-    Options_SongsDir.Value = folder.file("start");
+    Options_SongsDir.Value = folder.File("start");
     ui->fileAnswers.push_back(FileDialogResult{{a, b}, 1});
     AddFilesToPlayListWithOpenDialog(list);
     ASSERT_EQ(ui->fileDialogs.size(), 1u);
     EXPECT_EQ(ui->fileDialogs[0].caption, "Add Files To PlayList");
-    EXPECT_EQ(ui->fileDialogs[0].initialDir, folder.file("start"));
+    EXPECT_EQ(ui->fileDialogs[0].initialDir, folder.File("start"));
     EXPECT_TRUE(ui->fileDialogs[0].allowMultiple);
     EXPECT_TRUE(ui->fileDialogs[0].filter.contains("*.mp3"));
     EXPECT_EQ(RowTexts(list), (QStringList{a, b}));
-    EXPECT_EQ(Options_SongsDir.Value, folder.file("first"));
+    EXPECT_EQ(Options_SongsDir.Value, folder.File("first"));
 
     ui->fileAnswers.push_back(std::nullopt);
     AddFilesToPlayListWithOpenDialog(list);
-    EXPECT_EQ(list.count(), 2);
-    EXPECT_EQ(ui->fileDialogs[1].initialDir, folder.file("first"));
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(ui->fileDialogs[1].initialDir, folder.File("first"));
 }
 
 TEST_F(PlaylistAddingTest, CompressedSkinIsInstalledAndLoadedInsteadOfAdded)
@@ -241,25 +241,25 @@ TEST_F(PlaylistAddingTest, CompressedSkinIsInstalledAndLoadedInsteadOfAdded)
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(stamp, QFileDevice::FileModificationTime));
     }
-    QDir().mkpath(folder.file("skins"));
-    WriteAll(folder.file("skins/Night.VXS"), "an older copy");
+    QDir().mkpath(folder.File("skins"));
+    WriteAll(folder.File("skins/Night.VXS"), "an older copy");
 
     ProccessAddedFiles(list, {skin, Touch("song.mp3")}, true);
-    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "skins/Night.VXS");
-    EXPECT_EQ(ReadAll(folder.file("skins/Night.VXS")), "skin bytes");
-    EXPECT_EQ(QFileInfo(folder.file("skins/Night.VXS")).lastModified().toSecsSinceEpoch(), stamp.toSecsSinceEpoch());
+    EXPECT_EQ(ReadAll(folder.File("skins/Night.VXS")), "skin bytes");
+    EXPECT_EQ(QFileInfo(folder.File("skins/Night.VXS")).lastModified().toSecsSinceEpoch(), stamp.toSecsSinceEpoch());
 
     // A skin already in the skins folder is loaded from there as it is.
-    WriteAll(folder.file("skins/Day.vxs"), "day");
-    ProccessAddedFiles(list, {folder.file("skins/Day.vxs")}, true);
+    WriteAll(folder.File("skins/Day.vxs"), "day");
+    ProccessAddedFiles(list, {folder.File("skins/Day.vxs")}, true);
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "skins/Day.vxs");
     EXPECT_EQ(loads, 2);
-    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(list.Count(), 0);
 
     // A skin that cannot be copied leaves the skin in use alone.
-    ProccessAddedFiles(list, {folder.file("downloads/Gone.vxs")}, true);
+    ProccessAddedFiles(list, {folder.File("downloads/Gone.vxs")}, true);
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "skins/Day.vxs");
     EXPECT_EQ(loads, 2);
 }

@@ -23,13 +23,13 @@ TEST(PlaylistAnyFormat, OwnFormatByExtensionInAnyCase)
     UiRecorder ui;
     PlaylistModel saved;
     FillRows(saved, 2);
-    ASSERT_TRUE(SavePlaylistFile(saved, folder.file("a.vxl")));
+    ASSERT_TRUE(SavePlaylistFile(saved, folder.File("a.vxl")));
     PlaylistModel list;
-    list.append(Item("old"));
-    EXPECT_EQ(LoadPlaylistAny(list, folder.file("a.vxl"), true), 1);
+    list.Append(Item("old"));
+    EXPECT_EQ(LoadPlaylistAny(list, folder.File("a.vxl"), true), 1);
     EXPECT_EQ(RowTexts(list), (QStringList{"r0", "r1"}));
-    EXPECT_EQ(LoadPlaylistAny(list, folder.file("a.m3u"), true), 0); // no plug-in reads .M3U
-    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(LoadPlaylistAny(list, folder.File("a.m3u"), true), 0); // no plug-in reads .M3U
+    EXPECT_EQ(list.Count(), 2);
 }
 
 TEST(PlaylistAnyFormat, SaveWithoutAPluginWritesVxl)
@@ -38,9 +38,9 @@ TEST(PlaylistAnyFormat, SaveWithoutAPluginWritesVxl)
     UiRecorder ui;
     PlaylistModel list;
     FillRows(list, 2);
-    EXPECT_TRUE(SavePlaylistAny(list, folder.file("list.m3u")));
-    EXPECT_FALSE(QFile::exists(folder.file("list.m3u")));
-    EXPECT_EQ(ReadAll(folder.file("list.VXL")), PlaylistToBytes(list));
+    EXPECT_TRUE(SavePlaylistAny(list, folder.File("list.m3u")));
+    EXPECT_FALSE(QFile::exists(folder.File("list.m3u")));
+    EXPECT_EQ(ReadAll(folder.File("list.VXL")), PlaylistToBytes(list));
 }
 
 TEST(PlaylistAnyFormat, SaveThroughAPlugin)
@@ -51,17 +51,17 @@ TEST(PlaylistAnyFormat, SaveThroughAPlugin)
     FillRows(list, 2);
     {
         FakePlaylistPlugin plugin(".M3U");
-        EXPECT_TRUE(SavePlaylistAny(list, folder.file("list.m3u")));
-        EXPECT_EQ(plugin.saved, QStringList{folder.file("list.m3u")});
+        EXPECT_TRUE(SavePlaylistAny(list, folder.File("list.m3u")));
+        EXPECT_EQ(plugin.saved, QStringList{folder.File("list.m3u")});
         EXPECT_EQ(plugin.written, PlaylistToBytes(list)); // the records reach its stream
         EXPECT_EQ(plugin.endedSessions, 1);
-        EXPECT_EQ(ui->messageTexts(), QStringList{" Saving is not supported for .M3U files"});
+        EXPECT_EQ(ui->MessageTexts(), QStringList{" Saving is not supported for .M3U files"});
         plugin.saveResult = 0;
-        EXPECT_TRUE(SavePlaylistAny(list, folder.file("list.m3u")));
+        EXPECT_TRUE(SavePlaylistAny(list, folder.File("list.m3u")));
         EXPECT_EQ(ui->messages.size(), 1u);
     }
     FakePlaylistPlugin archive(".ZIP", vxinput_KindArchive);
-    EXPECT_FALSE(SavePlaylistAny(list, folder.file("list.zip")));
+    EXPECT_FALSE(SavePlaylistAny(list, folder.File("list.zip")));
     EXPECT_EQ(archive.sessions, 0);
 }
 
@@ -69,18 +69,18 @@ TEST(PlaylistAnyFormat, LoadThroughAPluginReadsOnlyAfterASuccessfulOpen)
 {
     TempProgramFolder folder;
     UiRecorder ui;
-    WriteAll(folder.file("list.m3u"), "/music/a.mp3\n/music/b.mp3\n");
+    WriteAll(folder.File("list.m3u"), "/music/a.mp3\n/music/b.mp3\n");
     FakePlaylistPlugin plugin(".M3U");
     PlaylistModel list;
-    list.append(Item("old", 4));
-    EXPECT_EQ(LoadPlaylistAny(list, folder.file("list.m3u"), false), 1);
+    list.Append(Item("old", 4));
+    EXPECT_EQ(LoadPlaylistAny(list, folder.File("list.m3u"), false), 1);
     EXPECT_EQ(RowTexts(list), (QStringList{"old", "/music/a.mp3", "/music/b.mp3"}));
-    EXPECT_EQ(list.totalSeconds(), 4);
+    EXPECT_EQ(list.TotalSeconds(), 4);
     EXPECT_EQ(plugin.endedSessions, 1);
 
     plugin.openResult = 3;
-    EXPECT_EQ(LoadPlaylistAny(list, folder.file("list.m3u"), true), 1);
-    EXPECT_EQ(list.count(), 3); // a failed open reads nothing, so nothing is cleared either
+    EXPECT_EQ(LoadPlaylistAny(list, folder.File("list.m3u"), true), 1);
+    EXPECT_EQ(list.Count(), 3); // a failed open reads nothing, so nothing is cleared either
     EXPECT_EQ(plugin.endedSessions, 2);
 }
 
@@ -90,11 +90,11 @@ TEST(PlaylistAnyFormat, RowThatIsAPlaylistReplacesTheList)
     UiRecorder ui;
     PlaylistModel inner;
     FillRows(inner, 3);
-    ASSERT_TRUE(SavePlaylistFile(inner, folder.file("inner.VXL")));
-    WriteAll(folder.file("outer.m3u"), ("/music/a.mp3\n" + folder.file("inner.VXL") + "\n").toUtf8());
+    ASSERT_TRUE(SavePlaylistFile(inner, folder.File("inner.VXL")));
+    WriteAll(folder.File("outer.m3u"), ("/music/a.mp3\n" + folder.File("inner.VXL") + "\n").toUtf8());
     FakePlaylistPlugin plugin(".M3U");
     PlaylistModel list;
-    EXPECT_EQ(LoadPlaylistAny(list, folder.file("outer.m3u"), true), 2);
+    EXPECT_EQ(LoadPlaylistAny(list, folder.File("outer.m3u"), true), 2);
     EXPECT_EQ(RowTexts(list), (QStringList{"r0", "r1", "r2"}));
 }
 
@@ -102,38 +102,38 @@ TEST(PlaylistAnyFormat, PlaylistsListingThemselvesOrEachOtherLoadOnce)
 {
     TempProgramFolder folder;
     UiRecorder ui;
-    WriteAll(folder.file("self.m3u"), (folder.file("self.m3u") + "\n/music/a.mp3\n").toUtf8());
-    WriteAll(folder.file("one.m3u"), (folder.file("two.m3u") + "\n").toUtf8());
-    WriteAll(folder.file("two.m3u"), ("/music/b.mp3\n" + folder.file("./one.m3u") + "\n").toUtf8());
+    WriteAll(folder.File("self.m3u"), (folder.File("self.m3u") + "\n/music/a.mp3\n").toUtf8());
+    WriteAll(folder.File("one.m3u"), (folder.File("two.m3u") + "\n").toUtf8());
+    WriteAll(folder.File("two.m3u"), ("/music/b.mp3\n" + folder.File("./one.m3u") + "\n").toUtf8());
     FakePlaylistPlugin plugin(".M3U");
 
     PlaylistModel list;
-    EXPECT_EQ(LoadPlaylistAny(list, folder.file("self.m3u"), true), 1);
-    EXPECT_EQ(RowTexts(list), (QStringList{folder.file("self.m3u"), "/music/a.mp3"}));
+    EXPECT_EQ(LoadPlaylistAny(list, folder.File("self.m3u"), true), 1);
+    EXPECT_EQ(RowTexts(list), (QStringList{folder.File("self.m3u"), "/music/a.mp3"}));
     EXPECT_EQ(plugin.opened.size(), 1);
 
     plugin.opened.clear();
-    EXPECT_EQ(LoadPlaylistAny(list, folder.file("one.m3u"), true), 2);
-    EXPECT_EQ(RowTexts(list), (QStringList{"/music/b.mp3", folder.file("./one.m3u")}));
-    EXPECT_EQ(plugin.opened, (QStringList{folder.file("one.m3u"), folder.file("two.m3u")}));
+    EXPECT_EQ(LoadPlaylistAny(list, folder.File("one.m3u"), true), 2);
+    EXPECT_EQ(RowTexts(list), (QStringList{"/music/b.mp3", folder.File("./one.m3u")}));
+    EXPECT_EQ(plugin.opened, (QStringList{folder.File("one.m3u"), folder.File("two.m3u")}));
 }
 
 TEST(PlaylistAnyFormat, RemotePlaylistIsDownloadedOnceEvenWhenItListsItself)
 {
     TempProgramFolder folder;
     UiRecorder ui;
-    QDir().mkpath(folder.file("tempunzipped"));
+    QDir().mkpath(folder.File("tempunzipped"));
     LoopbackHttpServer server;
-    ASSERT_TRUE(server.listening());
-    const QString self = server.url("/radio.pls");
-    server.serve("/radio.pls", {200, (self + "\nhttp://127.0.0.1:1/stream\n").toUtf8(), {}});
+    ASSERT_TRUE(server.Listening());
+    const QString self = server.Url("/radio.pls");
+    server.Serve("/radio.pls", {200, (self + "\nhttp://127.0.0.1:1/stream\n").toUtf8(), {}});
     FakePlaylistPlugin plugin(".PLS");
 
     PlaylistModel list;
     EXPECT_EQ(LoadPlaylistAny(list, self, true), 1);
     EXPECT_EQ(RowTexts(list), (QStringList{self, "http://127.0.0.1:1/stream"}));
-    EXPECT_EQ(server.requestedPaths(), std::vector<QByteArray>{"/radio.pls"});
-    EXPECT_EQ(plugin.opened, QStringList{folder.file("tempunzipped/tempurls.PLS")});
+    EXPECT_EQ(server.RequestedPaths(), std::vector<QByteArray>{"/radio.pls"});
+    EXPECT_EQ(plugin.opened, QStringList{folder.File("tempunzipped/tempurls.PLS")});
     EXPECT_TRUE(ui->messages.empty());
 }
 
@@ -141,22 +141,22 @@ TEST(PlaylistAnyFormat, RemoteDownloadNameAndFailure)
 {
     TempProgramFolder folder;
     UiRecorder ui;
-    QDir().mkpath(folder.file("tempunzipped"));
+    QDir().mkpath(folder.File("tempunzipped"));
     LoopbackHttpServer server;
     // An extension that is not letters and digits never becomes part of the local name.
     FakePlaylistPlugin plugin(".P$S");
-    server.serve("/x.p$s", {200, "/music/a.mp3\n", {}});
+    server.Serve("/x.p$s", {200, "/music/a.mp3\n", {}});
     PlaylistModel list;
-    EXPECT_EQ(LoadPlaylistAny(list, server.url("/x.p$s"), true), 1);
-    EXPECT_EQ(plugin.opened, QStringList{folder.file("tempunzipped/tempurls")});
+    EXPECT_EQ(LoadPlaylistAny(list, server.Url("/x.p$s"), true), 1);
+    EXPECT_EQ(plugin.opened, QStringList{folder.File("tempunzipped/tempurls")});
     EXPECT_EQ(RowTexts(list), QStringList{"/music/a.mp3"});
 
     // A failed download opens nothing and leaves the list.
     plugin.opened.clear();
-    EXPECT_EQ(LoadPlaylistAny(list, server.url("/missing.p$s"), false), 1);
+    EXPECT_EQ(LoadPlaylistAny(list, server.Url("/missing.p$s"), false), 1);
     EXPECT_TRUE(plugin.opened.isEmpty());
-    EXPECT_EQ(list.count(), 1);
-    EXPECT_EQ(ui->messageTexts(), QStringList{"Failed to get file from " + server.url("/missing.p$s")});
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(ui->MessageTexts(), QStringList{"Failed to get file from " + server.Url("/missing.p$s")});
 }
 
 TEST(PlaylistAnyFormat, FilterExtension)

@@ -66,7 +66,7 @@ protected:
         PaintSkinForm(window.ControlSet, painter, window.size());
         painter.end();
         const QRect box = SkinInnerArea(swPlaylist, window.width(), window.height());
-        const QRgb background = CurrentPlaylistRowStyle(window.listView().font()).normalBackground.rgb();
+        const QRgb background = CurrentPlaylistRowStyle(window.ListView().font()).normalBackground.rgb();
         int wrong = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x) {
@@ -88,18 +88,18 @@ TEST_F(PlaylistWindow, ShowsTheSkinsFrameAroundTheList)
     window.resize(300, 130);
     window.show();
     // The built-in pieces: 12 on the left, 20 on the right, a title of 20, a bottom of 32.
-    EXPECT_EQ(window.scrollBox().geometry(), QRect(12, 20, 268, 78));
-    EXPECT_EQ(window.listView().geometry(), QRect(0, 0, 268, 78));
+    EXPECT_EQ(window.ScrollBox().geometry(), QRect(12, 20, 268, 78));
+    EXPECT_EQ(window.ListView().geometry(), QRect(0, 0, 268, 78));
     EXPECT_EQ(WrongPixels(), 0);
     // The text windows under the list are written on the list's colour, not on a blank canvas.
     const QImage shown = window.grab().toImage();
     const SkinRect text = ControlWindowRect(LiveSkinLayout(), PlayListEditorForm_PLTextWindow2);
     EXPECT_EQ(shown.pixelColor(text.x + text.width - 1, text.y + text.height - 1),
-              CurrentPlaylistRowStyle(window.listView().font()).normalBackground);
+              CurrentPlaylistRowStyle(window.ListView().font()).normalBackground);
 
     window.resize(350, 182);
-    EXPECT_EQ(window.scrollBox().geometry(), QRect(12, 20, 318, 130));
-    EXPECT_EQ(window.listView().size(), QSize(318, 130));
+    EXPECT_EQ(window.ScrollBox().geometry(), QRect(12, 20, 318, 130));
+    EXPECT_EQ(window.ListView().size(), QSize(318, 130));
     EXPECT_EQ(WrongPixels(), 0);
 }
 
@@ -118,9 +118,9 @@ TEST_F(PlaylistWindow, ButtonPanelOpensOverTheList)
 class CursorNotingUi : public test::RecordingUiService {
 public:
     explicit CursorNotingUi(QWidget& list) : m_list(list) {}
-    std::optional<FileDialogResult> fileDialog(const FileDialogRequest& request) override
+    std::optional<FileDialogResult> FileDialog(const FileDialogRequest& request) override
     {
-        test::RecordingUiService::fileDialog(request);
+        test::RecordingUiService::FileDialog(request);
         cursorInDialog = m_list.cursor().shape();
         FileDialogResult result;
         result.files = {QStringLiteral("/nowhere/notes.unplayable")};
@@ -148,14 +148,14 @@ TEST_F(PlaylistWindow, AddingFilesShowsTheBusyCursorAndRepaintsTheList)
     window.show();
     QCoreApplication::processEvents();
     PaintCounter counter;
-    window.listView().installEventFilter(&counter);
-    auto service = std::make_unique<CursorNotingUi>(window.listView());
+    window.ListView().installEventFilter(&counter);
+    auto service = std::make_unique<CursorNotingUi>(window.ListView());
     CursorNotingUi& ui = *service;
     ScopedUiService scoped(std::move(service));
 
     AddFilesToPlayListWithOpenDialog(PlayListBox());
     EXPECT_EQ(ui.cursorInDialog, Qt::WaitCursor);
-    EXPECT_FALSE(window.listView().testAttribute(Qt::WA_SetCursor)); // given back afterwards
+    EXPECT_FALSE(window.ListView().testAttribute(Qt::WA_SetCursor)); // given back afterwards
     QCoreApplication::processEvents();
     EXPECT_GT(counter.paints, 0);
 }

@@ -65,7 +65,7 @@ protected:
     void Show(int row, const std::function<int(TTAGDialogForm&)>& handler)
     {
         ui->modalHandler = [&](QDialog& dialog) { return handler(static_cast<TTAGDialogForm&>(dialog)); };
-        ShowFileInfo(list, row, list.item(row).FullPathAndFilename, true, false, QString());
+        ShowFileInfo(list, row, list.Item(row).FullPathAndFilename, true, false, QString());
     }
 
     PlaylistModel list;
@@ -74,20 +74,20 @@ protected:
 
 TEST_F(FileInformation, TagDialogPagesAndUpdatePlaylist)
 {
-    const QString mp3 = folder.file("a.mp3");
-    const QString ogg = folder.file("b.ogg");
+    const QString mp3 = folder.File("a.mp3");
+    const QString ogg = folder.File("b.ogg");
     if (!WriteEncoded(mp3.toStdString(), "libmp3lame", 44100, 2, 44100, Sine(440, 44100, 0.3))
         || !WriteEncoded(ogg.toStdString(), "libvorbis", 44100, 2, 44100, Sine(440, 44100, 0.3)))
         GTEST_SKIP() << "no MP3 or Vorbis encoder";
     ASSERT_TRUE(WriteTags(mp3, {"Mp3 Artist", "Mp3 Title", "Mp3 Album", "2001", "Jazz", "7"}));
     ASSERT_TRUE(WriteTags(ogg, {"Ogg Artist", "", "Ogg Album", "1999", "Folk", "7/12"}));
-    const QString module = folder.file("tune.xm");
+    const QString module = folder.File("tune.xm");
     WriteFile(module.toStdString(), MakeXm("Module Title", {"Bass drum", "Lead"}));
     for (const QString& path : {mp3, ogg, module}) {
         TPlayListBoxItem item;
         item.FullPathAndFilename = path;
         item.TitleName = "Old";
-        list.append(item);
+        list.Append(item);
     }
 
     // The dialog has its controls from its first use on, not from its making.
@@ -109,7 +109,7 @@ TEST_F(FileInformation, TagDialogPagesAndUpdatePlaylist)
         return dialog.result();
     });
     EXPECT_EQ(texts, QStringList({"Mp3 Title", "Mp3 Artist", "Mp3 Album", "7", "2001", "Jazz", "", mp3}));
-    EXPECT_EQ(list.item(0).TitleName, "Old");
+    EXPECT_EQ(list.Item(0).TitleName, "Old");
 
     // "Update Playlist" refreshes tags, length, size and date; a track "7/12" is no number.
     for (int row : {0, 1}) {
@@ -118,14 +118,14 @@ TEST_F(FileInformation, TagDialogPagesAndUpdatePlaylist)
             return dialog.result();
         });
     }
-    EXPECT_EQ(list.item(0).TitleName, "Mp3 Title");
-    EXPECT_EQ(list.item(0).TitleCDIndex, 7);
-    EXPECT_EQ(list.item(0).FilePlaybackLength, 1);
-    EXPECT_EQ(list.item(0).FileSize, QFileInfo(mp3).size());
-    EXPECT_EQ(list.item(1).TitleName, "B"); // no title tag: the display title of the name
-    EXPECT_EQ(list.item(1).ArtistName, "Ogg Artist");
-    EXPECT_EQ(list.item(1).TitleCDIndex, 0);
-    EXPECT_EQ(list.totalSeconds(), 2);
+    EXPECT_EQ(list.Item(0).TitleName, "Mp3 Title");
+    EXPECT_EQ(list.Item(0).TitleCDIndex, 7);
+    EXPECT_EQ(list.Item(0).FilePlaybackLength, 1);
+    EXPECT_EQ(list.Item(0).FileSize, QFileInfo(mp3).size());
+    EXPECT_EQ(list.Item(1).TitleName, "B"); // no title tag: the display title of the name
+    EXPECT_EQ(list.Item(1).ArtistName, "Ogg Artist");
+    EXPECT_EQ(list.Item(1).TitleCDIndex, 0);
+    EXPECT_EQ(list.TotalSeconds(), 2);
 
     // A module's texts on the music page.
     QStringList instruments;
@@ -142,17 +142,17 @@ TEST_F(FileInformation, TagDialogPagesAndUpdatePlaylist)
     // The station being played shows its data; another address shows nothing.
     LoopbackHttpServer server;
     ASSERT_TRUE(
-        WriteEncoded(folder.file("radio.mp3").toStdString(), "libmp3lame", 44100, 2, 4 * 44100, Sine(440, 44100, 0.5)));
-    const QByteArray body = ReadAll(folder.file("radio.mp3"));
-    server.serve("/radio.mp3", {200, body, "Content-Type: audio/mpeg\r\nicy-name: Test Radio\r\nicy-genre: Jazz\r\n"});
-    const QString address = server.url("/radio.mp3");
+        WriteEncoded(folder.File("radio.mp3").toStdString(), "libmp3lame", 44100, 2, 4 * 44100, Sine(440, 44100, 0.5)));
+    const QByteArray body = ReadAll(folder.File("radio.mp3"));
+    server.Serve("/radio.mp3", {200, body, "Content-Type: audio/mpeg\r\nicy-name: Test Radio\r\nicy-genre: Jazz\r\n"});
+    const QString address = server.Url("/radio.mp3");
     MORVEX_AUDIOVIDEO_API_CurrentFileName = address;
     ASSERT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
-    for (const QString& url : {address, server.url("/other.mp3")}) {
+    for (const QString& url : {address, server.Url("/other.mp3")}) {
         TPlayListBoxItem item;
         item.FullPathAndFilename = url;
-        list.append(item);
-        Show(list.count() - 1, [&](TTAGDialogForm& dialog) {
+        list.Append(item);
+        Show(list.Count() - 1, [&](TTAGDialogForm& dialog) {
             EXPECT_EQ(dialog.PageControl1->currentWidget(), dialog.InputURLTabSheet);
             texts = {dialog.ServerNameLabeledEdit->text(), dialog.ServerGenreLabeledEdit->text()};
             return int(TTAGDialogForm::mrClose);
@@ -171,7 +171,7 @@ protected:
     void SetUp() override
     {
         FileInformation::SetUp();
-        ASSERT_GE(bass::cd::RegisterImage(QFile::encodeName(image.cuePath()).toStdString()), 0);
+        ASSERT_GE(bass::cd::RegisterImage(QFile::encodeName(image.CuePath()).toStdString()), 0);
         freedbForm = std::make_unique<TFreeDBInterfaceForm>();
         FreeDBInterfaceForm = freedbForm.get();
         InstallCDDBDialogs();
@@ -180,17 +180,17 @@ protected:
         freedbServers = {};
         freedbServers.Count = 1;
         TCDDBConnect probe;
-        server.connect(probe);
+        server.Connect(probe);
         SetServerVariablesFromString(freedbServers.Servers[0],
                                      probe.ServerAddress + " http 80 /~cddb/cddb.cgi N000.00 W000.00 Loopback");
         Options_freedbLastUsedServer.Value = 0;
-        MORVEX_AUDIOVIDEO_API_CDTrackFileName = image.cuePath() + "/Track00.CDA";
+        MORVEX_AUDIOVIDEO_API_CDTrackFileName = image.CuePath() + "/Track00.CDA";
         MORVEX_AUDIOVIDEO_API_GetCDDiscID();
         discId = MORVEX_AUDIOVIDEO_API_CDDiscID;
         query = MORVEX_AUDIOVIDEO_API_CDDBQuery;
         ASSERT_FALSE(discId.isEmpty());
         ASSERT_EQ(query.split(' ').size(), 6); // id, 3 tracks, 3 offsets, seconds
-        AddCDTracksOfFolder(image.cuePath(), names);
+        AddCDTracksOfFolder(image.CuePath(), names);
         ASSERT_EQ(names.size(), 2);
     }
     void TearDown() override
@@ -205,7 +205,7 @@ protected:
     // Adds the disc's tracks to an empty list, answering the dialogs as given.
     void AddDisc(const std::function<int(QDialog&)>& editorOrChooser)
     {
-        list.clear();
+        list.Clear();
         ui->modalHandler = [&](QDialog& dialog) {
             if (&dialog == FreeDBInterfaceForm) {
                 FreeDBInterfaceForm->SearchfreedbButton->click();
@@ -214,12 +214,12 @@ protected:
             return editorOrChooser(dialog);
         };
         ProccessAddedFiles(list, names, true);
-        ASSERT_EQ(list.count(), 2);
+        ASSERT_EQ(list.Count(), 2);
     }
-    QString stored(const QString& category) const { return folder.file("localcddatabase/" + category + "/" + discId); }
+    QString Stored(const QString& category) const { return folder.File("localcddatabase/" + category + "/" + discId); }
     // Stores this disc under "misc" as an earlier run did: its offsets, revision 2, then Entry's
     // lines (DTITLE on). The bytes stored.
-    QByteArray storeInMisc(const QString& entry) const
+    QByteArray StoreInMisc(const QString& entry) const
     {
         const QStringList words = query.split(' '); // id, 3 tracks, 3 offsets, seconds
         const QByteArray text =
@@ -227,8 +227,8 @@ protected:
              + "\n#\n# Disc length: " + words.value(5)
              + " seconds\n#\n# Revision: 2\n# Submitted via: Tool 1.0\n#\nDISCID=" + discId + "\n" + entry)
                 .toUtf8();
-        EXPECT_TRUE(QDir().mkpath(folder.file("localcddatabase/misc")));
-        WriteAll(stored("misc"), text);
+        EXPECT_TRUE(QDir().mkpath(folder.File("localcddatabase/misc")));
+        WriteAll(Stored("misc"), text);
         return text;
     }
 
@@ -242,8 +242,8 @@ protected:
 
 TEST_F(DiscLookup, NoMatchIsEditedSubmittedAndStored)
 {
-    server.reply("cddb+query", "202 No match for disc ID " + discId.toLatin1() + ".\r\n");
-    server.replyToSubmissions("200 OK, submission has been sent.\r\n");
+    server.Reply("cddb+query", "202 No match for disc ID " + discId.toLatin1() + ".\r\n");
+    server.ReplyToSubmissions("200 OK, submission has been sent.\r\n");
     AddDisc([](QDialog& dialog) {
         auto& editor = dynamic_cast<TCDEntryEditForm&>(dialog);
         EXPECT_EQ(editor.CDTitleEdit->text(), "Unknown Title");
@@ -260,7 +260,7 @@ TEST_F(DiscLookup, NoMatchIsEditedSubmittedAndStored)
         editor.OKButton->click();
         return dialog.result();
     });
-    ASSERT_EQ(server.requests().size(), 2u);
+    ASSERT_EQ(server.Requests().size(), 2u);
     const QStringList words = query.split(' ');
     ASSERT_EQ(words.size(), 6); // id, 3 tracks, 3 offsets, seconds
     const QString expected = "# xmcd\n#\n# Track frame offsets:\n# " + words[2] + "\n# " + words[3] + "\n# " + words[4]
@@ -269,15 +269,15 @@ TEST_F(DiscLookup, NoMatchIsEditedSubmittedAndStored)
           "DISCID=" + discId + "\nDTITLE=Image Artist / Image Album\nDYEAR=2004\nDGENRE=Rock\n"
           "TTITLE0=Opening\nTTITLE1=Closing\nTTITLE2=Data\nEXTD=Made by a test\\\\with a backslash\n"
           "EXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=";
-    const LoopbackRequest submission = server.requests()[1];
+    const LoopbackRequest submission = server.Requests()[1];
     EXPECT_EQ(submission.path, "/~cddb/submit.cgi");
     EXPECT_EQ(QString::fromStdString(submission.body), expected);
-    EXPECT_EQ(submission.header("Category"), "rock");
-    EXPECT_EQ(submission.header("User-Email"), "listener@example.org");
-    EXPECT_EQ(list.item(0).TitleName, "Opening");
-    EXPECT_EQ(list.item(1).ArtistName, "Image Artist");
-    EXPECT_EQ(list.item(1).AlbumName, "Image Album");
-    EXPECT_EQ(ReadAll(stored("rock")), expected.toUtf8() + "\n");
+    EXPECT_EQ(submission.Header("Category"), "rock");
+    EXPECT_EQ(submission.Header("User-Email"), "listener@example.org");
+    EXPECT_EQ(list.Item(0).TitleName, "Opening");
+    EXPECT_EQ(list.Item(1).ArtistName, "Image Artist");
+    EXPECT_EQ(list.Item(1).AlbumName, "Image Album");
+    EXPECT_EQ(ReadAll(Stored("rock")), expected.toUtf8() + "\n");
     EXPECT_TRUE(FreeDBInterfaceForm->CDFound());
 }
 
@@ -287,11 +287,11 @@ TEST_F(DiscLookup, SeveralMatchesOneMatchAndTheLocalCopy)
                              "# Disc length: 10 seconds\r\n#\r\n# Revision: 1\r\n#\r\nDISCID=" + discId.toLatin1()
         + "\r\nDTITLE=AC/DC / Back in Black\r\nDYEAR=1980\r\nDGENRE=Hard Rock\r\nTTITLE0=Hells \r\nTTITLE0=Bells\r\n"
           "TTITLE1=Shoot to Thrill\r\nTTITLE2=Data\r\nEXTD=\r\nPLAYORDER=\r\n.\r\n";
-    server.reply("cddb+query",
+    server.Reply("cddb+query",
                  "211 Found inexact matches, list follows\r\nrock 11111111 Someone / Else\r\n"
                  "misc "
                      + discId.toLatin1() + " AC/DC / Back in Black\r\n.\r\n");
-    server.reply("cddb+read", "210 misc " + discId.toLatin1() + " CD database entry follows\r\n" + entry);
+    server.Reply("cddb+read", "210 misc " + discId.toLatin1() + " CD database entry follows\r\n" + entry);
     QStringList offered;
     AddDisc([&](QDialog& dialog) {
         auto& chooser = dynamic_cast<TCDDBMultipleMatchesForm&>(dialog);
@@ -302,28 +302,28 @@ TEST_F(DiscLookup, SeveralMatchesOneMatchAndTheLocalCopy)
         return dialog.result();
     });
     EXPECT_EQ(offered.size(), 2);
-    ASSERT_EQ(server.requests().size(), 2u);
-    EXPECT_EQ(server.requests()[1].body.rfind("cmd=cddb+read+misc+" + discId.toStdString() + "&", 0), 0u);
-    EXPECT_EQ(list.item(0).ArtistName, "AC/DC");
-    EXPECT_EQ(list.item(0).AlbumName, "Back in Black");
-    EXPECT_EQ(list.item(0).TitleName, "Hells Bells");
-    EXPECT_EQ(list.item(1).TitleName, "Shoot to Thrill");
-    EXPECT_TRUE(QFileInfo::exists(stored("misc")));
+    ASSERT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(server.Requests()[1].body.rfind("cmd=cddb+read+misc+" + discId.toStdString() + "&", 0), 0u);
+    EXPECT_EQ(list.Item(0).ArtistName, "AC/DC");
+    EXPECT_EQ(list.Item(0).AlbumName, "Back in Black");
+    EXPECT_EQ(list.Item(0).TitleName, "Hells Bells");
+    EXPECT_EQ(list.Item(1).TitleName, "Shoot to Thrill");
+    EXPECT_TRUE(QFileInfo::exists(Stored("misc")));
 
     // One match: read and stored under its own category.
-    QFile::remove(stored("misc"));
-    server.reply("cddb+query", "200 rock " + discId.toLatin1() + " AC/DC / Back in Black\r\n");
-    server.reply("cddb+read", "210 rock " + discId.toLatin1() + " CD database entry follows\r\n" + entry);
+    QFile::remove(Stored("misc"));
+    server.Reply("cddb+query", "200 rock " + discId.toLatin1() + " AC/DC / Back in Black\r\n");
+    server.Reply("cddb+read", "210 rock " + discId.toLatin1() + " CD database entry follows\r\n" + entry);
     AddDisc([](QDialog&) { return int(QDialog::Rejected); });
-    EXPECT_EQ(server.requests().size(), 4u);
-    EXPECT_EQ(list.item(1).TitleName, "Shoot to Thrill");
-    EXPECT_TRUE(QFileInfo::exists(stored("rock")));
+    EXPECT_EQ(server.Requests().size(), 4u);
+    EXPECT_EQ(list.Item(1).TitleName, "Shoot to Thrill");
+    EXPECT_TRUE(QFileInfo::exists(Stored("rock")));
 
     // The same disc again: named from the local copy, no request.
     AddDisc([](QDialog&) { return int(QDialog::Rejected); });
-    EXPECT_EQ(server.requests().size(), 4u);
-    EXPECT_EQ(list.item(0).TitleName, "Hells Bells");
-    EXPECT_EQ(ui->messageTexts().count("OK, received CD information from freedb servers."), 2);
+    EXPECT_EQ(server.Requests().size(), 4u);
+    EXPECT_EQ(list.Item(0).TitleName, "Hells Bells");
+    EXPECT_EQ(ui->MessageTexts().count("OK, received CD information from freedb servers."), 2);
 }
 
 // "View Selected File Info" of a disc the local CD database knows: "Edit CD" and Submit. The
@@ -332,7 +332,7 @@ TEST_F(DiscLookup, SeveralMatchesOneMatchAndTheLocalCopy)
 // refused submission still keeps the edit.
 TEST_F(DiscLookup, EditedLocalEntryGoesToTheChosenServerAndStaysStored)
 {
-    storeInMisc(
+    StoreInMisc(
         "DTITLE=Old Artist / Old Album\nDYEAR=1999\nDGENRE=Misc\nTTITLE0=One\nTTITLE1=Two\nTTITLE2=Data\n"
         "EXTD=\nEXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=\n");
     auto editAndSubmit = [this](const QString& category, const QString& album) {
@@ -343,43 +343,43 @@ TEST_F(DiscLookup, EditedLocalEntryGoesToTheChosenServerAndStaysStored)
             editor.OKButton->click();
             return dialog.result();
         };
-        ShowFileInfo(list, -1, image.cuePath() + "/Track01.CDA", true, false, QString());
+        ShowFileInfo(list, -1, image.CuePath() + "/Track01.CDA", true, false, QString());
     };
 
-    server.replyToSubmissions("200 OK, submission has been sent.\r\n");
+    server.ReplyToSubmissions("200 OK, submission has been sent.\r\n");
     editAndSubmit("rock", "New Album");
-    ASSERT_EQ(server.requests().size(), 1u);
-    const LoopbackRequest submission = server.requests()[0];
+    ASSERT_EQ(server.Requests().size(), 1u);
+    const LoopbackRequest submission = server.Requests()[0];
     EXPECT_EQ(submission.path, "/~cddb/submit.cgi");
-    EXPECT_EQ(submission.header("Category"), "rock");
+    EXPECT_EQ(submission.Header("Category"), "rock");
     EXPECT_NE(submission.body.find("# Revision: 3\n"), std::string::npos);
     EXPECT_NE(submission.body.find("DTITLE=Old Artist / New Album\n"), std::string::npos);
-    const QByteArray moved = ReadAll(stored("rock"));
+    const QByteArray moved = ReadAll(Stored("rock"));
     EXPECT_TRUE(moved.contains("DTITLE=Old Artist / New Album\n")) << moved.toStdString();
     EXPECT_TRUE(moved.contains("# Revision: 3\n"));
-    EXPECT_FALSE(QFileInfo::exists(stored("misc")));
-    EXPECT_EQ(ui->messageTexts(), QStringList({"OK, submission has been sent to freedb servers."}));
+    EXPECT_FALSE(QFileInfo::exists(Stored("misc")));
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"OK, submission has been sent to freedb servers."}));
 
     // Refused: the server's words are shown and the edit is kept, its revision unchanged.
     ui->messages.clear();
-    server.replyToSubmissions("501 Entry rejected: bad genre.\r\n");
+    server.ReplyToSubmissions("501 Entry rejected: bad genre.\r\n");
     editAndSubmit("jazz", "Refused Album");
-    EXPECT_EQ(server.requests().size(), 2u);
-    EXPECT_EQ(ui->messageTexts(), QStringList({"501 Entry rejected: bad genre."}));
-    const QByteArray kept = ReadAll(stored("jazz"));
+    EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"501 Entry rejected: bad genre."}));
+    const QByteArray kept = ReadAll(Stored("jazz"));
     EXPECT_TRUE(kept.contains("DTITLE=Old Artist / Refused Album\n")) << kept.toStdString();
     EXPECT_TRUE(kept.contains("# Revision: 3\n"));
-    EXPECT_FALSE(QFileInfo::exists(stored("rock")));
+    EXPECT_FALSE(QFileInfo::exists(Stored("rock")));
 }
 
 // A title emptied in "Edit CD" keeps its track's place: the titles after it reach the server
 // and the local CD database on the first submission and again on the next one.
 TEST_F(DiscLookup, EmptiedTitleKeepsTheTitlesAfterItThroughTwoSubmissions)
 {
-    storeInMisc(
+    StoreInMisc(
         "DTITLE=Band / Album\nDYEAR=1999\nDGENRE=Misc\nTTITLE0=One\nTTITLE1=Two\nTTITLE2=Data\n"
         "EXTD=\nEXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=\n");
-    server.replyToSubmissions("200 OK, submission has been sent.\r\n");
+    server.ReplyToSubmissions("200 OK, submission has been sent.\r\n");
     QStringList shown;
     auto submit = [&](bool emptySecond) {
         shown.clear();
@@ -392,21 +392,21 @@ TEST_F(DiscLookup, EmptiedTitleKeepsTheTitlesAfterItThroughTwoSubmissions)
             editor.OKButton->click();
             return dialog.result();
         };
-        ShowFileInfo(list, -1, image.cuePath() + "/Track01.CDA", true, false, QString());
+        ShowFileInfo(list, -1, image.CuePath() + "/Track01.CDA", true, false, QString());
     };
 
     submit(true);
     EXPECT_EQ(shown, QStringList({"One", "Two", "Data"}));
     submit(false);
     EXPECT_EQ(shown, QStringList({"One", "", "Data"}));
-    ASSERT_EQ(server.requests().size(), 2u);
-    for (const LoopbackRequest& submission : server.requests())
+    ASSERT_EQ(server.Requests().size(), 2u);
+    for (const LoopbackRequest& submission : server.Requests())
         EXPECT_NE(submission.body.find("\nTTITLE0=One\nTTITLE1=\nTTITLE2=Data\nEXTD="), std::string::npos)
             << submission.body;
-    EXPECT_NE(server.requests()[1].body.find("# Revision: 4\n"), std::string::npos);
-    const QByteArray kept = ReadAll(stored("misc"));
+    EXPECT_NE(server.Requests()[1].body.find("# Revision: 4\n"), std::string::npos);
+    const QByteArray kept = ReadAll(Stored("misc"));
     EXPECT_TRUE(kept.contains("\nTTITLE0=One\nTTITLE1=\nTTITLE2=Data\n")) << kept.toStdString();
-    EXPECT_EQ(ui->messageTexts().count("OK, submission has been sent to freedb servers."), 2);
+    EXPECT_EQ(ui->MessageTexts().count("OK, submission has been sent to freedb servers."), 2);
 }
 
 // Resubmitting from the file information to a server that never answers shows the search
@@ -416,7 +416,7 @@ TEST_F(DiscLookup, EmptiedTitleKeepsTheTitlesAfterItThroughTwoSubmissions)
 // the server holds the request, so the wait is under way.
 TEST_F(DiscLookup, ResubmissionToASilentServerShowsTheWaitAndCancelEndsIt)
 {
-    storeInMisc("DTITLE=Band / Album\nTTITLE0=One\nTTITLE1=Two\nTTITLE2=Data\nPLAYORDER=\n");
+    StoreInMisc("DTITLE=Band / Album\nTTITLE0=One\nTTITLE1=Two\nTTITLE2=Data\nPLAYORDER=\n");
     TFreeDBInterfaceForm& form = *FreeDBInterfaceForm;
     struct Seen {
         bool visible = false, searchEnabled = true;
@@ -424,18 +424,18 @@ TEST_F(DiscLookup, ResubmissionToASilentServerShowsTheWaitAndCancelEndsIt)
         size_t requests = 0;
     };
     std::optional<Seen> seen;
-    server.takeOver([&](int, const LoopbackRequest&) {
+    server.TakeOver([&](int, const LoopbackRequest&) {
         QMetaObject::invokeMethod(
             &form,
             [&] {
                 seen = Seen{form.isVisible(), form.SearchfreedbButton->isEnabled(), form.Label1->text(),
-                            server.requests().size()};
+                            server.Requests().size()};
                 SavePictureIfAsked(form, "freedb_submission_wait");
                 ClickThroughWindow(*form.SearchfreedbButton); // held back
                 ClickThroughWindow(*form.Button2);
             },
             Qt::QueuedConnection);
-        gate.wait();
+        gate.Wait();
     });
     ui->modalHandler = [](QDialog& dialog) {
         auto& editor = dynamic_cast<TCDEntryEditForm&>(dialog);
@@ -444,26 +444,26 @@ TEST_F(DiscLookup, ResubmissionToASilentServerShowsTheWaitAndCancelEndsIt)
         editor.OKButton->click();
         return dialog.result();
     };
-    ShowFileInfo(list, -1, image.cuePath() + "/Track01.CDA", true, false, QString());
-    gate.open();
+    ShowFileInfo(list, -1, image.CuePath() + "/Track01.CDA", true, false, QString());
+    gate.Open();
 
     ASSERT_TRUE(seen.has_value());
     EXPECT_TRUE(seen->visible);
     EXPECT_FALSE(seen->searchEnabled);
     EXPECT_EQ(seen->status, "Submitting to " + form.CDDBComponent().ServerAddress);
     EXPECT_EQ(seen->requests, 1u);
-    EXPECT_EQ(server.requests().size(), 1u);
-    EXPECT_EQ(server.requests()[0].path, "/~cddb/submit.cgi");
-    EXPECT_NE(server.requests()[0].body.find("# Revision: 3\n"), std::string::npos);
-    EXPECT_TRUE(ui->messages.empty()) << ui->messageTexts().join('|').toStdString();
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].path, "/~cddb/submit.cgi");
+    EXPECT_NE(server.Requests()[0].body.find("# Revision: 3\n"), std::string::npos);
+    EXPECT_TRUE(ui->messages.empty()) << ui->MessageTexts().join('|').toStdString();
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(form.SearchfreedbButton->isEnabled());
     EXPECT_EQ(form.Label1->text(), "Ready");
 
-    const QByteArray kept = ReadAll(stored("jazz"));
+    const QByteArray kept = ReadAll(Stored("jazz"));
     EXPECT_TRUE(kept.contains("DTITLE=Band / Edited Album\n")) << kept.toStdString();
     EXPECT_TRUE(kept.contains("# Revision: 2\n"));
-    EXPECT_FALSE(QFileInfo::exists(stored("misc")));
+    EXPECT_FALSE(QFileInfo::exists(Stored("misc")));
     EXPECT_EQ(CurrentCDDBEntry.CDTitle, "Edited Album");
     EXPECT_EQ(CurrentCDDBEntry.Revision, "2");
     EXPECT_EQ(CurrentCDDBEntry.Category, "jazz");
@@ -476,28 +476,28 @@ TEST_F(DiscLookup, ResubmissionToASilentServerShowsTheWaitAndCancelEndsIt)
         editor.Button2->click();
         return dialog.result();
     };
-    ShowFileInfo(list, -1, image.cuePath() + "/Track01.CDA", true, false, QString());
+    ShowFileInfo(list, -1, image.CuePath() + "/Track01.CDA", true, false, QString());
     EXPECT_EQ(shownAlbum, "Edited Album");
     EXPECT_EQ(shownRevision, "2");
-    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 TEST_F(DiscLookup, ASecondLookupWhileOneRunsIsRefused)
 {
-    server.reply("cddb+query", "202 No match.\r\n");
+    server.Reply("cddb+query", "202 No match.\r\n");
     int nested = -1;
     AddDisc([&](QDialog& dialog) {
         // While the editor is up, the disc is asked for again (another window, a timer).
         PlaylistModel other;
         ProccessAddedFiles(other, names, true);
-        nested = other.count();
+        nested = other.Count();
         dynamic_cast<TCDEntryEditForm&>(dialog).Button2->click();
         return dialog.result();
     });
     EXPECT_EQ(nested, 2);
-    EXPECT_EQ(server.requests().size(), 1u);
-    EXPECT_EQ(ui->messageTexts().filter("already running").size(), 1);
-    EXPECT_EQ(list.item(0).TitleName, "Track01");
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(ui->MessageTexts().filter("already running").size(), 1);
+    EXPECT_EQ(list.Item(0).TitleName, "Track01");
 }
 
 } // namespace

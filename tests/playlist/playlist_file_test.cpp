@@ -99,18 +99,18 @@ TEST(PlaylistFile, HandBuiltFileLoadsFieldForFieldAndSavesByteIdentical)
     TempProgramFolder folder;
     UiRecorder ui;
     const QByteArray bytes = HandBuiltRecord("/music/a.mp3", 0) + HandBuiltRecord("http://radio/x", 1);
-    WriteAll(folder.file("hand.vxl"), bytes);
+    WriteAll(folder.File("hand.vxl"), bytes);
 
     PlaylistModel list;
-    list.append(Item("old", 5));
-    EXPECT_EQ(LoadPlaylistFile(list, folder.file("hand.vxl"), true), PlaylistFileLoad::Loaded);
-    ASSERT_EQ(list.count(), 2);
-    ExpectHandBuiltItem(list.item(0), "/music/a.mp3", 0);
-    ExpectHandBuiltItem(list.item(1), "http://radio/x", 1);
-    EXPECT_EQ(list.totalSeconds(), 0); // unknown lengths count nothing
+    list.Append(Item("old", 5));
+    EXPECT_EQ(LoadPlaylistFile(list, folder.File("hand.vxl"), true), PlaylistFileLoad::Loaded);
+    ASSERT_EQ(list.Count(), 2);
+    ExpectHandBuiltItem(list.Item(0), "/music/a.mp3", 0);
+    ExpectHandBuiltItem(list.Item(1), "http://radio/x", 1);
+    EXPECT_EQ(list.TotalSeconds(), 0); // unknown lengths count nothing
 
-    ASSERT_TRUE(SavePlaylistFile(list, folder.file("again.VXL")));
-    EXPECT_EQ(ReadAll(folder.file("again.VXL")), bytes);
+    ASSERT_TRUE(SavePlaylistFile(list, folder.File("again.VXL")));
+    EXPECT_EQ(ReadAll(folder.File("again.VXL")), bytes);
     EXPECT_TRUE(ui->messages.empty());
 }
 
@@ -121,24 +121,24 @@ TEST(PlaylistFile, NamesThatAreNotUtf8KeepTheirBytes)
     // Latin-1, a cut sequence, an encoded surrogate and an overlong form, beside valid UTF-8.
     const QByteArray bytes = HandBuiltRecord("/music/Caf\xe9.mp3", 0)
                              + HandBuiltRecord("/m/\xc3 \xed\xa0\x80 \xc0\xaf \xf0\x9f\x8e\xb5.ogg", 1);
-    WriteAll(folder.file("latin.VXL"), bytes);
+    WriteAll(folder.File("latin.VXL"), bytes);
     PlaylistModel list;
-    ASSERT_EQ(LoadPlaylistFile(list, folder.file("latin.VXL"), true), PlaylistFileLoad::Loaded);
-    ASSERT_EQ(list.count(), 2);
-    EXPECT_TRUE(list.item(0).FullPathAndFilename.startsWith("/music/Caf"));
-    ASSERT_TRUE(SavePlaylistFile(list, folder.file("latin.VXL")));
-    EXPECT_EQ(ReadAll(folder.file("latin.VXL")), bytes);
+    ASSERT_EQ(LoadPlaylistFile(list, folder.File("latin.VXL"), true), PlaylistFileLoad::Loaded);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_TRUE(list.Item(0).FullPathAndFilename.startsWith("/music/Caf"));
+    ASSERT_TRUE(SavePlaylistFile(list, folder.File("latin.VXL")));
+    EXPECT_EQ(ReadAll(folder.File("latin.VXL")), bytes);
 }
 
 TEST(PlaylistFile, EmptyStringsAndEmptyPlaylist)
 {
     PlaylistModel list;
-    list.append(TPlayListBoxItem{});
+    list.Append(TPlayListBoxItem{});
     EXPECT_EQ(PlaylistToBytes(list).size(), 6 * 4 + 85);
     EXPECT_EQ(PlaylistToBytes(PlaylistModel()).size(), 0);
     PlaylistModel loaded;
     EXPECT_FALSE(ReadPlaylistFromStream(loaded, QByteArray(), false).damaged);
-    EXPECT_EQ(loaded.count(), 0);
+    EXPECT_EQ(loaded.Count(), 0);
 }
 
 TEST(PlaylistFile, CutAtEveryFieldBoundaryLoadsTheWholeRecords)
@@ -154,10 +154,10 @@ TEST(PlaylistFile, CutAtEveryFieldBoundaryLoadsTheWholeRecords)
             PlaylistModel list;
             const PlaylistStreamResult result = ReadPlaylistFromStream(list, file.left(cut), false);
             const int whole = cut >= file.size() ? 2 : (cut >= first.size() ? 1 : 0);
-            EXPECT_EQ(list.count(), whole) << cut;
+            EXPECT_EQ(list.Count(), whole) << cut;
             EXPECT_EQ(result.damaged, cut != first.size() && cut != file.size()) << cut;
             if (whole >= 1)
-                ExpectHandBuiltItem(list.item(0), "/a", 0);
+                ExpectHandBuiltItem(list.Item(0), "/a", 0);
         }
     }
 }
@@ -172,8 +172,8 @@ TEST(PlaylistFile, HostileLengthsEndTheReadWithoutAllocating)
         PlaylistModel list;
         const PlaylistStreamResult result = ReadPlaylistFromStream(list, bad, false);
         EXPECT_TRUE(result.damaged) << length;
-        ASSERT_EQ(list.count(), 1);
-        EXPECT_EQ(list.text(0), "/ok");
+        ASSERT_EQ(list.Count(), 1);
+        EXPECT_EQ(list.Text(0), "/ok");
     }
 }
 
@@ -182,16 +182,16 @@ TEST(PlaylistFile, FailedLoadKeepsThePlaylistAndSaysSo)
     TempProgramFolder folder;
     UiRecorder ui;
     PlaylistModel list;
-    list.append(Item("keep", 3));
-    list.setCurrentIndex(0);
-    EXPECT_EQ(LoadPlaylistFile(list, folder.file("missing.VXL"), true), PlaylistFileLoad::Failed);
+    list.Append(Item("keep", 3));
+    list.SetCurrentIndex(0);
+    EXPECT_EQ(LoadPlaylistFile(list, folder.File("missing.VXL"), true), PlaylistFileLoad::Failed);
     EXPECT_EQ(RowTexts(list), QStringList{"keep"});
-    EXPECT_EQ(list.currentIndex(), 0);
-    EXPECT_EQ(ui->messageTexts(), QStringList{"Loading Playlist Failed..."});
+    EXPECT_EQ(list.CurrentIndex(), 0);
+    EXPECT_EQ(ui->MessageTexts(), QStringList{"Loading Playlist Failed..."});
 
     // Without clearing, a damaged file appends what is whole and shows nothing.
-    WriteAll(folder.file("cut.VXL"), HandBuiltRecord("/x", 0) + QByteArray("\x02\x00", 2));
-    EXPECT_EQ(LoadPlaylistFile(list, folder.file("cut.VXL"), false), PlaylistFileLoad::Damaged);
+    WriteAll(folder.File("cut.VXL"), HandBuiltRecord("/x", 0) + QByteArray("\x02\x00", 2));
+    EXPECT_EQ(LoadPlaylistFile(list, folder.File("cut.VXL"), false), PlaylistFileLoad::Damaged);
     EXPECT_EQ(RowTexts(list), (QStringList{"keep", "/x"}));
     EXPECT_EQ(ui->messages.size(), 1u);
 }
@@ -207,7 +207,7 @@ TEST(PlaylistFile, DamagedDefaultPlaylistIsKeptBeforeTheCloseWritesOverIt)
     LoadDefaultPlaylistAtStart();
     EXPECT_EQ(RowTexts(PlayListBox()), QStringList{"/a"});
     const QString copy = DefaultPlaylistFileName() + ".damaged";
-    EXPECT_EQ(ui->messageTexts(), QStringList{"Loading Playlist Failed...\nThe damaged file was kept as " + copy});
+    EXPECT_EQ(ui->MessageTexts(), QStringList{"Loading Playlist Failed...\nThe damaged file was kept as " + copy});
     SaveDefaultPlaylistAtClose();
     EXPECT_EQ(ReadAll(DefaultPlaylistFileName()), first);
     EXPECT_EQ(ReadAll(copy), cut);
@@ -216,7 +216,7 @@ TEST(PlaylistFile, DamagedDefaultPlaylistIsKeptBeforeTheCloseWritesOverIt)
     WriteAll(DefaultPlaylistFileName(), cut.left(3));
     ui->messages.clear();
     LoadDefaultPlaylistAtStart();
-    EXPECT_EQ(ui->messageTexts(),
+    EXPECT_EQ(ui->MessageTexts(),
               QStringList{"Loading Playlist Failed...\nThe damaged file was kept as " + copy + ".1"});
     EXPECT_EQ(ReadAll(copy + ".1"), cut.left(3));
     EXPECT_EQ(ReadAll(copy), cut);
@@ -230,13 +230,13 @@ TEST(PlaylistFile, FailedSaveSaysSoAndLeavesWhatWasThere)
     PlaylistModel list;
     FillRows(list, 3);
     // A target that cannot be replaced (a folder of that name), and one in a missing folder.
-    ASSERT_TRUE(QDir().mkpath(folder.file("taken.VXL/inside")));
-    EXPECT_FALSE(SavePlaylistFile(list, folder.file("taken.VXL")));
-    EXPECT_FALSE(SavePlaylistFile(list, folder.file("missing/list.VXL")));
-    EXPECT_EQ(ui->messageTexts(), QStringList({"Saving Playlist Failed...", "Saving Playlist Failed..."}));
-    EXPECT_TRUE(QDir(folder.file("taken.VXL/inside")).exists());
+    ASSERT_TRUE(QDir().mkpath(folder.File("taken.VXL/inside")));
+    EXPECT_FALSE(SavePlaylistFile(list, folder.File("taken.VXL")));
+    EXPECT_FALSE(SavePlaylistFile(list, folder.File("missing/list.VXL")));
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"Saving Playlist Failed...", "Saving Playlist Failed..."}));
+    EXPECT_TRUE(QDir(folder.File("taken.VXL/inside")).exists());
     // No temporary file is left behind.
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{});
+    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files), QStringList{});
 }
 
 TEST(PlaylistFile, DefaultPlaylistAtStartAndClose)
@@ -244,19 +244,19 @@ TEST(PlaylistFile, DefaultPlaylistAtStartAndClose)
     TempProgramFolder folder;
     UiRecorder ui;
     ClearPlaylist(PlayListBox());
-    ASSERT_EQ(DefaultPlaylistFileName(), folder.file("morvex4.VXL"));
+    ASSERT_EQ(DefaultPlaylistFileName(), folder.File("morvex4.VXL"));
     LoadDefaultPlaylistAtStart(); // the very first start
-    EXPECT_EQ(ui->messageTexts(), QStringList{"Loading Playlist Failed..."});
-    EXPECT_EQ(PlayListBox().count(), 0);
+    EXPECT_EQ(ui->MessageTexts(), QStringList{"Loading Playlist Failed..."});
+    EXPECT_EQ(PlayListBox().Count(), 0);
 
     TPlayListBoxItem big = Item("/big.flac", 60);
     big.FileSize = 3000000000LL;
-    PlayListBox().append(big);
+    PlayListBox().Append(big);
     SaveDefaultPlaylistAtClose();
     ClearPlaylist(PlayListBox());
     LoadDefaultPlaylistAtStart();
-    ASSERT_EQ(PlayListBox().count(), 1);
-    EXPECT_EQ(PlayListBox().item(0), big);
+    ASSERT_EQ(PlayListBox().Count(), 1);
+    EXPECT_EQ(PlayListBox().Item(0), big);
     EXPECT_EQ(TotalPlaylistSeconds(), 60);
     EXPECT_EQ(ui->messages.size(), 1u);
     ClearPlaylist(PlayListBox());

@@ -21,21 +21,21 @@ inline TPlayListBoxItem Item(const QString& path, int32_t length = 0)
 inline void FillRows(PlaylistModel& list, int count)
 {
     for (int i = 0; i < count; ++i)
-        list.append(Item(QStringLiteral("r%1").arg(i), 10 + i));
+        list.Append(Item(QStringLiteral("r%1").arg(i), 10 + i));
 }
 
 inline QStringList RowTexts(const PlaylistModel& list)
 {
     QStringList texts;
-    for (int row = 0; row < list.count(); ++row)
-        texts << list.text(row);
+    for (int row = 0; row < list.Count(); ++row)
+        texts << list.Text(row);
     return texts;
 }
 
 inline void Select(PlaylistModel& list, std::initializer_list<int> rows)
 {
     for (int row : rows)
-        list.setSelected(row, true);
+        list.SetSelected(row, true);
 }
 
 } // namespace morvex::test

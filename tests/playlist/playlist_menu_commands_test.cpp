@@ -82,8 +82,8 @@ protected:
     void AddSelected(const QStringList& paths)
     {
         for (const QString& path : paths) {
-            list.append(Row(path));
-            list.setSelected(list.count() - 1, true);
+            list.Append(Row(path));
+            list.SetSelected(list.Count() - 1, true);
         }
     }
 
@@ -139,7 +139,7 @@ TEST_F(PlaylistConversion, JobByKindOfRow)
 TEST_F(PlaylistConversion, WorksOnTheRowsSelectedAtTheStartOneRunAtATime)
 {
     AddSelected({"/m/a.wav", "/m/b.wav"});
-    list.append(Row("/m/unselected.wav"));
+    list.Append(Row("/m/unselected.wav"));
     AddSelected({"/m/c.wav"});
     QStringList converted;
     bool runningInside = false;
@@ -148,7 +148,7 @@ TEST_F(PlaylistConversion, WorksOnTheRowsSelectedAtTheStartOneRunAtATime)
         runningInside = PlaylistConversionRunning();
         if (converted.size() == 2) {
             // Half way the user removes a row, sorts, adds one and asks for a second run.
-            list.remove(2);
+            list.Remove(2);
             ReversePlaylist(list);
             AddSelected({"/m/late.wav"});
             ConvertSelectedPlaylistRows(list, [&](const PlaylistConversionJob& second) { converted << second.Source; });
@@ -160,8 +160,8 @@ TEST_F(PlaylistConversion, WorksOnTheRowsSelectedAtTheStartOneRunAtATime)
     EXPECT_TRUE(ui->messages.empty());
 
     // A run after the first one ended converts again.
-    list.setAllSelected(false);
-    list.setSelected(0, true);
+    list.SetAllSelected(false);
+    list.SetSelected(0, true);
     converted.clear();
     ConvertSelectedPlaylistRows(list, [&](const PlaylistConversionJob& job) { converted << job.Source; });
     EXPECT_EQ(converted.size(), 1);
@@ -169,27 +169,27 @@ TEST_F(PlaylistConversion, WorksOnTheRowsSelectedAtTheStartOneRunAtATime)
 
 TEST_F(PlaylistConversion, NothingSelectedAsksForARow)
 {
-    list.append(Row("/m/a.wav"));
+    list.Append(Row("/m/a.wav"));
     int calls = 0;
     ConvertSelectedPlaylistRows(list, [&](const PlaylistConversionJob&) { ++calls; });
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(ui->messageTexts(), QStringList{"Please Select a CD Track"});
+    EXPECT_EQ(ui->MessageTexts(), QStringList{"Please Select a CD Track"});
 }
 
 TEST_F(PlaylistConversion, ArchiveMemberIsUnpackedForItsConversionAndRemovedAfter)
 {
-    ASSERT_TRUE(plugins.loaded());
-    const QString archive = folder.file("music.zip");
+    ASSERT_TRUE(plugins.Loaded());
+    const QString archive = folder.File("music.zip");
     ASSERT_TRUE(WriteZip(archive, {ZipFile("album/song.wav", "audio")}));
     AddSelected({archive + "/album/song.wav", archive + "/album/.."});
-    const QString unpacked = folder.file("tempunzipped/info/song.wav");
+    const QString unpacked = folder.File("tempunzipped/info/song.wav");
     QStringList converted;
     ConvertSelectedPlaylistRows(list, [&](const PlaylistConversionJob& job) {
         converted << job.Source;
         EXPECT_TRUE(QFile::exists(job.Source));
     });
     EXPECT_EQ(converted, QStringList{unpacked}); // ".." names no file: not unpacked, not converted
-    EXPECT_TRUE(QDir(folder.file("tempunzipped/info")).isEmpty());
+    EXPECT_TRUE(QDir(folder.File("tempunzipped/info")).isEmpty());
 }
 
 TEST(PlaylistRowCommands, ContainingFolderOnlyForAnExistingLocalFolder)
@@ -198,22 +198,22 @@ TEST(PlaylistRowCommands, ContainingFolderOnlyForAnExistingLocalFolder)
     UiRecorder ui;
     PlaylistModel list;
     for (const QString& path :
-         {folder.file("a.wav"), QStringLiteral("http://radio.example/live"), QStringLiteral("/no/such/folder/b.wav")})
-        list.append(Row(path));
+         {folder.File("a.wav"), QStringLiteral("http://radio.example/live"), QStringLiteral("/no/such/folder/b.wav")})
+        list.Append(Row(path));
     OpenPlaylistRowFolder(list, 0);
     OpenPlaylistRowFolder(list, 1);
     OpenPlaylistRowFolder(list, 2);
     OpenPlaylistRowFolder(list, 3); // no row
-    EXPECT_EQ(ui->openedPaths, std::vector<QString>{QDir::cleanPath(folder.file(""))});
-    EXPECT_EQ(ui->messageTexts(), (QStringList{"An internet address has no folder to open.",
+    EXPECT_EQ(ui->openedPaths, std::vector<QString>{QDir::cleanPath(folder.File(""))});
+    EXPECT_EQ(ui->MessageTexts(), (QStringList{"An internet address has no folder to open.",
                                                "The folder /no/such/folder does not exist."}));
 }
 
 TEST(PlaylistRowCommands, FileInformationRefreshesTheRowWhereverItMoved)
 {
     PlaylistModel list;
-    list.append(Row("/m/a.wav"));
-    list.append(Row("/m/b.wav"));
+    list.Append(Row("/m/a.wav"));
+    list.Append(Row("/m/b.wav"));
     const PlaylistMenuActionsRecord saved = PlaylistMenuActions;
     QString asked;
     PlaylistMenuActions.ShowFileInfo = [&](const QString& file, TPlayListBoxItem* record, bool online, bool fromLibrary,
@@ -228,18 +228,18 @@ TEST(PlaylistRowCommands, FileInformationRefreshesTheRowWhereverItMoved)
     };
     ShowPlaylistRowFileInfo(list, 1, true);
     EXPECT_EQ(asked, "/m/b.wav");
-    EXPECT_EQ(list.item(0).TitleName, "New title");
-    EXPECT_EQ(list.item(1).TitleName, "Title");
+    EXPECT_EQ(list.Item(0).TitleName, "New title");
+    EXPECT_EQ(list.Item(1).TitleName, "Title");
 
     // Refreshed after its row was removed: nothing is written.
     PlaylistMenuActions.ShowFileInfo = [&](const QString&, TPlayListBoxItem* record, bool, bool, const QString&) {
-        list.remove(0);
+        list.Remove(0);
         record->TitleName = "Lost";
         return true;
     };
     ShowPlaylistRowFileInfo(list, 0, false);
-    EXPECT_EQ(list.count(), 1);
-    EXPECT_EQ(list.item(0).TitleName, "Title");
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Item(0).TitleName, "Title");
     PlaylistMenuActions = saved;
 }
 
@@ -250,16 +250,16 @@ TEST(PlaylistRowCommands, SelectedRowsToTheLibraryAndAddressesToTheFavourites)
     SetDefaultSettings();
     PlaylistModel list;
     for (const char* path : {"/m/a.wav", "http://radio.example/live", "/m/c.wav"})
-        list.append(Row(QString::fromLatin1(path)));
-    list.setSelected(1, true);
-    list.setSelected(2, true);
+        list.Append(Row(QString::fromLatin1(path)));
+    list.SetSelected(1, true);
+    list.SetSelected(2, true);
 
     LibraryModel& library = LibraryForAdding();
-    const int before = library.count();
+    const int before = library.Count();
     AddSelectedPlaylistRowsToLibrary(list);
-    ASSERT_EQ(library.count(), before + 2);
-    EXPECT_EQ(library.item(before + 1).FullPathAndFilename, "/m/c.wav");
-    EXPECT_EQ(library.item(before + 1).TitleName, "Title");
+    ASSERT_EQ(library.Count(), before + 2);
+    EXPECT_EQ(library.Item(before + 1).FullPathAndFilename, "/m/c.wav");
+    EXPECT_EQ(library.Item(before + 1).TitleName, "Title");
     CloseLibrary();
 
     const PlaylistMenuActionsRecord saved = PlaylistMenuActions;
@@ -281,7 +281,7 @@ TEST(PlaylistSongValues, SliderValueGoesIntoThePlayingRowInAdvancedModeOnly)
     PlaylistModel& list = PlayListBox();
     ClearPlaylist(list);
     for (const char* path : {"/m/a.wav", "/m/b.wav", "/m/c.wav"})
-        list.append(Row(QString::fromLatin1(path)));
+        list.Append(Row(QString::fromLatin1(path)));
     CurrentPlaylistIndex = 2;
     struct Case {
         int control;
@@ -304,7 +304,7 @@ TEST(PlaylistSongValues, SliderValueGoesIntoThePlayingRowInAdvancedModeOnly)
         Options_PlaylistAdvancedMode.Value = false;
         AdvancedPlaylist_SetValueToCurrentPlayListBoxItemFromPlayer(c.control);
         const auto stored = [&] {
-            const TPlayListBoxItem& item = list.item(2);
+            const TPlayListBoxItem& item = list.Item(2);
             return c.band < 0 ? item.*c.field : item.EQBandValues[size_t(c.band)];
         };
         EXPECT_EQ(stored(), 0);
@@ -313,11 +313,11 @@ TEST(PlaylistSongValues, SliderValueGoesIntoThePlayingRowInAdvancedModeOnly)
         EXPECT_EQ(stored(), value);
     }
     // Controls between the bands and the volume are no song values.
-    const TPlayListBoxItem before = list.item(2);
+    const TPlayListBoxItem before = list.Item(2);
     for (int control : {int(DeckForm_VolumeImage), EqualizerForm_EQBand1Image + 1})
         AdvancedPlaylist_SetValueToCurrentPlayListBoxItemFromPlayer(control);
-    EXPECT_EQ(list.item(2), before);
-    EXPECT_EQ(list.item(1).TempoValue, 0);
+    EXPECT_EQ(list.Item(2), before);
+    EXPECT_EQ(list.Item(1).TempoValue, 0);
     ClearPlaylist(list);
     SetDefaultSettings();
 }

@@ -26,12 +26,12 @@ TEST(PlaylistModel, DeleteAdjustsTheCurrentRowAndTheTotal)
     for (const auto& c : cases) {
         PlaylistModel list;
         FillRows(list, 5); // lengths 10..14, total 60
-        list.setCurrentIndex(c.current);
+        list.SetCurrentIndex(c.current);
         DeletePlaylistItem(list, c.deleted);
         const bool inRange = c.deleted >= 0 && c.deleted < 5;
-        EXPECT_EQ(list.currentIndex(), c.currentAfter) << c.deleted;
-        EXPECT_EQ(list.count(), inRange ? 4 : 5);
-        EXPECT_EQ(list.totalSeconds(), inRange ? 60 - (10 + c.deleted) : 60);
+        EXPECT_EQ(list.CurrentIndex(), c.currentAfter) << c.deleted;
+        EXPECT_EQ(list.Count(), inRange ? 4 : 5);
+        EXPECT_EQ(list.TotalSeconds(), inRange ? 60 - (10 + c.deleted) : 60);
     }
 }
 
@@ -42,15 +42,15 @@ TEST(PlaylistModel, TotalCountsOnlyKnownLengths)
     AddPlaylistItem(list, Item("b", -1));
     AddPlaylistItem(list, Item("c", 0));
     AddPlaylistItem(list, Item("d", 20));
-    EXPECT_EQ(list.totalSeconds(), 120);
-    list.replaceItem(1, Item("b", 30)); // a tag read finds the length
-    list.replaceItem(0, Item("a", -5));
-    EXPECT_EQ(list.totalSeconds(), 50);
+    EXPECT_EQ(list.TotalSeconds(), 120);
+    list.ReplaceItem(1, Item("b", 30)); // a tag read finds the length
+    list.ReplaceItem(0, Item("a", -5));
+    EXPECT_EQ(list.TotalSeconds(), 50);
     DeletePlaylistItem(list, 0); // unknown length: nothing leaves the total
-    EXPECT_EQ(list.totalSeconds(), 50);
+    EXPECT_EQ(list.TotalSeconds(), 50);
     ClearPlaylist(list);
-    EXPECT_EQ(list.totalSeconds(), 0);
-    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(list.TotalSeconds(), 0);
+    EXPECT_EQ(list.Count(), 0);
 }
 
 TEST(PlaylistModel, DeletingFlagIsSetOnlyWhileARowGoes)
@@ -58,7 +58,7 @@ TEST(PlaylistModel, DeletingFlagIsSetOnlyWhileARowGoes)
     PlaylistModel list;
     FillRows(list, 2);
     std::vector<bool> seen;
-    list.subscribe([&] { seen.push_back(PlaylistDeletingItem); });
+    list.Subscribe([&] { seen.push_back(PlaylistDeletingItem); });
     DeletePlaylistItem(list, 0);
     EXPECT_EQ(seen, std::vector<bool>{true});
     EXPECT_FALSE(PlaylistDeletingItem);
@@ -68,21 +68,21 @@ TEST(PlaylistModel, SelectionOperations)
 {
     PlaylistModel list;
     FillRows(list, 5);
-    list.setCurrentIndex(3);
+    list.SetCurrentIndex(3);
     Select(list, {1, 3});
     InvertPlaylistSelection(list);
-    EXPECT_EQ(list.selectedCount(), 3);
-    EXPECT_EQ(list.firstSelected(), 0);
+    EXPECT_EQ(list.SelectedCount(), 3);
+    EXPECT_EQ(list.FirstSelected(), 0);
     KeepOnlySelectedPlaylistItems(list); // keeps r0, r2, r4
     EXPECT_EQ(RowTexts(list), (QStringList{"r0", "r2", "r4"}));
-    EXPECT_EQ(list.currentIndex(), -1);
-    EXPECT_EQ(list.totalSeconds(), 10 + 12 + 14);
+    EXPECT_EQ(list.CurrentIndex(), -1);
+    EXPECT_EQ(list.TotalSeconds(), 10 + 12 + 14);
     SelectNoPlaylistItems(list);
-    list.setSelected(1, true);
+    list.SetSelected(1, true);
     DeleteSelectedPlaylistItems(list);
     EXPECT_EQ(RowTexts(list), (QStringList{"r0", "r4"}));
     SelectAllPlaylistItems(list);
-    EXPECT_EQ(list.selectedCount(), 2);
+    EXPECT_EQ(list.SelectedCount(), 2);
 }
 
 TEST(PlaylistModel, ComparisonRules)
@@ -141,7 +141,7 @@ TEST(PlaylistModel, SortOrders)
         ten.FileSize = 10;
         big.FileSize = 3000000000LL;
         for (auto* item : {&nine, &ten, &big})
-            list.append(*item);
+            list.Append(*item);
         PlaylistSortOption = c.option;
         SortPlaylist(list);
         EXPECT_EQ(RowTexts(list), c.expected) << int(c.option);
@@ -154,19 +154,19 @@ TEST(PlaylistModel, ReorderingTakesTheCurrentRowAndSelectionWithTheirItems)
     for (int operation = 0; operation < 3; ++operation) {
         PlaylistModel list;
         for (const char* name : {"/d", "/b", "/e", "/a", "/c"})
-            list.append(Item(name, 1));
-        list.setCurrentIndex(1);
-        list.setSelected(0, true); // "/d"
+            list.Append(Item(name, 1));
+        list.SetCurrentIndex(1);
+        list.SetSelected(0, true); // "/d"
         if (operation == 0)
             SortPlaylist(list, srSortByFullPathAndFilename);
         else if (operation == 1)
             ReversePlaylist(list);
         else
             RandomizePlaylist(list, 7);
-        ASSERT_TRUE(list.validRow(list.currentIndex())) << operation;
-        EXPECT_EQ(list.text(list.currentIndex()), "/b") << operation;
-        ASSERT_EQ(list.selectedCount(), 1);
-        EXPECT_EQ(list.text(list.firstSelected()), "/d");
+        ASSERT_TRUE(list.ValidRow(list.CurrentIndex())) << operation;
+        EXPECT_EQ(list.Text(list.CurrentIndex()), "/b") << operation;
+        ASSERT_EQ(list.SelectedCount(), 1);
+        EXPECT_EQ(list.Text(list.FirstSelected()), "/d");
         QStringList texts = RowTexts(list);
         if (operation == 0) {
             EXPECT_EQ(texts, (QStringList{"/a", "/b", "/c", "/d", "/e"}));
@@ -176,7 +176,7 @@ TEST(PlaylistModel, ReorderingTakesTheCurrentRowAndSelectionWithTheirItems)
         }
         texts.sort();
         EXPECT_EQ(texts, (QStringList{"/a", "/b", "/c", "/d", "/e"})); // a permutation
-        EXPECT_EQ(list.totalSeconds(), 5);
+        EXPECT_EQ(list.TotalSeconds(), 5);
     }
 }
 
@@ -216,17 +216,17 @@ TEST(PlaylistModel, BlockMoves)
         PlaylistModel list;
         FillRows(list, 5);
         for (int row : c.selected)
-            list.setSelected(row, true);
-        list.setCurrentIndex(c.current);
+            list.SetSelected(row, true);
+        list.SetCurrentIndex(c.current);
         MoveSelectedPlaylistItems(list, c.delta);
         EXPECT_EQ(RowTexts(list), c.expected) << c.delta;
-        EXPECT_EQ(list.currentIndex(), c.currentAfter);
+        EXPECT_EQ(list.CurrentIndex(), c.currentAfter);
         std::vector<int> selected;
-        for (int row = 0; row < list.count(); ++row)
-            if (list.isSelected(row))
+        for (int row = 0; row < list.Count(); ++row)
+            if (list.IsSelected(row))
                 selected.push_back(row);
         EXPECT_EQ(selected, c.selectedAfter);
-        EXPECT_EQ(list.totalSeconds(), 60);
+        EXPECT_EQ(list.TotalSeconds(), 60);
     }
 }
 
@@ -241,7 +241,7 @@ TEST(PlaylistModel, ScrollToSliderClampsTheTopRow)
         PlaylistModel list;
         FillRows(list, c.count);
         ScrollPlaylistToSliderValue(list, c.slider);
-        EXPECT_EQ(list.topIndex(), c.top) << c.count << " " << c.slider;
+        EXPECT_EQ(list.TopIndex(), c.top) << c.count << " " << c.slider;
     }
 }
 
@@ -256,23 +256,23 @@ TEST(PlaylistModel, TheTopRowStopsAtTheLastFullPageAndTheSliderValueScrollsBackT
     for (const auto& c : cases) {
         PlaylistModel list;
         FillRows(list, c.count);
-        list.setPageRows(c.pageRows);
-        list.setTopIndex(c.asked);
-        EXPECT_EQ(list.topIndex(), c.top) << c.count << " " << c.asked;
+        list.SetPageRows(c.pageRows);
+        list.SetTopIndex(c.asked);
+        EXPECT_EQ(list.TopIndex(), c.top) << c.count << " " << c.asked;
         const int slider = PlaylistScrollSliderValue(list);
         EXPECT_EQ(slider, c.slider) << c.count << " " << c.asked;
         if (c.count > 0 && c.count <= 100) {
             ScrollPlaylistToSliderValue(list, slider);
-            EXPECT_EQ(list.topIndex(), c.top) << "back from " << slider;
+            EXPECT_EQ(list.TopIndex(), c.top) << "back from " << slider;
         }
     }
     // A list that shrinks under its page keeps its last page full.
     PlaylistModel list;
     FillRows(list, 20);
-    list.setPageRows(5);
-    list.setTopIndex(15);
-    list.setPageRows(8);
-    EXPECT_EQ(list.topIndex(), 12);
+    list.SetPageRows(5);
+    list.SetTopIndex(15);
+    list.SetPageRows(8);
+    EXPECT_EQ(list.TopIndex(), 12);
 }
 
 TEST(PlaylistModel, UpdateModeAnnouncesOnce)
@@ -280,11 +280,11 @@ TEST(PlaylistModel, UpdateModeAnnouncesOnce)
     PlaylistModel list;
     FillRows(list, 50);
     int changes = 0;
-    const int id = list.subscribe([&] { ++changes; });
+    const int id = list.Subscribe([&] { ++changes; });
     ClearPlaylist(list);
     EXPECT_EQ(changes, 1);
-    list.unsubscribe(id);
-    list.append(Item("x"));
+    list.Unsubscribe(id);
+    list.Append(Item("x"));
     EXPECT_EQ(changes, 1);
 }
 

@@ -125,7 +125,7 @@ struct RowPicture {
         image.fill(Qt::black);
     }
     // Does any pixel of the row band have this colour?
-    bool rowHas(int top, const QColor& colour) const
+    bool RowHas(int top, const QColor& colour) const
     {
         for (int y = top; y < top + 16; ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -141,8 +141,8 @@ TEST(PlaylistRow, RowsInTheSkinsColours)
 {
     PlaylistModel list;
     FillRows(list, 4);
-    list.setCurrentIndex(1);
-    list.setSelected(2, true);
+    list.SetCurrentIndex(1);
+    list.SetSelected(2, true);
     RowPicture picture;
     {
         QPainter painter(&picture.image);
@@ -151,10 +151,10 @@ TEST(PlaylistRow, RowsInTheSkinsColours)
     }
     EXPECT_EQ(picture.image.pixelColor(0, 0), picture.style.normalBackground);
     EXPECT_EQ(picture.image.pixelColor(0, 32), picture.style.selectedBackground);
-    EXPECT_TRUE(picture.rowHas(0, Qt::white));
-    EXPECT_FALSE(picture.rowHas(0, Qt::yellow));
-    EXPECT_TRUE(picture.rowHas(16, Qt::yellow)); // the current row
-    EXPECT_FALSE(picture.rowHas(16, Qt::white));
+    EXPECT_TRUE(picture.RowHas(0, Qt::white));
+    EXPECT_FALSE(picture.RowHas(0, Qt::yellow));
+    EXPECT_TRUE(picture.RowHas(16, Qt::yellow)); // the current row
+    EXPECT_FALSE(picture.RowHas(16, Qt::white));
     EXPECT_EQ(picture.image.pixelColor(199, 48), picture.style.normalBackground);
 }
 
@@ -162,7 +162,7 @@ TEST(PlaylistRow, RowPictureShowsWhereItReachesTheRow)
 {
     PlaylistModel list;
     FillRows(list, 3);
-    list.setSelected(0, true);
+    list.SetSelected(0, true);
     QImage bitmap(200, 20, QImage::Format_ARGB32);
     bitmap.fill(QColor(200, 0, 0));
     RowPicture picture;

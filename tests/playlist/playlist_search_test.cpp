@@ -31,8 +31,8 @@ TPlayListBoxItem Song(const QString& artist, const QString& title = {}, const QS
 QList<int> SelectedRows(const PlaylistModel& list)
 {
     QList<int> rows;
-    for (int row = 0; row < list.count(); ++row) {
-        if (list.isSelected(row))
+    for (int row = 0; row < list.Count(); ++row) {
+        if (list.IsSelected(row))
             rows << row;
     }
     return rows;
@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         for (const char* artist : {"Abba", "Queen", "The Beatles", "Blur", "Oasis", "Beatnuts", "Prince"})
-            list.append(Song(QString::fromLatin1(artist)));
+            list.Append(Song(QString::fromLatin1(artist)));
     }
 
     UiRecorder ui;
@@ -69,9 +69,9 @@ TEST_F(PlaylistSearchTest, FromStartThenFromCurrentWalksTheMatchesAndThenReports
 TEST_F(PlaylistSearchTest, StartRowsFieldsAndLetterCase)
 {
     PlaylistModel songs;
-    songs.append(Song("One", "Yellow Submarine", "Revolver", "/m/01.mp3"));
-    songs.append(Song("Two", "Help", "Café Tacvba", "/m/02.ogg"));
-    songs.append(Song("Three", "Submarine Song", "Help!", "/M/03.MP3"));
+    songs.Append(Song("One", "Yellow Submarine", "Revolver", "/m/01.mp3"));
+    songs.Append(Song("Two", "Help", "Café Tacvba", "/m/02.ogg"));
+    songs.Append(Song("Three", "Submarine Song", "Help!", "/M/03.MP3"));
     struct Case {
         const char* what;
         std::initializer_list<int> selectedBefore;
@@ -92,7 +92,7 @@ TEST_F(PlaylistSearchTest, StartRowsFieldsAndLetterCase)
         {"empty text matches the first row", {}, psfArtist, pssFromStart, "", 0, {0}},
     };
     for (const Case& c : cases) {
-        songs.setAllSelected(false);
+        songs.SetAllSelected(false);
         Select(songs, c.selectedBefore);
         EXPECT_EQ(SearchPlaylist(songs, c.field, QString::fromUtf8(c.text), c.start), c.found) << c.what;
         EXPECT_EQ(SelectedRows(songs), c.selectedAfter) << c.what;
@@ -110,17 +110,17 @@ TEST(LibrarySearchTest, SearchesTheColumnBelowTheCursorAndMovesIt)
 {
     UiRecorder ui;
     StringGridModel grid;
-    grid.setCols(3);
-    grid.setRows(5);
+    grid.SetCols(3);
+    grid.SetRows(5);
     const char* rows[][2] = {{"Artist", "Album"},
                              {"Jazz Trio", "Blue"},
                              {"Rock Band", "Jazz Nights"},
                              {"jazz quartet", "Red"},
                              {"Folk", "Green"}};
     for (int r = 0; r < 5; ++r) {
-        grid.setCell(0, r, r ? QString::number(r - 1) : QStringLiteral("Index"));
-        grid.setCell(1, r, rows[r][0]);
-        grid.setCell(2, r, rows[r][1]);
+        grid.SetCell(0, r, r ? QString::number(r - 1) : QStringLiteral("Index"));
+        grid.SetCell(1, r, rows[r][0]);
+        grid.SetCell(2, r, rows[r][1]);
     }
 
     GridCursor cursor{1, 1};
@@ -178,7 +178,7 @@ TEST(SearchHistoryTest, SectionOfTheSettingsFileKeepsTheRestOfTheFile)
     SaveSearchHistory(PlaylistSearchHistorySection, {"new"});
     SaveSearchHistory(LibrarySearchHistorySection, {"a", "b"});
     const IniFile ini(SettingsFileName());
-    EXPECT_EQ(ini.readString("Settings", "Volume", ""), "40");
+    EXPECT_EQ(ini.ReadString("Settings", "Volume", ""), "40");
     // Keys past the list keep what they held.
     EXPECT_EQ(LoadSearchHistory(PlaylistSearchHistorySection, SearchHistorySize), (QStringList{"new", "kept"}));
     EXPECT_EQ(LoadSearchHistory(LibrarySearchHistorySection, SearchHistorySize), (QStringList{"a", "b"}));

@@ -12,8 +12,8 @@ namespace {
 std::vector<int> Selected(const PlaylistModel& list)
 {
     std::vector<int> rows;
-    for (int row = 0; row < list.count(); ++row)
-        if (list.isSelected(row))
+    for (int row = 0; row < list.Count(); ++row)
+        if (list.IsSelected(row))
             rows.push_back(row);
     return rows;
 }
@@ -50,7 +50,7 @@ TEST(PlaylistSelectionStep, MovesOneRowAndWrapsAtBothEnds)
             AddPlaylistItem(list, item);
         }
         for (int row : c.selected)
-            list.setSelected(row, true);
+            list.SetSelected(row, true);
         StepPlaylistSelection(list, c.step);
         EXPECT_EQ(Selected(list), c.expected);
     }

@@ -45,7 +45,7 @@ protected:
     // A one-second tone encoded with the encoder, tagged; "" when the encoder is missing.
     QString Song(const QString& name, const std::string& encoder, const Tags& tags)
     {
-        const QString path = folder.file(name);
+        const QString path = folder.File(name);
         if (!WriteEncoded(path.toStdString(), encoder, 44100, 2, 44100, Sine(440, 44100, 0.3)))
             return {};
         EXPECT_TRUE(WriteTags(path, tags)) << name.toStdString();
@@ -53,7 +53,7 @@ protected:
     }
     QString Wav(const QString& name, double seconds = 1)
     {
-        const QString path = folder.file(name);
+        const QString path = folder.File(name);
         WriteWav(path.toStdString(), 44100, 2, uint64_t(44100 * seconds), Sine(440, 44100, 0.3));
         return path;
     }
@@ -62,7 +62,7 @@ protected:
     static void WaitFor(const PlaylistTagReader& reader)
     {
         QDeadlineTimer deadline(20000);
-        while (reader.pending() > 0 && !deadline.hasExpired()) {
+        while (reader.Pending() > 0 && !deadline.hasExpired()) {
             QCoreApplication::processEvents();
             QThread::msleep(1);
         }
@@ -81,21 +81,21 @@ TEST_F(PlaylistTagReading, TagsLengthSizeAndDateArriveAfterTheRowIsFirstDrawn)
     const QString untagged = Song("The Band - The Song.mp3", "libmp3lame", {"", "", "", "", "", ""});
     const QString wav = Wav("Long - Tone.wav", 3);
     ProccessAddedFiles(list, {mp3, ogg, untagged, wav}, true);
-    ASSERT_EQ(list.count(), 4);
-    EXPECT_EQ(list.item(0).TitleName, "A"); // the display title until the tags are read
-    EXPECT_EQ(list.totalSeconds(), 0);
+    ASSERT_EQ(list.Count(), 4);
+    EXPECT_EQ(list.Item(0).TitleName, "A"); // the display title until the tags are read
+    EXPECT_EQ(list.TotalSeconds(), 0);
 
     PlaylistTagReader reader(list);
     PlaylistView view(list);
     view.resize(300, 200);
     int repaints = 0;
-    const int subscription = list.subscribe([&] { ++repaints; });
+    const int subscription = list.Subscribe([&] { ++repaints; });
     QImage image(view.size(), QImage::Format_ARGB32);
     view.render(&image);
-    EXPECT_FALSE(list.item(0).TagsRead); // nothing is read inside the paint
+    EXPECT_FALSE(list.Item(0).TagsRead); // nothing is read inside the paint
     QCoreApplication::processEvents();   // the queue hands the drawn rows over
     WaitFor(reader);
-    list.unsubscribe(subscription);
+    list.Unsubscribe(subscription);
     EXPECT_GE(repaints, 1);
 
     struct Expected {
@@ -116,7 +116,7 @@ TEST_F(PlaylistTagReading, TagsLengthSizeAndDateArriveAfterTheRowIsFirstDrawn)
         {3, "Long", "Tone", "", "", "", 0, 3, &wav},
     };
     for (const Expected& e : expected) {
-        const TPlayListBoxItem& item = list.item(e.row);
+        const TPlayListBoxItem& item = list.Item(e.row);
         SCOPED_TRACE(e.row);
         EXPECT_TRUE(item.TagsRead);
         EXPECT_EQ(item.ArtistName, e.artist);
@@ -129,12 +129,12 @@ TEST_F(PlaylistTagReading, TagsLengthSizeAndDateArriveAfterTheRowIsFirstDrawn)
         EXPECT_EQ(item.FileSize, QFileInfo(*e.path).size());
         EXPECT_EQ(item.FileDate, GetFileDate(*e.path));
     }
-    EXPECT_EQ(list.totalSeconds(), 6);
+    EXPECT_EQ(list.TotalSeconds(), 6);
 
     // Drawn again, read rows are not read again.
     view.render(&image);
     QCoreApplication::processEvents();
-    EXPECT_EQ(reader.pending(), 0);
+    EXPECT_EQ(reader.Pending(), 0);
 }
 
 TEST_F(PlaylistTagReading, RowsDeletedOrMovedWhileReadGetOnlyTheirOwnResults)
@@ -143,64 +143,64 @@ TEST_F(PlaylistTagReading, RowsDeletedOrMovedWhileReadGetOnlyTheirOwnResults)
     ProccessAddedFiles(list, files, true);
     PlaylistTagReader reader(list);
     for (int row = 0; row < 3; ++row)
-        reader.request(row);
-    reader.request(1); // asked twice, read once
-    EXPECT_EQ(reader.pending(), 3);
+        reader.Request(row);
+    reader.Request(1); // asked twice, read once
+    EXPECT_EQ(reader.Pending(), 3);
 
     DeletePlaylistItem(list, 0);
-    list.moveRow(1, 0); // "Three" first now
-    TPlayListBoxItem edited = list.item(1);
+    list.MoveRow(1, 0); // "Three" first now
+    TPlayListBoxItem edited = list.Item(1);
     edited.PitchValue = 80; // changed meanwhile: kept
-    list.replaceItem(1, edited);
+    list.ReplaceItem(1, edited);
     WaitFor(reader);
 
-    ASSERT_EQ(list.count(), 2);
-    EXPECT_EQ(list.item(0).FullPathAndFilename, files[2]);
-    EXPECT_EQ(list.item(0).FilePlaybackLength, 3);
-    EXPECT_EQ(list.item(1).FullPathAndFilename, files[1]);
-    EXPECT_EQ(list.item(1).FilePlaybackLength, 2);
-    EXPECT_EQ(list.item(1).PitchValue, 80);
-    EXPECT_EQ(list.totalSeconds(), 5);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Item(0).FullPathAndFilename, files[2]);
+    EXPECT_EQ(list.Item(0).FilePlaybackLength, 3);
+    EXPECT_EQ(list.Item(1).FullPathAndFilename, files[1]);
+    EXPECT_EQ(list.Item(1).FilePlaybackLength, 2);
+    EXPECT_EQ(list.Item(1).PitchValue, 80);
+    EXPECT_EQ(list.TotalSeconds(), 5);
 }
 
 TEST_F(PlaylistTagReading, ArchiveMembersAreUnpackedByBaseNameAndRemoved)
 {
     TestInputPlugins plugins({"testzip"});
-    ASSERT_TRUE(plugins.loaded());
+    ASSERT_TRUE(plugins.Loaded());
     AddSupportedFileType(".zip", MORVEX_AUDIOVIDEO_API_mtvxInputCOMPRESSEDFILES, "libvxinput_testzip.so", "1",
                          "Zip archive (*.zip)");
     const QByteArray tone = ReadAll(Wav("tone.wav", 2));
-    const QString zip = folder.file("music/set.zip");
-    QDir().mkpath(folder.file("music"));
+    const QString zip = folder.File("music/set.zip");
+    QDir().mkpath(folder.File("music"));
     ASSERT_TRUE(WriteZip(zip, {ZipFile("disc/Good - Tone.wav", tone), ZipFile("../evil.wav", tone),
                                ZipFile("/abs.wav", tone), ZipLink("link.wav", "/etc/passwd")}));
     for (const char* member : {"disc/Good - Tone.wav", "../evil.wav", "/abs.wav", "link.wav", "missing.wav"})
-        list.append(NewPlaylistItem(zip + "/" + member));
+        list.Append(NewPlaylistItem(zip + "/" + member));
 
-    for (int row = 0; row < list.count(); ++row)
+    for (int row = 0; row < list.Count(); ++row)
         ReadPlaylistItemTags(list, row);
 
-    EXPECT_EQ(list.item(0).FilePlaybackLength, 2);
-    EXPECT_EQ(list.item(0).ArtistName, "Good");
-    EXPECT_EQ(list.item(0).FileSize, tone.size());
-    for (int row = 0; row < list.count(); ++row) {
-        EXPECT_TRUE(list.item(row).TagsRead) << row;
+    EXPECT_EQ(list.Item(0).FilePlaybackLength, 2);
+    EXPECT_EQ(list.Item(0).ArtistName, "Good");
+    EXPECT_EQ(list.Item(0).FileSize, tone.size());
+    for (int row = 0; row < list.Count(); ++row) {
+        EXPECT_TRUE(list.Item(row).TagsRead) << row;
         if (row > 0) {
-            EXPECT_EQ(list.item(row).FilePlaybackLength, 0) << row;
+            EXPECT_EQ(list.Item(row).FilePlaybackLength, 0) << row;
         }
     }
     // Nothing was written outside the unpacking folder, and nothing stays inside it.
     for (const char* stray : {"evil.wav", "tempunzipped/evil.wav", "music/evil.wav", "abs.wav"})
-        EXPECT_FALSE(QFileInfo::exists(folder.file(stray))) << stray;
+        EXPECT_FALSE(QFileInfo::exists(folder.File(stray))) << stray;
     EXPECT_TRUE(
         QDir(TagReadUnpackFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
 
     // The background reader unpacks the same way and removes the copy after reading.
-    list.append(NewPlaylistItem(zip + "/disc/Good - Tone.wav"));
+    list.Append(NewPlaylistItem(zip + "/disc/Good - Tone.wav"));
     PlaylistTagReader reader(list);
-    reader.request(list.count() - 1);
+    reader.Request(list.Count() - 1);
     WaitFor(reader);
-    EXPECT_EQ(list.item(list.count() - 1).FilePlaybackLength, 2);
+    EXPECT_EQ(list.Item(list.Count() - 1).FilePlaybackLength, 2);
     EXPECT_TRUE(
         QDir(TagReadUnpackFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
 }
@@ -208,12 +208,12 @@ TEST_F(PlaylistTagReading, ArchiveMembersAreUnpackedByBaseNameAndRemoved)
 TEST_F(PlaylistTagReading, DiscImageTracksAreAddedAndNamedFromTheLocalCDDatabase)
 {
     CdImageFixture image;
-    ASSERT_GE(bass::cd::RegisterImage(QFile::encodeName(image.cuePath()).toStdString()), 0);
+    ASSERT_GE(bass::cd::RegisterImage(QFile::encodeName(image.CuePath()).toStdString()), 0);
     OnlineCDLookup = {};
     Options_UsefreedbSupportState.Value = true;
     QStringList names;
-    AddCDTracksOfFolder(image.cuePath(), names);
-    ASSERT_EQ(names, (QStringList{image.cuePath() + "/Track01.CDA", image.cuePath() + "/Track02.CDA"}));
+    AddCDTracksOfFolder(image.CuePath(), names);
+    ASSERT_EQ(names, (QStringList{image.CuePath() + "/Track01.CDA", image.CuePath() + "/Track02.CDA"}));
 
     // Unknown disc: the tracks keep display titles, are marked read and count their lengths.
     int asked = 0;
@@ -222,49 +222,49 @@ TEST_F(PlaylistTagReading, DiscImageTracksAreAddedAndNamedFromTheLocalCDDatabase
         return false;
     };
     ProccessAddedFiles(list, names, true);
-    ASSERT_EQ(list.count(), 2);
+    ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(list.item(0).TagsRead && list.item(1).TagsRead);
-    EXPECT_TRUE(list.item(0).AlbumName.isEmpty());
-    EXPECT_EQ(list.item(1).TitleName, "Track02");
-    EXPECT_EQ(list.item(1).TitleCDIndex, 2);
-    EXPECT_EQ(list.totalSeconds(), 5);
+    EXPECT_TRUE(list.Item(0).TagsRead && list.Item(1).TagsRead);
+    EXPECT_TRUE(list.Item(0).AlbumName.isEmpty());
+    EXPECT_EQ(list.Item(1).TitleName, "Track02");
+    EXPECT_EQ(list.Item(1).TitleCDIndex, 2);
+    EXPECT_EQ(list.TotalSeconds(), 5);
 
     // Known in the local database: named from it without asking online.
-    MORVEX_AUDIOVIDEO_API_CDTrackFileName = image.cuePath() + "/Track00.CDA";
+    MORVEX_AUDIOVIDEO_API_CDTrackFileName = image.CuePath() + "/Track00.CDA";
     MORVEX_AUDIOVIDEO_API_GetCDDiscID();
     const QString discId = MORVEX_AUDIOVIDEO_API_CDDiscID;
     ASSERT_FALSE(discId.isEmpty());
-    QDir().mkpath(folder.file("localcddatabase/rock"));
-    WriteAll(folder.file("localcddatabase/rock/" + discId),
+    QDir().mkpath(folder.File("localcddatabase/rock"));
+    WriteAll(folder.File("localcddatabase/rock/" + discId),
              ("# xmcd\n#\n# Track frame offsets:\n#\t150\n#\t300\n#\t525\n#\n# Disc length: 9 seconds\n#\n"
               "DISCID="
               + discId
               + "\nDTITLE=Image Artist / Image Album\nDYEAR=2004\nDGENRE=Rock\n"
                 "TTITLE0=Opening\nTTITLE1=\nTTITLE2=Data\nEXTD=\nEXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=\n")
                  .toUtf8());
-    list.clear();
+    list.Clear();
     ProccessAddedFiles(list, names, false);
-    ASSERT_EQ(list.count(), 2);
+    ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(list.item(0).ArtistName, "Image Artist");
-    EXPECT_EQ(list.item(0).TitleName, "Opening");
-    EXPECT_EQ(list.item(1).TitleName, "Track02"); // an empty track title: the display title
-    EXPECT_EQ(list.item(0).AlbumName, "Image Album");
-    EXPECT_EQ(list.item(0).TitleAlbumYear, "2004");
-    EXPECT_EQ(list.item(0).TitleAlbumGenre, "Rock");
-    EXPECT_EQ(list.item(0).FilePlaybackLength, 2);
-    EXPECT_EQ(list.totalSeconds(), 5);
+    EXPECT_EQ(list.Item(0).ArtistName, "Image Artist");
+    EXPECT_EQ(list.Item(0).TitleName, "Opening");
+    EXPECT_EQ(list.Item(1).TitleName, "Track02"); // an empty track title: the display title
+    EXPECT_EQ(list.Item(0).AlbumName, "Image Album");
+    EXPECT_EQ(list.Item(0).TitleAlbumYear, "2004");
+    EXPECT_EQ(list.Item(0).TitleAlbumGenre, "Rock");
+    EXPECT_EQ(list.Item(0).FilePlaybackLength, 2);
+    EXPECT_EQ(list.TotalSeconds(), 5);
 
     // A later addition leaves rows that are already named alone.
-    list.replaceItem(0, [&] {
-        auto item = list.item(0);
+    list.ReplaceItem(0, [&] {
+        auto item = list.Item(0);
         item.TitleName = "Renamed";
         return item;
     }());
     ProccessAddedFiles(list, {names[0]}, true);
-    EXPECT_EQ(list.item(0).TitleName, "Renamed");
-    EXPECT_EQ(list.item(2).TitleName, "Opening");
+    EXPECT_EQ(list.Item(0).TitleName, "Renamed");
+    EXPECT_EQ(list.Item(2).TitleName, "Opening");
     OnlineCDLookup = RunFreedbSearch;
 }
 

@@ -59,7 +59,7 @@ struct ViewFixture {
         FillRows(list, rows);
         view.resize(200, 5 * 16);
     }
-    void render()
+    void Render()
     {
         QImage image(view.size(), QImage::Format_ARGB32);
         view.render(&image);
@@ -71,9 +71,9 @@ struct ViewFixture {
 TEST(PlaylistView, PaintsOnlyVisibleRowsAndQueuesTheirTagReadsAfterThePaint)
 {
     ViewFixture f(1000);
-    f.list.setTopIndex(500);
-    f.list.replaceItem(502, [&] {
-        auto item = f.list.item(502);
+    f.list.SetTopIndex(500);
+    f.list.ReplaceItem(502, [&] {
+        auto item = f.list.Item(502);
         item.TagsRead = true;
         return item;
     }());
@@ -84,7 +84,7 @@ TEST(PlaylistView, PaintsOnlyVisibleRowsAndQueuesTheirTagReadsAfterThePaint)
         EXPECT_EQ(&list, &f.list);
         asked.push_back(row);
     });
-    f.render();
+    f.Render();
     painting = false;
     EXPECT_TRUE(asked.empty());
     QCoreApplication::processEvents();
@@ -92,7 +92,7 @@ TEST(PlaylistView, PaintsOnlyVisibleRowsAndQueuesTheirTagReadsAfterThePaint)
 
     // Rows deleted before the delivery are not asked for.
     asked.clear();
-    f.render();
+    f.Render();
     ClearPlaylist(f.list);
     QCoreApplication::processEvents();
     EXPECT_TRUE(asked.empty());
@@ -102,18 +102,18 @@ TEST(PlaylistView, PaintsOnlyVisibleRowsAndQueuesTheirTagReadsAfterThePaint)
 TEST(PlaylistView, ClicksSelectRows)
 {
     ViewFixture f(10);
-    f.list.setTopIndex(2);
+    f.list.SetTopIndex(2);
     Click(&f.view, Qt::LeftButton, {}, QPoint(10, 16 + 3));                      // row 3
     Click(&f.view, Qt::LeftButton, Qt::ControlModifier, QPoint(10, 3 * 16 + 3)); // row 5
-    EXPECT_EQ(f.list.selectedCount(), 2);
-    EXPECT_TRUE(f.list.isSelected(3) && f.list.isSelected(5));
+    EXPECT_EQ(f.list.SelectedCount(), 2);
+    EXPECT_TRUE(f.list.IsSelected(3) && f.list.IsSelected(5));
     Click(&f.view, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 1)); // row 2
-    EXPECT_EQ(f.list.selectedCount(), 4);                             // 2..5 from the anchor at 5
+    EXPECT_EQ(f.list.SelectedCount(), 4);                             // 2..5 from the anchor at 5
     Click(&f.view, Qt::LeftButton, {}, QPoint(10, 4 * 16 + 3));
-    EXPECT_EQ(f.list.selectedCount(), 1);
-    EXPECT_EQ(f.list.firstSelected(), 6);
-    EXPECT_EQ(f.view.rowAt(QPoint(0, 79)), 6);
-    EXPECT_EQ(f.view.rowAt(QPoint(0, -1)), -1);
+    EXPECT_EQ(f.list.SelectedCount(), 1);
+    EXPECT_EQ(f.list.FirstSelected(), 6);
+    EXPECT_EQ(f.view.RowAt(QPoint(0, 79)), 6);
+    EXPECT_EQ(f.view.RowAt(QPoint(0, -1)), -1);
 }
 
 TEST(PlaylistView, RightDragMovesTheSelectionAndARightClickOpensTheMenu)
@@ -121,13 +121,13 @@ TEST(PlaylistView, RightDragMovesTheSelectionAndARightClickOpensTheMenu)
     ViewFixture f(5);
     int menus = 0;
     f.view.onContextMenu = [&](const QPoint&) { ++menus; };
-    f.list.setSelected(1, true);
-    f.list.setCurrentIndex(1);
+    f.list.SetSelected(1, true);
+    f.list.SetCurrentIndex(1);
     Press(&f.view, Qt::RightButton, {}, QPoint(10, 16 + 3));
     Mouse(&f.view, QEvent::MouseMove, Qt::NoButton, {}, QPoint(10, 3 * 16 + 3), Qt::RightButton);
     Release(&f.view, Qt::RightButton, {}, QPoint(10, 3 * 16 + 3));
     EXPECT_EQ(RowTexts(f.list), (QStringList{"r0", "r2", "r3", "r1", "r4"}));
-    EXPECT_EQ(f.list.currentIndex(), 3);
+    EXPECT_EQ(f.list.CurrentIndex(), 3);
     EXPECT_EQ(menus, 0);
     Press(&f.view, Qt::RightButton, {}, QPoint(10, 3));
     Release(&f.view, Qt::RightButton, {}, QPoint(10, 3));
@@ -140,26 +140,26 @@ TEST(PlaylistView, Keys)
     int activations = 0;
     f.view.onActivate = [&] { ++activations; };
     Key(&f.view, Qt::Key_End);
-    EXPECT_EQ(f.list.firstSelected(), 19);
-    EXPECT_EQ(f.list.topIndex(), 15); // scrolled so the row shows
+    EXPECT_EQ(f.list.FirstSelected(), 19);
+    EXPECT_EQ(f.list.TopIndex(), 15); // scrolled so the row shows
     Key(&f.view, Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_EQ(f.list.selectedCount(), 2);
+    EXPECT_EQ(f.list.SelectedCount(), 2);
     Key(&f.view, Qt::Key_Return);
     EXPECT_EQ(activations, 1);
     Key(&f.view, Qt::Key_Delete);
-    EXPECT_EQ(f.list.count(), 18);
+    EXPECT_EQ(f.list.Count(), 18);
     Key(&f.view, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(f.list.selectedCount(), 18);
+    EXPECT_EQ(f.list.SelectedCount(), 18);
     Key(&f.view, Qt::Key_Home);
-    EXPECT_EQ(f.list.selectedCount(), 1);
-    EXPECT_EQ(f.list.topIndex(), 0);
+    EXPECT_EQ(f.list.SelectedCount(), 1);
+    EXPECT_EQ(f.list.TopIndex(), 0);
     DoubleClick(&f.view, QPoint(10, 3));
     EXPECT_EQ(activations, 2);
 
     PlaylistModel empty;
     PlaylistView view(empty);
     Key(&view, Qt::Key_Down); // an empty list does nothing
-    EXPECT_EQ(empty.topIndex(), 0);
+    EXPECT_EQ(empty.TopIndex(), 0);
 }
 
 TEST(PlaylistView, ScrollWindowToSliderValue)
@@ -196,24 +196,24 @@ TEST(PlaylistView, ScrollingStopsAtTheLastFullPageAndTheSliderFollows)
     };
     for (int i = 0; i < 10; ++i)
         wheel(-1);
-    EXPECT_EQ(f.list.topIndex(), 15);
+    EXPECT_EQ(f.list.TopIndex(), 15);
     ASSERT_FALSE(slider.empty());
     EXPECT_EQ(slider.back(), 0);
     const size_t calls = slider.size();
     wheel(-1); // already at the end: nothing moves, the slider is not touched
     EXPECT_EQ(slider.size(), calls);
     wheel(2);
-    EXPECT_EQ(f.list.topIndex(), 9);
+    EXPECT_EQ(f.list.TopIndex(), 9);
     ScrollPlaylistToSliderValue(f.list, slider.back()); // the slider's value scrolls back there
-    EXPECT_EQ(f.list.topIndex(), 9);
+    EXPECT_EQ(f.list.TopIndex(), 9);
     wheel(5);
     EXPECT_EQ(slider.back(), 100);
 
     // The slider at its bottom shows the last page full, not the last row alone.
     ScrollPlaylistToSliderValue(f.list, 0);
-    EXPECT_EQ(f.list.topIndex(), 15);
+    EXPECT_EQ(f.list.TopIndex(), 15);
     ScrollPlaylistToSliderValue(f.list, 100);
     Key(&f.view, Qt::Key_End);
-    EXPECT_EQ(f.list.topIndex(), 15);
+    EXPECT_EQ(f.list.TopIndex(), 15);
     EXPECT_EQ(slider.back(), 0);
 }

@@ -46,11 +46,11 @@ TEST(PlaylistFindDialogTest, EnterFindsAndTheHistoryComesBackAfterTheDialogIsSho
     for (const char* artist : {"Abba", "Queen", "The Beatles", "Blur", "Oasis", "Beatnuts"}) {
         TPlayListBoxItem item = Item("/m.mp3");
         item.ArtistName = QString::fromLatin1(artist);
-        list.append(item);
+        list.Append(item);
     }
     {
         TPlaylistFindDialogForm dialog;
-        dialog.setPlaylist(&list);
+        dialog.SetPlaylist(&list);
         EXPECT_EQ(dialog.windowTitle(), "PlaylistFindDialogForm");
         EXPECT_EQ(dialog.size(), QSize(313, 175));
         // The controls are made at the first showing, not with the dialog at every start.
@@ -60,11 +60,11 @@ TEST(PlaylistFindDialogTest, EnterFindsAndTheHistoryComesBackAfterTheDialogIsSho
         EXPECT_EQ(dialog.RadioGroup1Buttons->checkedId(), 0);
         EXPECT_EQ(dialog.RadioGroup2Buttons->checkedId(), 0);
         TypeAndPressEnter(*dialog.ComboBoxWithMemory, "beat");
-        EXPECT_TRUE(list.isSelected(2));
+        EXPECT_TRUE(list.IsSelected(2));
         dialog.RadioGroup2Buttons->button(1)->click();
         TypeAndPressEnter(*dialog.ComboBoxWithMemory, "beat");
-        EXPECT_TRUE(list.isSelected(5));
-        EXPECT_FALSE(list.isSelected(2));
+        EXPECT_TRUE(list.IsSelected(5));
+        EXPECT_FALSE(list.IsSelected(2));
         EXPECT_EQ(Items(*dialog.ComboBoxWithMemory), QStringList{"beat"}); // a known text is not added twice
         SavePictureIfAsked(dialog, "playlist_find_dialog");
 
@@ -76,14 +76,14 @@ TEST(PlaylistFindDialogTest, EnterFindsAndTheHistoryComesBackAfterTheDialogIsSho
         EXPECT_FALSE(dialog.isVisible());
     }
     const IniFile ini(SettingsFileName());
-    EXPECT_EQ(ini.keys("PLSearchHistory"), (QStringList{"H0", "H1", "H2", "H3", "H4", "H5", "H6", "H7", "H8", "H9"}));
-    EXPECT_EQ(ini.readString("PLSearchHistory", "H0", ""), "x10");
-    EXPECT_EQ(ini.readString("PLSearchHistory", "H9", ""), "x1");
+    EXPECT_EQ(ini.Keys("PLSearchHistory"), (QStringList{"H0", "H1", "H2", "H3", "H4", "H5", "H6", "H7", "H8", "H9"}));
+    EXPECT_EQ(ini.ReadString("PLSearchHistory", "H0", ""), "x10");
+    EXPECT_EQ(ini.ReadString("PLSearchHistory", "H9", ""), "x1");
 
     // A dialog hidden before its controls are made leaves the history alone.
     TPlaylistFindDialogForm again;
     again.FormHide();
-    EXPECT_EQ(IniFile(SettingsFileName()).readString("PLSearchHistory", "H0", ""), "x10");
+    EXPECT_EQ(IniFile(SettingsFileName()).ReadString("PLSearchHistory", "H0", ""), "x10");
     again.show();
     EXPECT_EQ(again.ComboBoxWithMemory->count(), 10);
     EXPECT_EQ(again.ComboBoxWithMemory->itemText(0), "x10");
@@ -96,7 +96,7 @@ protected:
     {
         URLFavourites = {};
         RegisterBuiltInStreamTypes();
-        dialog.setPlaylist(&list);
+        dialog.SetPlaylist(&list);
     }
     void TearDown() override
     {
@@ -119,17 +119,17 @@ TEST_F(OpenURLDialogTest, ABareHostTypedWithEnterIsRefusedAndTheDialogHides)
 
     dialog.show();
     ASSERT_NE(dialog.FavouriteURLsStringGrid, nullptr);
-    const StringGridModel& grid = dialog.FavouriteURLsStringGrid->cells();
-    EXPECT_EQ(grid.cell(0, 0), "Index");
-    EXPECT_EQ(grid.cell(1, 0), "URL of Internet Station");
-    EXPECT_EQ(grid.cell(2, 0), "Description");
+    const StringGridModel& grid = dialog.FavouriteURLsStringGrid->Cells();
+    EXPECT_EQ(grid.Cell(0, 0), "Index");
+    EXPECT_EQ(grid.Cell(1, 0), "URL of Internet Station");
+    EXPECT_EQ(grid.Cell(2, 0), "Description");
     EXPECT_EQ(dialog.size(), QSize(640, 460));
-    EXPECT_EQ(ui->messageTexts(), QStringList{"File with URL Favourites (morvex4urlfavourites.ini) is damaged"});
+    EXPECT_EQ(ui->MessageTexts(), QStringList{"File with URL Favourites (morvex4urlfavourites.ini) is damaged"});
     TypeAndPressEnter(*dialog.ADDNewURLtoPLLabeledEdit, "radio.example.org");
-    EXPECT_EQ(ui->messageTexts().last(), "radio.example.org is not a valid URL");
+    EXPECT_EQ(ui->MessageTexts().last(), "radio.example.org is not a valid URL");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(dialog.ADDNewURLtoPLLabeledEdit->text().isEmpty());
-    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(list.Count(), 0);
     EXPECT_TRUE(QFile::exists(URLFavouritesFileName()));
 
     dialog.show();
@@ -146,26 +146,26 @@ TEST_F(OpenURLDialogTest, FavouritesTypedInTheGridAreSavedAtHideAndAddedFromTheG
     // What the cell editor does when the user types into the empty row.
     ASSERT_TRUE(grid.model()->setData(grid.model()->index(0, 1), "http://jazz.example.com/live", Qt::EditRole));
     ASSERT_TRUE(grid.model()->setData(grid.model()->index(0, 2), "Jazz", Qt::EditRole));
-    EXPECT_EQ(grid.cells().cell(0, 1), "1");
-    EXPECT_EQ(grid.cells().rows(), 3);
+    EXPECT_EQ(grid.Cells().Cell(0, 1), "1");
+    EXPECT_EQ(grid.Cells().Rows(), 3);
     SavePictureIfAsked(dialog, "add_url_dialog");
 
-    grid.setCurrentCell(1, 1);
+    grid.SetCurrentCell(1, 1);
     dialog.AddToPlaylistButton->click();
     EXPECT_EQ(RowTexts(list), QStringList{"http://jazz.example.com/live"});
     EXPECT_TRUE(dialog.isVisible()); // adding a favourite leaves the dialog open
 
     // "Add New URL" puts the cursor into the empty last row.
     dialog.AddNewURLButton->click();
-    EXPECT_EQ(grid.currentRow(), 2);
-    EXPECT_EQ(grid.currentCol(), 1);
+    EXPECT_EQ(grid.CurrentRow(), 2);
+    EXPECT_EQ(grid.CurrentCol(), 1);
 
     dialog.hide();
     EXPECT_EQ(ReadAll(URLFavouritesFileName()), "URLLink=http://jazz.example.com/live;URLDescription=Jazz;\n");
 
     // Removed with the button: the file is empty after the next hide.
     dialog.show();
-    grid.setCurrentCell(1, 1);
+    grid.SetCurrentCell(1, 1);
     dialog.RemoveURLButton->click();
     EXPECT_EQ(URLFavourites.count, 0);
     dialog.hide();
@@ -185,11 +185,11 @@ TEST_F(OpenURLDialogTest, ANewFavouriteKeepsOnlyWhatWasTyped)
     type(1, 2, "One");
     type(2, 1, "http://two.example/");
     type(2, 2, "Two");
-    grid.setCurrentCell(1, 2);
+    grid.SetCurrentCell(1, 2);
     dialog.RemoveURLButton->click();
     ASSERT_EQ(URLFavourites.count, 1);
     type(2, 2, "Only a description");
-    EXPECT_EQ(grid.cells().cell(1, 2), "");
+    EXPECT_EQ(grid.Cells().Cell(1, 2), "");
     dialog.hide();
     EXPECT_EQ(ReadAll(URLFavouritesFileName()),
               "URLLink=http://one.example/;URLDescription=One;\n"

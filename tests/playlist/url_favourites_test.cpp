@@ -36,8 +36,8 @@ protected:
     QStringList Column(int col) const
     {
         QStringList texts;
-        for (int row = 0; row < grid.rows(); ++row)
-            texts << grid.cell(col, row);
+        for (int row = 0; row < grid.Rows(); ++row)
+            texts << grid.Cell(col, row);
         return texts;
     }
 
@@ -105,10 +105,10 @@ TEST_F(URLFavouritesTest, AHundredAndTwentyLinesGiveNinetyNineFavourites)
 
     LoadURLFavourites(grid);
     EXPECT_EQ(URLFavourites.count, 99);
-    EXPECT_EQ(grid.rows(), 101);
-    EXPECT_EQ(grid.cell(0, 99), "99");
-    EXPECT_EQ(grid.cell(1, 99), "http://s99.example/");
-    EXPECT_EQ(grid.cell(1, 100), "");
+    EXPECT_EQ(grid.Rows(), 101);
+    EXPECT_EQ(grid.Cell(0, 99), "99");
+    EXPECT_EQ(grid.Cell(1, 99), "http://s99.example/");
+    EXPECT_EQ(grid.Cell(1, 100), "");
 
     ASSERT_TRUE(SaveURLFavourites());
     const QList<QByteArray> saved = ReadAll(URLFavouritesFileName()).split('\n');
@@ -118,15 +118,15 @@ TEST_F(URLFavouritesTest, AHundredAndTwentyLinesGiveNinetyNineFavourites)
     // A hundredth favourite typed into the empty row is not kept.
     EXPECT_FALSE(SetURLFavouriteText(grid, 1, 100, "http://s100.example/"));
     EXPECT_EQ(URLFavourites.count, 99);
-    EXPECT_EQ(grid.rows(), 101);
+    EXPECT_EQ(grid.Rows(), 101);
 }
 
 TEST_F(URLFavouritesTest, FirstShowWithoutFileReportsOnceAndTheHideLeavesAnEmptyFile)
 {
     LoadURLFavourites(grid);
-    EXPECT_EQ(ui->messageTexts(), (QStringList{"File with URL Favourites (morvex4urlfavourites.ini) is damaged"}));
+    EXPECT_EQ(ui->MessageTexts(), (QStringList{"File with URL Favourites (morvex4urlfavourites.ini) is damaged"}));
     EXPECT_EQ(URLFavourites.count, 0);
-    EXPECT_EQ(grid.rows(), 2);
+    EXPECT_EQ(grid.Rows(), 2);
 
     ASSERT_TRUE(SaveURLFavourites());
     EXPECT_TRUE(QFile::exists(URLFavouritesFileName()));
@@ -141,7 +141,7 @@ TEST_F(URLFavouritesTest, AFileThatCannotBeReadOrWrittenIsReported)
     LoadURLFavourites(grid);
     SetURLFavouriteText(grid, 1, 1, "http://a.example/");
     EXPECT_FALSE(SaveURLFavourites());
-    EXPECT_EQ(ui->messageTexts(), (QStringList{"File with URL Favourites (morvex4urlfavourites.ini) is damaged",
+    EXPECT_EQ(ui->MessageTexts(), (QStringList{"File with URL Favourites (morvex4urlfavourites.ini) is damaged",
                                                "Error While Saving morvex4urlfavourites.ini"}));
     EXPECT_TRUE(QFileInfo(URLFavouritesFileName()).isDir());
 }
@@ -149,23 +149,23 @@ TEST_F(URLFavouritesTest, AFileThatCannotBeReadOrWrittenIsReported)
 TEST_F(URLFavouritesTest, TypingInTheEmptyRowAddsANumberedFavouriteAndANewEmptyRow)
 {
     LoadURLFavourites(grid); // no file yet
-    ASSERT_EQ(grid.rows(), 2);
+    ASSERT_EQ(grid.Rows(), 2);
     EXPECT_FALSE(SetURLFavouriteText(grid, 1, 1, "")); // an editor closed without typing
     EXPECT_EQ(URLFavourites.count, 0);
 
     EXPECT_TRUE(SetURLFavouriteText(grid, 1, 1, "http://new.example/"));
     EXPECT_EQ(URLFavourites.count, 1);
-    EXPECT_EQ(grid.cell(0, 1), "1");
-    EXPECT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.Cell(0, 1), "1");
+    EXPECT_EQ(grid.Rows(), 3);
     EXPECT_TRUE(SetURLFavouriteText(grid, 2, 1, "New\nStation")); // line breaks are dropped
     EXPECT_EQ(URLFavourites.entries[0].description, "NewStation");
-    EXPECT_EQ(grid.cell(2, 1), "NewStation");
+    EXPECT_EQ(grid.Cell(2, 1), "NewStation");
     EXPECT_EQ(URLFavourites.count, 1);
 
     // The description typed first into the empty row makes a favourite too.
     EXPECT_TRUE(SetURLFavouriteText(grid, 2, 2, "Second"));
     EXPECT_EQ(URLFavourites.count, 2);
-    EXPECT_EQ(grid.rows(), 4);
+    EXPECT_EQ(grid.Rows(), 4);
 
     ASSERT_TRUE(SaveURLFavourites());
     EXPECT_EQ(ReadAll(URLFavouritesFileName()),
@@ -178,17 +178,17 @@ TEST_F(URLFavouritesTest, ASemicolonIsRefusedSoTheFileReadsBackTheSame)
     WriteAll(URLFavouritesFileName(), "URLLink=http://a.example/;URLDescription=A;\n");
     LoadURLFavourites(grid);
 
-    grid.setCell(2, 1, "Rock; Pop"); // what the cell editor leaves in the grid
+    grid.SetCell(2, 1, "Rock; Pop"); // what the cell editor leaves in the grid
     EXPECT_FALSE(SetURLFavouriteText(grid, 2, 1, "Rock; Pop"));
-    EXPECT_EQ(ui->messageTexts().last(), "A favourite cannot hold \";\": Rock; Pop");
+    EXPECT_EQ(ui->MessageTexts().last(), "A favourite cannot hold \";\": Rock; Pop");
     EXPECT_EQ(URLFavourites.entries[0].description, "A");
-    EXPECT_EQ(grid.cell(2, 1), "A");
+    EXPECT_EQ(grid.Cell(2, 1), "A");
 
-    grid.setCell(1, 2, "http://b.example/?a=1;b=2");
+    grid.SetCell(1, 2, "http://b.example/?a=1;b=2");
     EXPECT_FALSE(SetURLFavouriteText(grid, 1, 2, "http://b.example/?a=1;b=2"));
     EXPECT_EQ(URLFavourites.count, 1);
-    EXPECT_EQ(grid.rows(), 3);
-    EXPECT_EQ(grid.cell(1, 2), "");
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.Cell(1, 2), "");
 
     // Index and other columns store nothing.
     EXPECT_FALSE(SetURLFavouriteText(grid, 0, 1, "7"));
@@ -216,7 +216,7 @@ TEST_F(URLFavouritesTest, RemovingARowRenumbersTheRest)
     RemoveURLFavouriteRow(grid, 1);
     RemoveURLFavouriteRow(grid, 1);
     EXPECT_EQ(URLFavourites.count, 0);
-    EXPECT_EQ(grid.rows(), 2);
+    EXPECT_EQ(grid.Rows(), 2);
     ASSERT_TRUE(SaveURLFavourites());
     EXPECT_EQ(ReadAll(URLFavouritesFileName()), "");
 }
@@ -236,7 +236,7 @@ TEST_F(URLFavouritesTest, AddressesReachThePlaylistTrimmedAndOthersAreRefused)
     AddTypedURLToPlaylist("radio.example.org", list);
 
     EXPECT_EQ(RowTexts(list), (QStringList{"http://a.example/live", "MMS://b.example/x"}));
-    EXPECT_EQ(ui->messageTexts(),
+    EXPECT_EQ(ui->MessageTexts(),
               (QStringList{"a.example/live is not a valid URL", "radio.example.org is not a valid URL"}));
 }
 

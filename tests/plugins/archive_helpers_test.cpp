@@ -30,9 +30,9 @@ class ArchiveHelpers : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(plugins.loaded());
-        ASSERT_TRUE(QDir().mkpath(program.file("tempunzipped/extracted")));
-        target = program.file("tempunzipped/extracted");
+        ASSERT_TRUE(plugins.Loaded());
+        ASSERT_TRUE(QDir().mkpath(program.File("tempunzipped/extracted")));
+        target = program.File("tempunzipped/extracted");
         archive = dir.filePath("songs.ZIP");
         ASSERT_TRUE(WriteZip(archive, {ZipFile("a.mp3", "first"), ZipFolder("sub/"), ZipFile("sub/readme.txt", "hello"),
                                        ZipLink("link.mp3", "/etc/passwd"), ZipFile("../escape.txt", "bad"),
@@ -87,9 +87,9 @@ TEST(ArchiveHelpersCarelessPlugin, OnlySafeNamesItListsAreAskedFor)
     // the player checks each name it lists and asks for the safe ones one by one.
     TempProgramFolder program;
     TestInputPlugins plugins{{"testcareless"}};
-    ASSERT_TRUE(plugins.loaded());
+    ASSERT_TRUE(plugins.Loaded());
     QTemporaryDir dir;
-    const QString target = program.file("tempunzipped/extracted");
+    const QString target = program.File("tempunzipped/extracted");
     ASSERT_TRUE(QDir().mkpath(target));
     const QString archive = dir.filePath("hostile.carchive");
     WriteAll(archive, "good.mp3=ok\n../escape.txt=bad\nsub/../../up.txt=bad\n"
@@ -100,8 +100,8 @@ TEST(ArchiveHelpersCarelessPlugin, OnlySafeNamesItListsAreAskedFor)
     EXPECT_EQ(listed.size(), 5);
     EXPECT_TRUE(ExtractAllFromArchive(archive, target));
     EXPECT_EQ(Entries(target), QStringList{"good.mp3"});
-    EXPECT_EQ(Entries(program.file("tempunzipped")), QStringList{"extracted"});
-    EXPECT_FALSE(QFile::exists(program.file("up.txt")));
+    EXPECT_EQ(Entries(program.File("tempunzipped")), QStringList{"extracted"});
+    EXPECT_FALSE(QFile::exists(program.File("up.txt")));
     EXPECT_EQ(Entries(dir.path()), QStringList{"hostile.carchive"});
     EXPECT_FALSE(ExtractFromArchive(archive, "*", target));
 }
@@ -146,11 +146,11 @@ TEST_F(ArchiveHelpers, WrongKindOrNoPluginFails)
 
 TEST_F(ArchiveHelpers, SkinArchivePluginUnpacksTheOpenedArchive)
 {
-    const auto* skins = plugins.plugin("testzipskin");
+    const auto* skins = plugins.Plugin("testzipskin");
     ASSERT_EQ(InputPluginKind(skins), uint32_t(vxinput_KindSkinArchive));
     InputPluginSession session(skins);
-    ASSERT_EQ(session.open(archive), 0);
-    EXPECT_EQ(session.save(target + "/songs.ZIP", target), 0);
+    ASSERT_EQ(session.Open(archive), 0);
+    EXPECT_EQ(session.Save(target + "/songs.ZIP", target), 0);
     EXPECT_EQ(Entries(target), QStringList({"a.mp3", "b.ogg", "readme.txt"}));
 }
 

@@ -39,7 +39,7 @@ class ControlClient : public testing::Test {
 protected:
     void SetUp() override
     {
-        program = folder.file("morvex4");
+        program = folder.File("morvex4");
         // The program finds its folder from its own path, so it is a hard link or a copy.
         if (::link(MORVEX_PROGRAM_BINARY, program.toLocal8Bit().constData()) != 0) {
             ASSERT_TRUE(QFile::copy(QStringLiteral(MORVEX_PROGRAM_BINARY), program));
@@ -115,7 +115,7 @@ protected:
 
     void Write(const char* name, const QByteArray& data)
     {
-        QFile file(folder.file(name));
+        QFile file(folder.File(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(data);
     }
@@ -133,7 +133,7 @@ TEST_F(ControlClient, SaysSoWhenNoPlayerRunsAndRefusesAWrongCommandLine)
     EXPECT_EQ(none.exitCode, 1);
     EXPECT_EQ(none.out, "");
     EXPECT_EQ(none.err, "No player is running.\n");
-    EXPECT_FALSE(QFileInfo::exists(folder.file("morvex4.ini"))) << "the client starts no player";
+    EXPECT_FALSE(QFileInfo::exists(folder.File("morvex4.ini"))) << "the client starts no player";
 
     for (const QStringList& wrong :
          {QStringList{"--control"}, QStringList{"--control", "play"}, QStringList{"--control", "6138", "30", "1"},
@@ -167,8 +167,8 @@ TEST_F(ControlClient, HelpAndAWrongOptionPrintTheUsageAndStartNothing)
         EXPECT_TRUE(run.err.endsWith("\n" + usage)) << run.err.toStdString();
         EXPECT_EQ(run.out, "");
     }
-    EXPECT_FALSE(QFileInfo::exists(folder.file("morvex4.ini"))) << "a player started";
-    EXPECT_FALSE(QFileInfo::exists(folder.file("runtime/control"))) << "a player started";
+    EXPECT_FALSE(QFileInfo::exists(folder.File("morvex4.ini"))) << "a player started";
+    EXPECT_FALSE(QFileInfo::exists(folder.File("runtime/control"))) << "a player started";
 }
 
 TEST_F(ControlClient, DrivesTheRunningPlayerRefusesAnotherUserAndClosesIt)
@@ -180,7 +180,7 @@ TEST_F(ControlClient, DrivesTheRunningPlayerRefusesAnotherUserAndClosesIt)
     if (::geteuid() == 0 && !setpriv.isEmpty()) {
         // Open the way to the socket for everyone, so only the player's own check stands.
         for (const char* path : {"", "runtime", "runtime/control"})
-            ASSERT_EQ(::chmod(QFile::encodeName(folder.file(path)).constData(), 0777), 0) << path;
+            ASSERT_EQ(::chmod(QFile::encodeName(folder.File(path)).constData(), 0777), 0) << path;
         ::chmod(QFile::encodeName(program).constData(), 0755);
         environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         const ClientRun stranger =
@@ -196,10 +196,10 @@ TEST_F(ControlClient, DrivesTheRunningPlayerRefusesAnotherUserAndClosesIt)
     EXPECT_EQ(unknown.out, "0\n");
 
     ASSERT_NO_FATAL_FAILURE(ClosePlayer(player));
-    QFile settings(folder.file("morvex4.ini"));
+    QFile settings(folder.File("morvex4.ini"));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_TRUE(settings.readAll().contains("Options_VolumeButtonCurrValue=30"));
-    EXPECT_FALSE(QFileInfo::exists(folder.file("runtime/control"))) << "the socket goes with the player";
+    EXPECT_FALSE(QFileInfo::exists(folder.File("runtime/control"))) << "the socket goes with the player";
 }
 
 // What the program folder holds: every file's name, size and time of change.
@@ -220,12 +220,12 @@ TEST_F(ControlClient, GivesUpOnAPlayerThatDoesNotAnswerAndLoadsNothingOfThePlaye
 {
     // A player that takes connections and answers nothing (frozen, or its requests held by a
     // dialog): a socket listened on and never served.
-    ASSERT_TRUE(QDir().mkpath(folder.file("runtime")));
-    ASSERT_EQ(::chmod(QFile::encodeName(folder.file("runtime")).constData(), 0700), 0);
+    ASSERT_TRUE(QDir().mkpath(folder.File("runtime")));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.File("runtime")).constData(), 0700), 0);
     const int silent = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(folder.file("runtime/control"));
+    const QByteArray name = QFile::encodeName(folder.File("runtime/control"));
     std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
     ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ASSERT_EQ(::listen(silent, 4), 0);
@@ -272,26 +272,26 @@ TEST_F(ControlClient, GivesUpOnAPlayerThatDoesNotAnswerAndLoadsNothingOfThePlaye
     EXPECT_EQ(full.err, "The player did not answer.\n");
     EXPECT_EQ(second.exitCode, 3);
     EXPECT_EQ(second.err, "The running player did not answer.\n");
-    EXPECT_FALSE(QFileInfo::exists(folder.file("morvex4.ini"))) << "a second player started";
+    EXPECT_FALSE(QFileInfo::exists(folder.File("morvex4.ini"))) << "a second player started";
 }
 
 // Files whose names begin with '-' reach the playlist at the start and at a second start alike
 // (after "--", or as ./-name); help or a wrong option while the player runs hands nothing over.
 TEST_F(ControlClient, ASecondStartHandsItsFilesToTheRunningPlayerAndTouchesNothing)
 {
-    ASSERT_TRUE(QDir().mkpath(folder.file("music")));
+    ASSERT_TRUE(QDir().mkpath(folder.File("music")));
     for (const char* name : {"-first.wav", "one.wav", "-two.wav", "-three.wav"})
-        test::WriteWav(folder.file("music/").toStdString() + name, 8000, 2, 8000 * 2, test::Sine(440, 8000, 0.3));
+        test::WriteWav(folder.File("music/").toStdString() + name, 8000, 2, 8000 * 2, test::Sine(440, 8000, 0.3));
     QProcess player;
-    player.setWorkingDirectory(folder.file("music"));
+    player.setWorkingDirectory(folder.File("music"));
     ASSERT_NO_FATAL_FAILURE(StartPlayer(player, {"--", "-first.wav"}));
-    const QStringList before = FolderState(folder.path());
+    const QStringList before = FolderState(folder.Path());
 
     // Started from the music folder with relative names, as a shell would.
     const auto secondStart = [&](const QStringList& arguments) {
         QProcess second;
         second.setProcessEnvironment(environment);
-        second.setWorkingDirectory(folder.file("music"));
+        second.setWorkingDirectory(folder.File("music"));
         second.start(program, arguments);
         const bool ended = second.waitForFinished(30000);
         if (!ended)
@@ -304,15 +304,15 @@ TEST_F(ControlClient, ASecondStartHandsItsFilesToTheRunningPlayerAndTouchesNothi
     EXPECT_EQ(secondStart({"-h", "one.wav"}), 0);
     EXPECT_EQ(secondStart({"--bogus", "one.wav"}), 2);
     EXPECT_EQ(secondStart({"-"}), 2);
-    EXPECT_EQ(FolderState(folder.path()), before) << "a second start touched a file";
+    EXPECT_EQ(FolderState(folder.Path()), before) << "a second start touched a file";
     EXPECT_EQ(player.state(), QProcess::Running);
 
     ASSERT_NO_FATAL_FAILURE(ClosePlayer(player));
-    QFile playlist(folder.file("morvex4.VXL"));
+    QFile playlist(folder.File("morvex4.VXL"));
     ASSERT_TRUE(playlist.open(QIODevice::ReadOnly));
     const QByteArray rows = playlist.readAll();
     for (const char* name : {"music/-first.wav", "music/one.wav", "music/./-three.wav", "music/-two.wav"})
-        EXPECT_EQ(rows.count(QFile::encodeName(folder.file(name))), 1) << name;
+        EXPECT_EQ(rows.count(QFile::encodeName(folder.File(name))), 1) << name;
 }
 
 // True once the running process has the file open.
@@ -338,16 +338,16 @@ bool MapsThePlayer(qint64 pid)
 // first, once that one serves, and none becomes a player.
 TEST_F(ControlClient, StartsMadeWhileThePlayerStartsHandItTheirFilesAndStartNoOtherPlayer)
 {
-    ASSERT_TRUE(QDir().mkpath(folder.file("music")));
-    const QStringList songs{folder.file("music/a.wav"), folder.file("music/b.wav"), folder.file("music/c.wav")};
+    ASSERT_TRUE(QDir().mkpath(folder.File("music")));
+    const QStringList songs{folder.File("music/a.wav"), folder.File("music/b.wav"), folder.File("music/c.wav")};
     for (const QString& song : songs)
         test::WriteWav(song.toStdString(), 8000, 2, 8000, test::Sine(440, 8000, 0.3));
     test::HeldOpen settingsRead(QStringLiteral("morvex4.ini"));
     QProcessEnvironment held = environment;
-    settingsRead.addTo(held);
+    settingsRead.AddTo(held);
     QProcess first;
     ASSERT_NO_FATAL_FAILURE(StartProgram(first, {songs[0]}, held));
-    ASSERT_TRUE(settingsRead.waitUntilHeld(first));
+    ASSERT_TRUE(settingsRead.WaitUntilHeld(first));
 
     std::vector<std::unique_ptr<QProcess>> others;
     for (const QString& song : songs.mid(1)) {
@@ -358,7 +358,7 @@ TEST_F(ControlClient, StartsMadeWhileThePlayerStartsHandItTheirFilesAndStartNoOt
     }
     // Each has made up its mind before the first goes on: it waits for the player whose lock it
     // found held, or it has become a player itself.
-    const QString lock = folder.file("runtime/player.lock");
+    const QString lock = folder.File("runtime/player.lock");
     for (const auto& other : others) {
         const qint64 pid = other->processId();
         QElapsedTimer waited; // only ends a run that would hang
@@ -369,7 +369,7 @@ TEST_F(ControlClient, StartsMadeWhileThePlayerStartsHandItTheirFilesAndStartNoOt
         ASSERT_FALSE(MapsThePlayer(pid)) << "a second player started";
         ASSERT_TRUE(HasOpen(pid, lock)) << "the start neither waits nor plays";
     }
-    settingsRead.release();
+    settingsRead.Release();
 
     for (const auto& other : others) {
         const bool ended = other->waitForFinished(90000);
@@ -379,7 +379,7 @@ TEST_F(ControlClient, StartsMadeWhileThePlayerStartsHandItTheirFilesAndStartNoOt
     }
     ASSERT_NO_FATAL_FAILURE(WaitUntilAnswering(first));
     ASSERT_NO_FATAL_FAILURE(ClosePlayer(first));
-    QFile playlist(folder.file("morvex4.VXL"));
+    QFile playlist(folder.File("morvex4.VXL"));
     ASSERT_TRUE(playlist.open(QIODevice::ReadOnly));
     const QByteArray rows = playlist.readAll();
     for (const QString& song : songs)

@@ -67,7 +67,7 @@ protected:
     }
     void SetUp() override
     {
-        path = folder.file(QStringLiteral("runtime/control"));
+        path = folder.File(QStringLiteral("runtime/control"));
         ASSERT_TRUE(PrepareControlSocketFolder(path));
         Serve([this](int32_t m, int32_t w, int32_t l) {
             calls.push_back({m, w, l});
@@ -764,7 +764,7 @@ TEST(ControlSocketUnderFewDescriptors, AClientLeavingHundredsOfConnectionsOpenNe
     constexpr int Probe = 16;  // of which the request's handler opens this many
     constexpr int Flood = 200; // silent connections
     test::TempProgramFolder folder;
-    const QString path = folder.file(QStringLiteral("runtime/control"));
+    const QString path = folder.File(QStringLiteral("runtime/control"));
     ASSERT_TRUE(PrepareControlSocketFolder(path));
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
@@ -841,24 +841,24 @@ TEST(ControlSocketPeer, TheCurrentUserIsServed)
 TEST(ControlSocketFolder, IsMadePrivateAndALinkInItsPlaceIsRefused)
 {
     test::TempProgramFolder folder;
-    EXPECT_EQ(ControlSocketPath(), folder.file("runtime/control"));
+    EXPECT_EQ(ControlSocketPath(), folder.File("runtime/control"));
 
-    const QString fresh = folder.file("a/b/control");
+    const QString fresh = folder.File("a/b/control");
     EXPECT_TRUE(PrepareControlSocketFolder(fresh));
-    EXPECT_EQ(Mode(folder.file("a/b")), 0700u);
+    EXPECT_EQ(Mode(folder.File("a/b")), 0700u);
 
-    ASSERT_TRUE(QDir().mkpath(folder.file("open")));
-    ASSERT_EQ(::chmod(QFile::encodeName(folder.file("open")).constData(), 0777), 0);
-    EXPECT_TRUE(PrepareControlSocketFolder(folder.file("open/control")));
-    EXPECT_EQ(Mode(folder.file("open")), 0700u);
+    ASSERT_TRUE(QDir().mkpath(folder.File("open")));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.File("open")).constData(), 0777), 0);
+    EXPECT_TRUE(PrepareControlSocketFolder(folder.File("open/control")));
+    EXPECT_EQ(Mode(folder.File("open")), 0700u);
 
-    ASSERT_TRUE(QFile::link(folder.file("open"), folder.file("link")));
-    EXPECT_FALSE(PrepareControlSocketFolder(folder.file("link/control")));
+    ASSERT_TRUE(QFile::link(folder.File("open"), folder.File("link")));
+    EXPECT_FALSE(PrepareControlSocketFolder(folder.File("link/control")));
 
     if (::geteuid() == 0) {
-        ASSERT_TRUE(QDir().mkpath(folder.file("foreign")));
-        ASSERT_EQ(::chown(QFile::encodeName(folder.file("foreign")).constData(), 65534, 65534), 0);
-        EXPECT_FALSE(PrepareControlSocketFolder(folder.file("foreign/control")));
+        ASSERT_TRUE(QDir().mkpath(folder.File("foreign")));
+        ASSERT_EQ(::chown(QFile::encodeName(folder.File("foreign")).constData(), 65534, 65534), 0);
+        EXPECT_FALSE(PrepareControlSocketFolder(folder.File("foreign/control")));
     }
 
     qputenv("XDG_RUNTIME_DIR", "/run/user/1000/");

@@ -46,8 +46,8 @@ protected:
         PluginsHooks.ShowDSPPluginPreferencesPage = {};
     }
 
-    QStringList log() const { return LogLines(DSPPluginFolder() + "dsp_calls.log"); }
-    QString initLine() const { return "Init " + DSPPluginFolder() + " with handle"; }
+    QStringList Log() const { return LogLines(DSPPluginFolder() + "dsp_calls.log"); }
+    QString InitLine() const { return "Init " + DSPPluginFolder() + " with handle"; }
 
     TempProgramFolder program;
     UiRecorder ui;
@@ -75,7 +75,7 @@ TEST_F(DSPPluginHost, RefusedPluginsGiveTheMessagesAndThePreferencesPage)
 {
     QTemporaryDir outside;
     InstallRefusedPlugins(DSPPluginFolder(), "libvxdsp_", TestPluginPath("libvxdsp_test.so"), outside.path());
-    ASSERT_TRUE(InstallPluginFile(TestPluginPath("libvxdsp_test.so"), program.file("libvxdsp_up.so")));
+    ASSERT_TRUE(InstallPluginFile(TestPluginPath("libvxdsp_test.so"), program.File("libvxdsp_up.so")));
     ASSERT_TRUE(InstallPluginFile(TestPluginPath("libvxdsp_test.so"), DSPPluginFolder() + "vxdsp_test.so"));
 
     struct Case {
@@ -93,14 +93,14 @@ TEST_F(DSPPluginHost, RefusedPluginsGiveTheMessagesAndThePreferencesPage)
         QStringList expected{DSPError};
         if (c.loadTried)
             expected.prepend("Error Loading dsp plugin: " + DSPPluginFolder() + c.name);
-        EXPECT_EQ(ui->messageTexts(), expected) << c.name.toStdString();
+        EXPECT_EQ(ui->MessageTexts(), expected) << c.name.toStdString();
         EXPECT_EQ(pagesShown, 1) << c.name.toStdString();
         EXPECT_EQ(DSPPluginTable.Count, 0);
         EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_DSPPluginEnabled);
         EXPECT_FALSE(Options_LastVXDSPState.Value);
         EXPECT_EQ(Options_VXDSPCurrentPluginName.Value, c.name); // the setting keeps its value
     }
-    EXPECT_TRUE(log().isEmpty()); // none of the good copies was ever initialised
+    EXPECT_TRUE(Log().isEmpty()); // none of the good copies was ever initialised
 }
 
 TEST_F(DSPPluginHost, AFailedInitClosesThePluginWithoutStartingIt)
@@ -108,10 +108,10 @@ TEST_F(DSPPluginHost, AFailedInitClosesThePluginWithoutStartingIt)
     ASSERT_TRUE(InstallPluginFile(TestPluginPath("libvxdsp_testfail.so"), DSPPluginFolder() + "libvxdsp_testfail.so"));
     Options_VXDSPCurrentPluginName.Value = "libvxdsp_testfail.so";
     StartDSPPluginAtStartup();
-    EXPECT_EQ(ui->messageTexts(),
+    EXPECT_EQ(ui->MessageTexts(),
               QStringList({"Error Loading dsp plugin: " + DSPPluginFolder() + "libvxdsp_testfail.so", DSPError}));
     EXPECT_EQ(DSPPluginTable.Count, 0);
-    EXPECT_EQ(log(), QStringList({initLine()}));
+    EXPECT_EQ(Log(), QStringList({InitLine()}));
 }
 
 TEST_F(DSPPluginHost, StartsConfiguresAndShutsDownInOrder)
@@ -137,8 +137,8 @@ TEST_F(DSPPluginHost, StartsConfiguresAndShutsDownInOrder)
     EXPECT_FALSE(DSPPluginBridgeHasPlugin());
     EXPECT_FALSE(Options_LastVXDSPState.Value);
     EXPECT_EQ(DSPPluginInfo.PluginName, "Info NOT available");
-    EXPECT_EQ(log(),
-              QStringList({initLine(), "Start", "Configure", "Stop", "Quit", initLine(), "Start", "Stop", "Quit"}));
+    EXPECT_EQ(Log(),
+              QStringList({InitLine(), "Start", "Configure", "Stop", "Quit", InitLine(), "Start", "Stop", "Quit"}));
     EXPECT_TRUE(ui->messages.empty());
 }
 
@@ -240,7 +240,7 @@ protected:
         MORVEX_AUDIOVIDEO_API_Play();
     }
 
-    QStringList log() const { return LogLines(DSPPluginFolder() + "dsp_calls.log"); }
+    QStringList Log() const { return LogLines(DSPPluginFolder() + "dsp_calls.log"); }
 };
 
 TEST_F(DSPPluginPlayback, ThePlayingChannelGivesExactlyThePluginsRule)
@@ -248,19 +248,19 @@ TEST_F(DSPPluginPlayback, ThePlayingChannelGivesExactlyThePluginsRule)
     ASSERT_TRUE(Load());
     StartDSPPluginAtStartup();
     ASSERT_TRUE(MORVEX_AUDIOVIDEO_API_DSPPluginEnabled);
-    const QString path = folder.file("dc.wav");
+    const QString path = folder.File("dc.wav");
     WriteWav(path.toStdString(), 44100, 2, 44100,
              [](uint64_t, uint32_t channel) { return (channel ? -8000 : 8000) / 32768.0; });
     OpenAndPlay(path);
     // The WAV writer sits last in the chain: it records what the channel gives after the plug-in.
-    MORVEX_AUDIOVIDEO_API_WaveWriterFileName = folder.file("out.wav");
+    MORVEX_AUDIOVIDEO_API_WaveWriterFileName = folder.File("out.wav");
     MORVEX_AUDIOVIDEO_API_OpenWaveWriter(2, 44100, 16);
     MORVEX_AUDIOVIDEO_API_AttachWaveWriter();
     Advance(0.3);
     MORVEX_AUDIOVIDEO_API_DetachWaveWriter();
     MORVEX_AUDIOVIDEO_API_CloseWaveWriter();
 
-    const QByteArray wav = ReadAll(folder.file("out.wav"));
+    const QByteArray wav = ReadAll(folder.File("out.wav"));
     ASSERT_GT(wav.size(), 44 + 4 * 4410);
     for (qsizetype at = 44; at + 3 < wav.size(); at += 4) {
         ASSERT_EQ(qFromLittleEndian<int16_t>(wav.constData() + at), -4000) << at;
@@ -270,7 +270,7 @@ TEST_F(DSPPluginPlayback, ThePlayingChannelGivesExactlyThePluginsRule)
     const uint32_t channel = CurrentChannelHandle();
     ShutdownDSPPlugin();
     const QString folderLine = "Init " + DSPPluginFolder() + " with handle";
-    EXPECT_EQ(log(), QStringList({folderLine, "Start", QString("Attached %1").arg(channel),
+    EXPECT_EQ(Log(), QStringList({folderLine, "Start", QString("Attached %1").arg(channel),
                                   QString("Detached %1").arg(channel), "Processed 44100 2 4", "Stop", "Quit"}));
 }
 
@@ -279,7 +279,7 @@ TEST_F(DSPPluginPlayback, SwitchingAndReloadingWhileAFilePlaysInRealTime)
     bass::SetNullDeviceManualClock(false);
     ASSERT_TRUE(Load());
     StartDSPPluginAtStartup();
-    const QString path = folder.file("sine.wav");
+    const QString path = folder.File("sine.wav");
     WriteWav(path.toStdString(), 44100, 2, 44100 * 3, Sine(440, 44100, 0.3));
     OpenAndPlay(path);
     for (int i = 0; i < 60; ++i) {
@@ -306,7 +306,7 @@ TEST_F(DSPPluginPlayback, SwitchingAndReloadingWhileAFilePlaysInRealTime)
     ShutdownDSPPlugin();
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psPlaying);
 
-    const QStringList lines = log();
+    const QStringList lines = Log();
     EXPECT_GE(lines.filter("Attached").size(), 20);
     EXPECT_EQ(lines.filter("Init").size(), 5);
     EXPECT_EQ(lines.filter("Quit").size(), 5);

@@ -80,7 +80,7 @@ TEST(ExternalControl, DrivesThePlayerAsItsButtonsAndSlidersDo)
     test::RunningProgram program(test::RunningProgram::Real);
     ASSERT_NE(velmoraplayerapi->Server(), nullptr);
     ASSERT_TRUE(velmoraplayerapi->Server()->IsListening());
-    const QString music = program.folder.file("music");
+    const QString music = program.folder.File("music");
     ASSERT_TRUE(QDir().mkpath(music));
     for (const char* name : {"one", "two"})
         test::WriteWav((music + "/" + name + ".wav").toStdString(), 8000, 2, 8000 * 6, test::Sine(440, 8000, 0.3));
@@ -90,7 +90,7 @@ TEST(ExternalControl, DrivesThePlayerAsItsButtonsAndSlidersDo)
     EXPECT_EQ(Ask(6196), 0);
     EXPECT_EQ(program.ui->folderDialogs.size(), 1u);
     EXPECT_FALSE(PlaylistEditorForm->PanelForButtons->isVisible());
-    ASSERT_EQ(PlayListBox().count(), 2);
+    ASSERT_EQ(PlayListBox().Count(), 2);
 
     // 6125 plays the first row, and the time runs.
     EXPECT_EQ(Ask(6125), 0);
@@ -166,7 +166,7 @@ TEST(ExternalControl, ScrollSlidersAnswerWhereTheirKnobsAreDrawn)
 TEST(ExternalControl, AHandOverAddsItsFilesOrBringsThePlayerToTheFront)
 {
     test::RunningProgram program(test::RunningProgram::Real);
-    const QString song = program.folder.file("one.wav");
+    const QString song = program.folder.File("one.wav");
     test::WriteWav(song.toStdString(), 8000, 2, 8000 * 2, test::Sine(440, 8000, 0.3));
     const auto handOver = [](const std::vector<std::string>& files) {
         const QString path = ControlSocketPath();
@@ -184,8 +184,8 @@ TEST(ExternalControl, AHandOverAddsItsFilesOrBringsThePlayerToTheFront)
 
     // Added as the command line's files are at a start (which plays none of them).
     ASSERT_EQ(handOver({song.toStdString()}), 1);
-    EXPECT_TRUE(RunUntil([] { return PlayListBox().count() == 1; }));
-    EXPECT_EQ(PlayListBox().item(0).FullPathAndFilename, song);
+    EXPECT_TRUE(RunUntil([] { return PlayListBox().Count() == 1; }));
+    EXPECT_EQ(PlayListBox().Item(0).FullPathAndFilename, song);
 
     // No files: the minimized player comes back.
     DeckForm->setWindowState(DeckForm->windowState() | Qt::WindowMinimized);
@@ -193,7 +193,7 @@ TEST(ExternalControl, AHandOverAddsItsFilesOrBringsThePlayerToTheFront)
     ASSERT_EQ(handOver({}), 0);
     EXPECT_TRUE(RunUntil([] { return !DeckForm->windowState().testFlag(Qt::WindowMinimized); }));
     EXPECT_TRUE(DeckForm->isVisible());
-    EXPECT_EQ(PlayListBox().count(), 1);
+    EXPECT_EQ(PlayListBox().Count(), 1);
 }
 
 // A second start's names are bytes: Latin-1, bytes no UTF-8 has, one named from the second
@@ -202,7 +202,7 @@ TEST(ExternalControl, AHandOverAddsItsFilesOrBringsThePlayerToTheFront)
 TEST(ExternalControl, AHandedOverNameKeepsItsBytesAndBecomesTheRowACommandLineMakes)
 {
     test::RunningProgram program(test::RunningProgram::Real);
-    const QByteArray folder = LocalFileName(program.folder.path()) + "m\xf6sic";
+    const QByteArray folder = LocalFileName(program.folder.Path()) + "m\xf6sic";
     ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
     QByteArray latin1 = folder + "/caf\xe9.wav", noUtf8 = "bad\xff\xfe.wav", missing = folder + "/gone\xe9.wav";
     for (const QByteArray& name : {latin1, folder + '/' + noUtf8})
@@ -217,17 +217,17 @@ TEST(ExternalControl, AHandedOverNameKeepsItsBytesAndBecomesTheRowACommandLineMa
         std::launch::async, [&] { return HandOverToRunningPlayer(ControlSocketPath().toStdString(), files, 5000); });
     EXPECT_TRUE(RunUntil([&] {
         return handedOver.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready
-               && PlayListBox().count() == rows.size();
+               && PlayListBox().Count() == rows.size();
     }));
     EXPECT_EQ(handedOver.get(), HandOverResult::Taken);
     EXPECT_EQ(test::RowTexts(PlayListBox()), rows);
-    ASSERT_EQ(PlayListBox().count(), 2);
-    EXPECT_EQ(LocalFileName(PlayListBox().text(1)), folder + '/' + noUtf8);
-    EXPECT_GT(LocalFileSize(PlayListBox().text(1)), 0); // the row opens its file
+    ASSERT_EQ(PlayListBox().Count(), 2);
+    EXPECT_EQ(LocalFileName(PlayListBox().Text(1)), folder + '/' + noUtf8);
+    EXPECT_GT(LocalFileSize(PlayListBox().Text(1)), 0); // the row opens its file
 
     // The same files given to a start of the player, which the front passes on to it after the
     // program's name.
-    PlayListBox().clear();
+    PlayListBox().Clear();
     std::vector<std::string> paths = files;
     std::vector<char*> playerArgv{programName};
     for (std::string& path : paths)
@@ -242,9 +242,9 @@ TEST(ExternalControl, CloseMessageEndsTheProgramThroughItsCloseQuery)
     EXPECT_EQ(Ask(6138, 30), 0);
     EXPECT_EQ(Ask(6123), 0);
     EXPECT_FALSE(DeckForm->isVisible());
-    const IniFile ini(program.folder.file("morvex4.ini"));
-    EXPECT_EQ(ini.readString("Settings", "Options_VolumeButtonCurrValue", "?"), "30");
-    EXPECT_TRUE(QFile::exists(program.folder.file("morvex4.VXL")));
+    const IniFile ini(program.folder.File("morvex4.ini"));
+    EXPECT_EQ(ini.ReadString("Settings", "Options_VolumeButtonCurrValue", "?"), "30");
+    EXPECT_TRUE(QFile::exists(program.folder.File("morvex4.VXL")));
 }
 
 TEST(ExternalControl, NowPlayingRecordIsKeptOnlyWhileSharing)
@@ -266,7 +266,7 @@ TEST(ExternalControl, NowPlayingRecordIsKeptOnlyWhileSharing)
     MORVEX_TimerTimer();
     const TMorvexApi_Information& record = *NowPlayingRecord();
     namespace Off = MorvexApiInformationOffset;
-    EXPECT_EQ(MorvexApiShortString(record, Off::ProgramPath), program.folder.file("morvex4"));
+    EXPECT_EQ(MorvexApiShortString(record, Off::ProgramPath), program.folder.File("morvex4"));
     EXPECT_EQ(MorvexApiShortString(record, Off::ProgramVersion), "4.0");
     EXPECT_EQ(MorvexApiShortString(record, Off::Title), "Título");
     EXPECT_EQ(MorvexApiShortString(record, Off::PlaylistNumber), "5");

@@ -43,7 +43,7 @@ TEST(GenPluginHost, LoadsAllThatMayLoadInitialisesThemAndQuitsThemLastToFirst)
     ASSERT_TRUE(InstallPluginFile(TestPluginPath("libvxgen_testb.so"), GenPluginFolder() + "testc.so"));
 
     LoadAllGenPlugins();
-    QStringList messages = ui->messageTexts();
+    QStringList messages = ui->MessageTexts();
     messages.sort();
     EXPECT_EQ(messages,
               QStringList({"Error Loading gen plugin: " + refused[3], "Error Loading gen plugin: " + refused[2],
@@ -108,14 +108,14 @@ TEST(PluginHostsInTheProgram, FirstShowStartsThemAndTheCloseQueryStopsThem)
 {
     TempProgramFolder program;
     UiRecorder ui;
-    WriteAll(program.file("morvex4.ini"),
+    WriteAll(program.File("morvex4.ini"),
              "[Settings]\nOptions_VXDSPCurrentPluginName=libvxdsp_test.so\n"
              "Options_ShowSplashScreen=0\n");
-    WriteAll(program.file("morvex4encoders.ini"), ""); // the two lists load without a message
-    WriteAll(program.file("morvex4freedbservers.ini"), "");
-    ASSERT_TRUE(InstallPluginFile(TestPluginPath("libvxdsp_test.so"), program.file("dspplugins/libvxdsp_test.so")));
+    WriteAll(program.File("morvex4encoders.ini"), ""); // the two lists load without a message
+    WriteAll(program.File("morvex4freedbservers.ini"), "");
+    ASSERT_TRUE(InstallPluginFile(TestPluginPath("libvxdsp_test.so"), program.File("dspplugins/libvxdsp_test.so")));
     for (const char* name : {"libvxgen_testa.so", "libvxgen_testb.so"})
-        ASSERT_TRUE(InstallPluginFile(TestPluginPath(name), program.file(QStringLiteral("genplugins/") + name)));
+        ASSERT_TRUE(InstallPluginFile(TestPluginPath(name), program.File(QStringLiteral("genplugins/") + name)));
     InitialiseProgramModules();
     ClearAudioAPIRegistry(); // no engine: the hosts do not need one
     StartProgram({});
@@ -131,16 +131,16 @@ TEST(PluginHostsInTheProgram, FirstShowStartsThemAndTheCloseQueryStopsThem)
     EXPECT_TRUE(runningWell);
     EXPECT_EQ(DSPPluginTable.Count, 0);
     EXPECT_EQ(GenPluginTable.Count, 0);
-    EXPECT_EQ(LogLines(program.file("dspplugins/dsp_calls.log")),
-              QStringList({"Init " + program.file("dspplugins/") + " with handle", "Start", "Stop", "Quit"}));
-    const QStringList gen = LogLines(program.file("genplugins/gen_calls.log"));
+    EXPECT_EQ(LogLines(program.File("dspplugins/dsp_calls.log")),
+              QStringList({"Init " + program.File("dspplugins/") + " with handle", "Start", "Stop", "Quit"}));
+    const QStringList gen = LogLines(program.File("genplugins/gen_calls.log"));
     ASSERT_EQ(gen.size(), 4);
     EXPECT_TRUE(gen[0].contains(" Init ") && gen[1].contains(" Init "));
     EXPECT_EQ(gen[2], gen[1].left(1) + " Quit");
     EXPECT_EQ(gen[3], gen[0].left(1) + " Quit");
     // A first start finds no default playlist and no library; this test engine loads no audio
     // library.
-    EXPECT_EQ(ui->messageTexts(),
+    EXPECT_EQ(ui->MessageTexts(),
               QStringList({"Loading Playlist Failed...", "Error Loading Audio API", "Loading CDDatabase Failed..."}));
 }
 

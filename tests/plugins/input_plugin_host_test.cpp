@@ -58,7 +58,7 @@ TEST(InputPluginHost, LoadsThePluginsInOrderAndRefusesWhatMayNotLoad)
     const QStringList refused =
         InstallRefusedPlugins(InputPluginFolder(), "libvxinput_", TestInputPluginPath("testppm"), outside.path());
     // A name that leaves the folder is refused even where the file is good.
-    ASSERT_TRUE(InstallPluginFile(TestInputPluginPath("testppm"), program.file("libvxinput_up.so")));
+    ASSERT_TRUE(InstallPluginFile(TestInputPluginPath("testppm"), program.File("libvxinput_up.so")));
     const QStringList all = QStringList{refused[0],
                                         paths[0],
                                         refused[1],
@@ -168,7 +168,7 @@ TEST(InputPluginHost, SessionWrappersSkipMissingPartsAndSwallowThrows)
 
 class InputPluginLookups : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(plugins.loaded()); }
+    void SetUp() override { ASSERT_TRUE(plugins.Loaded()); }
 
     TempProgramFolder program;
     TestInputPlugins plugins{{"testzip", "testzipskin", "testppm"}};
@@ -205,20 +205,20 @@ TEST_F(InputPluginLookups, SkinArchivesAreFoundOnlyInTheirPluginsFolder)
 
 TEST_F(InputPluginLookups, CompressedSkinsUnpackOnlyIntoTheUnpackFolder)
 {
-    const QString archive = program.file("skins/zipskins/Blue.zip");
-    QDir().mkpath(program.file("skins/zipskins"));
+    const QString archive = program.File("skins/zipskins/Blue.zip");
+    QDir().mkpath(program.File("skins/zipskins"));
     ASSERT_TRUE(WriteZip(archive, {ZipFile("morvexskin.ini", "[skin]"), ZipFile("../up.txt", "x")}));
-    const QString target = program.file("tempunzipped/skins");
+    const QString target = program.File("tempunzipped/skins");
     QDir().mkpath(target);
-    QDir().mkpath(program.file("elsewhere"));
+    QDir().mkpath(program.File("elsewhere"));
 
-    EXPECT_FALSE(ExtractWithInputPlugin(archive, program.file("elsewhere")));
-    EXPECT_FALSE(ExtractWithInputPlugin(archive, program.file("tempunzipped/../elsewhere")));
-    EXPECT_TRUE(QDir(program.file("elsewhere")).isEmpty());
+    EXPECT_FALSE(ExtractWithInputPlugin(archive, program.File("elsewhere")));
+    EXPECT_FALSE(ExtractWithInputPlugin(archive, program.File("tempunzipped/../elsewhere")));
+    EXPECT_TRUE(QDir(program.File("elsewhere")).isEmpty());
 
     EXPECT_TRUE(ExtractWithInputPlugin(archive, target));
     EXPECT_EQ(QDir(target).entryList(QDir::Files), QStringList({"morvexskin.ini"}));
-    EXPECT_FALSE(ExtractWithInputPlugin(program.file("skins/Blue.zip"), target)); // no plug-in's folder
+    EXPECT_FALSE(ExtractWithInputPlugin(program.File("skins/Blue.zip"), target)); // no plug-in's folder
 }
 
 TEST_F(InputPluginLookups, FailedOpenOfASkinArchiveSavesNothingButEndsTheSession)
@@ -237,10 +237,10 @@ TEST_F(InputPluginLookups, FailedOpenOfASkinArchiveSavesNothingButEndsTheSession
     };
     fake.EndSession = [] { g_calls << "end"; };
     FakeEntry entry(fake);
-    QDir().mkpath(program.file("tempunzipped/skins"));
+    QDir().mkpath(program.File("tempunzipped/skins"));
 
     g_calls.clear();
-    EXPECT_FALSE(ExtractWithInputPlugin(program.file("skins/packs/a.pack"), program.file("tempunzipped/skins")));
+    EXPECT_FALSE(ExtractWithInputPlugin(program.File("skins/packs/a.pack"), program.File("tempunzipped/skins")));
     // No StartSession slot: the session goes on with Open, as the host's callers do.
     EXPECT_EQ(g_calls, QStringList({"open", "end"}));
 }
@@ -256,20 +256,20 @@ TEST_F(InputPluginLookups, ArchiveMembersThatLeaveTheTargetNeverReachThePlugin)
         return 0;
     };
     FakeEntry entry(fake);
-    const QString target = program.file("tempunzipped/extracted");
+    const QString target = program.File("tempunzipped/extracted");
     QDir().mkpath(target);
-    QDir().mkpath(program.file("elsewhere"));
+    QDir().mkpath(program.File("elsewhere"));
 
     g_calls.clear();
     // "*" would leave the choice of names to the plug-in: the player asks for members one by one.
     for (const char* member : {"../up.mp3", "/etc/passwd", "a/../../up.mp3", "..\\up.mp3", "a\\..\\..\\x", "..", "*"})
         EXPECT_FALSE(ExtractFromArchive("/m/a.fake", member, target)) << member;
-    EXPECT_FALSE(ExtractFromArchive("/m/a.fake", "a.mp3", program.file("elsewhere")));
-    EXPECT_FALSE(ExtractFromArchive("/m/a.fake", "a.mp3", program.file("tempunzipped/missing")));
+    EXPECT_FALSE(ExtractFromArchive("/m/a.fake", "a.mp3", program.File("elsewhere")));
+    EXPECT_FALSE(ExtractFromArchive("/m/a.fake", "a.mp3", program.File("tempunzipped/missing")));
     EXPECT_TRUE(g_calls.isEmpty());
 
     EXPECT_TRUE(ExtractFromArchive("/m/a.fake", "dir/..a.mp3", target));
-    EXPECT_TRUE(ExtractFromArchive("/m/a.fake", "a.mp3", program.file("tempunzipped")));
+    EXPECT_TRUE(ExtractFromArchive("/m/a.fake", "a.mp3", program.File("tempunzipped")));
     EXPECT_EQ(g_calls, QStringList({"/m/a.fake/dir/..a.mp3", "/m/a.fake/a.mp3"}));
 }
 
@@ -277,28 +277,28 @@ TEST(InputPluginHost, PlaylistPluginReadsAndSavesItemRecords)
 {
     TempProgramFolder program;
     TestInputPlugins plugins({"testlist"});
-    ASSERT_TRUE(plugins.loaded());
+    ASSERT_TRUE(plugins.Loaded());
     const Record* list = InputPluginOfKind(".TPL", vxinput_KindPlaylist);
     ASSERT_NE(list, nullptr);
-    WriteAll(program.file("in.tpl"), "/music/one.mp3\n/music/two words.ogg\n");
+    WriteAll(program.File("in.tpl"), "/music/one.mp3\n/music/two words.ogg\n");
 
     {
         InputPluginSession session(list);
-        ASSERT_EQ(session.open(program.file("in.tpl")), 0);
+        ASSERT_EQ(session.Open(program.File("in.tpl")), 0);
         QByteArray bytes;
-        ASSERT_TRUE(ReadInputPluginStream(static_cast<const Tvxinput_stream*>(session.data()), bytes));
+        ASSERT_TRUE(ReadInputPluginStream(static_cast<const Tvxinput_stream*>(session.Data()), bytes));
         EXPECT_EQ(ItemStreamFileNames(bytes), QStringList({"/music/one.mp3", "/music/two words.ogg"}));
     }
     {
         InputPluginSession session(list);
-        ASSERT_TRUE(WriteInputPluginStream(static_cast<const Tvxinput_stream*>(session.data()),
+        ASSERT_TRUE(WriteInputPluginStream(static_cast<const Tvxinput_stream*>(session.Data()),
                                            ItemRecord("/a/first.mp3") + ItemRecord("/b/second.wav")));
-        EXPECT_EQ(session.save(program.file("out.tpl"), ""), 0);
+        EXPECT_EQ(session.Save(program.File("out.tpl"), ""), 0);
     }
-    EXPECT_EQ(ReadAll(program.file("out.tpl")), "/a/first.mp3\n/b/second.wav\n");
+    EXPECT_EQ(ReadAll(program.File("out.tpl")), "/a/first.mp3\n/b/second.wav\n");
     {
         InputPluginSession session(list);
-        EXPECT_EQ(session.save(program.file("out.tplr"), ""), vxinput_NotSupported);
+        EXPECT_EQ(session.Save(program.File("out.tplr"), ""), vxinput_NotSupported);
     }
 }
 
@@ -307,20 +307,20 @@ class ArchiveMemberPlayback : public BassEngineTest {};
 TEST_F(ArchiveMemberPlayback, AZipMemberIsListedExtractedAndPlayed)
 {
     TestInputPlugins plugins({"testzip"});
-    ASSERT_TRUE(plugins.loaded());
-    const QString wav = folder.file("source.wav");
+    ASSERT_TRUE(plugins.Loaded());
+    const QString wav = folder.File("source.wav");
     WriteWav(wav.toStdString(), 44100, 2, 22050, Sine(440, 44100, 0.2));
-    const QString archive = folder.file("songs.zip");
+    const QString archive = folder.File("songs.zip");
     ASSERT_TRUE(WriteZip(archive, {ZipFile("album/tone.wav", ReadAll(wav)), ZipFile("notes.txt", "x")}));
 
     QStringList members;
     ASSERT_TRUE(ReadListViaInputPlugin(archive, members));
     ASSERT_EQ(members, QStringList({"album/tone.wav", "notes.txt"}));
-    ASSERT_TRUE(QDir().mkpath(folder.file("tempunzipped")));
-    ASSERT_TRUE(ExtractFromArchive(archive, members[0], folder.file("tempunzipped")));
+    ASSERT_TRUE(QDir().mkpath(folder.File("tempunzipped")));
+    ASSERT_TRUE(ExtractFromArchive(archive, members[0], folder.File("tempunzipped")));
 
     ASSERT_TRUE(Load());
-    MORVEX_AUDIOVIDEO_API_CurrentFileName = folder.file("tempunzipped/tone.wav");
+    MORVEX_AUDIOVIDEO_API_CurrentFileName = folder.File("tempunzipped/tone.wav");
     ASSERT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());
     MORVEX_AUDIOVIDEO_API_Play();
     const double played = PlayUntilEnd(3.0);

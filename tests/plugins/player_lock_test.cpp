@@ -22,7 +22,7 @@ extern char** environ;
 TEST(PlayerLock, OneOpeningHoldsItUntilItIsClosedAndNoProgramItStartedKeepsIt)
 {
     test::TempProgramFolder folder;
-    const std::string socket = folder.file("runtime/control").toStdString();
+    const std::string socket = folder.File("runtime/control").toStdString();
     UniqueFd player = OpenPlayerLock(socket);
     ASSERT_EQ(TakePlayerLock(player), PlayerLockTake::Taken);
     const UniqueFd start = OpenPlayerLock(socket);
@@ -54,16 +54,16 @@ TEST(PlayerLock, OneOpeningHoldsItUntilItIsClosedAndNoProgramItStartedKeepsIt)
 TEST(PlayerLock, ThereIsNoneWhereTheFolderIsNotPrivateOrTheNameIsTaken)
 {
     test::TempProgramFolder folder;
-    ASSERT_TRUE(QDir().mkpath(folder.file("elsewhere")));
-    ASSERT_TRUE(QFile::link(folder.file("elsewhere"), folder.file("link")));
-    ASSERT_TRUE(QDir().mkpath(folder.file("taken/player.lock")));
-    ASSERT_TRUE(QDir().mkpath(folder.file("linked")));
-    ASSERT_TRUE(QFile::link(folder.file("elsewhere/file"), folder.file("linked/player.lock")));
+    ASSERT_TRUE(QDir().mkpath(folder.File("elsewhere")));
+    ASSERT_TRUE(QFile::link(folder.File("elsewhere"), folder.File("link")));
+    ASSERT_TRUE(QDir().mkpath(folder.File("taken/player.lock")));
+    ASSERT_TRUE(QDir().mkpath(folder.File("linked")));
+    ASSERT_TRUE(QFile::link(folder.File("elsewhere/file"), folder.File("linked/player.lock")));
     for (const char* socket : {"link/control", "taken/control", "linked/control"}) {
-        const UniqueFd lock = OpenPlayerLock(folder.file(socket).toStdString());
+        const UniqueFd lock = OpenPlayerLock(folder.File(socket).toStdString());
         EXPECT_FALSE(lock.IsValid()) << socket;
         EXPECT_EQ(TakePlayerLock(lock), PlayerLockTake::Unavailable) << socket;
     }
-    EXPECT_FALSE(QFile::exists(folder.file("elsewhere/player.lock")));
-    EXPECT_FALSE(QFile::exists(folder.file("elsewhere/file"))) << "made through the link";
+    EXPECT_FALSE(QFile::exists(folder.File("elsewhere/player.lock")));
+    EXPECT_FALSE(QFile::exists(folder.File("elsewhere/file"))) << "made through the link";
 }

@@ -49,7 +49,7 @@ int BindSocket(const QString& path, bool listening)
 TEST(SecondStart, FindsNoPlayerWhereNoneServesAndWaitsNoLongerThanItsWait)
 {
     test::TempProgramFolder folder;
-    const QString path = folder.file("runtime/control");
+    const QString path = folder.File("runtime/control");
     ASSERT_TRUE(PrepareControlSocketFolder(path));
     EXPECT_EQ(HandOverToRunningPlayer(path.toStdString(), {"/m/a.mp3"}, 1000), HandOverResult::NoPlayer) << "no socket";
 
@@ -67,7 +67,7 @@ TEST(SecondStart, FindsNoPlayerWhereNoneServesAndWaitsNoLongerThanItsWait)
 TEST(SecondStart, ARunningPlayerTakesTheFiles)
 {
     test::TempProgramFolder folder;
-    const QString path = folder.file("runtime/control");
+    const QString path = folder.File("runtime/control");
     ASSERT_TRUE(PrepareControlSocketFolder(path));
     std::vector<QStringList> handedOver;
     ControlSocketServer server([](int32_t, int32_t, int32_t) { return 0; },
@@ -95,7 +95,7 @@ TEST(SecondStart, ARunningPlayerTakesTheFiles)
 TEST(SecondStart, AStartThatFindsTheLockHeldWaitsForItsHolderToServeOrToEnd)
 {
     test::TempProgramFolder folder;
-    const QString path = folder.file("runtime/control");
+    const QString path = folder.File("runtime/control");
     const std::string socket = path.toStdString();
     UniqueFd holder = OpenPlayerLock(socket);
     const UniqueFd start = OpenPlayerLock(socket);

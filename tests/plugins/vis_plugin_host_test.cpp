@@ -56,8 +56,8 @@ class VisPluginHost : public testing::Test {
 protected:
     void SetUp() override
     {
-        MORVEX_AUDIOVIDEO_API_ProgramFolder = folder.path();
-        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("visplugins/sub")));
+        MORVEX_AUDIOVIDEO_API_ProgramFolder = folder.Path();
+        ASSERT_TRUE(QDir(folder.Path()).mkpath(QStringLiteral("visplugins/sub")));
         qputenv("MORVEX_TEST_VIS_LOG", logPath.toUtf8());
         qunsetenv("MORVEX_TEST_VIS_REQUIRED");
         qunsetenv("MORVEX_TEST_VIS_CHANGED");
@@ -79,7 +79,7 @@ protected:
     // Copies a test plug-in into the program's visplugins folder (or `into`); gives its path.
     QString Install(const QString& variant, const QString& into = QStringLiteral("visplugins/"))
     {
-        const QString target = folder.path() + into + variant + ".svp";
+        const QString target = folder.Path() + into + variant + ".svp";
         EXPECT_TRUE(test::CopyTestVisPlugin(variant, target)) << variant.toStdString();
         return target;
     }
@@ -100,8 +100,8 @@ protected:
     }
 
     test::TempProgramFolder folder;
-    QString logPath = folder.path() + "calls.log";
-    QString iniPath = folder.path() + "vis.ini";
+    QString logPath = folder.Path() + "calls.log";
+    QString iniPath = folder.Path() + "vis.ini";
 };
 
 TEST_F(VisPluginHost, RunsThePluginThroughItsWholeLifeInOrder)
@@ -327,17 +327,17 @@ TEST_F(VisPluginHost, PluginWithoutInitializeIsLoadedButNeverDrawn)
 TEST_F(VisPluginHost, LibrariesWithoutQueryModuleOrOutsideTheFolderAreRefused)
 {
     const QString outsideFolder = Install("recording", QString());
-    QDir().mkpath(folder.path() + "visplugins/sub");
-    QFile::link(outsideFolder, folder.path() + "visplugins/link.svp");
+    QDir().mkpath(folder.Path() + "visplugins/sub");
+    QFile::link(outsideFolder, folder.Path() + "visplugins/link.svp");
     Install("recording", QStringLiteral("visplugins/sub/"));
     // Files that someone besides their owner may change: anyone could put code into the player.
-    QDir().mkpath(folder.path() + "visplugins/group");
-    QDir().mkpath(folder.path() + "visplugins/others");
+    QDir().mkpath(folder.Path() + "visplugins/group");
+    QDir().mkpath(folder.Path() + "visplugins/others");
     const QString groupWritable = Install("recording", QStringLiteral("visplugins/group/"));
     const QString othersWritable = Install("recording", QStringLiteral("visplugins/others/"));
     ASSERT_TRUE(QFile::setPermissions(groupWritable, QFile::permissions(groupWritable) | QFile::WriteGroup));
     ASSERT_TRUE(QFile::setPermissions(othersWritable, QFile::permissions(othersWritable) | QFile::WriteOther));
-    const QString cut = folder.path() + "visplugins/cut.svp";
+    const QString cut = folder.Path() + "visplugins/cut.svp";
     test::InstallCutPluginFile(outsideFolder, cut);
     const QStringList refused = {
         cut, // the loader would map what the file no longer holds
@@ -346,10 +346,10 @@ TEST_F(VisPluginHost, LibrariesWithoutQueryModuleOrOutsideTheFolderAreRefused)
         Install("noquery"),
         Install("throwingquery"),
         outsideFolder,
-        folder.path() + "visplugins/../recording.svp",
-        folder.path() + "visplugins/link.svp", // a link leading out of the folder
-        folder.path() + "visplugins/missing.svp",
-        folder.path() + "visplugins",
+        folder.Path() + "visplugins/../recording.svp",
+        folder.Path() + "visplugins/link.svp", // a link leading out of the folder
+        folder.Path() + "visplugins/missing.svp",
+        folder.Path() + "visplugins",
         QString(),
     };
     for (const QString& path : refused) {
@@ -370,7 +370,7 @@ TEST_F(VisPluginHost, LibrariesWithoutQueryModuleOrOutsideTheFolderAreRefused)
         }
     }
     // Sub-folders are inside.
-    StartVisPlugin(folder.path() + "visplugins/sub/recording.svp");
+    StartVisPlugin(folder.Path() + "visplugins/sub/recording.svp");
     EXPECT_TRUE(VisThreadRunning);
 }
 

@@ -207,7 +207,7 @@ TEST_F(EncoderPageTest, QuestionMarksAndTheFolderChooser)
     page->Button24->click();
     page->Button23->click();
     page->Button27->click();
-    const QStringList texts = ui->messageTexts();
+    const QStringList texts = ui->MessageTexts();
     ASSERT_EQ(texts.size(), 3);
     EXPECT_TRUE(texts[0].startsWith("Command line directives explanation:"));
     EXPECT_TRUE(texts[0].contains("%outputfile%: Output Filename\r%01 : Title"));
@@ -216,7 +216,7 @@ TEST_F(EncoderPageTest, QuestionMarksAndTheFolderChooser)
 
     MORVEX_AUDIOVIDEO_API_RecordingState = MORVEX_AUDIOVIDEO_API_rsRecording;
     page->Button28->click();
-    EXPECT_EQ(ui->messageTexts().last(), "Changing Output Directory is NOT allowed when Recording is in progress");
+    EXPECT_EQ(ui->MessageTexts().last(), "Changing Output Directory is NOT allowed when Recording is in progress");
     EXPECT_TRUE(ui->folderDialogs.empty());
     MORVEX_AUDIOVIDEO_API_RecordingState = MORVEX_AUDIOVIDEO_API_rsRecordingStopped;
     ui->folderAnswers.push_back(QString("/new/place/"));

@@ -124,7 +124,7 @@ TEST_F(FreedbPageTest, GetServersListShowsTheFetchedList)
     page->GetServersButton->click();
     EXPECT_EQ(page->freedbServerAddressComboBox->count(), 2);
     EXPECT_EQ(page->freedbServerAddressComboBox->currentText(), "a.example.org");
-    EXPECT_EQ(ui->messageTexts(), QStringList({"210 Ok"}));
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"210 Ok"}));
 }
 
 } // namespace

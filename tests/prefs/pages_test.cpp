@@ -51,15 +51,15 @@ protected:
     void SetUp() override
     {
         SetDefaultSettings();
-        ASSERT_TRUE(QDir().mkpath(folder.file("skins")));
-        ASSERT_TRUE(QDir().mkpath(folder.file("tempunzipped/skins")));
+        ASSERT_TRUE(QDir().mkpath(folder.File("skins")));
+        ASSERT_TRUE(QDir().mkpath(folder.File("tempunzipped/skins")));
     }
     void TearDown() override { ShutdownDSPPlugin(); }
 
     void WriteText(const QString& relative, const QByteArray& text)
     {
-        QDir().mkpath(QFileInfo(folder.file(relative)).path());
-        QFile file(folder.file(relative));
+        QDir().mkpath(QFileInfo(folder.File(relative)).path());
+        QFile file(folder.File(relative));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
@@ -70,13 +70,13 @@ protected:
 
 TEST_F(PreferencesPages, SkinListHoldsFolderAndCompressedSkinsButNoOtherFile)
 {
-    WriteFixtureSkinFolder(folder.file("skins/Blue"));
+    WriteFixtureSkinFolder(folder.File("skins/Blue"));
     WriteText("skins/Blue/readme.txt", "Blue skin\n<b>by someone</b> & friends\n");
-    WriteFixtureSkinFolder(folder.file("skins/Plain"));
-    QFile::remove(folder.file("skins/Plain/readme.txt")); // a skin without comments
-    ASSERT_TRUE(WriteZip(folder.file("skins/Packed.VXS"), {ZipFile("readme.txt", "Packed readme\n")}));
-    ASSERT_TRUE(QDir().mkpath(folder.file("skins/sub")));
-    ASSERT_TRUE(WriteZip(folder.file("skins/sub/small.vxs"), {ZipFile("morvexskin.ini", "[x]\n")}));
+    WriteFixtureSkinFolder(folder.File("skins/Plain"));
+    QFile::remove(folder.File("skins/Plain/readme.txt")); // a skin without comments
+    ASSERT_TRUE(WriteZip(folder.File("skins/Packed.VXS"), {ZipFile("readme.txt", "Packed readme\n")}));
+    ASSERT_TRUE(QDir().mkpath(folder.File("skins/sub")));
+    ASSERT_TRUE(WriteZip(folder.File("skins/sub/small.vxs"), {ZipFile("morvexskin.ini", "[x]\n")}));
     WriteText("skins/notes.txt", "not a skin");
     WriteText("skins/cover.bmp", "BM");
 
@@ -113,12 +113,12 @@ TEST_F(PreferencesPages, SkinListHoldsFolderAndCompressedSkinsButNoOtherFile)
     EXPECT_EQ(page.RichEdit1->toPlainText(), "No comment found.");
     {
         TestInputPlugins plugins({"testzip"});
-        ASSERT_TRUE(plugins.loaded());
+        ASSERT_TRUE(plugins.Loaded());
         select("skins/sub/small.vxs");
         select("skins/Packed.VXS");
         EXPECT_EQ(page.RichEdit1->toPlainText(), "Packed readme");
         // The readme was unpacked only for the moment.
-        EXPECT_TRUE(QDir(folder.file("tempunzipped/skins")).entryList(QDir::Files).isEmpty());
+        EXPECT_TRUE(QDir(folder.File("tempunzipped/skins")).entryList(QDir::Files).isEmpty());
     }
     page.ClosePage();
     EXPECT_TRUE(page.SkinPathList.isEmpty());
@@ -135,11 +135,11 @@ TEST_F(PreferencesPages, SkinTypeTexts)
 TEST_F(PreferencesPages, InputPluginEntryIsFoundByItsFileNotItsPlace)
 {
     TestInputPlugins plugins({"testppm", "testzip"});
-    ASSERT_TRUE(plugins.loaded());
+    ASSERT_TRUE(plugins.Loaded());
     // A plug-in file that does not load is listed by the folder search but has no table entry,
     // so list places and table places differ.
     ASSERT_TRUE(InstallPluginFile(PluginBuildPath("libvxtest_nointerface.so"),
-                                  folder.file("inputplugins/libvxinput_broken.so")));
+                                  folder.File("inputplugins/libvxinput_broken.so")));
     InputPluginsPage page(nullptr);
     page.FillPage();
     ASSERT_EQ(page.ListBox4->count(), 3);
@@ -150,9 +150,9 @@ TEST_F(PreferencesPages, InputPluginEntryIsFoundByItsFileNotItsPlace)
         page.ListBox4->setCurrentRow(row);
         QString expected = "Info not available";
         if (name == "libvxinput_testzip.so")
-            expected = QString::fromUtf8(plugins.plugin("testzip")->Plugin->Info->Description);
+            expected = QString::fromUtf8(plugins.Plugin("testzip")->Plugin->Info->Description);
         else if (name == "libvxinput_testppm.so")
-            expected = QString::fromUtf8(plugins.plugin("testppm")->Plugin->Info->Description);
+            expected = QString::fromUtf8(plugins.Plugin("testppm")->Plugin->Info->Description);
         EXPECT_EQ(page.LabeledEdit8->text(), expected);
         EXPECT_EQ(page.LabeledEdit9->text(), name.contains("broken") ? "0" : "1");
     }
@@ -160,8 +160,8 @@ TEST_F(PreferencesPages, InputPluginEntryIsFoundByItsFileNotItsPlace)
 
 TEST_F(PreferencesPages, VisMemoOfTheDeliveredPlugin)
 {
-    ASSERT_TRUE(QDir().mkpath(folder.file("visplugins/default")));
-    ASSERT_TRUE(QFile::copy(MORVEX_VISPLUGIN_FILE, folder.file("visplugins/default/SoniqueVisTemplates.svp")));
+    ASSERT_TRUE(QDir().mkpath(folder.File("visplugins/default")));
+    ASSERT_TRUE(QFile::copy(MORVEX_VISPLUGIN_FILE, folder.File("visplugins/default/SoniqueVisTemplates.svp")));
     WriteText("visplugins/broken.SVP", "not a library");
     VisPluginsPage page(nullptr);
     page.FillPage(); // selects the setting's plug-in, the delivered one
@@ -203,8 +203,8 @@ TEST_F(PreferencesPages, ClickingTheCurrentRowAgainReadsItAgain)
     ASSERT_EQ(page.ListBox1->currentItem(), item);
     EXPECT_EQ(page.LabeledEdit4->text(), "");
 
-    ASSERT_TRUE(QFile::remove(folder.file("visplugins/broken.SVP")));
-    ASSERT_TRUE(QFile::copy(MORVEX_VISPLUGIN_FILE, folder.file("visplugins/broken.SVP")));
+    ASSERT_TRUE(QFile::remove(folder.File("visplugins/broken.SVP")));
+    ASSERT_TRUE(QFile::copy(MORVEX_VISPLUGIN_FILE, folder.File("visplugins/broken.SVP")));
     click();
     EXPECT_EQ(page.LabeledEdit4->text(), "Velmora Audio Player All in One Plugin v4.0");
 }
@@ -257,9 +257,9 @@ TEST_F(PreferencesPages, ExtensionAndEncoderNotes)
 TEST_F(PreferencesPages, StartingAPluginWithoutTheVisExtensionIsRefused)
 {
     WriteText("visplugins/other/plugin.svpx", "x");
-    EXPECT_FALSE(HasVisPluginExtension(folder.file("visplugins/other/plugin.svpx")));
-    EXPECT_TRUE(HasVisPluginExtension(folder.file("visplugins/a.svp")));
-    EXPECT_TRUE(HasVisPluginExtension(folder.file("visplugins/a.SvP")));
+    EXPECT_FALSE(HasVisPluginExtension(folder.File("visplugins/other/plugin.svpx")));
+    EXPECT_TRUE(HasVisPluginExtension(folder.File("visplugins/a.svp")));
+    EXPECT_TRUE(HasVisPluginExtension(folder.File("visplugins/a.SvP")));
 }
 
 TEST_F(PreferencesPages, DSPPageStartsTheChosenPluginAndNoneStopsIt)

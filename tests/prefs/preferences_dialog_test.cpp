@@ -215,7 +215,7 @@ TEST(PreferencesDialog, WhatsNewComesFromItsFileAsPlainText)
               "Make sure Velmora Audio Player was installed properly.");
     EXPECT_EQ(page->Group->title(), "Velmora Audio Player v4.0");
     PreferencesDialogForm->hide();
-    WriteAll(program.folder.file("What's New.txt"), "v4.0\r\n<h1>Not a heading</h1> & more\r\n");
+    WriteAll(program.folder.File("What's New.txt"), "v4.0\r\n<h1>Not a heading</h1> & more\r\n");
     ShowPreferencesDialogAtPage(1);
     EXPECT_EQ(page->Memo->toPlainText(), "v4.0\n<h1>Not a heading</h1> & more");
 }
@@ -278,15 +278,15 @@ TEST(PreferencesDialog, DefaultSlidersPutEverySliderInTheMiddle)
     for (int id = EqualizerForm_EQTempoImage; id <= EqualizerForm_EQBand10Image; id += 2)
         EXPECT_EQ(GetControlValue(id), 50) << id;
     // Each slider's own procedure told the engine.
-    EXPECT_GE(program.fake->count("SetVolume 50"), 1);
-    EXPECT_GE(program.fake->count("SetBalance 50"), 1);
+    EXPECT_GE(program.fake->Count("SetVolume 50"), 1);
+    EXPECT_GE(program.fake->Count("SetBalance 50"), 1);
 }
 
 TEST(PreferencesDialog, LoadSkinRepaintsTheMainWindowInTheChosenSkin)
 {
     RunningProgram program;
-    WriteFixtureSkinFolder(program.folder.file("skins/Tested"));
-    WriteAll(program.folder.file("skins/Tested/readme.txt"), "Made by the test\n");
+    WriteFixtureSkinFolder(program.folder.File("skins/Tested"));
+    WriteAll(program.folder.File("skins/Tested/readme.txt"), "Made by the test\n");
     const QRgb background = FolderCutColour(DeckForm_MainImage, 0);
     EXPECT_EQ(CountPixels(DeckForm->grab().toImage(), background), 0);
 
@@ -301,7 +301,7 @@ TEST(PreferencesDialog, LoadSkinRepaintsTheMainWindowInTheChosenSkin)
 
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "skins/Tested/morvexskin.ini");
     EXPECT_TRUE(SkinLoaded);
-    EXPECT_EQ(SkinFolder, program.folder.file("skins/Tested/"));
+    EXPECT_EQ(SkinFolder, program.folder.File("skins/Tested/"));
     EXPECT_EQ(page->RichEdit1->toPlainText(), "Made by the test");
     EXPECT_GT(CountPixels(DeckForm->grab().toImage(), background), 100);
     DeckForm->grab().save(QStringLiteral(MORVEX_PREFS_SCREENSHOT_DIR "/main-window-tested-skin.png"));
@@ -310,10 +310,10 @@ TEST(PreferencesDialog, LoadSkinRepaintsTheMainWindowInTheChosenSkin)
 TEST(PreferencesDialog, VisPageStartsAndStopsThePluginOnTheVisualsScreen)
 {
     RunningProgram program;
-    ASSERT_TRUE(QDir().mkpath(program.folder.file("visplugins/default")));
-    ASSERT_TRUE(QDir().mkpath(program.folder.file("visplugins/other")));
-    ASSERT_TRUE(QFile::copy(MORVEX_VISPLUGIN_FILE, program.folder.file("visplugins/other/Copy.SVP")));
-    WriteAll(program.folder.file("visplugins/default/broken.svp"), "not a library");
+    ASSERT_TRUE(QDir().mkpath(program.folder.File("visplugins/default")));
+    ASSERT_TRUE(QDir().mkpath(program.folder.File("visplugins/other")));
+    ASSERT_TRUE(QFile::copy(MORVEX_VISPLUGIN_FILE, program.folder.File("visplugins/other/Copy.SVP")));
+    WriteAll(program.folder.File("visplugins/default/broken.svp"), "not a library");
     program.ui->messages.clear(); // the fresh folder's missing playlist and library
     ShowPreferencesDialogAtPage(6);
     auto* page = dynamic_cast<VisPluginsPage*>(PreferencesDialogForm->Page(6));
@@ -325,18 +325,18 @@ TEST(PreferencesDialog, VisPageStartsAndStopsThePluginOnTheVisualsScreen)
     EXPECT_EQ(Options_VisExCurrentPluginName.Value, "other/Copy.SVP");
     EXPECT_NE(LoadedVisInfo, nullptr);
     EXPECT_TRUE(VisualsScreenForm->isVisible());
-    EXPECT_TRUE(program.ui->messages.empty()) << program.ui->messageTexts().join('|').toStdString();
+    EXPECT_TRUE(program.ui->messages.empty()) << program.ui->MessageTexts().join('|').toStdString();
 
     page->Button2->click();
     EXPECT_EQ(LoadedVisInfo, nullptr);
     EXPECT_EQ(page->LabeledEdit4->text(), "Info not available");
 
     // A file that does not load is reported with its path and shows no information.
-    const QString broken = program.folder.file("visplugins/default/broken.svp");
+    const QString broken = program.folder.File("visplugins/default/broken.svp");
     page->ListBox1->setCurrentItem(page->ListBox1->findItems("default/broken.svp", Qt::MatchExactly).value(0));
     page->Button1->click();
     EXPECT_EQ(LoadedVisInfo, nullptr);
-    EXPECT_EQ(program.ui->messageTexts(), QStringList{broken + " was not found."});
+    EXPECT_EQ(program.ui->MessageTexts(), QStringList{broken + " was not found."});
     EXPECT_EQ(page->Memo6->toPlainText(), "Info not available");
     VisualsScreenForm->hide();
 }

@@ -68,8 +68,8 @@ protected:
         Options_LastUsedEncoder.Value = 0;
         Options_freedbLastUsedServer.Value = 0;
     }
-    QString file() const { return ProgramFolder() + GetParam().fileName; }
-    QByteArray lines(int count, const char* end) const
+    QString File() const { return ProgramFolder() + GetParam().fileName; }
+    QByteArray Lines(int count, const char* end) const
     {
         QByteArray bytes;
         for (int i = 0; i < count; ++i)
@@ -83,49 +83,49 @@ protected:
 
 TEST_P(UserListFilesTest, EveryEntryOfACrFileLoadsAndItsBytesAreKept)
 {
-    const QByteArray written = lines(3, "\r");
-    WriteAll(file(), written);
+    const QByteArray written = Lines(3, "\r");
+    WriteAll(File(), written);
     GetParam().load();
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_EQ(GetParam().count(), 3);
     // Nothing changed: the file stays as the user wrote it.
     GetParam().save();
-    EXPECT_EQ(ReadAll(file()), written);
+    EXPECT_EQ(ReadAll(File()), written);
     // An entry added: the file is written anew, and the bytes of every entry are still there.
     GetParam().addEntry();
     GetParam().save();
-    EXPECT_TRUE(ReadAll(file()).startsWith(lines(3, "\n"))) << ReadAll(file()).toStdString();
+    EXPECT_TRUE(ReadAll(File()).startsWith(Lines(3, "\n"))) << ReadAll(File()).toStdString();
     EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_P(UserListFilesTest, ADamagedFileIsKeptBeforeTheListIsSavedOverIt)
 {
     for (const QByteArray& damaged :
-         {lines(2, "\n") + '\0' + lines(1, "\n"), lines(1, "\n") + QByteArray(kMaxListLineBytes + 1, 'w') + '\n'}) {
-        QFile::remove(file() + ".damaged");
-        WriteAll(file(), damaged);
+         {Lines(2, "\n") + '\0' + Lines(1, "\n"), Lines(1, "\n") + QByteArray(kMaxListLineBytes + 1, 'w') + '\n'}) {
+        QFile::remove(File() + ".damaged");
+        WriteAll(File(), damaged);
         ui->messages.clear();
         GetParam().load();
         ASSERT_EQ(ui->messages.size(), 1u);
         EXPECT_TRUE(ui->messages[0].text.contains(" is damaged"));
-        EXPECT_TRUE(ui->messages[0].text.endsWith("\nThe damaged file was kept as " + file() + ".damaged"))
+        EXPECT_TRUE(ui->messages[0].text.endsWith("\nThe damaged file was kept as " + File() + ".damaged"))
             << ui->messages[0].text.toStdString();
         GetParam().save();
-        EXPECT_TRUE(ReadAll(file() + ".damaged") == damaged);
+        EXPECT_TRUE(ReadAll(File() + ".damaged") == damaged);
     }
 }
 
 TEST_P(UserListFilesTest, AFileLongerThanTheListIsKeptAndToldOnce)
 {
-    const QByteArray all = lines(GetParam().limit + 30, "\n");
-    WriteAll(file(), all);
+    const QByteArray all = Lines(GetParam().limit + 30, "\n");
+    WriteAll(File(), all);
     GetParam().load();
     EXPECT_EQ(GetParam().count(), GetParam().limit);
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_TRUE(ui->messages[0].text.endsWith("\nThe damaged file was kept as " + file() + ".damaged"));
+    EXPECT_TRUE(ui->messages[0].text.endsWith("\nThe damaged file was kept as " + File() + ".damaged"));
     GetParam().save();
-    EXPECT_EQ(ReadAll(file()), lines(GetParam().limit, "\n"));
-    EXPECT_TRUE(ReadAll(file() + ".damaged") == all);
+    EXPECT_EQ(ReadAll(File()), Lines(GetParam().limit, "\n"));
+    EXPECT_TRUE(ReadAll(File() + ".damaged") == all);
     // The next load finds the list's own file: nothing more to say.
     GetParam().load();
     GetParam().save();

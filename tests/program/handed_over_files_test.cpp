@@ -28,21 +28,21 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(InstallPluginFile(ShippedInputPluginPath("playlists"),
-                                      folder.file("inputplugins/libvxinput_playlists.so")));
+                                      folder.File("inputplugins/libvxinput_playlists.so")));
         BassEngineTest::SetUp();
         ASSERT_TRUE(Load());
-        PlayListBox().clear();
+        PlayListBox().Clear();
     }
 
     // An empty file of that name in the program folder; its path.
     QString File(const QString& name, const QByteArray& text = {})
     {
-        WriteAll(folder.file(name), text);
-        return folder.file(name);
+        WriteAll(folder.File(name), text);
+        return folder.File(name);
     }
     void TearDown() override
     {
-        PlayListBox().clear();
+        PlayListBox().Clear();
         PlaylistWindowCallbacks.RepaintPlaylist = nullptr;
         OnlineCDLookup = RunFreedbSearch;
         BassEngineTest::TearDown();
@@ -52,7 +52,7 @@ protected:
 TEST_F(HandedOverFiles, ADiscAmongOtherFilesIsLookedUpOnceAfterTheLastName)
 {
     CdImageFixture image;
-    ASSERT_GE(bass::cd::RegisterImage(QFile::encodeName(image.cuePath()).toStdString()), 0);
+    ASSERT_GE(bass::cd::RegisterImage(QFile::encodeName(image.CuePath()).toStdString()), 0);
     Options_UsefreedbSupportState.Value = true;
     int asked = 0, repaints = 0;
     OnlineCDLookup = [&](TCDDBConnect&, TCDDBEntry&) {
@@ -61,27 +61,27 @@ TEST_F(HandedOverFiles, ADiscAmongOtherFilesIsLookedUpOnceAfterTheLastName)
     };
     PlaylistWindowCallbacks.RepaintPlaylist = [&] { ++repaints; };
     // A track can be named only through a list: a command-line name must name a file.
-    const QString disc = image.cuePath();
+    const QString disc = image.CuePath();
     ForwardCommandLineFiles({File("one.m3u", (disc + "/Track01.CDA\n").toUtf8()), File("a.wav"),
                              File("two.m3u", (disc + "/Track02.CDA\n").toUtf8()), File("b.wav")});
 
-    ASSERT_EQ(PlayListBox().count(), 4);
+    ASSERT_EQ(PlayListBox().Count(), 4);
     EXPECT_EQ(asked, 1) << "the unknown disc was looked up for each of its tracks";
     EXPECT_EQ(repaints, 1);
     for (const int row : {0, 2}) {
-        EXPECT_TRUE(PlayListBox().item(row).TagsRead) << row;
-        EXPECT_EQ(PlayListBox().item(row).TitleCDIndex, row / 2 + 1) << row;
+        EXPECT_TRUE(PlayListBox().Item(row).TagsRead) << row;
+        EXPECT_EQ(PlayListBox().Item(row).TitleCDIndex, row / 2 + 1) << row;
     }
-    EXPECT_EQ(PlayListBox().totalSeconds(), 5); // the tracks' lengths
+    EXPECT_EQ(PlayListBox().TotalSeconds(), 5); // the tracks' lengths
 }
 
 TEST_F(HandedOverFiles, AQuitSignalStopsTheAddingAndEndsTheProgramWhenTheLoopTurns)
 {
     int quits = 0;
     QuitSignals signals([&] { ++quits; }, QuitSignals::Stage::Deliver);
-    ASSERT_TRUE(signals.installed());
-    const int subscription = PlayListBox().subscribe([] {
-        if (PlayListBox().count() == 10)
+    ASSERT_TRUE(signals.Installed());
+    const int subscription = PlayListBox().Subscribe([] {
+        if (PlayListBox().Count() == 10)
             ::raise(SIGTERM);
     });
     QStringList names;
@@ -89,8 +89,8 @@ TEST_F(HandedOverFiles, AQuitSignalStopsTheAddingAndEndsTheProgramWhenTheLoopTur
         names << File(QStringLiteral("song %1.wav").arg(i));
 
     ForwardCommandLineFiles(names);
-    PlayListBox().unsubscribe(subscription);
-    EXPECT_EQ(PlayListBox().count(), 10);
+    PlayListBox().Unsubscribe(subscription);
+    EXPECT_EQ(PlayListBox().Count(), 10);
     EXPECT_EQ(quits, 0) << "the quit runs from the event loop";
     QDeadlineTimer deadline(10000);
     while (quits == 0 && !deadline.hasExpired())

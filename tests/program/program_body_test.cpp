@@ -76,7 +76,7 @@ int RunUntilMainWindowCloses()
 
 void WriteSettings(const TempProgramFolder& folder, const QByteArray& text)
 {
-    WriteAll(folder.file("morvex4.ini"), text);
+    WriteAll(folder.File("morvex4.ini"), text);
 }
 
 } // namespace
@@ -102,7 +102,7 @@ TEST(ProgramBody, StartsInOrderRunsFirstShowAndQuitsWhenTheMainWindowCloses)
     EXPECT_EQ(SplashScreenForm->geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MainWindowHandle, DeckForm);
     for (const QString& name : ProgramFolderNames())
-        EXPECT_TRUE(QDir(folder.file(name)).exists()) << name.toStdString();
+        EXPECT_TRUE(QDir(folder.File(name)).exists()) << name.toStdString();
     EXPECT_TRUE(DeckFirstShowPending);
     // The settings are at their defaults until the first show reads the file.
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "");
@@ -114,34 +114,34 @@ TEST(ProgramBody, StartsInOrderRunsFirstShowAndQuitsWhenTheMainWindowCloses)
 
     for (const char* name : {"tempunzipped/member.mp3", "tempunzipped/info/a.ogg", "tempunzipped/skins/morvexskin.ini",
                              "tempunzipped/extracted/keep.wav"})
-        WriteAll(folder.file(name), "x");
+        WriteAll(folder.File(name), "x");
 
     EXPECT_EQ(RunUntilMainWindowCloses(), 0);
     EXPECT_FALSE(DeckFirstShowPending);
     // The close query empties the temporary folders but leaves the extracted files.
-    EXPECT_FALSE(QFile::exists(folder.file("tempunzipped/member.mp3")));
-    EXPECT_FALSE(QFile::exists(folder.file("tempunzipped/info/a.ogg")));
-    EXPECT_FALSE(QFile::exists(folder.file("tempunzipped/skins/morvexskin.ini")));
-    EXPECT_TRUE(QFile::exists(folder.file("tempunzipped/extracted/keep.wav")));
-    EXPECT_TRUE(QDir(folder.file("tempunzipped/info")).exists());
+    EXPECT_FALSE(QFile::exists(folder.File("tempunzipped/member.mp3")));
+    EXPECT_FALSE(QFile::exists(folder.File("tempunzipped/info/a.ogg")));
+    EXPECT_FALSE(QFile::exists(folder.File("tempunzipped/skins/morvexskin.ini")));
+    EXPECT_TRUE(QFile::exists(folder.File("tempunzipped/extracted/keep.wav")));
+    EXPECT_TRUE(QDir(folder.File("tempunzipped/info")).exists());
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "Default");
-    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ProgramFolder, folder.path());
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ProgramFolder, folder.Path());
     EXPECT_EQ(SplashScreenForm, nullptr); // closed at the end of the first show
     // The very first start has no default playlist, no library and no list files yet (the library
     // window is shown by default); with no engine to select, the first show says so and the program
     // goes on. The two lists are written at exit.
-    EXPECT_EQ(ui->messageTexts(),
+    EXPECT_EQ(ui->MessageTexts(),
               QStringList({"Loading Playlist Failed...", "Error Loading Audio API", "Loading CDDatabase Failed...",
                            "File with Server List (morvex4freedbservers.ini) is damaged\rPress OK to Load Default "
                            "Server List",
                            "File with Encoders (morvex4encoders.ini) is damaged\rPress OK to Load Default Encoders "
                            "List"}));
-    EXPECT_TRUE(QFile::exists(folder.file("morvex4freedbservers.ini")));
-    EXPECT_TRUE(QFile::exists(folder.file("morvex4encoders.ini")));
+    EXPECT_TRUE(QFile::exists(folder.File("morvex4freedbservers.ini")));
+    EXPECT_TRUE(QFile::exists(folder.File("morvex4encoders.ini")));
     EXPECT_EQ(ui->messages.at(1).caption, "Audio API Message");
     // The close query saved the (empty) playlist as the default playlist, and the library.
-    EXPECT_TRUE(QFile::exists(folder.file("morvex4.VXL")));
-    EXPECT_TRUE(QFile::exists(folder.file("morvex4.SDB")));
+    EXPECT_TRUE(QFile::exists(folder.File("morvex4.VXL")));
+    EXPECT_TRUE(QFile::exists(folder.File("morvex4.SDB")));
 
     FinishProgram();
     EXPECT_FALSE(GetDragFullWindows());
@@ -174,12 +174,12 @@ bool FakeLoad()
 // loading without a box.
 void WriteEarlierRunFiles(const TempProgramFolder& folder)
 {
-    WriteAll(folder.file("morvex4.VXL"), "");
-    WriteAll(folder.file("morvex4.SDB"), "");
-    WriteAll(folder.file("morvex4encoders.ini"),
+    WriteAll(folder.File("morvex4.VXL"), "");
+    WriteAll(folder.File("morvex4.SDB"), "");
+    WriteAll(folder.File("morvex4encoders.ini"),
              "EncName=WAV Writer;EncCmdLine=%outputfile%;"
              "EncOutputFileExt=.wav;EncInputBits=16;\n");
-    WriteAll(folder.file("morvex4freedbservers.ini"), "gnudb.gnudb.org http 80 /~cddb/cddb.cgi N0 W0 Any\n");
+    WriteAll(folder.File("morvex4freedbservers.ini"), "gnudb.gnudb.org http 80 /~cddb/cddb.cgi N0 W0 Any\n");
 }
 } // namespace
 
@@ -208,7 +208,7 @@ TEST(ProgramBody, FirstShowLoadsTheRegisteredEngineWithTheSettingsAndTheCloseQue
         EXPECT_EQ(MORVEX_AUDIOVIDEO_API_MODPanSeparation, 80);
         EXPECT_EQ(MORVEX_AUDIOVIDEO_API_CDPlaybackMethod, 1);
         // Restoring the defaults leaves no settings file behind.
-        EXPECT_FALSE(QFile::exists(folder.file("morvex4.ini")));
+        EXPECT_FALSE(QFile::exists(folder.File("morvex4.ini")));
         if (loadResult) {
             EXPECT_TRUE(ui->messages.empty());
         } else {
@@ -227,9 +227,9 @@ namespace {
 // A user closing the main window through the window manager while the first start's box waits.
 class ClosingDuringBoxUi : public RecordingUiService {
 public:
-    MessageButton message(const MessageRequest& request) override
+    MessageButton Message(const MessageRequest& request) override
     {
-        const MessageButton answer = RecordingUiService::message(request);
+        const MessageButton answer = RecordingUiService::Message(request);
         if (request.text == "Loading Playlist Failed..." && DeckForm) {
             freesInBox = g_frees;
             DeckForm->close();
@@ -255,7 +255,7 @@ TEST(ProgramBody, MainWindowClosedWhileAStartUpBoxWaitsEndsTheProgramAfterTheSta
     StartProgram({}); // no default playlist yet: the box, and the close, come here
     ASSERT_EQ(ui.freesInBox, 0);
     ASSERT_NE(DeckForm, nullptr);
-    EXPECT_FALSE(QFile::exists(folder.file("morvex4.ini"))); // no close query inside the box
+    EXPECT_FALSE(QFile::exists(folder.File("morvex4.ini"))); // no close query inside the box
 
     QTimer stuck; // a program left running after its close would hang the test
     stuck.setSingleShot(true);
@@ -266,9 +266,9 @@ TEST(ProgramBody, MainWindowClosedWhileAStartUpBoxWaitsEndsTheProgramAfterTheSta
     EXPECT_FALSE(DeckFirstShowPending); // the start-up ran to its end
     EXPECT_EQ(g_loads, 1);
     EXPECT_EQ(g_frees, 1); // then the close query, once
-    EXPECT_TRUE(QFile::exists(folder.file("morvex4.ini")));
-    EXPECT_TRUE(QFile::exists(folder.file("morvex4.VXL")));
-    EXPECT_EQ(ui.messageTexts().first(), "Loading Playlist Failed...");
+    EXPECT_TRUE(QFile::exists(folder.File("morvex4.ini")));
+    EXPECT_TRUE(QFile::exists(folder.File("morvex4.VXL")));
+    EXPECT_EQ(ui.MessageTexts().first(), "Loading Playlist Failed...");
     FinishProgram();
     BeginStartUp(); // the next program starts afresh
     EndStartUp();
@@ -280,8 +280,8 @@ TEST(ProgramBody, StartUpTraceListsTheStepsInOrderOnlyWhenAskedFor)
     for (bool traced : {false, true}) {
         TempProgramFolder folder;
         UiRecorder ui;
-        WriteAll(folder.file("morvex4.VXL"), "");
-        WriteAll(folder.file("morvex4.SDB"), "");
+        WriteAll(folder.File("morvex4.VXL"), "");
+        WriteAll(folder.File("morvex4.SDB"), "");
         traced ? qputenv("MORVEX_STARTUP_TRACE", "1") : qunsetenv("MORVEX_STARTUP_TRACE");
         ReadStartupTraceSetting();
         QStringList steps;
@@ -331,10 +331,10 @@ TEST(ProgramBody, ACommandLineFileWhoseNameIsNotUtf8ReachesThePlaylistUnderItsOw
 {
     TempProgramFolder folder;
     UiRecorder ui;
-    WriteAll(folder.file("morvex4.VXL"), "");
-    WriteAll(folder.file("morvex4.SDB"), "");
+    WriteAll(folder.File("morvex4.VXL"), "");
+    WriteAll(folder.File("morvex4.SDB"), "");
     // "café.wav" named in Latin-1: the bytes of its name are no UTF-8.
-    QByteArray name = QFile::encodeName(folder.path()) + "caf\xe9.wav";
+    QByteArray name = QFile::encodeName(folder.Path()) + "caf\xe9.wav";
     const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0644);
     ASSERT_GE(fd, 0);
     ::close(fd);
@@ -343,9 +343,9 @@ TEST(ProgramBody, ACommandLineFileWhoseNameIsNotUtf8ReachesThePlaylistUnderItsOw
 
     InitialiseProgramModules();
     StartProgram(CommandLineArguments(2, argv));
-    ASSERT_EQ(PlayListBox().count(), 1);
-    EXPECT_EQ(LocalFileName(PlayListBox().text(0)), name);
-    EXPECT_EQ(LocalFileSize(PlayListBox().text(0)), 0);
+    ASSERT_EQ(PlayListBox().Count(), 1);
+    EXPECT_EQ(LocalFileName(PlayListBox().Text(0)), name);
+    EXPECT_EQ(LocalFileSize(PlayListBox().Text(0)), 0);
     FinishProgram();
 }
 
@@ -371,8 +371,8 @@ TEST(ProgramBody, EverySaveThatFailsAtCloseShowsItsBoxBeforeTheProgramEnds)
     // No file can be replaced at close, as on a full disk: a folder stands where each goes.
     QTimer::singleShot(0, DeckForm, [&] {
         for (const char* name : {"morvex4.VXL", "morvex4.SDB", "morvex4encoders.ini", "morvex4freedbservers.ini"}) {
-            QFile::remove(folder.file(name));
-            QDir().mkpath(folder.file(name));
+            QFile::remove(folder.File(name));
+            QDir().mkpath(folder.File(name));
         }
         shown.clear();
     });
@@ -402,7 +402,7 @@ public:
     FileOpens& operator=(const FileOpens&) = delete;
 
     // The opens reported so far (the system reports each as it happens).
-    int count()
+    int Count()
     {
         alignas(inotify_event) char buffer[4096];
         for (ssize_t got; (got = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
@@ -431,7 +431,7 @@ TEST(ProgramBody, OneRunReadsTheSettingsFileOnce)
                   "[Settings]\nOptions_ShowSplashScreen=1\nOptions_ShowTimeMode=1\n\n"
                   "[PLSearchHistory]\nH0=beat\n");
     WriteEarlierRunFiles(folder);
-    FileOpens reads(folder.path(), "morvex4.ini");
+    FileOpens reads(folder.Path(), "morvex4.ini");
     InitialiseProgramModules();
     ClearAudioAPIRegistry();
     StartProgram({});
@@ -448,14 +448,14 @@ TEST(ProgramBody, OneRunReadsTheSettingsFileOnce)
     QString loaded;
     DeckForm->LoadMORVEXSkin(DefaultSkinName, loaded); // a skin chosen: the options are read again
     DeckForm->close();
-    EXPECT_EQ(reads.count(), 1);
+    EXPECT_EQ(reads.Count(), 1);
     FinishProgram();
 
     // The settings and the history, written at different times, are both in the file.
-    const IniFile saved(folder.file("morvex4.ini"));
-    EXPECT_EQ(saved.readString("Settings", "Options_ShowTimeMode", ""), "1");
-    EXPECT_EQ(saved.readString("PLSearchHistory", "H0", ""), "nuts");
-    EXPECT_EQ(saved.readString("PLSearchHistory", "H1", ""), "beat");
+    const IniFile saved(folder.File("morvex4.ini"));
+    EXPECT_EQ(saved.ReadString("Settings", "Options_ShowTimeMode", ""), "1");
+    EXPECT_EQ(saved.ReadString("PLSearchHistory", "H0", ""), "nuts");
+    EXPECT_EQ(saved.ReadString("PLSearchHistory", "H1", ""), "beat");
 }
 
 TEST(ProgramBody, StartsOnTheDefaultsWhenTheSettingsFileIsDamaged)
@@ -479,7 +479,7 @@ TEST(ProgramBody, StartsOnTheDefaultsWhenTheSettingsFileIsDamaged)
             TempProgramFolder folder;
             UiRecorder ui;
             WriteEarlierRunFiles(folder);
-            const QString settings = folder.file("morvex4.ini");
+            const QString settings = folder.File("morvex4.ini");
             {
                 QFile file(settings);
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -492,14 +492,14 @@ TEST(ProgramBody, StartsOnTheDefaultsWhenTheSettingsFileIsDamaged)
             EXPECT_EQ(RunUntilMainWindowCloses(), 0);
             FinishProgram();
             EXPECT_EQ(Options_ShowTimeMode.Value, 0);
-            EXPECT_EQ(ui->messageTexts(),
+            EXPECT_EQ(ui->MessageTexts(),
                       QStringList({"File with Settings (morvex4.ini) is damaged\rPress OK to Load Default Settings\n"
                                    "The damaged file was kept as "
                                        + settings + ".damaged",
                                    "Error Loading Audio API"}));
             EXPECT_EQ(QFileInfo(settings + ".damaged").size(), size);
             // The close wrote a whole settings file in its place.
-            EXPECT_EQ(IniFile(settings).readString("Settings", "Options_ShowTimeMode", ""), "0");
+            EXPECT_EQ(IniFile(settings).ReadString("Settings", "Options_ShowTimeMode", ""), "0");
         }
     });
 }

@@ -88,7 +88,7 @@ TEST_F(DefaultSkinRegistration, BuiltInSkinLoadsWithItsSizesAndCellsAndWritesBac
 
     ASSERT_TRUE(SkinLoaded);
     EXPECT_EQ(loaded, "Default");
-    EXPECT_TRUE(ui->messageTexts().isEmpty());
+    EXPECT_TRUE(ui->MessageTexts().isEmpty());
     EXPECT_EQ(SkinControlTable[DeckForm_MainImage].Width, 300);
     EXPECT_EQ(SkinControlTable[DeckForm_MainImage].Height, 130);
     EXPECT_EQ(SkinParameters.DeckForm_SongArtistWindowMaxChars, 24);
@@ -102,19 +102,19 @@ TEST_F(DefaultSkinRegistration, BuiltInSkinLoadsWithItsSizesAndCellsAndWritesBac
 
     // Written back right after loading: the same control lines and parameters as the built-in
     // ini, plus the four colour keys it leaves out, as 0.
-    const QString written = program.file("written.ini");
+    const QString written = program.File("written.ini");
     ASSERT_TRUE(WriteSkinIni(written));
     const IniFile out(written);
-    const IniFile builtIn = IniFile::fromBytes(EmbeddedDefaultSkinFile("morvexskin"));
+    const IniFile builtIn = IniFile::FromBytes(EmbeddedDefaultSkinFile("morvexskin"));
     for (const QString& section : {SkinControlsSection, SkinParametersSection})
-        for (const QString& key : builtIn.keys(section))
-            EXPECT_EQ(out.readString(section, key, "?"), builtIn.readString(section, key, "!")) << key.toStdString();
-    EXPECT_EQ(out.keys(SkinControlsSection).size(), builtIn.keys(SkinControlsSection).size());
+        for (const QString& key : builtIn.Keys(section))
+            EXPECT_EQ(out.ReadString(section, key, "?"), builtIn.ReadString(section, key, "!")) << key.toStdString();
+    EXPECT_EQ(out.Keys(SkinControlsSection).size(), builtIn.Keys(SkinControlsSection).size());
     QStringList added;
-    for (const QString& key : out.keys(SkinParametersSection))
-        if (!builtIn.valueExists(SkinParametersSection, key)) {
+    for (const QString& key : out.Keys(SkinParametersSection))
+        if (!builtIn.ValueExists(SkinParametersSection, key)) {
             added << key;
-            EXPECT_EQ(out.readString(SkinParametersSection, key, "?"), "0") << key.toStdString();
+            EXPECT_EQ(out.ReadString(SkinParametersSection, key, "?"), "0") << key.toStdString();
         }
     EXPECT_EQ(added, QStringList({"MORVEXSkin_Sliders_TransparentColor", "MORVEXSkin_PlaylistBoxBKColor",
                                   "MORVEXSkin_FontSmallTransparentColor", "MORVEXSkin_NumbersFontTransparentColor"}));

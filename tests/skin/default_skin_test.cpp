@@ -38,7 +38,7 @@ const std::map<SkinPicture, QImage>& Pictures()
 
 IniFile BuiltInIni()
 {
-    return IniFile::fromBytes(EmbeddedDefaultSkinFile(QStringLiteral("morvexskin")));
+    return IniFile::FromBytes(EmbeddedDefaultSkinFile(QStringLiteral("morvexskin")));
 }
 
 // The layout the built-in ini gives: the table with each control line's eight values.
@@ -48,7 +48,7 @@ SkinGeometryTable LayoutFromBuiltInIni()
     const IniFile ini = BuiltInIni();
     for (int id = 1; id <= Form_NullControl; ++id) {
         const QStringList f =
-            ini.readString(QStringLiteral("VelmoraAudioPlayerSkin"), QLatin1String(table[id].name), QString())
+            ini.ReadString(QStringLiteral("VelmoraAudioPlayerSkin"), QLatin1String(table[id].name), QString())
                 .split(QLatin1Char(','));
         if (f.size() != 8) {
             ADD_FAILURE() << "no line for " << table[id].name;
@@ -126,9 +126,9 @@ TEST(DefaultSkin, IniHoldsTheLayoutTableAndTheParameters)
 {
     const IniFile ini = BuiltInIni();
     const QString controls = QStringLiteral("VelmoraAudioPlayerSkin");
-    EXPECT_EQ(ini.keys(controls).size(), 172);
-    EXPECT_FALSE(ini.valueExists(controls, QStringLiteral("VelmoraAudioPlayerControls_START")));
-    EXPECT_FALSE(ini.valueExists(controls, QStringLiteral("VelmoraAudioPlayerControls_END")));
+    EXPECT_EQ(ini.Keys(controls).size(), 172);
+    EXPECT_FALSE(ini.ValueExists(controls, QStringLiteral("VelmoraAudioPlayerControls_START")));
+    EXPECT_FALSE(ini.ValueExists(controls, QStringLiteral("VelmoraAudioPlayerControls_END")));
     // Rows the built-in skin must have as they stand.
     const std::pair<const char*, const char*> rows[] = {
         {"DeckForm_MainImage", "1,True,False,1,0,0,300,130"},
@@ -149,7 +149,7 @@ TEST(DefaultSkin, IniHoldsTheLayoutTableAndTheParameters)
         {"FullScreenForm_FSPosBarImage", "163,True,False,1,1,1,482,15"},
     };
     for (const auto& [name, line] : rows)
-        EXPECT_EQ(ini.readString(controls, QLatin1String(name), QString()), QLatin1String(line)) << name;
+        EXPECT_EQ(ini.ReadString(controls, QLatin1String(name), QString()), QLatin1String(line)) << name;
     // Every line is the table's, so defaults, built-in ini and pictures agree.
     for (int id = 1; id <= Form_NullControl; ++id) {
         const SkinControlDefault& c = SkinControlDefaults[id];
@@ -162,22 +162,22 @@ TEST(DefaultSkin, IniHoldsTheLayoutTableAndTheParameters)
                 .arg(c.top)
                 .arg(c.width)
                 .arg(c.height);
-        EXPECT_EQ(ini.readString(controls, QLatin1String(c.name), QString()), expected) << c.name;
+        EXPECT_EQ(ini.ReadString(controls, QLatin1String(c.name), QString()), expected) << c.name;
     }
 
     const QString parameters = QStringLiteral("morvexskinparameters");
-    EXPECT_EQ(ini.keys(parameters).size(), SkinParameterCount - 4);
+    EXPECT_EQ(ini.Keys(parameters).size(), SkinParameterCount - 4);
     for (const SkinParameterDefault& p : SkinParameterDefaults) {
         const QString key = QLatin1String(p.key);
         if (p.kind == SkinParameterKind::Colour) {
-            EXPECT_FALSE(ini.valueExists(parameters, key)) << p.key;
+            EXPECT_FALSE(ini.ValueExists(parameters, key)) << p.key;
             continue;
         }
-        ASSERT_TRUE(ini.valueExists(parameters, key)) << p.key;
+        ASSERT_TRUE(ini.ValueExists(parameters, key)) << p.key;
         const QString expected = key == QLatin1String("DeckForm_CurrectPlayingTimeProsimoPlusString")
                                      ? QString()
                                      : QString::fromUtf8(p.defaultValue);
-        EXPECT_EQ(ini.readString(parameters, key, QStringLiteral("?")), expected) << p.key;
+        EXPECT_EQ(ini.ReadString(parameters, key, QStringLiteral("?")), expected) << p.key;
     }
 }
 
@@ -214,14 +214,14 @@ TEST(DefaultSkin, TextInisHoldTheBuiltInSettings)
     };
     std::map<QString, int> keysPerFile;
     for (const Row& r : rows) {
-        const IniFile ini = IniFile::fromBytes(EmbeddedDefaultSkinFile(QLatin1String(r.file)));
+        const IniFile ini = IniFile::FromBytes(EmbeddedDefaultSkinFile(QLatin1String(r.file)));
         // Written "Text"; the readers find it as "TEXT" because sections ignore letter case.
-        EXPECT_EQ(ini.readString(QStringLiteral("TEXT"), QLatin1String(r.key), QString()), QLatin1String(r.value))
+        EXPECT_EQ(ini.ReadString(QStringLiteral("TEXT"), QLatin1String(r.key), QString()), QLatin1String(r.value))
             << r.file << " " << r.key;
         ++keysPerFile[QLatin1String(r.file)];
     }
     for (const auto& [file, count] : keysPerFile)
-        EXPECT_EQ(IniFile::fromBytes(EmbeddedDefaultSkinFile(file)).keys(QStringLiteral("Text")).size(), count)
+        EXPECT_EQ(IniFile::FromBytes(EmbeddedDefaultSkinFile(file)).Keys(QStringLiteral("Text")).size(), count)
             << file.toStdString();
 }
 

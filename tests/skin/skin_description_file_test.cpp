@@ -14,8 +14,8 @@ namespace {
 
 IniFile IniWith(const QString& section, const QString& key, const QString& value)
 {
-    IniFile ini = IniFile::fromBytes(test::DefaultSkinIniBytes());
-    ini.writeString(section, key, value);
+    IniFile ini = IniFile::FromBytes(test::DefaultSkinIniBytes());
+    ini.WriteString(section, key, value);
     return ini;
 }
 
@@ -59,10 +59,10 @@ TEST(SkinDescriptionFile, ControlLineForms)
 TEST(SkinDescriptionFile, BadLineStopsTheReadWhereItStands)
 {
     FillDefaultSkinControls();
-    IniFile ini = IniFile::fromBytes(test::DefaultSkinIniBytes());
-    ini.writeString(SkinControlsSection, "DeckForm_BackwardButton", "1,True,False,4,50,100,30,20");
-    ini.writeString(SkinControlsSection, "DeckForm_PlayButton", "1,True,False,4,88,108,30");
-    ini.writeString(SkinControlsSection, "DeckForm_PauseButton", "1,True,False,4,1,1,30,20");
+    IniFile ini = IniFile::FromBytes(test::DefaultSkinIniBytes());
+    ini.WriteString(SkinControlsSection, "DeckForm_BackwardButton", "1,True,False,4,50,100,30,20");
+    ini.WriteString(SkinControlsSection, "DeckForm_PlayButton", "1,True,False,4,88,108,30");
+    ini.WriteString(SkinControlsSection, "DeckForm_PauseButton", "1,True,False,4,1,1,30,20");
     EXPECT_THROW(ReadSkinParameters(ini), SkinConversionError);
     EXPECT_EQ(SkinControlTable[DeckForm_BackwardButton].Left, 50); // read before the bad line
     EXPECT_EQ(SkinControlTable[DeckForm_PauseButton].Left, 119);   // still the default
@@ -71,8 +71,8 @@ TEST(SkinDescriptionFile, BadLineStopsTheReadWhereItStands)
 TEST(SkinDescriptionFile, MissingLinePutsTheControlOnIdZero)
 {
     FillDefaultSkinControls();
-    IniFile ini = IniFile::fromBytes(test::DefaultSkinIniBytes());
-    ini.deleteKey(SkinControlsSection, "DeckForm_PlayButton");
+    IniFile ini = IniFile::FromBytes(test::DefaultSkinIniBytes());
+    ini.DeleteKey(SkinControlsSection, "DeckForm_PlayButton");
     ReadSkinParameters(ini);
     BuildFormControlSets();
     const StringIdentStructure& play = SkinControlTable[DeckForm_PlayButton];
@@ -86,7 +86,7 @@ TEST(SkinDescriptionFile, MissingLinePutsTheControlOnIdZero)
 TEST(SkinDescriptionFile, ParameterDefaultsAndForms)
 {
     FillDefaultSkinControls();
-    ReadSkinParameters(IniFile::fromBytes("[morvexskinparameters]\n"));
+    ReadSkinParameters(IniFile::FromBytes("[morvexskinparameters]\n"));
     EXPECT_EQ(SkinParameters.DeckForm_DeckFontTopOffset, -1);
     EXPECT_EQ(SkinParameters.PlaylistEditorForm_ResizingEnabled, 1);
     EXPECT_EQ(SkinParameters.DeckForm_SongArtistWindowMaxChars, 24);
@@ -150,15 +150,15 @@ TEST(SkinDescriptionFile, WritingAndReadingBackIsLossless)
     const MultimediaSkinStructure written = SkinControlTable;
     const SkinParametersRecord writtenParameters = SkinParameters;
 
-    IniFile ini = IniFile::fromBytes(QByteArray());
+    IniFile ini = IniFile::FromBytes(QByteArray());
     WriteSkinParameters(ini);
-    EXPECT_FALSE(ini.valueExists(SkinControlsSection, "VelmoraAudioPlayerControls_START"));
-    EXPECT_TRUE(ini.valueExists(SkinControlsSection, "Form_NullControl"));
-    EXPECT_EQ(ini.readString(SkinControlsSection, "DeckForm_PlayButton", ""), "1,True,False,8,-7,14,14,16");
+    EXPECT_FALSE(ini.ValueExists(SkinControlsSection, "VelmoraAudioPlayerControls_START"));
+    EXPECT_TRUE(ini.ValueExists(SkinControlsSection, "Form_NullControl"));
+    EXPECT_EQ(ini.ReadString(SkinControlsSection, "DeckForm_PlayButton", ""), "1,True,False,8,-7,14,14,16");
 
     SkinParameters = {};
     FillDefaultSkinControls();
-    ReadSkinParameters(IniFile::fromBytes(ini.toBytes()));
+    ReadSkinParameters(IniFile::FromBytes(ini.ToBytes()));
     for (int id = 0; id < SkinControlCount; ++id) {
         const StringIdentStructure& a = written[static_cast<size_t>(id)];
         const StringIdentStructure& b = SkinControlTable[static_cast<size_t>(id)];
@@ -178,14 +178,14 @@ TEST(SkinDescriptionFile, WritingAndReadingBackIsLossless)
 TEST(SkinDescriptionFile, WriteDefaultSkinIniGivesTheBuiltInLayout)
 {
     test::TempProgramFolder folder;
-    const QString file = folder.file("written.ini");
+    const QString file = folder.File("written.ini");
     SkinControlTable[DeckForm_PlayButton].Left = 3;
     ASSERT_TRUE(WriteDefaultSkinIni(file));
     const IniFile ini(file);
-    EXPECT_EQ(ini.readString(SkinControlsSection, "DeckForm_PlayButton", ""), "1,True,False,4,88,108,30,20");
-    EXPECT_EQ(ini.readString(SkinControlsSection, "DeckForm_VolumeButton", ""), "29,True,True,2,0,0,11,5");
-    EXPECT_EQ(ini.keys(SkinControlsSection).size(), 172);
-    EXPECT_EQ(ini.keys(SkinParametersSection).size(), SkinParameterCount);
+    EXPECT_EQ(ini.ReadString(SkinControlsSection, "DeckForm_PlayButton", ""), "1,True,False,4,88,108,30,20");
+    EXPECT_EQ(ini.ReadString(SkinControlsSection, "DeckForm_VolumeButton", ""), "29,True,True,2,0,0,11,5");
+    EXPECT_EQ(ini.Keys(SkinControlsSection).size(), 172);
+    EXPECT_EQ(ini.Keys(SkinParametersSection).size(), SkinParameterCount);
 }
 
 } // namespace

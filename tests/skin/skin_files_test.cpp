@@ -61,7 +61,7 @@ TEST(SkinTextSettings, ColoursFontStylesAndRefusedValues)
 TEST(SkinTextSettings, MissingFilesReadTheReaderDefaults)
 {
     test::TempProgramFolder folder;
-    ReadPlaylistTextSettings(folder.path(), "Playlist_Text.ini", true);
+    ReadPlaylistTextSettings(folder.Path(), "Playlist_Text.ini", true);
     EXPECT_EQ(PlaylistTextSettings.Normal, 0xFF0000);
     EXPECT_EQ(PlaylistTextSettings.NormalBG, 0xFFA54A);
     EXPECT_EQ(PlaylistTextSettings.ItemHeight, 16);
@@ -70,19 +70,19 @@ TEST(SkinTextSettings, MissingFilesReadTheReaderDefaults)
     EXPECT_FALSE(PlaylistTextSettings.BitmapEnabled);
 
     // Black library headers stand for the selection colour; the library's height is a cell height.
-    ReadDatabaseTextSettings(folder.path(), "DB_Text.ini", true);
+    ReadDatabaseTextSettings(folder.Path(), "DB_Text.ini", true);
     EXPECT_EQ(DatabaseTextSettings.Headers, DatabaseTextSettings.SelectedBG);
     EXPECT_EQ(DatabaseTextSettings.FontHeight, 12);
 
-    ReadDeckTextSettings(folder.path(), "Deck_Text.ini", true);
+    ReadDeckTextSettings(folder.Path(), "Deck_Text.ini", true);
     EXPECT_TRUE(DeckTextSettings.BitmapFontEnabled);
 
     // Row heights divide the list: below one pixel the skin is refused.
-    QFile file(folder.file("Playlist_Text.ini"));
+    QFile file(folder.File("Playlist_Text.ini"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[text]\nItemHeight=0\n");
     file.close();
-    EXPECT_THROW(ReadPlaylistTextSettings(folder.path(), "Playlist_Text.ini", true), SkinConversionError);
+    EXPECT_THROW(ReadPlaylistTextSettings(folder.Path(), "Playlist_Text.ini", true), SkinConversionError);
 }
 
 TEST(SkinBitmapCopy, CopiesAreClippedToThePictureAndCanLeaveOutOneColour)
@@ -122,7 +122,7 @@ namespace {
 TEST(SkinWindowLayout, SizesStepsAndInnerAreas)
 {
     FillDefaultSkinControls();
-    ReadSkinParameters(IniFile::fromBytes(QByteArray()));
+    ReadSkinParameters(IniFile::FromBytes(QByteArray()));
     FillDefaultSkinControls();
 
     const SkinWindowLayout deck = SkinLayoutOfWindow(swDeck);

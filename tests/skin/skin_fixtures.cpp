@@ -59,13 +59,13 @@ QByteArray DefaultSkinIniBytes()
     const MultimediaSkinStructure table = SkinControlTable;
     const SkinParametersRecord parameters = SkinParameters;
     FillDefaultSkinControls();
-    ReadSkinParameters(IniFile::fromBytes(QByteArray()));
+    ReadSkinParameters(IniFile::FromBytes(QByteArray()));
     FillDefaultSkinControls();
-    IniFile ini = IniFile::fromBytes(QByteArray());
+    IniFile ini = IniFile::FromBytes(QByteArray());
     WriteSkinParameters(ini);
     SkinControlTable = table;
     SkinParameters = parameters;
-    return ini.toBytes();
+    return ini.ToBytes();
 }
 
 FixtureBuiltInSkin::FixtureBuiltInSkin() : m_saved(BuiltInResources())
@@ -96,14 +96,14 @@ std::vector<std::pair<QString, QByteArray>> FixtureSkinContents(const FixtureSki
 {
     std::vector<std::pair<QString, QByteArray>> contents;
     if (files.withSkinIni) {
-        IniFile ini = IniFile::fromBytes(DefaultSkinIniBytes());
+        IniFile ini = IniFile::FromBytes(DefaultSkinIniBytes());
         for (auto it = files.controlLines.begin(); it != files.controlLines.end(); ++it) {
             if (it.value().isEmpty())
-                ini.deleteKey(SkinControlsSection, it.key());
+                ini.DeleteKey(SkinControlsSection, it.key());
             else
-                ini.writeString(SkinControlsSection, it.key(), it.value());
+                ini.WriteString(SkinControlsSection, it.key(), it.value());
         }
-        contents.push_back({"morvexskin.ini", ini.toBytes()});
+        contents.push_back({"morvexskin.ini", ini.ToBytes()});
     }
     for (auto it = files.textInis.begin(); it != files.textInis.end(); ++it)
         contents.push_back({it.key(), it.value()});
@@ -124,7 +124,7 @@ QString WriteFixtureSkinFolder(const QString& folder, const FixtureSkinFiles& fi
 
 LiveFixtureSkin::LiveFixtureSkin()
 {
-    ReadSkinParameters(IniFile::fromBytes(QByteArray()));
+    ReadSkinParameters(IniFile::FromBytes(QByteArray()));
     FillDefaultSkinControls();
     BuildFormControlSets();
     BuildPanelControlSets();

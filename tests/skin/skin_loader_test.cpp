@@ -58,24 +58,24 @@ protected:
         FirstSkinLoadPending = false;
     }
 
-    QByteArray settingsNow() const
+    QByteArray SettingsNow() const
     {
         QByteArray bytes;
         ReadWholeFile(SettingsFileName(), bytes);
         return bytes;
     }
-    QString skinFolder(const QString& name) const { return program.file("skins/" + name); }
+    QString SkinFolder(const QString& name) const { return program.File("skins/" + name); }
     // The fixture folder skin packed into skins/<name>, with a member that tries to leave the
     // unpack folder.
-    bool writeSkinArchive(const QString& name) const
+    bool WriteSkinArchive(const QString& name) const
     {
         std::vector<test::ZipMember> members{test::ZipFile("../escaped.txt", "outside")};
         for (const auto& [file, bytes] : test::FixtureSkinContents())
             members.push_back(test::ZipFile(file, bytes));
-        QDir().mkpath(QFileInfo(skinFolder(name)).path());
-        return test::WriteZip(skinFolder(name), members);
+        QDir().mkpath(QFileInfo(SkinFolder(name)).path());
+        return test::WriteZip(SkinFolder(name), members);
     }
-    QStringList unpacked() const { return QDir(SkinUnpackFolder()).entryList(QDir::Files); }
+    QStringList Unpacked() const { return QDir(SkinUnpackFolder()).entryList(QDir::Files); }
 
     // The colour the loaded picture holds at the middle of a control's cut.
     static QRgb CutPixel(int id, size_t cut)
@@ -93,7 +93,7 @@ protected:
 
 TEST_F(SkinLoading, FolderSkinLoadsEveryPictureFromItsFiles)
 {
-    const QString ini = test::WriteFixtureSkinFolder(skinFolder("Fixture"));
+    const QString ini = test::WriteFixtureSkinFolder(SkinFolder("Fixture"));
     QString loaded;
     LoadSkin(ini, loaded);
 
@@ -103,7 +103,7 @@ TEST_F(SkinLoading, FolderSkinLoadsEveryPictureFromItsFiles)
     EXPECT_EQ(CurrentSkinType, VelmoraAudioPlayerSkinType);
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_EQ(calls, QStringList({"layout", "apply"})); // nothing saved: no skin was loaded before
-    EXPECT_EQ(settingsNow(), savedSettings);
+    EXPECT_EQ(SettingsNow(), savedSettings);
     EXPECT_EQ(SkinControlTable[DeckForm_VolumeImage].Value, 65); // settings back on the controls
 
     // Frames, states, glyph cells and sheet pieces each come from their own place in the files.
@@ -135,9 +135,9 @@ TEST_F(SkinLoading, FolderSkinLoadsEveryPictureFromItsFiles)
 
 TEST_F(SkinLoading, MissingFilesComeFromTheBuiltInSkin)
 {
-    const QString ini = test::WriteFixtureSkinFolder(skinFolder("Sparse"));
-    QFile::remove(skinFolder("Sparse/Deck_Numbers.bmp"));
-    QFile::remove(skinFolder("Sparse/readme.txt"));
+    const QString ini = test::WriteFixtureSkinFolder(SkinFolder("Sparse"));
+    QFile::remove(SkinFolder("Sparse/Deck_Numbers.bmp"));
+    QFile::remove(SkinFolder("Sparse/readme.txt"));
     QString loaded;
     LoadSkin(ini, loaded);
     EXPECT_EQ(SkinBitmap(SkinPicture::Deck_Numbers).pixel(3, 3), test::BuiltInPictureColour());
@@ -193,15 +193,15 @@ TEST_F(SkinLoading, BrokenSkinsFallBackToTheBuiltInSkin)
         ui->messages.clear();
         calls.clear();
         SkinLoaded = false;
-        const QString ini = test::WriteFixtureSkinFolder(skinFolder(c.skin), c.files);
+        const QString ini = test::WriteFixtureSkinFolder(SkinFolder(c.skin), c.files);
 
         EXPECT_TRUE(LoadSkinOrDefault(ini));
 
-        EXPECT_EQ(ui->messageTexts(), c.message ? QStringList({Corrupted}) : QStringList());
+        EXPECT_EQ(ui->MessageTexts(), c.message ? QStringList({Corrupted}) : QStringList());
         EXPECT_TRUE(SkinLoaded);
         EXPECT_EQ(Options_SkinToBeLoaded.Value, "Default");
         EXPECT_FALSE(calls.contains("save"));
-        EXPECT_EQ(settingsNow(), savedSettings);
+        EXPECT_EQ(SettingsNow(), savedSettings);
         EXPECT_EQ(SkinBitmap(SkinPicture::Deck_VolumeBar).pixel(0, 0), test::BuiltInPictureColour());
         EXPECT_EQ(SkinControlTable[DeckForm_PlayButton].Left, 88);
         EXPECT_EQ(SkinControlTable[DeckForm_VolumeImage].Value, 65);
@@ -209,21 +209,21 @@ TEST_F(SkinLoading, BrokenSkinsFallBackToTheBuiltInSkin)
 
     // "default" in lower case is a folder name, not the built-in skin.
     ui->messages.clear();
-    EXPECT_TRUE(LoadSkinOrDefault(program.file("default")));
-    EXPECT_EQ(ui->messageTexts(), QStringList({Corrupted}));
+    EXPECT_TRUE(LoadSkinOrDefault(program.File("default")));
+    EXPECT_EQ(ui->MessageTexts(), QStringList({Corrupted}));
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "Default");
 }
 
 TEST_F(SkinLoading, FailedLoadNeverSavesTheSettingsItReset)
 {
     QString loaded;
-    LoadSkin(test::WriteFixtureSkinFolder(skinFolder("Good")), loaded);
+    LoadSkin(test::WriteFixtureSkinFolder(SkinFolder("Good")), loaded);
     SkinControlTable[DeckForm_VolumeImage].Value = 80; // the user moves the volume slider
     calls.clear();
 
     test::FixtureSkinFiles bad;
     bad.controlLines["DeckForm_PlayButton"] = "1,True,False,4,88,108,30";
-    EXPECT_TRUE(LoadSkinOrDefault(test::WriteFixtureSkinFolder(skinFolder("Bad"), bad)));
+    EXPECT_TRUE(LoadSkinOrDefault(test::WriteFixtureSkinFolder(SkinFolder("Bad"), bad)));
 
     // The good skin's state is saved once; the fallback load, which starts after a failed one,
     // saves nothing, so the volume the failed load reset to 0 never reaches the file.
@@ -247,12 +247,12 @@ TEST_F(SkinLoading, FirstLoadTakesThePlaceOfTheSkippedFirstSave)
     };
     FirstSkinLoadPending = true;
     QString loaded;
-    LoadSkin(test::WriteFixtureSkinFolder(skinFolder("First")), loaded);
+    LoadSkin(test::WriteFixtureSkinFolder(SkinFolder("First")), loaded);
     EXPECT_FALSE(FirstSkinLoadPending);
 
     // The user moves the volume, then picks another skin: that change is saved and comes back.
     SkinControlTable[DeckForm_VolumeImage].Value = 80;
-    LoadSkin(test::WriteFixtureSkinFolder(skinFolder("Second")), loaded);
+    LoadSkin(test::WriteFixtureSkinFolder(SkinFolder("Second")), loaded);
     EXPECT_EQ(calls.count("save"), 1);
     EXPECT_EQ(SkinControlTable[DeckForm_VolumeImage].Value, 80);
 }
@@ -279,64 +279,64 @@ TEST_F(SkinLoading, BuiltInResourceMissingEndsTheLoad)
 TEST_F(SkinLoading, CompressedSkinUnpacksThroughItsPluginIntoAnEmptiedFolder)
 {
     test::TestInputPlugins plugins({"testzip"});
-    ASSERT_TRUE(plugins.loaded());
-    ASSERT_TRUE(writeSkinArchive("Packed.VXS"));
+    ASSERT_TRUE(plugins.Loaded());
+    ASSERT_TRUE(WriteSkinArchive("Packed.VXS"));
 
     // A text ini left behind by an earlier skin must not mix into this one.
     QDir().mkpath(SkinUnpackFolder());
     WriteFileAtomically(SkinUnpackFolder() + "Deck_Text.ini", "[TEXT]\nNormal=#123456\n");
 
     QString loaded;
-    LoadSkin(skinFolder("Packed.VXS"), loaded);
+    LoadSkin(SkinFolder("Packed.VXS"), loaded);
     EXPECT_EQ(CurrentSkinType, VelmoraAudioPlayerCompressedSkinType);
     EXPECT_EQ(loaded, "skins/Packed.VXS");
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_EQ(CutPixel(DeckForm_PitchImage, 3), test::FolderCutColour(DeckForm_PitchImage, 3));
     EXPECT_EQ(DeckTextSettings.Normal, 0xFF0000); // the reader's default, not the stale file's
-    EXPECT_TRUE(unpacked().isEmpty());
-    EXPECT_FALSE(QFile::exists(program.file("tempunzipped/escaped.txt")));
+    EXPECT_TRUE(Unpacked().isEmpty());
+    EXPECT_FALSE(QFile::exists(program.File("tempunzipped/escaped.txt")));
 }
 
 TEST_F(SkinLoading, CompressedSkinThatCannotBeUnpackedFallsBack)
 {
     test::TestInputPlugins plugins({"testzip"});
-    QDir().mkpath(skinFolder(""));
-    WriteFileAtomically(skinFolder("Broken.vxs"), "this is no archive");
+    QDir().mkpath(SkinFolder(""));
+    WriteFileAtomically(SkinFolder("Broken.vxs"), "this is no archive");
     QDir().mkpath(SkinUnpackFolder());
     WriteFileAtomically(SkinUnpackFolder() + "morvexskin.ini", test::DefaultSkinIniBytes());
 
-    EXPECT_TRUE(LoadSkinOrDefault(skinFolder("Broken.vxs")));
-    EXPECT_EQ(ui->messageTexts(), QStringList({InternalError, Corrupted}));
+    EXPECT_TRUE(LoadSkinOrDefault(SkinFolder("Broken.vxs")));
+    EXPECT_EQ(ui->MessageTexts(), QStringList({InternalError, Corrupted}));
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "Default");
     EXPECT_EQ(SkinBitmap(SkinPicture::Deck_VolumeBar).pixel(0, 0), test::BuiltInPictureColour());
-    EXPECT_TRUE(unpacked().isEmpty());
-    EXPECT_EQ(settingsNow(), savedSettings);
+    EXPECT_TRUE(Unpacked().isEmpty());
+    EXPECT_EQ(SettingsNow(), savedSettings);
 }
 
 TEST_F(SkinLoading, OtherArchivesUseTheSkinArchivePlugin)
 {
     test::TestInputPlugins plugins({"testzipskin"});
-    ASSERT_TRUE(plugins.loaded());
+    ASSERT_TRUE(plugins.Loaded());
     // The plug-in reads the skins lying in the skins sub-folder named after it ("zipskins").
-    ASSERT_TRUE(writeSkinArchive("zipskins/Other.zip"));
+    ASSERT_TRUE(WriteSkinArchive("zipskins/Other.zip"));
 
     QString loaded;
-    LoadSkin(skinFolder("zipskins/Other.zip"), loaded);
+    LoadSkin(SkinFolder("zipskins/Other.zip"), loaded);
     EXPECT_EQ(CurrentSkinType, AddonPluginSkinType);
     EXPECT_EQ(loaded, "skins/zipskins/Other.zip");
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_EQ(CutPixel(DeckForm_BalanceImage, 4), test::FolderCutColour(DeckForm_BalanceImage, 4));
-    EXPECT_TRUE(unpacked().isEmpty());
-    EXPECT_FALSE(QFile::exists(program.file("tempunzipped/escaped.txt")));
+    EXPECT_TRUE(Unpacked().isEmpty());
+    EXPECT_FALSE(QFile::exists(program.File("tempunzipped/escaped.txt")));
 
     // The same archive directly in the skins folder is none of the plug-in's, nor is an
     // extension without a plug-in: nothing is unpacked, only the "CORRUPTED" dialog follows.
-    ASSERT_TRUE(writeSkinArchive("Other.zip"));
-    WriteFileAtomically(skinFolder("zipskins/Other.rar"), "rar");
+    ASSERT_TRUE(WriteSkinArchive("Other.zip"));
+    WriteFileAtomically(SkinFolder("zipskins/Other.rar"), "rar");
     for (const char* name : {"Other.zip", "zipskins/Other.rar"}) {
         ui->messages.clear();
-        EXPECT_TRUE(LoadSkinOrDefault(skinFolder(name))) << name;
-        EXPECT_EQ(ui->messageTexts(), QStringList({Corrupted})) << name;
+        EXPECT_TRUE(LoadSkinOrDefault(SkinFolder(name))) << name;
+        EXPECT_EQ(ui->MessageTexts(), QStringList({Corrupted})) << name;
     }
 }
 

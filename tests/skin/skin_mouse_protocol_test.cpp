@@ -289,7 +289,7 @@ TEST_F(MouseProtocolTest, AFaultInAClickIsShownAndTheWindowStaysUsable)
     SetControlClickProcedure(DeckForm_PlayButton, [] { throw std::runtime_error("the play routine failed"); });
     CountClicks(DeckForm_StopButton);
     Click(*window, Inside(DeckForm_PlayButton));
-    EXPECT_EQ(ui->messageTexts(), QStringList{"the play routine failed"});
+    EXPECT_EQ(ui->MessageTexts(), QStringList{"the play routine failed"});
     EXPECT_EQ(PressedControlID, Form_NullControl);
     EXPECT_TRUE(TextScrollingEnabled);
     Click(*window, Inside(DeckForm_StopButton));

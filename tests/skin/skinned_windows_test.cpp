@@ -131,7 +131,7 @@ TEST_F(SkinnedWindowsTest, SavesWriteNothingBeforeTheFirstLoadOrWithoutAComplete
     windows.Deck->move(123, 45);
     SaveAllSettings(windows);
     ASSERT_TRUE(QFile::exists(file));
-    EXPECT_EQ(IniFile(file).readString("Settings", "Options_DeckLeft", ""), "123");
+    EXPECT_EQ(IniFile(file).ReadString("Settings", "Options_DeckLeft", ""), "123");
     EXPECT_FALSE(windows.Deck->isVisible());
     EXPECT_FALSE(windows.Equalizer->isVisible());
 }

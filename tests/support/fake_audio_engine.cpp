@@ -134,17 +134,17 @@ FakeAudioEngine::~FakeAudioEngine()
     g_engine = nullptr;
 }
 
-void FakeAudioEngine::script(const QString& fileName, FakeOpening opening)
+void FakeAudioEngine::Script(const QString& fileName, FakeOpening opening)
 {
     m_script[fileName] = std::move(opening);
 }
 
-int FakeAudioEngine::count(const QString& call) const
+int FakeAudioEngine::Count(const QString& call) const
 {
     return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
 
-std::vector<QString> FakeAudioEngine::callsStartingWith(const QStringList& prefixes) const
+std::vector<QString> FakeAudioEngine::CallsStartingWith(const QStringList& prefixes) const
 {
     std::vector<QString> result;
     for (const QString& call : calls)

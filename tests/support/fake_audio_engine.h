@@ -39,7 +39,7 @@ public:
     FakeAudioEngine& operator=(const FakeAudioEngine&) = delete;
 
     // The script for a file name; files without one open as streams of 60 s.
-    void script(const QString& fileName, FakeOpening opening);
+    void Script(const QString& fileName, FakeOpening opening);
 
     // Every call, in order: the slot's name, followed for some by what it read:
     //   "OpenFile <CurrentFileName>", "SwitchEqualizer on|off" (likewise SwitchFade, SwitchAutoGain,
@@ -48,9 +48,9 @@ public:
     //   "Resume", "Stop", "CloseFile", "AttachWaveWriter", "DetachWaveWriter", "SetEqualizer").
     std::vector<QString> calls;
     // The number of log entries equal to `call`.
-    int count(const QString& call) const;
+    int Count(const QString& call) const;
     // The log entries that start with one of the prefixes, in order.
-    std::vector<QString> callsStartingWith(const QStringList& prefixes) const;
+    std::vector<QString> CallsStartingWith(const QStringList& prefixes) const;
     // The files whose failing opening was shown, in order.
     QStringList errorsShown;
     // The file open now; empty when nothing is open (before any opening, after CloseFile or a

@@ -26,7 +26,7 @@ HeldOpen::~HeldOpen()
         ::close(m_writeEnd);
 }
 
-void HeldOpen::addTo(QProcessEnvironment& environment) const
+void HeldOpen::AddTo(QProcessEnvironment& environment) const
 {
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(MORVEX_HELD_OPEN_SHIM));
     environment.insert(QStringLiteral("MORVEX_TEST_HELD_FILE"), m_fileName);
@@ -37,7 +37,7 @@ void HeldOpen::addTo(QProcessEnvironment& environment) const
                        (options.isEmpty() ? QString() : options + u':') + QStringLiteral("verify_asan_link_order=0"));
 }
 
-bool HeldOpen::waitUntilHeld(const QProcess& program)
+bool HeldOpen::WaitUntilHeld(const QProcess& program)
 {
     // The write end opens once the held program opened the read end.
     QElapsedTimer waited;
@@ -48,7 +48,7 @@ bool HeldOpen::waitUntilHeld(const QProcess& program)
     return m_writeEnd >= 0;
 }
 
-void HeldOpen::release()
+void HeldOpen::Release()
 {
     if (m_writeEnd >= 0)
         ::close(m_writeEnd);

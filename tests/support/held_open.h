@@ -15,18 +15,18 @@ namespace morvex::test {
 class HeldOpen {
 public:
     // Holds the first open of the file named `fileName` (no folder) by a program started with
-    // the environment given by addTo().
+    // the environment given by AddTo().
     explicit HeldOpen(const QString& fileName);
     ~HeldOpen();
     HeldOpen(const HeldOpen&) = delete;
     HeldOpen& operator=(const HeldOpen&) = delete;
 
     // Adds the shim and its settings to a program's environment.
-    void addTo(QProcessEnvironment& environment) const;
+    void AddTo(QProcessEnvironment& environment) const;
     // Waits (a minute at most) until the running program is held; false when it never was.
-    bool waitUntilHeld(const QProcess& program);
+    bool WaitUntilHeld(const QProcess& program);
     // Lets the held program go on.
-    void release();
+    void Release();
 
 private:
     QString m_fileName;

@@ -74,7 +74,7 @@ bool ReadRequest(int client, LoopbackRequest& request)
         request.path = request.head.substr(firstBlank + 1, secondBlank - firstBlank - 1);
     }
     const size_t length =
-        std::min(size_t(std::strtoull(request.header("Content-Length").c_str(), nullptr, 10)), kMaxBodyBytes);
+        std::min(size_t(std::strtoull(request.Header("Content-Length").c_str(), nullptr, 10)), kMaxBodyBytes);
     while (request.body.size() < length) {
         const ssize_t n = recv(client, buffer, sizeof buffer, 0);
         if (n <= 0)
@@ -86,7 +86,7 @@ bool ReadRequest(int client, LoopbackRequest& request)
 
 } // namespace
 
-std::string LoopbackRequest::header(const std::string& name) const
+std::string LoopbackRequest::Header(const std::string& name) const
 {
     size_t at = head.find("\r\n");
     while (at != std::string::npos && at + 2 < head.size()) {
@@ -107,15 +107,15 @@ std::string LoopbackRequest::header(const std::string& name) const
 
 LoopbackHttpServer::LoopbackHttpServer()
 {
-    start();
+    Start();
 }
 
 LoopbackHttpServer::LoopbackHttpServer(Handler handler) : m_handler(std::move(handler))
 {
-    start();
+    Start();
 }
 
-void LoopbackHttpServer::start()
+void LoopbackHttpServer::Start()
 {
     m_listen = BindLoopback(m_port);
     if (m_listen < 0 || listen(m_listen, 8) != 0 || pipe2(m_wake, O_CLOEXEC) != 0) {
@@ -124,7 +124,7 @@ void LoopbackHttpServer::start()
         m_listen = -1;
         return;
     }
-    m_thread = std::thread([this] { run(); });
+    m_thread = std::thread([this] { Run(); });
 }
 
 LoopbackHttpServer::~LoopbackHttpServer()
@@ -141,23 +141,23 @@ LoopbackHttpServer::~LoopbackHttpServer()
     close(m_wake[1]);
 }
 
-void LoopbackHttpServer::serve(const QByteArray& path, const Response& response)
+void LoopbackHttpServer::Serve(const QByteArray& path, const Response& response)
 {
     std::lock_guard lock(m_mutex);
     m_routes[path] = response;
 }
 
-QString LoopbackHttpServer::url(const QByteArray& path) const
+QString LoopbackHttpServer::Url(const QByteArray& path) const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(m_port) + QString::fromLatin1(path);
 }
 
-std::string LoopbackHttpServer::address(const std::string& path) const
+std::string LoopbackHttpServer::Address(const std::string& path) const
 {
     return "http://127.0.0.1:" + std::to_string(m_port) + path;
 }
 
-std::vector<QByteArray> LoopbackHttpServer::requestedPaths() const
+std::vector<QByteArray> LoopbackHttpServer::RequestedPaths() const
 {
     std::lock_guard lock(m_mutex);
     std::vector<QByteArray> paths;
@@ -166,30 +166,30 @@ std::vector<QByteArray> LoopbackHttpServer::requestedPaths() const
     return paths;
 }
 
-std::vector<LoopbackRequest> LoopbackHttpServer::requests() const
+std::vector<LoopbackRequest> LoopbackHttpServer::Requests() const
 {
     std::lock_guard lock(m_mutex);
     return m_requests;
 }
 
-void LoopbackHttpServer::hold(const QByteArray& path)
+void LoopbackHttpServer::Hold(const QByteArray& path)
 {
     std::lock_guard lock(m_mutex);
     m_held.push_back(path);
 }
 
-void LoopbackHttpServer::release()
+void LoopbackHttpServer::Release()
 {
     std::lock_guard lock(m_mutex);
     m_held.clear();
     for (const Waiting& waiting : m_waiting) {
-        Reply(waiting.client, route(waiting.path));
+        Reply(waiting.client, Route(waiting.path));
         close(waiting.client);
     }
     m_waiting.clear();
 }
 
-size_t LoopbackHttpServer::waiting() const
+size_t LoopbackHttpServer::WaitingCount() const
 {
     std::lock_guard lock(m_mutex);
     return m_waiting.size();
@@ -227,12 +227,12 @@ uint16_t LoopbackHttpServer::UnusedPort()
     return port;
 }
 
-QString LoopbackHttpServer::refusedUrl(const QByteArray& path)
+QString LoopbackHttpServer::RefusedUrl(const QByteArray& path)
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(UnusedPort()) + QString::fromLatin1(path);
 }
 
-void LoopbackHttpServer::run()
+void LoopbackHttpServer::Run()
 {
     for (;;) {
         pollfd fds[2] = {{m_listen, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
@@ -241,12 +241,12 @@ void LoopbackHttpServer::run()
         if (fds[1].revents)
             return;
         const int client = accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client >= 0 && answer(client))
+        if (client >= 0 && Answer(client))
             close(client);
     }
 }
 
-bool LoopbackHttpServer::answer(int client)
+bool LoopbackHttpServer::Answer(int client)
 {
     LoopbackRequest request;
     if (!ReadRequest(client, request))
@@ -260,7 +260,7 @@ bool LoopbackHttpServer::answer(int client)
             m_waiting.push_back({client, path});
             return false;
         }
-        response = route(path);
+        response = Route(path);
     }
     if (m_handler)
         m_handler(client, request);
@@ -269,14 +269,14 @@ bool LoopbackHttpServer::answer(int client)
     return true;
 }
 
-LoopbackHttpServer::Response LoopbackHttpServer::route(const QByteArray& path) const
+LoopbackHttpServer::Response LoopbackHttpServer::Route(const QByteArray& path) const
 {
     if (auto it = m_routes.find(path); it != m_routes.end())
         return it->second;
     return Response{404, "not here", {}};
 }
 
-void Gate::open()
+void Gate::Open()
 {
     {
         std::lock_guard lock(m_mutex);
@@ -285,7 +285,7 @@ void Gate::open()
     m_cv.notify_all();
 }
 
-void Gate::wait()
+void Gate::Wait()
 {
     std::unique_lock lock(m_mutex);
     m_cv.wait_for(lock, std::chrono::seconds(30), [this] { return m_open; });

@@ -29,7 +29,7 @@ struct LoopbackRequest {
     std::string body; // the Content-Length bytes that followed
 
     // The value of the first header named `name` (without regard to case), or "" when absent.
-    std::string header(const std::string& name) const;
+    std::string Header(const std::string& name) const;
 };
 
 class LoopbackHttpServer {
@@ -41,7 +41,7 @@ public:
     };
     using Handler = std::function<void(int fd, const LoopbackRequest& request)>;
 
-    // Answers from the responses set with serve().
+    // Answers from the responses set with Serve().
     LoopbackHttpServer();
     // Hands every connection to `handler`.
     explicit LoopbackHttpServer(Handler handler);
@@ -49,22 +49,22 @@ public:
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
-    bool listening() const { return m_listen >= 0; }
-    uint16_t port() const { return m_port; }
-    void serve(const QByteArray& path, const Response& response);
+    bool Listening() const { return m_listen >= 0; }
+    uint16_t Port() const { return m_port; }
+    void Serve(const QByteArray& path, const Response& response);
     // "http://127.0.0.1:<port>" + path
-    QString url(const QByteArray& path) const;
-    std::string address(const std::string& path = "/stream") const;
+    QString Url(const QByteArray& path) const;
+    std::string Address(const std::string& path = "/stream") const;
     // What was requested so far, in order.
-    std::vector<QByteArray> requestedPaths() const;
-    std::vector<LoopbackRequest> requests() const;
+    std::vector<QByteArray> RequestedPaths() const;
+    std::vector<LoopbackRequest> Requests() const;
 
-    // Requests for path wait, unanswered, until release().
-    void hold(const QByteArray& path);
+    // Requests for path wait, unanswered, until Release().
+    void Hold(const QByteArray& path);
     // Answers every waiting request and holds nothing any more.
-    void release();
+    void Release();
     // The number of requests waiting now.
-    size_t waiting() const;
+    size_t WaitingCount() const;
 
     // A whole HTTP/1.1 reply with Content-Length and "Connection: close".
     static bool Reply(int fd, const Response& response);
@@ -73,7 +73,7 @@ public:
     static bool Send(int fd, const std::string& text) { return Send(fd, text.data(), text.size()); }
     // A loopback port, and an address on it, where nothing listens (connections are refused).
     static uint16_t UnusedPort();
-    static QString refusedUrl(const QByteArray& path);
+    static QString RefusedUrl(const QByteArray& path);
 
 private:
     struct Waiting {
@@ -81,11 +81,11 @@ private:
         QByteArray path;
     };
 
-    void start();
-    void run();
+    void Start();
+    void Run();
     // False when the request was set aside to wait; the connection then stays open.
-    bool answer(int client);
-    Response route(const QByteArray& path) const; // with m_mutex held
+    bool Answer(int client);
+    Response Route(const QByteArray& path) const; // with m_mutex held
 
     Handler m_handler;
     int m_listen = -1;
@@ -103,8 +103,8 @@ private:
 // generous safety limit so a failing test cannot hang.
 class Gate {
 public:
-    void open();
-    void wait();
+    void Open();
+    void Wait();
 
 private:
     std::mutex m_mutex;

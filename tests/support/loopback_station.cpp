@@ -66,9 +66,9 @@ int main()
 {
     std::signal(SIGPIPE, SIG_IGN);
     LoopbackHttpServer server(&Serve);
-    if (!server.listening())
+    if (!server.Listening())
         return 1;
-    std::printf("%s\n", server.address("/live").c_str());
+    std::printf("%s\n", server.Address("/live").c_str());
     std::fflush(stdout);
     for (;;)
         std::this_thread::sleep_for(std::chrono::hours(1));

@@ -20,14 +20,14 @@ public:
     MemoryInputStream& operator=(const MemoryInputStream&) = delete;
 
     // What a plug-in hands over in its Data: the procedures on this stream, valid while it lives.
-    Tvxinput_stream* procedures() { return &m_procedures; }
+    Tvxinput_stream* Procedures() { return &m_procedures; }
     // Replaces what the stream holds and goes back to its start.
-    void reset(const QByteArray& contents = {})
+    void Reset(const QByteArray& contents = {})
     {
         m_bytes = contents;
         m_position = 0;
     }
-    const QByteArray& bytes() const { return m_bytes; }
+    const QByteArray& Bytes() const { return m_bytes; }
 
 private:
     static MemoryInputStream& Of(void* context) { return *static_cast<MemoryInputStream*>(context); }

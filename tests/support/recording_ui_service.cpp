@@ -7,7 +7,7 @@ namespace {
 // The answer is assigned from the front rather than built from it: GCC 12 takes the string inside
 // an optional built by moving and then returned for uninitialised (-Wmaybe-uninitialized).
 template <class T, class D>
-T takeFront(std::deque<T>& queue, D fallback)
+T TakeFront(std::deque<T>& queue, D fallback)
 {
     T value(fallback);
     if (!queue.empty()) {
@@ -18,7 +18,7 @@ T takeFront(std::deque<T>& queue, D fallback)
 }
 } // namespace
 
-QStringList RecordingUiService::messageTexts() const
+QStringList RecordingUiService::MessageTexts() const
 {
     QStringList texts;
     for (const auto& m : messages)
@@ -26,45 +26,45 @@ QStringList RecordingUiService::messageTexts() const
     return texts;
 }
 
-MessageButton RecordingUiService::message(const MessageRequest& request)
+MessageButton RecordingUiService::Message(const MessageRequest& request)
 {
     messages.push_back(request);
-    return takeFront(messageAnswers, defaultMessageAnswer);
+    return TakeFront(messageAnswers, defaultMessageAnswer);
 }
 
-std::optional<QString> RecordingUiService::inputText(const QString& caption, const QString& prompt,
+std::optional<QString> RecordingUiService::InputText(const QString& caption, const QString& prompt,
                                                      const QString& initialText)
 {
     inputs.push_back({caption, prompt, initialText});
-    return takeFront(inputAnswers, std::optional<QString>());
+    return TakeFront(inputAnswers, std::optional<QString>());
 }
 
-std::optional<FileDialogResult> RecordingUiService::fileDialog(const FileDialogRequest& request)
+std::optional<FileDialogResult> RecordingUiService::FileDialog(const FileDialogRequest& request)
 {
     fileDialogs.push_back(request);
-    return takeFront(fileAnswers, std::optional<FileDialogResult>());
+    return TakeFront(fileAnswers, std::optional<FileDialogResult>());
 }
 
-std::optional<QString> RecordingUiService::folderDialog(const QString& caption, const QString&)
+std::optional<QString> RecordingUiService::FolderDialog(const QString& caption, const QString&)
 {
     folderDialogs.push_back(caption);
-    return takeFront(folderAnswers, std::optional<QString>());
+    return TakeFront(folderAnswers, std::optional<QString>());
 }
 
-int RecordingUiService::execModal(QDialog& dialog)
+int RecordingUiService::ExecModal(QDialog& dialog)
 {
     modalDialogs.push_back(dialog.objectName().isEmpty() ? QString::fromUtf8(dialog.metaObject()->className())
                                                          : dialog.objectName());
     return modalHandler ? modalHandler(dialog) : int(QDialog::Rejected);
 }
 
-bool RecordingUiService::openLocalPath(const QString& path)
+bool RecordingUiService::OpenLocalPath(const QString& path)
 {
     openedPaths.push_back(path);
     return desktopOpenSucceeds;
 }
 
-bool RecordingUiService::openWebAddress(const QString& address)
+bool RecordingUiService::OpenWebAddress(const QString& address)
 {
     openedAddresses.push_back(address);
     return desktopOpenSucceeds;

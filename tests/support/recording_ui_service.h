@@ -40,17 +40,17 @@ public:
     bool trayAvailable = true;
 
     // Texts of all messages, in order.
-    QStringList messageTexts() const;
+    QStringList MessageTexts() const;
 
-    MessageButton message(const MessageRequest& request) override;
-    std::optional<QString> inputText(const QString& caption, const QString& prompt,
+    MessageButton Message(const MessageRequest& request) override;
+    std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                      const QString& initialText) override;
-    std::optional<FileDialogResult> fileDialog(const FileDialogRequest& request) override;
-    std::optional<QString> folderDialog(const QString& caption, const QString& initialDir) override;
-    int execModal(QDialog& dialog) override;
-    bool openLocalPath(const QString& path) override;
-    bool openWebAddress(const QString& address) override;
-    bool systemTrayAvailable() override { return trayAvailable; }
+    std::optional<FileDialogResult> FileDialog(const FileDialogRequest& request) override;
+    std::optional<QString> FolderDialog(const QString& caption, const QString& initialDir) override;
+    int ExecModal(QDialog& dialog) override;
+    bool OpenLocalPath(const QString& path) override;
+    bool OpenWebAddress(const QString& address) override;
+    bool SystemTrayAvailable() override { return trayAvailable; }
 };
 
 // Installs a RecordingUiService for the lifetime of the object and gives access to it.

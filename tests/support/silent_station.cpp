@@ -17,26 +17,26 @@ constexpr auto kGuard = std::chrono::seconds(30);
 } // namespace
 
 SilentStation::SilentStation(std::string head)
-    : m_head(std::move(head)), m_server([this](int fd, const LoopbackRequest&) { serve(fd); })
+    : m_head(std::move(head)), m_server([this](int fd, const LoopbackRequest&) { Serve(fd); })
 {
 }
 
-std::string SilentStation::address(const std::string& path, const std::string& scheme) const
+std::string SilentStation::Address(const std::string& path, const std::string& scheme) const
 {
-    return scheme + "://127.0.0.1:" + std::to_string(m_server.port()) + path;
+    return scheme + "://127.0.0.1:" + std::to_string(m_server.Port()) + path;
 }
 
-std::vector<std::string> SilentStation::requestedPaths() const
+std::vector<std::string> SilentStation::RequestedPaths() const
 {
     std::vector<std::string> paths;
-    for (const LoopbackRequest& request : m_server.requests())
+    for (const LoopbackRequest& request : m_server.Requests())
         paths.push_back(request.path);
     return paths;
 }
 
 // On the server's thread: one connection, held open and silent until the client leaves or the
 // guard runs out.
-void SilentStation::serve(int fd)
+void SilentStation::Serve(int fd)
 {
     if (!m_head.empty())
         LoopbackHttpServer::Send(fd, m_head);
@@ -69,7 +69,7 @@ OnceConnected::OnceConnected(const SilentStation& station, std::function<void()>
 {
     m_timer.setInterval(1);
     QObject::connect(&m_timer, &QTimer::timeout, [this, &station, action = std::move(action)] {
-        if (!station.connected())
+        if (!station.Connected())
             return;
         m_timer.stop();
         action();
@@ -77,19 +77,19 @@ OnceConnected::OnceConnected(const SilentStation& station, std::function<void()>
     m_timer.start();
 }
 
-bool SilentStation::connected() const
+bool SilentStation::Connected() const
 {
     std::lock_guard lock(m_mutex);
     return m_connections > 0;
 }
 
-bool SilentStation::waitUntilConnected()
+bool SilentStation::WaitUntilConnected()
 {
     std::unique_lock lock(m_mutex);
     return m_changed.wait_for(lock, kGuard, [this] { return m_connections > 0; });
 }
 
-bool SilentStation::waitUntilClientLeft()
+bool SilentStation::WaitUntilClientLeft()
 {
     std::unique_lock lock(m_mutex);
     return m_changed.wait_for(lock, kGuard, [this] { return m_connections > 0 && m_left == m_connections; });

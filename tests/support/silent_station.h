@@ -21,21 +21,21 @@ public:
     // `head`: sent after the request is read (a status line and headers), or nothing at all.
     explicit SilentStation(std::string head = {});
 
-    bool listening() const { return m_server.listening(); }
+    bool Listening() const { return m_server.Listening(); }
     // "<scheme>://127.0.0.1:<port>" + path
-    std::string address(const std::string& path = "/stream", const std::string& scheme = "http") const;
+    std::string Address(const std::string& path = "/stream", const std::string& scheme = "http") const;
     // The paths requested so far, in order.
-    std::vector<std::string> requestedPaths() const;
+    std::vector<std::string> RequestedPaths() const;
 
     // True once a request has come (and the head, if any, was sent); never waits.
-    bool connected() const;
+    bool Connected() const;
     // Waits (within the guard) until a request has come.
-    bool waitUntilConnected();
+    bool WaitUntilConnected();
     // Waits (within the guard) until the client of the latest connection has closed it.
-    bool waitUntilClientLeft();
+    bool WaitUntilClientLeft();
 
 private:
-    void serve(int fd);
+    void Serve(int fd);
 
     const std::string m_head;
     mutable std::mutex m_mutex;

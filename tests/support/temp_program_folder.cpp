@@ -15,7 +15,7 @@ TempProgramFolder::~TempProgramFolder()
     SetProgramLocation(QString(), QString());
 }
 
-QString TempProgramFolder::path() const
+QString TempProgramFolder::Path() const
 {
     return m_dir.path() + u'/';
 }

@@ -15,8 +15,8 @@ public:
     TempProgramFolder& operator=(const TempProgramFolder&) = delete;
 
     // The folder with a trailing separator, as ProgramFolder() gives it.
-    QString path() const;
-    QString file(const QString& relative) const { return path() + relative; }
+    QString Path() const;
+    QString File(const QString& relative) const { return Path() + relative; }
 
 private:
     QTemporaryDir m_dir;

@@ -46,7 +46,7 @@ TestInputPlugins::~TestInputPlugins()
     UnloadAllInputPlugins();
 }
 
-const tMORVEX_input_PLUGIN_API_LOADED_DLL_Structure* TestInputPlugins::plugin(const QString& name) const
+const tMORVEX_input_PLUGIN_API_LOADED_DLL_Structure* TestInputPlugins::Plugin(const QString& name) const
 {
     const QString file = QStringLiteral("libvxinput_%1.so").arg(name);
     for (int32_t i = 0; i < InputPluginTable.Count; ++i)

@@ -32,9 +32,9 @@ public:
     TestInputPlugins& operator=(const TestInputPlugins&) = delete;
 
     // True when every plug-in named was loaded.
-    bool loaded() const { return m_loaded; }
+    bool Loaded() const { return m_loaded; }
     // The table entry of a loaded plug-in, or nullptr.
-    const tMORVEX_input_PLUGIN_API_LOADED_DLL_Structure* plugin(const QString& name) const;
+    const tMORVEX_input_PLUGIN_API_LOADED_DLL_Structure* Plugin(const QString& name) const;
 
 private:
     bool m_loaded = false;

@@ -32,9 +32,9 @@ protected:
         BassEngineTest::SetUp();
         ASSERT_TRUE(Load());
         FillDefaultSkinControls();
-        MORVEX_AUDIOVIDEO_API_ProgramFolder = folder.path();
-        ASSERT_TRUE(QDir(folder.path()).mkpath("visplugins/default"));
-        ASSERT_TRUE(QFile::copy(MORVEX_VISPLUGIN_FILE, folder.file("visplugins/default/SoniqueVisTemplates.svp")));
+        MORVEX_AUDIOVIDEO_API_ProgramFolder = folder.Path();
+        ASSERT_TRUE(QDir(folder.Path()).mkpath("visplugins/default"));
+        ASSERT_TRUE(QFile::copy(MORVEX_VISPLUGIN_FILE, folder.File("visplugins/default/SoniqueVisTemplates.svp")));
         SetDefaultSettings(); // the default plug-in is the delivered one
     }
     void TearDown() override
@@ -76,7 +76,7 @@ protected:
 TEST_F(DeliveredPluginOnScreen, PictureMovesWithThePlayingFile)
 {
     // One second of a low tone on the left and a high one on the right, then the reverse.
-    const QString file = folder.file("tones.wav");
+    const QString file = folder.File("tones.wav");
     WriteWav(file.toStdString(), 44100, 2, 3 * 44100, [](uint64_t frame, uint32_t channel) {
         const bool first = frame < 44100;
         const double hz = (channel == 0) == first ? 300.0 : 5000.0;
@@ -112,7 +112,7 @@ TEST_F(DeliveredPluginOnScreen, PictureMovesWithThePlayingFile)
     // they depend on the machine's load, so no test measures them).
     screen->hide();
     EXPECT_FALSE(VisThreadRunning);
-    EXPECT_TRUE(ReadAll(folder.file("vis.ini")).contains("lastusedeffect=0"));
+    EXPECT_TRUE(ReadAll(folder.File("vis.ini")).contains("lastusedeffect=0"));
 }
 
 } // namespace

@@ -29,9 +29,9 @@ struct Picture {
           pixels(kGuardPixels * 2 + size_t(std::max(width, 0)) * size_t(std::max(height, 0)), kGuard)
     {
     }
-    uint32_t* video() { return pixels.data() + kGuardPixels; }
-    uint32_t at(int32_t x, int32_t y) const { return pixels[kGuardPixels + size_t(y) * size_t(width) + size_t(x)]; }
-    bool guardsIntact() const
+    uint32_t* Video() { return pixels.data() + kGuardPixels; }
+    uint32_t At(int32_t x, int32_t y) const { return pixels[kGuardPixels + size_t(y) * size_t(width) + size_t(x)]; }
+    bool GuardsIntact() const
     {
         for (size_t i = 0; i < kGuardPixels; ++i)
             if (pixels[i] != kGuard || pixels[pixels.size() - 1 - i] != kGuard)
@@ -73,7 +73,7 @@ protected:
 
     void Render(Picture& picture, TVisData& data)
     {
-        EXPECT_TRUE(info->Render(picture.video(), picture.width, picture.height, picture.width, &data));
+        EXPECT_TRUE(info->Render(picture.Video(), picture.width, picture.height, picture.width, &data));
     }
 
     QTemporaryDir dir;
@@ -104,14 +104,14 @@ TEST_F(MorvexAllInOneDrawing, BothEffectsStayInsideThePictureAtAnySize)
             SCOPED_TRACE(testing::Message() << "effect " << effect << " " << size.width << "x" << size.height);
             Picture picture(size.width, size.height);
             Render(picture, data);
-            EXPECT_TRUE(picture.guardsIntact());
+            EXPECT_TRUE(picture.GuardsIntact());
             // Every pixel was painted with one of the plug-in's colours.
             for (int32_t y = 0; y < size.height; ++y)
                 for (int32_t x = 0; x < size.width; ++x) {
-                    const uint32_t p = picture.at(x, y);
+                    const uint32_t p = picture.At(x, y);
                     ASSERT_TRUE(p == kBackground || p == kBar || p == kCentreLine) << x << "," << y;
                 }
-            EXPECT_EQ(picture.at(size.width - 1, size.height / 2), kCentreLine);
+            EXPECT_EQ(picture.At(size.width - 1, size.height / 2), kCentreLine);
         }
         info->Clicked(0, 0, 1);
     }
@@ -123,15 +123,15 @@ TEST_F(MorvexAllInOneDrawing, EmptyOrUnusablePicturesAreLeftAlone)
     for (int effect = 0; effect < 2; ++effect) {
         for (auto [width, height] : {std::pair{0, 10}, {10, 0}, {-5, 10}, {10, -5}}) {
             Picture picture(width, height);
-            EXPECT_TRUE(info->Render(picture.video(), width, height, width, &data));
-            EXPECT_TRUE(picture.guardsIntact());
+            EXPECT_TRUE(info->Render(picture.Video(), width, height, width, &data));
+            EXPECT_TRUE(picture.GuardsIntact());
         }
         // A pitch shorter than a row would make rows overlap past the end.
         Picture picture(8, 8);
-        EXPECT_TRUE(info->Render(picture.video(), 8, 8, 4, &data));
-        EXPECT_EQ(picture.at(0, 0), kGuard);
+        EXPECT_TRUE(info->Render(picture.Video(), 8, 8, 4, &data));
+        EXPECT_EQ(picture.At(0, 0), kGuard);
         EXPECT_TRUE(info->Render(nullptr, 8, 8, 8, &data));
-        EXPECT_TRUE(info->Render(picture.video(), 8, 8, 8, nullptr));
+        EXPECT_TRUE(info->Render(picture.Video(), 8, 8, 8, nullptr));
         info->Clicked(0, 0, 1);
     }
 }
@@ -140,7 +140,7 @@ TEST_F(MorvexAllInOneDrawing, EmptyOrUnusablePicturesAreLeftAlone)
 int BarLength(const Picture& picture, int32_t x, int32_t from, int step)
 {
     int length = 0;
-    for (int32_t y = from; y >= 0 && y < picture.height && picture.at(x, y) == kBar; y += step)
+    for (int32_t y = from; y >= 0 && y < picture.height && picture.At(x, y) == kBar; y += step)
         ++length;
     return length;
 }
@@ -162,7 +162,7 @@ TEST_F(MorvexAllInOneDrawing, SpectrumBarsShowEachBandInBothHalves)
         // The lower bar stops at the centre line (row 128), drawn over it.
         EXPECT_EQ(BarLength(picture, x, 255, -1), std::min(255 - x + 1, 127));
     }
-    EXPECT_EQ(picture.at(0, 0), kBackground);
+    EXPECT_EQ(picture.At(0, 0), kBackground);
     // 1024 wide: column x shows band x / 4 rounded (halves to even), also past the first 256
     // columns, where the picture is written in blocks of columns.
     Picture wider(1024, 256);
@@ -177,7 +177,7 @@ TEST_F(MorvexAllInOneDrawing, SpectrumBarsShowEachBandInBothHalves)
     Render(wide, data);
     EXPECT_EQ(BarLength(wide, 1999, 127, -1), 128);
     EXPECT_EQ(BarLength(wide, 1999, 255, -1), 1);
-    EXPECT_TRUE(wide.guardsIntact());
+    EXPECT_TRUE(wide.GuardsIntact());
 }
 
 // Row of the oscilloscope's dot of one channel in column x (the first row with the dot colour
@@ -185,7 +185,7 @@ TEST_F(MorvexAllInOneDrawing, SpectrumBarsShowEachBandInBothHalves)
 int DotRow(const Picture& picture, int32_t x, int32_t from, int32_t to)
 {
     for (int32_t y = from; y <= to; ++y)
-        if (picture.at(x, y) == kBar)
+        if (picture.At(x, y) == kBar)
             return y;
     return -1;
 }
@@ -216,10 +216,10 @@ TEST_F(MorvexAllInOneDrawing, OscilloscopeDrawsOneDotPerChannelAndColumn)
     Picture flat(16, 4);
     Render(flat, data);
     for (int32_t x = 0; x < 16; ++x) {
-        EXPECT_EQ(flat.at(x, 0), kBar);
-        EXPECT_EQ(flat.at(x, 1), kBackground);
-        EXPECT_EQ(flat.at(x, 2), kCentreLine);
-        EXPECT_EQ(flat.at(x, 3), kBackground);
+        EXPECT_EQ(flat.At(x, 0), kBar);
+        EXPECT_EQ(flat.At(x, 1), kBackground);
+        EXPECT_EQ(flat.At(x, 2), kCentreLine);
+        EXPECT_EQ(flat.At(x, 3), kBackground);
     }
 }
 
@@ -248,7 +248,7 @@ TEST_F(MorvexAllInOneDrawing, ClicksCycleThroughTheTwoEffects)
         Picture picture(64, 64);
         Render(picture, data);
         // Spectrum bars fill the lower half from its bottom row; the oscilloscope has one dot.
-        return picture.at(20 * 64 / 256, 63) == kBar ? 0 : 1;
+        return picture.At(20 * 64 / 256, 63) == kBar ? 0 : 1;
     };
     EXPECT_EQ(effectShown(), 0);
     EXPECT_TRUE(info->Clicked(5, 6, 1));

@@ -92,7 +92,7 @@ TEST(ClickProcedures, TransportKeepsEngineAndDisplayInStep)
         SetControlValue(FullScreenForm_FSPosBarImage, 70);
         PositionBarSeeking = true;
         RunControlClickProcedure(c.action);
-        EXPECT_EQ(program.fake->callsStartingWith(c.logged), c.calls);
+        EXPECT_EQ(program.fake->CallsStartingWith(c.logged), c.calls);
         EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, c.state);
         EXPECT_EQ(Status(), c.status);
         EXPECT_EQ(PlayerPausedFlag, c.paused);
@@ -107,7 +107,7 @@ TEST(ClickProcedures, AnItemThatDoesNotOpenStopsThePlayer)
     test::RunningProgram program;
     test::FakeOpening failing;
     failing.fails = true;
-    program.fake->script("/m/bad.wav", failing);
+    program.fake->Script("/m/bad.wav", failing);
     Options_PlaylistHaltOnDefectiveFile.Value = true;
     AddRows({"/m/bad.wav"});
     CurrentPlaylistIndex = 0;
@@ -155,7 +155,7 @@ TEST(ClickProcedures, SlidersAndSwitchesReachTheEngineAndTheSettings)
         EXPECT_EQ(MORVEX_AUDIOVIDEO_API_AutoGainEnabled, autoOn);
         EXPECT_EQ(Options_RepeatButtonState.Value, repeat);
         EXPECT_EQ(Options_ShuffleButtonState.Value, shuffle);
-        EXPECT_EQ(program.fake->callsStartingWith({"Switch"}),
+        EXPECT_EQ(program.fake->CallsStartingWith({"Switch"}),
                   (std::vector<QString>{eqOn ? "SwitchEqualizer on" : "SwitchEqualizer off",
                                         autoOn ? "SwitchAutoGain on" : "SwitchAutoGain off"}));
     }
@@ -266,7 +266,7 @@ TEST(ClickProcedures, RecordIsNotAvailable)
     test::RunningProgram program;
     program.ui->messages.clear(); // a fresh start reports the missing default playlist
     RunControlClickProcedure(DeckForm_RecordButton);
-    EXPECT_EQ(program.ui->messageTexts(), QStringList{"NOT yet Available for Linux"});
+    EXPECT_EQ(program.ui->MessageTexts(), QStringList{"NOT yet Available for Linux"});
 }
 
 TEST(ClickProcedures, SaveFilterGivesTheNameItsExtension)
@@ -281,12 +281,12 @@ TEST(ClickProcedures, PlaylistSavedAndLoadedThroughTheDialogs)
 {
     test::RunningProgram program;
     AddRows({"/m/a.wav", "/m/b.wav"});
-    program.ui->fileAnswers.push_back(FileDialogResult{{program.folder.file("mine.txt")}, 1});
+    program.ui->fileAnswers.push_back(FileDialogResult{{program.folder.File("mine.txt")}, 1});
     RunControlClickProcedure(PlayListEditorForm_PLSaveListButton);
     ASSERT_EQ(program.ui->fileDialogs.size(), 1u);
     EXPECT_EQ(program.ui->fileDialogs[0].caption, "Save PlayList");
     EXPECT_EQ(program.ui->fileDialogs[0].kind, FileDialogRequest::Kind::Save);
-    const QString saved = program.folder.file("mine.VXL");
+    const QString saved = program.folder.File("mine.VXL");
     ASSERT_TRUE(QFileInfo::exists(saved));
 
     ClearPlaylist(PlayListBox());
@@ -294,12 +294,12 @@ TEST(ClickProcedures, PlaylistSavedAndLoadedThroughTheDialogs)
     program.ui->fileAnswers.push_back(FileDialogResult{{saved}, 1});
     RunControlClickProcedure(PlayListEditorForm_PLLoadListButton);
     EXPECT_EQ(program.ui->fileDialogs.back().caption, "Load PlayList");
-    ASSERT_EQ(PlayListBox().count(), 2); // the loaded list replaces the old one
-    EXPECT_EQ(PlayListBox().text(1), "/m/b.wav");
+    ASSERT_EQ(PlayListBox().Count(), 2); // the loaded list replaces the old one
+    EXPECT_EQ(PlayListBox().Text(1), "/m/b.wav");
 
     // A cancelled dialog changes nothing.
     RunControlClickProcedure(PlayListEditorForm_PLLoadListButton);
-    EXPECT_EQ(PlayListBox().count(), 2);
+    EXPECT_EQ(PlayListBox().Count(), 2);
 }
 
 TEST(ClickProcedures, SliderValuesReachOnlyARowInsideTheList)
@@ -307,7 +307,7 @@ TEST(ClickProcedures, SliderValuesReachOnlyARowInsideTheList)
     test::RunningProgram program;
     AddRows({"/m/a.wav", "/m/b.wav"});
     const auto stored = [](int row) {
-        const TPlayListBoxItem& item = PlayListBox().item(row);
+        const TPlayListBoxItem& item = PlayListBox().Item(row);
         return std::pair{item.PitchValue, item.EQBandValues[2]};
     };
     struct Case {
@@ -326,7 +326,7 @@ TEST(ClickProcedures, SliderValuesReachOnlyARowInsideTheList)
         RunControlClickProcedure(DeckForm_PitchImage);
         RunControlClickProcedure(EqualizerForm_EQBand3Image);
         // The engine takes the value whatever happens to the rows.
-        EXPECT_EQ(program.fake->callsStartingWith({"SetPitch"}), std::vector<QString>{"SetPitch 62"});
+        EXPECT_EQ(program.fake->CallsStartingWith({"SetPitch"}), std::vector<QString>{"SetPitch 62"});
         EXPECT_EQ(stored(0), (std::pair{0, 0}));
         EXPECT_EQ(stored(1), c.row1);
     }
@@ -337,9 +337,9 @@ TEST(ClickProcedures, ListButtonsMoveTheSelection)
     test::RunningProgram program;
     RunControlClickProcedure(PlayListEditorForm_PLListScrollDownButton); // empty: nothing
     AddRows({"/m/a.wav", "/m/b.wav"});
-    PlayListBox().setSelected(1, true);
+    PlayListBox().SetSelected(1, true);
     RunControlClickProcedure(PlayListEditorForm_PLListScrollDownButton);
-    EXPECT_EQ(PlayListBox().firstSelected(), 0);
+    EXPECT_EQ(PlayListBox().FirstSelected(), 0);
     RunControlClickProcedure(PlayListEditorForm_PLListScrollUpButton);
-    EXPECT_EQ(PlayListBox().firstSelected(), 1);
+    EXPECT_EQ(PlayListBox().FirstSelected(), 1);
 }

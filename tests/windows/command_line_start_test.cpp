@@ -47,13 +47,13 @@ void RunOnce(const QString& program, const QStringList& arguments,
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    playlistOpen.addTo(environment);
+    playlistOpen.AddTo(environment);
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program, arguments);
     ASSERT_TRUE(process.waitForStarted(10000));
-    ASSERT_TRUE(playlistOpen.waitUntilHeld(process)) << "the program never read its default playlist";
-    playlistOpen.release();
+    ASSERT_TRUE(playlistOpen.WaitUntilHeld(process)) << "the program never read its default playlist";
+    playlistOpen.Release();
     ASSERT_TRUE(CatchesTerm(process.processId())) << "the program has no handler";
     QThread::msleep(500); // a few ticks of the window timers with the song loaded
     if (whileRunning)
@@ -80,14 +80,14 @@ void PrepareProgram(const test::TempProgramFolder& folder, const QString& progra
 {
     LinkOrCopy(MORVEX_PROGRAM_BINARY, program);
     {
-        QFile settings(folder.file("morvex4.ini"));
+        QFile settings(folder.File("morvex4.ini"));
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
         settings.write("[Settings]\nOptions_ShowSplashScreen=0\nOptions_ShowTimeMode=1\n");
     }
     // The first-start messages of a missing playlist, library and list files would wait for an
     // answer.
     for (const char* name : {"morvex4.VXL", "morvex4.SDB", "morvex4encoders.ini", "morvex4freedbservers.ini"}) {
-        QFile file(folder.file(name));
+        QFile file(folder.File(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
 }
@@ -129,21 +129,21 @@ int PlayAndWaitForPosition(const QString& program)
 TEST(CommandLineStart, TheSongAndTheSettingsSurviveARestart)
 {
     test::TempProgramFolder folder;
-    const QString program = folder.file("morvex4");
+    const QString program = folder.File("morvex4");
     PrepareProgram(folder, program);
-    const QString song = folder.file("first song.wav");
+    const QString song = folder.File("first song.wav");
     test::WriteWav(song.toStdString(), 44100, 2, 44100 * 3, test::Sine(440, 44100, 0.3));
 
     RunOnce(program, {song});
-    const QByteArray playlist = ReadAll(folder.file("morvex4.VXL"));
+    const QByteArray playlist = ReadAll(folder.File("morvex4.VXL"));
     EXPECT_TRUE(playlist.contains(song.toUtf8())) << "the song is not in the default playlist";
-    EXPECT_TRUE(ReadAll(folder.file("morvex4.ini")).contains("Options_ShowTimeMode=1"));
+    EXPECT_TRUE(ReadAll(folder.File("morvex4.ini")).contains("Options_ShowTimeMode=1"));
 
     RunOnce(program, {});
     // The song's row may have its tags read by now (the reader runs while the program does), so
     // the row is looked for, not the bytes of its record.
-    EXPECT_TRUE(ReadAll(folder.file("morvex4.VXL")).contains(song.toUtf8())) << "the second start lost the playlist";
-    const QByteArray settings = ReadAll(folder.file("morvex4.ini"));
+    EXPECT_TRUE(ReadAll(folder.File("morvex4.VXL")).contains(song.toUtf8())) << "the second start lost the playlist";
+    const QByteArray settings = ReadAll(folder.File("morvex4.ini"));
     EXPECT_TRUE(settings.contains("Options_ShowTimeMode=1"));
     EXPECT_TRUE(settings.contains("Options_DeckLeft="));
 }
@@ -153,9 +153,9 @@ TEST(CommandLineStart, TheSongAndTheSettingsSurviveARestart)
 TEST(CommandLineStart, TheSongOnTheCommandLinePlays)
 {
     test::TempProgramFolder folder;
-    const QString program = folder.file("morvex4");
+    const QString program = folder.File("morvex4");
     PrepareProgram(folder, program);
-    const QString song = folder.file("song.mp3");
+    const QString song = folder.File("song.mp3");
     // Long enough that it still plays while a slow machine starts the client a few times.
     if (!test::WriteEncoded(song.toStdString(), "libmp3lame", 22050, 1, 22050 * 60, test::Sine(440, 22050, 0.3)))
         GTEST_SKIP() << "no MP3 encoder";
@@ -174,7 +174,7 @@ TEST(CommandLineStart, TheSongOnTheCommandLinePlays)
 TEST(CommandLineStart, AStartThatPlaysNothingMapsNoDecoderArchiveOrToolkitNetworkLibrary)
 {
     test::TempProgramFolder folder;
-    const QString program = folder.file("morvex4");
+    const QString program = folder.File("morvex4");
     PrepareProgram(folder, program);
     QByteArray mapped;
     RunOnce(program, {}, [&](qint64 pid) {
@@ -197,11 +197,11 @@ TEST(CommandLineStart, AStartThatPlaysNothingMapsNoDecoderArchiveOrToolkitNetwor
 TEST(CommandLineStart, APlayerWithoutItsModulesStillPlaysASong)
 {
     test::TempProgramFolder folder;
-    const QString program = folder.file("morvex4");
+    const QString program = folder.File("morvex4");
     PrepareProgram(folder, program);
-    const QString library = folder.file(QFileInfo(QStringLiteral(MORVEX_PLAYER_LIBRARY)).fileName());
+    const QString library = folder.File(QFileInfo(QStringLiteral(MORVEX_PLAYER_LIBRARY)).fileName());
     LinkOrCopy(MORVEX_PLAYER_LIBRARY, library);
-    const QString song = folder.file("song.wav");
+    const QString song = folder.File("song.wav");
     test::WriteWav(song.toStdString(), 44100, 2, 44100 * 60, test::Sine(440, 44100, 0.3));
 
     int position = -1;

@@ -30,8 +30,8 @@ namespace {
 QStringList Rows()
 {
     QStringList rows;
-    for (int row = 0; row < PlayListBox().count(); ++row)
-        rows << PlayListBox().item(row).FullPathAndFilename;
+    for (int row = 0; row < PlayListBox().Count(); ++row)
+        rows << PlayListBox().Item(row).FullPathAndFilename;
     return rows;
 }
 
@@ -58,19 +58,19 @@ protected:
     {
         DeckFormTest::SetUp();
         RegisterBuiltInStreamTypes();
-        PlayListBox().clear();
+        PlayListBox().Clear();
     }
     void TearDown() override
     {
-        PlayListBox().clear();
+        PlayListBox().Clear();
         ClearSupportedFileTypes();
         Options_PlaylistAddSubDirectories.Value = Options_PlaylistAddSubDirectories.Default;
         Options_SkinToBeLoaded.Value = Options_SkinToBeLoaded.Default;
         DeckFormTest::TearDown();
     }
-    QString touch(const QString& relative)
+    QString Touch(const QString& relative)
     {
-        const QString path = folder.file(relative);
+        const QString path = folder.File(relative);
         QDir().mkpath(QFileInfo(path).absolutePath());
         WriteAll(path, "x");
         return path;
@@ -79,48 +79,48 @@ protected:
 
 TEST_F(DeckDrop, AFolderBringsItsSupportedFilesOnEitherWindow)
 {
-    const QString top = touch("music/a.mp3");
-    touch("music/notes.txt");
-    const QString deep = touch("music/sub/b.mp3");
-    const QString loose = touch("single.ogg");
+    const QString top = Touch("music/a.mp3");
+    Touch("music/notes.txt");
+    const QString deep = Touch("music/sub/b.mp3");
+    const QString loose = Touch("single.ogg");
 
     for (bool recursive : {false, true}) {
         SCOPED_TRACE(recursive ? "with sub-folders" : "top folder only");
         Options_PlaylistAddSubDirectories.Value = recursive;
-        PlayListBox().clear();
-        Drop(*DeckForm, {folder.file("music"), loose});
+        PlayListBox().Clear();
+        Drop(*DeckForm, {folder.File("music"), loose});
         EXPECT_EQ(Rows(), recursive ? QStringList({top, deep, loose}) : QStringList({top, loose}));
     }
 
     // The playlist window's drops take the same way.
     ProgramWindows().CreateForm(PlaylistEditorForm);
-    PlayListBox().clear();
-    Drop(*PlaylistEditorForm, {folder.file("music")});
+    PlayListBox().Clear();
+    Drop(*PlaylistEditorForm, {folder.File("music")});
     EXPECT_EQ(Rows(), QStringList({top, deep}));
 }
 
 TEST_F(DeckDrop, ACompressedSkinIsInstalledAndLoadedAsTheSkin)
 {
     test::TestInputPlugins plugins({"testzip"});
-    ASSERT_TRUE(plugins.loaded());
+    ASSERT_TRUE(plugins.Loaded());
     RegisterDefaultSkinResources();
     // The built-in skin's own files, packed as a compressed skin.
     std::vector<test::ZipMember> members;
     for (const BuiltInResourceEntry& entry : BuiltInResources())
         members.push_back(test::ZipFile(entry.name + u'.' + entry.type.toLower(), entry.bytes));
-    const QString skin = folder.file("downloads/Dropped.vxs");
-    QDir().mkpath(folder.file("downloads"));
+    const QString skin = folder.File("downloads/Dropped.vxs");
+    QDir().mkpath(folder.File("downloads"));
     ASSERT_TRUE(test::WriteZip(skin, members));
     SkinLoaded = false;
 
     Drop(*DeckForm, {skin});
 
     EXPECT_TRUE(Rows().isEmpty());
-    EXPECT_TRUE(QFileInfo::exists(folder.file("skins/Dropped.vxs")));
+    EXPECT_TRUE(QFileInfo::exists(folder.File("skins/Dropped.vxs")));
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "skins/Dropped.vxs");
     EXPECT_EQ(CurrentSkinType, VelmoraAudioPlayerCompressedSkinType);
     EXPECT_TRUE(SkinLoaded);
-    EXPECT_TRUE(ui->messages.empty()) << ui->messageTexts().join('|').toStdString();
+    EXPECT_TRUE(ui->messages.empty()) << ui->MessageTexts().join('|').toStdString();
 }
 
 // Command-line names reach the playlist absolute (the start's folder was put before a relative
@@ -128,9 +128,9 @@ TEST_F(DeckDrop, ACompressedSkinIsInstalledAndLoadedAsTheSkin)
 // naming no file adds nothing, and an address is kept whole.
 TEST_F(DeckDrop, CommandLineNamesAreResolvedAgainstTheFileSystemAndAddressesKeptWhole)
 {
-    const QString song = touch("music/c.mp3");
+    const QString song = Touch("music/c.mp3");
     OpenCommandLineFile(song);
-    OpenCommandLineFile(folder.file("music/gone.mp3"));
+    OpenCommandLineFile(folder.File("music/gone.mp3"));
     OpenCommandLineFile("http://radio.example/stream.mp3");
     EXPECT_EQ(Rows(), QStringList({song, "http://radio.example/stream.mp3"}));
 }

@@ -63,7 +63,7 @@ protected:
     void TearDown() override
     {
         DisableFormTimers();
-        PlayListBox().clear();
+        PlayListBox().Clear();
         Options_SkinToBeLoaded.Value = Options_SkinToBeLoaded.Default;
         DeckFormTest::TearDown();
     }
@@ -86,8 +86,8 @@ TEST_F(DeckLifecycle, FirstShowRunsTheOtherWindowsStepsInOrderOnce)
     EXPECT_EQ(Options_SkinToBeLoaded.Value, "Default");
     EXPECT_TRUE(FormTimersEnabled());
     EXPECT_FALSE(DeckForm->PopupMenu1->isEmpty());
-    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ProgramFolder, folder.path());
-    EXPECT_TRUE(ui->messages.empty()) << ui->messageTexts().join('|').toStdString();
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_ProgramFolder, folder.Path());
+    EXPECT_TRUE(ui->messages.empty()) << ui->MessageTexts().join('|').toStdString();
 
     DeckForm->hide();
     DeckForm->show();
@@ -96,7 +96,7 @@ TEST_F(DeckLifecycle, FirstShowRunsTheOtherWindowsStepsInOrderOnce)
 
 TEST_F(DeckLifecycle, ASkinThatFailsFallsBackToTheBuiltInOneAndAFailingFallbackIsPassedOn)
 {
-    const QString broken = WriteBrokenSkin(folder.file("skins/Broken"));
+    const QString broken = WriteBrokenSkin(folder.File("skins/Broken"));
     QString loaded = "unset";
     DeckForm->LoadMORVEXSkin(broken, loaded);
     EXPECT_EQ(loaded, "Default");
@@ -112,18 +112,18 @@ TEST_F(DeckLifecycle, ExitClosesAndAFaultWhileReleasingTheEngineCostsNothingElse
 {
     test::FakeAudioEngine engine;
     MORVEX_AUDIOVIDEO_API_FreeAudioAPI = [] { throw std::runtime_error("the sound device went away"); };
-    PlayListBox().append(NewPlaylistItem(folder.file("music/a.mp3")));
+    PlayListBox().Append(NewPlaylistItem(folder.File("music/a.mp3")));
     EnableFormTimers();
 
     // The three temporary folders hold files, a link to a file of the user's and a pipe; the
     // extracted files and every sub-folder stay.
-    const QString temp = folder.file("tempunzipped/");
+    const QString temp = folder.File("tempunzipped/");
     for (const char* name : {"member.mp3", "info/a.ogg", "skins/morvexskin.ini", "extracted/keep.wav", "info/sub/x"}) {
         QDir().mkpath(QFileInfo(temp + name).absolutePath());
         WriteAll(temp + name, "x");
     }
-    WriteAll(folder.file("mine.txt"), "precious");
-    ASSERT_TRUE(QFile::link(folder.file("mine.txt"), temp + "skins/link.txt"));
+    WriteAll(folder.File("mine.txt"), "precious");
+    ASSERT_TRUE(QFile::link(folder.File("mine.txt"), temp + "skins/link.txt"));
     ASSERT_EQ(mkfifo(QFile::encodeName(temp + "pipe").constData(), 0600), 0);
 
     DeckForm->show();
@@ -137,14 +137,14 @@ TEST_F(DeckLifecycle, ExitClosesAndAFaultWhileReleasingTheEngineCostsNothingElse
     EXPECT_EQ(ui->messages[0].text, "the sound device went away");
     EXPECT_EQ(ui->messages[0].owner, DeckForm);
     // The steps after the release still ran.
-    EXPECT_TRUE(QFile(folder.file("morvex4.VXL")).size() > 0);
+    EXPECT_TRUE(QFile(folder.File("morvex4.VXL")).size() > 0);
     EXPECT_EQ(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
               QStringList({"extracted", "info", "pipe", "skins"}));
     EXPECT_TRUE(QDir(temp + "info").entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(QDir(temp + "skins").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
     EXPECT_TRUE(QFile::exists(temp + "info/sub/x"));
     EXPECT_TRUE(QFile::exists(temp + "extracted/keep.wav"));
-    EXPECT_TRUE(QFile::exists(folder.file("mine.txt")));
+    EXPECT_TRUE(QFile::exists(folder.File("mine.txt")));
 }
 
 TEST_F(DeckLifecycle, EngineStartBoxesBelongToTheMainWindow)
@@ -156,7 +156,7 @@ TEST_F(DeckLifecycle, EngineStartBoxesBelongToTheMainWindow)
     other.show();
     other.activateWindow();
     DeckForm->show();
-    ASSERT_EQ(ui->messageTexts().join('|').toStdString(), "Error Loading Audio API");
+    ASSERT_EQ(ui->MessageTexts().join('|').toStdString(), "Error Loading Audio API");
     EXPECT_EQ(ui->messages[0].owner, DeckForm);
 }
 

@@ -67,5 +67,5 @@ TEST_F(DeckFormTest, CheckForUpdatesRunsTheVersionCheck)
     Options_UpdateCheckAddress.Value.clear();
     DeckForm->CreatePopUpMenus();
     FindEntry(*DeckForm->PopupMenu1, "Check for Updates")->trigger();
-    EXPECT_EQ(ui->messageTexts(), QStringList({"No address is set for the version check, so it was skipped."}));
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"No address is set for the version check, so it was skipped."}));
 }

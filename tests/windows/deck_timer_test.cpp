@@ -63,7 +63,7 @@ protected:
         WindowsHooks = {};
         PreferencesCalls = {};
         PlaylistHooks = {};
-        PlayListBox().clear();
+        PlayListBox().Clear();
         CurrentSongRowId = 0;
         SkinLoaded = false;
         SkinControlTable = {};
@@ -278,45 +278,45 @@ TEST_F(DeckTimerTest, StationNameGoesToThePlayingItem)
         TPlayListBoxItem item;
         item.FullPathAndFilename = path;
         item.ArtistName = "old";
-        list.append(item);
+        list.Append(item);
     }
-    engine.script("http://b.example/", {false, MORVEX_AUDIOVIDEO_API_mtShoutcastStream});
-    list.setSelected(1, true);
+    engine.Script("http://b.example/", {false, MORVEX_AUDIOVIDEO_API_mtShoutcastStream});
+    list.SetSelected(1, true);
     PlaySong(list, MORVEX_AUDIOVIDEO_API_ofPlayCurrentSong);
     ASSERT_EQ(CurrentPlaylistIndex, 1);
     ASSERT_EQ(MORVEX_AUDIOVIDEO_API_MediaType, MORVEX_AUDIOVIDEO_API_mtShoutcastStream);
 
     const auto announce = [](const QString& name) {
-        MORVEX_AUDIOVIDEO_API_ShoutcastStation.update([&](ShoutcastStationNameType& station) {
+        MORVEX_AUDIOVIDEO_API_ShoutcastStation.Update([&](ShoutcastStationNameType& station) {
             station.StationName = name;
             station.StationNameChanged = true;
         });
     };
     // While connecting the connection text shows; once the name is known it gives way.
-    MORVEX_AUDIOVIDEO_API_StreamDownloadText.store("Connecting to http://b.example/");
+    MORVEX_AUDIOVIDEO_API_StreamDownloadText.Store("Connecting to http://b.example/");
     MORVEX_TimerTimer();
     EXPECT_EQ(GetControlHint(DeckForm_SongArtistWindow), "Connecting to http://b.example/");
     announce("Radio B");
     MORVEX_TimerTimer();
-    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_StreamDownloadText.load().isEmpty());
+    EXPECT_TRUE(MORVEX_AUDIOVIDEO_API_StreamDownloadText.Load().isEmpty());
 
-    list.reorder({1, 2, 0}); // b, c, a: the current row goes with its item
+    list.Reorder({1, 2, 0}); // b, c, a: the current row goes with its item
     MORVEX_TimerTimer();
     EXPECT_EQ(GetControlHint(DeckForm_SongArtistWindow), "Radio B");
-    EXPECT_EQ(list.item(0).ArtistName, "Radio B");
-    EXPECT_EQ(list.item(1).ArtistName, "old");
-    EXPECT_EQ(list.item(2).ArtistName, "old");
-    EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_ShoutcastStation.load().StationNameChanged);
+    EXPECT_EQ(list.Item(0).ArtistName, "Radio B");
+    EXPECT_EQ(list.Item(1).ArtistName, "old");
+    EXPECT_EQ(list.Item(2).ArtistName, "old");
+    EXPECT_FALSE(MORVEX_AUDIOVIDEO_API_ShoutcastStation.Load().StationNameChanged);
 
-    list.remove(0);
+    list.Remove(0);
     announce("Radio B2");
     MORVEX_TimerTimer();
     EXPECT_EQ(GetControlHint(DeckForm_SongArtistWindow), "Radio B2");
-    for (int row = 0; row < list.count(); ++row)
-        EXPECT_EQ(list.item(row).ArtistName, "old") << row;
+    for (int row = 0; row < list.Count(); ++row)
+        EXPECT_EQ(list.Item(row).ArtistName, "old") << row;
 
     // The stream title goes to the title window of the program's own skins.
-    MORVEX_AUDIOVIDEO_API_ShoutcastMETA.store({"Band - Song", {}, false});
+    MORVEX_AUDIOVIDEO_API_ShoutcastMETA.Store({"Band - Song", {}, false});
     MORVEX_TimerTimer();
     EXPECT_EQ(Text(DeckForm_SongTitleWindow), "Band - Song");
 }

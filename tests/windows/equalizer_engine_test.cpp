@@ -36,7 +36,7 @@ protected:
 
     void PlaySine(double hz)
     {
-        const QString path = folder.file(QStringLiteral("sine%1.wav").arg(hz));
+        const QString path = folder.File(QStringLiteral("sine%1.wav").arg(hz));
         test::WriteWav(path.toStdString(), 44100, 2, 44100, test::Sine(hz, 44100, 1.0));
         MORVEX_AUDIOVIDEO_API_CurrentFileName = path;
         ASSERT_TRUE(MORVEX_AUDIOVIDEO_API_OpenFile());

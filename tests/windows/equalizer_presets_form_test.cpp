@@ -91,13 +91,13 @@ TEST_F(PresetsDialog, OpensOnTheMatchingPresetAndPreviewThenCancelPutsEverything
     SetEqualizer(kMine);
     dialog->show();
     EXPECT_EQ(SelectedRow(), -1); // nothing matches
-    const int setEqualizerCalls = engine.count("SetEqualizer");
+    const int setEqualizerCalls = engine.Count("SetEqualizer");
     dialog->EQPresetsListBox->setCurrentRow(6); // Rock
     EXPECT_EQ(dialog->Edit1->text(), "Rock        (Predefined)");
     EXPECT_EQ(Sliders(), kRock);
     EXPECT_EQ(EngineValues(), kRock);
     dialog->EQPresetsListBox->setCurrentRow(9);
-    EXPECT_EQ(engine.count("SetEqualizer"), setEqualizerCalls + 2);
+    EXPECT_EQ(engine.Count("SetEqualizer"), setEqualizerCalls + 2);
     dialog->Button2->click(); // Cancel
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(Sliders(), kMine);
@@ -127,12 +127,12 @@ TEST_F(PresetsDialog, HasATitleBarWithItsCaptionWhoseCloseIsCancelLikeEscape)
         SCOPED_TRACE(name);
         dialog->show();
         dialog->EQPresetsListBox->setCurrentRow(6); // previews Rock
-        const int setEqualizerCalls = engine.count("SetEqualizer");
+        const int setEqualizerCalls = engine.Count("SetEqualizer");
         closing();
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(Sliders(), kMine);
         EXPECT_EQ(EngineValues(), kMine);
-        EXPECT_EQ(engine.count("SetEqualizer"), setEqualizerCalls + 1);
+        EXPECT_EQ(engine.Count("SetEqualizer"), setEqualizerCalls + 1);
     }
 }
 

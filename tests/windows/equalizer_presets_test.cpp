@@ -105,7 +105,7 @@ TEST_F(EqualizerPresets, DamagedFileIsKeptGivesTwoMessagesAndIsRewritten)
         const QByteArray damaged = test::ReadAll(file);
         presets.Presets[11].PresetName = QStringLiteral("stale");
         LoadEQPresets(presets, file);
-        EXPECT_EQ(ui->messageTexts(), (QStringList{"Invalid " + file, "Press any key to Recreate: \n" + file
+        EXPECT_EQ(ui->MessageTexts(), (QStringList{"Invalid " + file, "Press any key to Recreate: \n" + file
                                                                           + "\nThe damaged file was kept as " + kept}));
         EXPECT_EQ(FileLines(file), good);
         EXPECT_TRUE(test::ReadAll(kept) == damaged);
@@ -117,7 +117,7 @@ TEST_F(EqualizerPresets, DamagedFileIsKeptGivesTwoMessagesAndIsRewritten)
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     LoadEQPresets(presets, file);
-    EXPECT_EQ(ui->messageTexts(),
+    EXPECT_EQ(ui->MessageTexts(),
               (QStringList{"Invalid " + file,
                            "Press any key to Recreate: \n" + file + "\nThe damaged file could not be kept: " + file}));
     EXPECT_EQ(FileLines(file), good);
@@ -208,7 +208,7 @@ TEST_F(EqualizerPresets, UserPresetsSurviveARoundTripAndNamesLoseLineBreaks)
     EXPECT_EQ(reloaded.Presets[29].PresetName, "Car");
     EXPECT_TRUE(reloaded.Presets[29].PresetInUse);
 
-    EXPECT_FALSE(SaveEQPresets(presets, folder.file("missing/folder/x.eqp")));
+    EXPECT_FALSE(SaveEQPresets(presets, folder.File("missing/folder/x.eqp")));
 }
 
 TEST_F(EqualizerPresets, NamesThatAreNotUtf8KeepTheirBytesThroughALoadAndASave)
@@ -253,7 +253,7 @@ TEST_F(EqualizerPresets, CarriageReturnsNeverReachANameSoAReloadGivesTheSamePres
         ASSERT_TRUE(WriteFileAtomically(file, (lines.join(lineEnd) + lineEnd).toUtf8()));
         EQPresetsStructure loaded, reloaded;
         LoadEQPresets(loaded, file);
-        EXPECT_TRUE(ui->messages.empty()) << ui->messageTexts().join('|').toStdString();
+        EXPECT_TRUE(ui->messages.empty()) << ui->MessageTexts().join('|').toStdString();
         EXPECT_EQ(loaded.Presets[11].PresetName, "Mine");
         ASSERT_TRUE(SaveEQPresets(loaded, file));
         LoadEQPresets(reloaded, file);

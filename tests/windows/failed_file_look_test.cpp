@@ -18,9 +18,9 @@ TEST(FailedFileLook, ShowsNoFiguresOfTheSongBeforeAndTheStoppedLook)
 {
     test::RunningProgram program(test::RunningProgram::Real);
     Options_PlaylistHaltOnDefectiveFile.Value = true; // the player stays on the failed row
-    const QString good = program.folder.file("good.wav");
+    const QString good = program.folder.File("good.wav");
     test::WriteWav(good.toStdString(), 8000, 2, 8000 * 70, test::Sine(440, 8000, 0.3));
-    const QString broken = program.folder.file("broken.wav");
+    const QString broken = program.folder.File("broken.wav");
     QFile file(broken);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("RIFF this is not audio at all");
@@ -28,7 +28,7 @@ TEST(FailedFileLook, ShowsNoFiguresOfTheSongBeforeAndTheStoppedLook)
     for (const QString& path : {good, broken}) {
         TPlayListBoxItem item;
         item.FullPathAndFilename = path;
-        PlayListBox().append(item);
+        PlayListBox().Append(item);
     }
 
     ClickSkinControl(DeckForm_PlayButton, DeckForm);

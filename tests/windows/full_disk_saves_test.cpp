@@ -42,19 +42,19 @@ TEST(FullDisk, EverySaveLeavesTheOldFileAndTellsTheUser)
     ResetLibrarySettings();
     PlaylistModel playlist;
     LibraryModel library;
-    library.setupColumns();
+    library.SetupColumns();
     EQPresetsStructure presets;
     SetDefaultEQPresets(presets);
-    const QString cdDatabase = folder.file("localcddatabase");
+    const QString cdDatabase = folder.File("localcddatabase");
     const QString cdEntryFile = cdDatabase + "/rock/0d000603";
 
     // The files as an earlier run left them, small ones all: written with room on the disk.
     Options_DeckLeft.Value = 5;
     SaveDefaultSettingsFile();
-    playlist.append(Item("/music/a.mp3", 10));
-    playlist.append(Item("/music/b.mp3", 20));
+    playlist.Append(Item("/music/a.mp3", 10));
+    playlist.Append(Item("/music/b.mp3", 20));
     ASSERT_TRUE(SavePlaylistFile(playlist, DefaultPlaylistFileName()));
-    library.add(LibraryItem("Artist", "Album", "/music/a.mp3"));
+    library.Add(LibraryItem("Artist", "Album", "/music/a.mp3"));
     ASSERT_TRUE(SaveLibraryFile(library, LibraryFileName()));
     ASSERT_TRUE(SaveEQPresets(presets, EQPresetsFileName()));
     ParseEncoderLines(DefaultEncoderLines());
@@ -77,13 +77,13 @@ TEST(FullDisk, EverySaveLeavesTheOldFileAndTellsTheUser)
          "Close_File Error: " + SettingsFileName()},
         {"playlist", DefaultPlaylistFileName(),
          [&] {
-             playlist.append(Item("/music/c.mp3", 30));
+             playlist.Append(Item("/music/c.mp3", 30));
              SavePlaylistFile(playlist, DefaultPlaylistFileName());
          },
          "Saving Playlist Failed..."},
         {"library", LibraryFileName(),
          [&] {
-             library.add(LibraryItem("Artist", "Album", "/music/b.mp3"));
+             library.Add(LibraryItem("Artist", "Album", "/music/b.mp3"));
              SaveLibraryFile(library, LibraryFileName());
          },
          "Saving CDDatabase Failed..."},
@@ -94,7 +94,7 @@ TEST(FullDisk, EverySaveLeavesTheOldFileAndTellsTheUser)
              SaveEQPresets(presets, EQPresetsFileName());
          },
          "Cannot create file \"" + EQPresetsFileName() + "\""},
-        {"encoder list", folder.file(EncodersFileName),
+        {"encoder list", folder.File(EncodersFileName),
          [] {
              AddEncoder();
              SaveEncodersToFile();
@@ -109,7 +109,7 @@ TEST(FullDisk, EverySaveLeavesTheOldFileAndTellsTheUser)
         ASSERT_GT(old.size(), 16);
         const QString shown = RunWithFileSizeLimit(16, [&] {
             c.save();
-            return ui->messageTexts().join(u'|');
+            return ui->MessageTexts().join(u'|');
         });
         EXPECT_EQ(shown, c.message);
         EXPECT_TRUE(ReadAll(c.file) == old);

@@ -166,17 +166,17 @@ TEST_F(KeyboardShortcuts, VolumeStepsStopAtTheEndsAndStillReachTheEngine)
     EXPECT_TRUE(Press(Qt::Key_VolumeUp, None));
     EXPECT_EQ(GetControlValue(DeckForm_VolumeImage), 100);
     EXPECT_EQ(ran, std::vector<int>{DeckForm_VolumeImage});
-    EXPECT_EQ(engine.callsStartingWith({"SetVolume"}), (std::vector<QString>{"SetVolume 100", "SetVolume 100"}));
+    EXPECT_EQ(engine.CallsStartingWith({"SetVolume"}), (std::vector<QString>{"SetVolume 100", "SetVolume 100"}));
 
     SetControlValueAndExecute(DeckForm_VolumeImage, 0, 100, 3);
     engine.calls.clear();
     EXPECT_TRUE(Press(Qt::Key_VolumeDown, CtrlAlt));
     EXPECT_TRUE(Press(Qt::Key_A, CtrlAlt, "a"));
     EXPECT_EQ(GetControlValue(DeckForm_VolumeImage), 0);
-    EXPECT_EQ(engine.callsStartingWith({"SetVolume"}), (std::vector<QString>{"SetVolume 0", "SetVolume 0"}));
+    EXPECT_EQ(engine.CallsStartingWith({"SetVolume"}), (std::vector<QString>{"SetVolume 0", "SetVolume 0"}));
 
     EXPECT_TRUE(Press(Qt::Key_Q, CtrlAlt, "q"));
-    EXPECT_EQ(engine.callsStartingWith({"SetVolume"}).back(), "SetVolume 5");
+    EXPECT_EQ(engine.CallsStartingWith({"SetVolume"}).back(), "SetVolume 5");
     EXPECT_FALSE(Press(Qt::Key_Q, mmCtrl, "q"));
     EXPECT_EQ(GetControlValue(DeckForm_VolumeImage), 5);
 }

@@ -51,7 +51,7 @@ MORVEX_AUDIOVIDEO_API_CurrentAudioPlayerStateOptions State()
 TEST(NewUser, AddsAFolderPlaysAndFindsEveryChangeSavedAtClose)
 {
     test::RunningProgram program(test::RunningProgram::Real);
-    const QString music = program.folder.file("music");
+    const QString music = program.folder.File("music");
     ASSERT_TRUE(QDir().mkpath(music));
     for (const char* name : {"one", "two", "three"})
         test::WriteWav((music + "/" + name + ".wav").toStdString(), 8000, 2, 8000 * 4, test::Sine(440, 8000, 0.3));
@@ -63,7 +63,7 @@ TEST(NewUser, AddsAFolderPlaysAndFindsEveryChangeSavedAtClose)
     program.ui->folderAnswers.push_back(music);
     ClickSkinControlInPanel(PlayListEditorForm_PLAddDirButton, PlaylistEditorForm->PanelForButtonsPaintBox);
     EXPECT_FALSE(PlaylistEditorForm->PanelForButtons->isVisible());
-    ASSERT_EQ(PlayListBox().count(), 3);
+    ASSERT_EQ(PlayListBox().Count(), 3);
 
     ClickSkinControl(DeckForm_PlayButton, DeckForm);
     EXPECT_EQ(State(), MORVEX_AUDIOVIDEO_API_psPlaying);
@@ -71,7 +71,7 @@ TEST(NewUser, AddsAFolderPlaysAndFindsEveryChangeSavedAtClose)
     EXPECT_EQ(GetControlText(DeckForm_PlayerStatusWindow), "Playing");
     // The artist and title windows name the song now, no longer the welcome text.
     const auto showsSong = [](int row) {
-        const TPlayListBoxItem& song = PlayListBox().item(row);
+        const TPlayListBoxItem& song = PlayListBox().Item(row);
         EXPECT_FALSE(song.TitleName.isEmpty());
         EXPECT_EQ(SkinControlTable[DeckForm_SongTitleWindow].Hint, song.TitleName);
         EXPECT_EQ(SkinControlTable[DeckForm_SongArtistWindow].Hint, song.ArtistName);
@@ -91,21 +91,21 @@ TEST(NewUser, AddsAFolderPlaysAndFindsEveryChangeSavedAtClose)
     ClickSkinControl(DeckForm_ForwardButton, DeckForm);
     EXPECT_EQ(State(), MORVEX_AUDIOVIDEO_API_psPlaying);
     EXPECT_EQ(CurrentPlaylistIndex, 1);
-    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_CurrentFileName, PlayListBox().text(1));
+    EXPECT_EQ(MORVEX_AUDIOVIDEO_API_CurrentFileName, PlayListBox().Text(1));
     showsSong(1);
 
     ClickInside(*DeckForm, DeckForm_VolumeImage, 0.3);
     const int volume = GetControlValue(DeckForm_VolumeImage);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_VolumeValue, volume);
-    const QStringList rows{PlayListBox().text(0), PlayListBox().text(1), PlayListBox().text(2)};
+    const QStringList rows{PlayListBox().Text(0), PlayListBox().Text(1), PlayListBox().Text(2)};
 
     program.Close();
-    const IniFile ini(program.folder.file("morvex4.ini"));
-    const auto read = [&](const char* key) { return ini.readString("Settings", key, "?"); };
+    const IniFile ini(program.folder.File("morvex4.ini"));
+    const auto read = [&](const char* key) { return ini.ReadString("Settings", key, "?"); };
     EXPECT_EQ(read("Options_VolumeButtonCurrValue"), QString::number(volume));
     EXPECT_EQ(read("Options_PlayListBoxCurrentSongIndex"), "1");
     EXPECT_EQ(QDir(read("Options_SongsDir")), QDir(music));
-    const QString playlist = QString::fromUtf8(test::ReadAll(program.folder.file("morvex4.VXL")));
+    const QString playlist = QString::fromUtf8(test::ReadAll(program.folder.File("morvex4.VXL")));
     for (const QString& row : rows)
         EXPECT_TRUE(playlist.contains(row)) << row.toStdString();
 }

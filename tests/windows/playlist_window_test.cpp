@@ -53,34 +53,34 @@ protected:
     {
         for (const QString& name : names) {
             TPlayListBoxItem item;
-            item.FullPathAndFilename = program.folder.file(name + ".wav");
+            item.FullPathAndFilename = program.folder.File(name + ".wav");
             item.TitleName = name;
             item.ArtistName = "Artist " + name;
             item.FilePlaybackLength = 60;
             AddPlaylistItem(PlayListBox(), item);
         }
         for (int row : selected)
-            PlayListBox().setSelected(row, true);
+            PlayListBox().SetSelected(row, true);
     }
     QStringList Titles() const
     {
         QStringList titles;
-        for (int row = 0; row < PlayListBox().count(); ++row)
-            titles << PlayListBox().item(row).TitleName;
+        for (int row = 0; row < PlayListBox().Count(); ++row)
+            titles << PlayListBox().Item(row).TitleName;
         return titles;
     }
     QAction* Entry(QMenu* menu, const char* name) { return menu->findChild<QAction*>(QLatin1String(name)); }
     // The middle of a row on the list, scrolled into view first.
     QPoint RowPoint(int row)
     {
-        PlaylistView& list = form->listView();
-        list.ensureVisible(row);
-        const int h = list.rowHeight();
-        return QPoint(10, (row - PlayListBox().topIndex()) * h + h / 2);
+        PlaylistView& list = form->ListView();
+        list.EnsureVisible(row);
+        const int h = list.RowHeight();
+        return QPoint(10, (row - PlayListBox().TopIndex()) * h + h / 2);
     }
     // The files the engine was asked to open since the log was last cleared.
-    std::vector<QString> Opened() const { return program.fake->callsStartingWith({"OpenFile"}); }
-    QString OpenCall(const QString& name) const { return "OpenFile " + program.folder.file(name + ".wav"); }
+    std::vector<QString> Opened() const { return program.fake->CallsStartingWith({"OpenFile"}); }
+    QString OpenCall(const QString& name) const { return "OpenFile " + program.folder.File(name + ".wav"); }
 
     test::RunningProgram program;
     TPlaylistEditorForm* form = nullptr;
@@ -136,7 +136,7 @@ TEST_F(PlaylistWindowTest, SortAndDisplayEntries)
         if (!c.titles.isEmpty()) {
             EXPECT_EQ(Titles(), c.titles);
         }
-        EXPECT_EQ(PlayListBox().count(), 3);
+        EXPECT_EQ(PlayListBox().Count(), 3);
     }
 
     struct Display {
@@ -188,7 +188,7 @@ TEST_F(PlaylistWindowTest, FileMenuEntries)
     EXPECT_TRUE(form->ConvertFiles->isEnabled());
 
     Entry(file, "OpenContainingFolder1")->trigger();
-    EXPECT_EQ(program.ui->openedPaths, std::vector<QString>{QDir::cleanPath(program.folder.file(""))});
+    EXPECT_EQ(program.ui->openedPaths, std::vector<QString>{QDir::cleanPath(program.folder.File(""))});
 
     ASSERT_NE(MORVEX_DatabaseForm, nullptr);
     CloseWindowThroughToggle(MORVEX_DatabaseForm, DeckForm_DBButton);
@@ -196,11 +196,11 @@ TEST_F(PlaylistWindowTest, FileMenuEntries)
     Entry(file, "AddToLibraryOfSongs1")->trigger();
     EXPECT_TRUE(MORVEX_DatabaseForm->isVisible());
     EXPECT_TRUE(IsControlChecked(DeckForm_DBButton));
-    EXPECT_EQ(TheLibrary().count(), 2);
+    EXPECT_EQ(TheLibrary().Count(), 2);
 
     Entry(file, "CropSelected1")->trigger();
     EXPECT_EQ(Titles(), (QStringList{"b", "c"}));
-    PlayListBox().setSelected(1, false);
+    PlayListBox().SetSelected(1, false);
     Entry(file, "Delete1")->trigger();
     EXPECT_EQ(Titles(), QStringList{"c"});
 }
@@ -225,9 +225,9 @@ void Mouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButtons held)
 TEST_F(PlaylistWindowTest, RightDragReordersAndRightClickOpensTheFileMenu)
 {
     AddRows({"r0", "r1", "r2", "r3", "r4", "r5", "r6"}, {1, 2});
-    PlaylistView& list = form->listView();
-    const int h = list.rowHeight();
-    const auto rowPoint = [&](int row) { return QPoint(10, (row - PlayListBox().topIndex()) * h + h / 2); };
+    PlaylistView& list = form->ListView();
+    const int h = list.RowHeight();
+    const auto rowPoint = [&](int row) { return QPoint(10, (row - PlayListBox().TopIndex()) * h + h / 2); };
     // From row 2 to row 5 (counted from 1): the two selected rows move down by three.
     Mouse(&list, QEvent::MouseButtonPress, rowPoint(1), Qt::RightButton);
     for (int row : {2, 3, 4})
@@ -252,15 +252,15 @@ void Key(QWidget* w, int key, Qt::KeyboardModifiers modifiers = {})
 TEST_F(PlaylistWindowTest, Keys)
 {
     AddRows({"a", "b", "c"}, {1});
-    PlaylistView& list = form->listView();
+    PlaylistView& list = form->ListView();
     program.fake->calls.clear();
     Key(&list, Qt::Key_Return); // plays the first selected row
-    EXPECT_EQ(program.fake->callsStartingWith({"OpenFile"}),
-              std::vector<QString>{"OpenFile " + program.folder.file("b.wav")});
+    EXPECT_EQ(program.fake->CallsStartingWith({"OpenFile"}),
+              std::vector<QString>{"OpenFile " + program.folder.File("b.wav")});
     Key(&list, Qt::Key_Escape);
     Key(&list, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(PlayListBox().selectedCount(), 3);
-    PlayListBox().setSelected(0, false);
+    EXPECT_EQ(PlayListBox().SelectedCount(), 3);
+    PlayListBox().SetSelected(0, false);
     Key(&list, Qt::Key_Delete);
     EXPECT_EQ(Titles(), QStringList{"a"});
 }
@@ -268,8 +268,8 @@ TEST_F(PlaylistWindowTest, Keys)
 TEST_F(PlaylistWindowTest, TextWindowsShowCountAndTimeOrTheTagReading)
 {
     AddRows({"1", "2", "3", "4", "5"});
-    PlayListBox().replaceItem(4, [] {
-        TPlayListBoxItem item = PlayListBox().item(4);
+    PlayListBox().ReplaceItem(4, [] {
+        TPlayListBoxItem item = PlayListBox().Item(4);
         item.FilePlaybackLength = 3725 - 4 * 60;
         return item;
     }());
@@ -293,14 +293,14 @@ TEST_F(PlaylistWindowTest, AdvancedModeKeepsEachRowsTempo)
     AddRows({"a", "b", "c"});
     const auto play = [&](int row) {
         SelectNoPlaylistItems(PlayListBox());
-        PlayListBox().setSelected(row, true);
+        PlayListBox().SetSelected(row, true);
         RunControlClickProcedure(DeckForm_PlayButton);
         ASSERT_EQ(CurrentPlaylistIndex, row);
     };
     play(2);
     SetControlValueAndExecute(EqualizerForm_EQTempoImage, 0, 100, 80);
-    EXPECT_EQ(PlayListBox().item(2).TempoValue, 80);
-    EXPECT_EQ(PlayListBox().item(0).TempoValue, 0);
+    EXPECT_EQ(PlayListBox().Item(2).TempoValue, 80);
+    EXPECT_EQ(PlayListBox().Item(0).TempoValue, 0);
 
     play(0);
     EXPECT_EQ(GetControlValue(EqualizerForm_EQTempoImage), 0);
@@ -308,7 +308,7 @@ TEST_F(PlaylistWindowTest, AdvancedModeKeepsEachRowsTempo)
     play(2);
     EXPECT_EQ(GetControlValue(EqualizerForm_EQTempoImage), 80);
     EXPECT_EQ(MORVEX_AUDIOVIDEO_API_TempoValue, 80);
-    EXPECT_FALSE(program.fake->callsStartingWith({"SetTempo 80"}).empty());
+    EXPECT_FALSE(program.fake->CallsStartingWith({"SetTempo 80"}).empty());
 }
 
 void LeftButton(QWidget* w, QEvent::Type type, QPoint pos)
@@ -344,7 +344,7 @@ QStringList Numbered(int count)
 TEST_F(PlaylistWindowTest, PlayAfterStopReplaysTheSongJustStopped)
 {
     AddRows(Numbered(12));
-    PlaylistView& list = form->listView();
+    PlaylistView& list = form->ListView();
     DoubleClick(&list, RowPoint(7));
     EXPECT_EQ(CurrentPlaylistIndex, 7);
     ClickSkinControl(DeckForm_ForwardButton, DeckForm);
@@ -355,8 +355,8 @@ TEST_F(PlaylistWindowTest, PlayAfterStopReplaysTheSongJustStopped)
     ClickSkinControl(DeckForm_PlayButton, DeckForm);
     EXPECT_EQ(Opened(), std::vector<QString>{OpenCall("10")});
     EXPECT_EQ(CurrentPlaylistIndex, 9);
-    EXPECT_EQ(list.itemIndex(), 9);
-    EXPECT_EQ(PlayListBox().selectedCount(), 1);
+    EXPECT_EQ(list.ItemIndex(), 9);
+    EXPECT_EQ(PlayListBox().SelectedCount(), 1);
 
     // A row the user picks afterwards still wins: Enter plays the row clicked.
     LeftClick(&list, RowPoint(2));
@@ -370,10 +370,10 @@ TEST_F(PlaylistWindowTest, PlayAfterStopReplaysTheSongJustStopped)
 TEST_F(PlaylistWindowTest, TheFoundRowIsTheRowEveryCommandActsOn)
 {
     AddRows({"alpha", "beta", "gamma"});
-    ASSERT_TRUE(QDir().mkpath(program.folder.file("elsewhere")));
-    PlayListBox().replaceItem(2, [&] {
-        TPlayListBoxItem item = PlayListBox().item(2);
-        item.FullPathAndFilename = program.folder.file("elsewhere/gamma.wav");
+    ASSERT_TRUE(QDir().mkpath(program.folder.File("elsewhere")));
+    PlayListBox().ReplaceItem(2, [&] {
+        TPlayListBoxItem item = PlayListBox().Item(2);
+        item.FullPathAndFilename = program.folder.File("elsewhere/gamma.wav");
         return item;
     }());
     QStringList asked;
@@ -381,7 +381,7 @@ TEST_F(PlaylistWindowTest, TheFoundRowIsTheRowEveryCommandActsOn)
         asked << QFileInfo(file).fileName();
         return false;
     };
-    PlaylistView& list = form->listView();
+    PlaylistView& list = form->ListView();
     LeftClick(&list, RowPoint(0));
 
     ASSERT_NE(PlaylistFindDialogForm, nullptr);
@@ -389,16 +389,16 @@ TEST_F(PlaylistWindowTest, TheFoundRowIsTheRowEveryCommandActsOn)
     PlaylistFindDialogForm->ComboBoxWithMemory->setEditText("gamma");
     PlaylistFindDialogForm->ExecuteButtonClick();
     PlaylistFindDialogForm->hide();
-    ASSERT_EQ(PlayListBox().firstSelected(), 2);
+    ASSERT_EQ(PlayListBox().FirstSelected(), 2);
 
     Entry(form->ClickFilePopupMenu, "FileInformation")->trigger();
     RunControlClickProcedure(PlayListEditorForm_PLFileInfoButton);
     EXPECT_EQ(asked, (QStringList{"gamma.wav", "gamma.wav"}));
     Entry(form->ClickFilePopupMenu, "OpenContainingFolder1")->trigger();
-    EXPECT_EQ(program.ui->openedPaths, std::vector<QString>{QDir::cleanPath(program.folder.file("elsewhere"))});
+    EXPECT_EQ(program.ui->openedPaths, std::vector<QString>{QDir::cleanPath(program.folder.File("elsewhere"))});
     program.fake->calls.clear();
     Key(&list, Qt::Key_Return);
-    EXPECT_EQ(Opened(), std::vector<QString>{"OpenFile " + program.folder.file("elsewhere/gamma.wav")});
+    EXPECT_EQ(Opened(), std::vector<QString>{"OpenFile " + program.folder.File("elsewhere/gamma.wav")});
 }
 
 // In advanced mode the row that takes a slider's value is the song playing, wherever a sort,
@@ -407,18 +407,18 @@ TEST_F(PlaylistWindowTest, SlidersKeepWritingIntoThePlayingSongAfterReordering)
 {
     Options_PlaylistAdvancedMode.Value = true;
     AddRows({"c", "a", "d", "b"});
-    PlayListBox().setSelected(0, true);
+    PlayListBox().SetSelected(0, true);
     RunControlClickProcedure(DeckForm_PlayButton);
     ASSERT_EQ(CurrentPlaylistIndex, 0);
     int tempo = 60;
     for (const char* entry : {"SortBySongName", "ReverseList", "RandomizeList"}) {
         SCOPED_TRACE(entry);
         Entry(form->SortPlaylistBoxPopupMenu, entry)->trigger();
-        ASSERT_TRUE(PlayListBox().validRow(CurrentPlaylistIndex));
-        EXPECT_EQ(PlayListBox().item(CurrentPlaylistIndex).TitleName, "c");
+        ASSERT_TRUE(PlayListBox().ValidRow(CurrentPlaylistIndex));
+        EXPECT_EQ(PlayListBox().Item(CurrentPlaylistIndex).TitleName, "c");
         SetControlValueAndExecute(EqualizerForm_EQTempoImage, 0, 100, ++tempo);
-        for (int row = 0; row < PlayListBox().count(); ++row) {
-            const TPlayListBoxItem& item = PlayListBox().item(row);
+        for (int row = 0; row < PlayListBox().Count(); ++row) {
+            const TPlayListBoxItem& item = PlayListBox().Item(row);
             EXPECT_EQ(item.TempoValue, item.TitleName == "c" ? tempo : 0) << item.TitleName.toStdString();
         }
     }
@@ -432,7 +432,7 @@ TEST_F(PlaylistWindowTest, ASongsOwnValuesRepaintTheKnobsTheyMove)
     std::vector<int> repainted;
     const auto saved = SkinRepaintCallbacks().invalidateControlArea;
     SkinRepaintCallbacks().invalidateControlArea = [&](int id) { repainted.push_back(id); };
-    PlayListBox().setSelected(0, true);
+    PlayListBox().SetSelected(0, true);
     RunControlClickProcedure(DeckForm_PlayButton);
     SkinRepaintCallbacks().invalidateControlArea = saved;
     for (const int slider :
@@ -472,24 +472,24 @@ TEST_F(PlaylistWindowTest, ScrollSliderFollowsTheListWhateverMovedIt)
 {
     Options_RepeatButtonState.Value = true;
     AddRows(Numbered(40));
-    PlaylistView& list = form->listView();
+    PlaylistView& list = form->ListView();
     const auto slider = [] { return GetControlValue(PlayListEditorForm_PLScrollImage); };
-    PlayListBox().setSelected(39, true);
+    PlayListBox().SetSelected(39, true);
     RunControlClickProcedure(DeckForm_PlayButton);
-    ASSERT_GT(PlayListBox().topIndex(), 0);
+    ASSERT_GT(PlayListBox().TopIndex(), 0);
     EXPECT_EQ(slider(), 0);
     ClickSkinControl(DeckForm_ForwardButton, DeckForm); // wraps to row 1
     ASSERT_EQ(CurrentPlaylistIndex, 0);
-    EXPECT_EQ(PlayListBox().topIndex(), 0);
+    EXPECT_EQ(PlayListBox().TopIndex(), 0);
     EXPECT_EQ(slider(), 100);
 
     Key(&list, Qt::Key_End);
     EXPECT_EQ(slider(), 0);
     SelectAllPlaylistItems(PlayListBox());
     for (int row = 0; row < 3; ++row)
-        PlayListBox().setSelected(row, false);
+        PlayListBox().SetSelected(row, false);
     Key(&list, Qt::Key_Delete); // three rows left, all on the first page
-    ASSERT_EQ(PlayListBox().count(), 3);
+    ASSERT_EQ(PlayListBox().Count(), 3);
     EXPECT_EQ(slider(), 100);
 }
 
@@ -535,21 +535,21 @@ TEST(PlaylistRestart, PlayStartsTheRowDrawnAsCurrent)
     auto fake = start();
     for (int n = 1; n <= 12; ++n) {
         TPlayListBoxItem item;
-        item.FullPathAndFilename = folder.file(QString::number(n) + ".wav");
+        item.FullPathAndFilename = folder.File(QString::number(n) + ".wav");
         AddPlaylistItem(PlayListBox(), item);
     }
-    PlayListBox().setSelected(7, true);
+    PlayListBox().SetSelected(7, true);
     RunControlClickProcedure(DeckForm_PlayButton);
     ASSERT_EQ(CurrentPlaylistIndex, 7);
     close();
     fake.reset();
 
     fake = start();
-    ASSERT_EQ(PlayListBox().count(), 12);
+    ASSERT_EQ(PlayListBox().Count(), 12);
     ASSERT_EQ(CurrentPlaylistIndex, 7);
     fake->calls.clear();
     RunControlClickProcedure(DeckForm_PlayButton);
-    EXPECT_EQ(fake->callsStartingWith({"OpenFile"}), std::vector<QString>{"OpenFile " + folder.file("8.wav")});
+    EXPECT_EQ(fake->CallsStartingWith({"OpenFile"}), std::vector<QString>{"OpenFile " + folder.File("8.wav")});
     close();
 }
 

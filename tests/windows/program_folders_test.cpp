@@ -13,12 +13,12 @@ using namespace morvex;
 TEST(ProgramFolders, CreatesWhatIsMissingAndSkipsWhatCannotBeMade)
 {
     test::TempProgramFolder folder;
-    ASSERT_TRUE(QDir().mkdir(folder.file("skins")));
-    QFile keep(folder.file("skins/mine.vxs"));
+    ASSERT_TRUE(QDir().mkdir(folder.File("skins")));
+    QFile keep(folder.File("skins/mine.vxs"));
     ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
     keep.close();
     // A file where a folder belongs: that folder and those inside it cannot be made.
-    QFile blocker(folder.file("tempunzipped"));
+    QFile blocker(folder.File("tempunzipped"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
@@ -26,9 +26,9 @@ TEST(ProgramFolders, CreatesWhatIsMissingAndSkipsWhatCannotBeMade)
 
     for (const char* name :
          {"dspplugins", "genplugins", "localcddatabase", "visplugins", "cdartwork", "addons", "recordedfiles"})
-        EXPECT_TRUE(QDir(folder.file(name)).exists()) << name;
-    EXPECT_TRUE(QFile::exists(folder.file("skins/mine.vxs")));
-    EXPECT_FALSE(QDir(folder.file("tempunzipped/info")).exists());
+        EXPECT_TRUE(QDir(folder.File(name)).exists()) << name;
+    EXPECT_TRUE(QFile::exists(folder.File("skins/mine.vxs")));
+    EXPECT_FALSE(QDir(folder.File("tempunzipped/info")).exists());
     EXPECT_EQ(ProgramFolderNames().size(), 12);
 }
 

@@ -63,7 +63,7 @@ public:
     {
         // A hard link where the file system allows it; the program reads its folder from its
         // own path, so a symbolic link would not do.
-        const QString program = folder.file("morvex4");
+        const QString program = folder.File("morvex4");
         if (::link(MORVEX_PROGRAM_BINARY, program.toLocal8Bit().constData()) != 0) {
             EXPECT_TRUE(QFile::copy(QStringLiteral(MORVEX_PROGRAM_BINARY), program));
         }
@@ -78,40 +78,40 @@ public:
 
     // Settings that show no splash (written a day ago, so their rewrite shows), an empty library
     // and empty encoder and server lists: nothing at start asks anything.
-    void writeQuietFiles()
+    void WriteQuietFiles()
     {
-        WriteAll(folder.file("morvex4.ini"), "[Settings]\nOptions_ShowSplashScreen=0\n");
-        WriteAll(folder.file("morvex4.SDB"), "");
-        WriteAll(folder.file("morvex4encoders.ini"), "");
-        WriteAll(folder.file("morvex4freedbservers.ini"), "");
-        QFile settings(folder.file("morvex4.ini"));
+        WriteAll(folder.File("morvex4.ini"), "[Settings]\nOptions_ShowSplashScreen=0\n");
+        WriteAll(folder.File("morvex4.SDB"), "");
+        WriteAll(folder.File("morvex4encoders.ini"), "");
+        WriteAll(folder.File("morvex4freedbservers.ini"), "");
+        QFile settings(folder.File("morvex4.ini"));
         if (settings.open(QIODevice::ReadWrite))
             settings.setFileTime(past, QFileDevice::FileModificationTime);
     }
 
     // Starts the program; with `heldName`, the start returns once the program is held at the
-    // open of that file, until release().
-    void start(const char* heldName = nullptr)
+    // open of that file, until Release().
+    void Start(const char* heldName = nullptr)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         if (heldName) {
             m_held = std::make_unique<test::HeldOpen>(QString::fromLatin1(heldName));
-            m_held->addTo(environment);
+            m_held->AddTo(environment);
         }
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(folder.file("morvex4"), {});
+        process.start(folder.File("morvex4"), {});
         ASSERT_TRUE(process.waitForStarted(10000));
         if (heldName) {
-            ASSERT_TRUE(m_held->waitUntilHeld(process)) << "the program never opened " << heldName;
+            ASSERT_TRUE(m_held->WaitUntilHeld(process)) << "the program never opened " << heldName;
         }
     }
 
-    void release() { m_held->release(); }
-    void signal(int number) { ::kill(static_cast<pid_t>(process.processId()), number); }
+    void Release() { m_held->Release(); }
+    void Signal(int number) { ::kill(static_cast<pid_t>(process.processId()), number); }
 
-    void expectEndsNormally()
+    void ExpectEndsNormally()
     {
         const bool finished = process.waitForFinished(30000);
         ASSERT_TRUE(finished);
@@ -120,9 +120,9 @@ public:
     }
 
     // The close query wrote every setting, not only the ones the test put there.
-    QByteArray settingsWritten() const
+    QByteArray SettingsWritten() const
     {
-        QFile settings(folder.file("morvex4.ini"));
+        QFile settings(folder.File("morvex4.ini"));
         EXPECT_TRUE(settings.open(QIODevice::ReadOnly));
         const QByteArray written = settings.readAll();
         EXPECT_TRUE(written.contains("Options_DeckLeft=")) << written.left(200).constData();
@@ -131,19 +131,19 @@ public:
 
     // After the program ended: it ended normally, wrote its settings and saved the playlist it
     // loaded.
-    void expectShutDown(const QByteArray& playlist)
+    void ExpectShutDown(const QByteArray& playlist)
     {
-        ASSERT_NO_FATAL_FAILURE(expectEndsNormally());
-        EXPECT_TRUE(settingsWritten().contains("Options_ShowSplashScreen=0"));
-        EXPECT_GT(QFileInfo(folder.file("morvex4.ini")).lastModified(), past.addSecs(3600));
-        QFile saved(folder.file("morvex4.VXL"));
+        ASSERT_NO_FATAL_FAILURE(ExpectEndsNormally());
+        EXPECT_TRUE(SettingsWritten().contains("Options_ShowSplashScreen=0"));
+        EXPECT_GT(QFileInfo(folder.File("morvex4.ini")).lastModified(), past.addSecs(3600));
+        QFile saved(folder.File("morvex4.VXL"));
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
         EXPECT_EQ(saved.readAll(), playlist);
     }
 
-    QStringList folderEntries() const
+    QStringList FolderEntries() const
     {
-        return QDir(folder.path())
+        return QDir(folder.Path())
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 
@@ -177,18 +177,18 @@ class QuitSignalBeforeTheWindows : public testing::TestWithParam<int> {};
 TEST_P(QuitSignalBeforeTheWindows, EndsTheProgramAtOnceWritingNothing)
 {
     StartingProgram program;
-    program.writeQuietFiles();
-    ASSERT_NO_FATAL_FAILURE(program.start("morvex4.ini"));
-    const QStringList before = program.folderEntries();
-    const QByteArray settings = ReadAll(program.folder.file("morvex4.ini"));
+    program.WriteQuietFiles();
+    ASSERT_NO_FATAL_FAILURE(program.Start("morvex4.ini"));
+    const QStringList before = program.FolderEntries();
+    const QByteArray settings = ReadAll(program.folder.File("morvex4.ini"));
     EXPECT_TRUE(Catches(program.process.processId(), GetParam())) << "no handler early in the start";
-    program.signal(GetParam());
+    program.Signal(GetParam());
     ASSERT_TRUE(program.process.waitForFinished(30000)) << "the signal was held until the settings came";
     EXPECT_EQ(program.process.exitStatus(), QProcess::CrashExit);
     EXPECT_EQ(program.process.exitCode(), GetParam()) << "ended by another signal";
-    EXPECT_EQ(program.folderEntries(), before);
-    EXPECT_EQ(ReadAll(program.folder.file("morvex4.ini")), settings) << "the settings were written";
-    EXPECT_LT(QFileInfo(program.folder.file("morvex4.ini")).lastModified(), program.past.addSecs(3600));
+    EXPECT_EQ(program.FolderEntries(), before);
+    EXPECT_EQ(ReadAll(program.folder.File("morvex4.ini")), settings) << "the settings were written";
+    EXPECT_LT(QFileInfo(program.folder.File("morvex4.ini")).lastModified(), program.past.addSecs(3600));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalBeforeTheWindows, testing::Values(SIGINT, SIGTERM, SIGHUP), SignalName);
@@ -199,12 +199,12 @@ class QuitSignal : public testing::TestWithParam<int> {};
 TEST_P(QuitSignal, RunsTheCloseQueryAndEndsNormally)
 {
     StartingProgram program;
-    program.writeQuietFiles();
-    WriteAll(program.folder.file("morvex4.VXL"), QByteArray()); // loads without a message
-    ASSERT_NO_FATAL_FAILURE(program.start("morvex4.VXL"));
-    program.release();
-    program.signal(GetParam());
-    program.expectShutDown(QByteArray());
+    program.WriteQuietFiles();
+    WriteAll(program.folder.File("morvex4.VXL"), QByteArray()); // loads without a message
+    ASSERT_NO_FATAL_FAILURE(program.Start("morvex4.VXL"));
+    program.Release();
+    program.Signal(GetParam());
+    program.ExpectShutDown(QByteArray());
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, testing::Values(SIGINT, SIGTERM, SIGHUP), SignalName);
@@ -214,16 +214,16 @@ INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, testing::Values(SIGINT, SIGTERM, S
 TEST(QuitSignalInTheStart, WaitsForTheLoadAndEndsTheProgramNormally)
 {
     StartingProgram program;
-    program.writeQuietFiles();
+    program.WriteQuietFiles();
     const QByteArray playlist = OneRowPlaylist();
-    WriteAll(program.folder.file("morvex4.VXL"), playlist);
-    ASSERT_NO_FATAL_FAILURE(program.start("morvex4.VXL"));
+    WriteAll(program.folder.File("morvex4.VXL"), playlist);
+    ASSERT_NO_FATAL_FAILURE(program.Start("morvex4.VXL"));
     EXPECT_TRUE(Catches(program.process.processId(), SIGTERM)) << "no handler while the start goes on";
-    program.signal(SIGTERM);
+    program.Signal(SIGTERM);
     QThread::msleep(100);
     EXPECT_EQ(program.process.state(), QProcess::Running);
-    program.release();
-    program.expectShutDown(playlist);
+    program.Release();
+    program.ExpectShutDown(playlist);
 }
 
 // The first start in a fresh folder waits on "Loading Playlist Failed..." (no default playlist
@@ -231,17 +231,17 @@ TEST(QuitSignalInTheStart, WaitsForTheLoadAndEndsTheProgramNormally)
 TEST(QuitSignalAtFirstStart, EndsTheProgramWhileTheFirstBoxWaits)
 {
     StartingProgram program;
-    ASSERT_NO_FATAL_FAILURE(program.start());
+    ASSERT_NO_FATAL_FAILURE(program.Start());
     // The working folders are made right after the windows; the box comes soon after.
     QElapsedTimer waited;
     waited.start();
-    while (!QFileInfo::exists(program.folder.file("cdartwork")) && program.process.state() == QProcess::Running
+    while (!QFileInfo::exists(program.folder.File("cdartwork")) && program.process.state() == QProcess::Running
            && waited.elapsed() < 60000)
         QThread::msleep(10);
-    ASSERT_TRUE(QFileInfo::exists(program.folder.file("cdartwork")));
+    ASSERT_TRUE(QFileInfo::exists(program.folder.File("cdartwork")));
     QThread::msleep(1500);
-    program.signal(SIGTERM);
-    ASSERT_NO_FATAL_FAILURE(program.expectEndsNormally());
-    program.settingsWritten();
-    EXPECT_TRUE(QFile::exists(program.folder.file("morvex4.VXL")));
+    program.Signal(SIGTERM);
+    ASSERT_NO_FATAL_FAILURE(program.ExpectEndsNormally());
+    program.SettingsWritten();
+    EXPECT_TRUE(QFile::exists(program.folder.File("morvex4.VXL")));
 }

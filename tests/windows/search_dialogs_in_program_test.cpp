@@ -56,8 +56,8 @@ TEST(SearchDialogsInProgram, AddUrlButtonOpensTheDialogAndATypedAddressIsAdded)
     ASSERT_TRUE(OpenURLDialogForm->isVisible());
     TypeAndPressEnter(*OpenURLDialogForm->ADDNewURLtoPLLabeledEdit, "http://radio.example.org:8000/live");
     EXPECT_FALSE(OpenURLDialogForm->isVisible());
-    ASSERT_EQ(PlayListBox().count(), 1);
-    EXPECT_EQ(PlayListBox().text(0), "http://radio.example.org:8000/live");
+    ASSERT_EQ(PlayListBox().Count(), 1);
+    EXPECT_EQ(PlayListBox().Text(0), "http://radio.example.org:8000/live");
 }
 
 TEST(SearchDialogsInProgram, LibrarySearchButtonRunsItsDialogOverTheLibraryGrid)
@@ -73,7 +73,7 @@ TEST(SearchDialogsInProgram, LibrarySearchButtonRunsItsDialogOverTheLibraryGrid)
     };
     RunControlClickProcedure(CDDatabaseForm_DBMenu1Buttons);
     EXPECT_EQ(program.ui->modalDialogs, std::vector<QString>{"FindDialogForm1"});
-    EXPECT_EQ(columns, MORVEX_DatabaseForm->CDDatabaseStringGrid->cells().cols() - 1);
+    EXPECT_EQ(columns, MORVEX_DatabaseForm->CDDatabaseStringGrid->Cells().Cols() - 1);
     EXPECT_GT(columns, 0);
 }
 
@@ -90,14 +90,14 @@ TEST(SearchDialogsInProgram, PlaylistSearchHistoryOutlivesACloseAndARestart)
     Close(); // with the dialog still open
 
     const IniFile ini(SettingsFileName());
-    EXPECT_EQ(ini.readString("PLSearchHistory", "H0", ""), "nuts");
-    EXPECT_EQ(ini.readString("PLSearchHistory", "H1", ""), "beat");
-    EXPECT_TRUE(ini.sectionExists("Settings"));
+    EXPECT_EQ(ini.ReadString("PLSearchHistory", "H0", ""), "nuts");
+    EXPECT_EQ(ini.ReadString("PLSearchHistory", "H1", ""), "beat");
+    EXPECT_TRUE(ini.SectionExists("Settings"));
 
     Start();
     ShowPlaylistFindDialog();
     EXPECT_EQ(PlaylistFindDialogForm->ComboBoxWithMemory->count(), 2);
     EXPECT_EQ(PlaylistFindDialogForm->ComboBoxWithMemory->itemText(0), "nuts");
     Close();
-    EXPECT_EQ(IniFile(SettingsFileName()).readString("PLSearchHistory", "H1", ""), "beat");
+    EXPECT_EQ(IniFile(SettingsFileName()).ReadString("PLSearchHistory", "H1", ""), "beat");
 }

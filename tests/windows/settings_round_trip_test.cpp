@@ -124,8 +124,8 @@ TEST(SettingsRoundTrip, WindowsAndControlsComeBackWhereTheUserLeftThem)
     DeckForm->close();
     FinishProgram();
 
-    const IniFile ini(folder.file("morvex4.ini"));
-    const auto read = [&](const char* key) { return ini.readString("Settings", key, "?"); };
+    const IniFile ini(folder.File("morvex4.ini"));
+    const auto read = [&](const char* key) { return ini.ReadString("Settings", key, "?"); };
     EXPECT_EQ(read("Options_DeckLeft"), "100");
     EXPECT_EQ(read("Options_DeckTop"), "170");
     EXPECT_EQ(read("Options_EQLeft"), "400");

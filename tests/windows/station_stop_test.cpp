@@ -27,7 +27,7 @@ void AddRow(const QString& path, const char* title, const char* artist)
     item.FullPathAndFilename = path;
     item.TitleName = QString::fromLatin1(title);
     item.ArtistName = QString::fromLatin1(artist);
-    PlayListBox().append(item);
+    PlayListBox().Append(item);
 }
 
 } // namespace
@@ -40,10 +40,10 @@ TEST(StationStop, StopWhileConnectingGivesUpAndShowsTheRowsTitles)
         test::RunningProgram program(test::RunningProgram::Real);
         Options_PlaylistHaltOnDefectiveFile.Value = halt;
         test::SilentStation station;
-        ASSERT_TRUE(station.listening());
+        ASSERT_TRUE(station.Listening());
         BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 60000);
-        AddRow(QString::fromStdString(station.address()), "Evening Show", "Radio Nowhere");
-        const QString song = program.folder.file("song.wav");
+        AddRow(QString::fromStdString(station.Address()), "Evening Show", "Radio Nowhere");
+        const QString song = program.folder.File("song.wav");
         test::WriteWav(song.toStdString(), 8000, 2, 8000 * 5, test::Sine(440, 8000, 0.3));
         AddRow(song, "Song", "Band");
 
@@ -57,16 +57,16 @@ TEST(StationStop, StopWhileConnectingGivesUpAndShowsTheRowsTitles)
         ClickSkinControl(DeckForm_PlayButton, DeckForm);
         MORVEX_TimerTimer();
 
-        EXPECT_EQ(whileConnecting.toStdString(), "Connecting to " + station.address());
-        EXPECT_TRUE(station.waitUntilClientLeft());
-        EXPECT_FALSE(BassUrlStreamOpener().busy());
+        EXPECT_EQ(whileConnecting.toStdString(), "Connecting to " + station.Address());
+        EXPECT_TRUE(station.WaitUntilClientLeft());
+        EXPECT_FALSE(BassUrlStreamOpener().Busy());
         EXPECT_EQ(CurrentPlaylistIndex, 0);
         EXPECT_EQ(MORVEX_AUDIOVIDEO_API_PlayerState, MORVEX_AUDIOVIDEO_API_psStopped);
         EXPECT_EQ(GetControlText(DeckForm_PlayerStatusWindow).toStdString(), "Stopped");
         // The skin's templates: the artist window "%02", the title window "%01".
         EXPECT_EQ(GetControlHint(DeckForm_SongArtistWindow).toStdString(), "Radio Nowhere");
         EXPECT_EQ(GetControlHint(DeckForm_SongTitleWindow).toStdString(), "Evening Show");
-        EXPECT_TRUE(program.ui->messages.empty()) << program.ui->messageTexts().join(" | ").toStdString();
+        EXPECT_TRUE(program.ui->messages.empty()) << program.ui->MessageTexts().join(" | ").toStdString();
     }
 }
 
@@ -75,18 +75,18 @@ TEST(StationStop, CloseWhileConnectingEndsWithoutAnotherRow)
     test::RunningProgram program(test::RunningProgram::Real);
     Options_PlaylistHaltOnDefectiveFile.Value = false; // a failed row would move on to the next
     test::SilentStation station;
-    ASSERT_TRUE(station.listening());
+    ASSERT_TRUE(station.Listening());
     BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 60000);
-    AddRow(QString::fromStdString(station.address("/first")), "First", "Radio");
-    AddRow(QString::fromStdString(station.address("/second")), "Second", "Radio");
+    AddRow(QString::fromStdString(station.Address("/first")), "First", "Radio");
+    AddRow(QString::fromStdString(station.Address("/second")), "Second", "Radio");
 
     const test::OnceConnected whenConnected(station, [] { DeckForm->close(); });
     program.ui->messages.clear(); // the fresh program folder's notices
     ClickSkinControl(DeckForm_PlayButton, DeckForm);
 
     EXPECT_FALSE(DeckForm->isVisible());
-    EXPECT_TRUE(station.waitUntilClientLeft());
-    EXPECT_FALSE(BassUrlStreamOpener().busy());
-    EXPECT_EQ(station.requestedPaths(), std::vector<std::string>{"/first"});
-    EXPECT_TRUE(program.ui->messages.empty()) << program.ui->messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(station.WaitUntilClientLeft());
+    EXPECT_FALSE(BassUrlStreamOpener().Busy());
+    EXPECT_EQ(station.RequestedPaths(), std::vector<std::string>{"/first"});
+    EXPECT_TRUE(program.ui->messages.empty()) << program.ui->MessageTexts().join(" | ").toStdString();
 }

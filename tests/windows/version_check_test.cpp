@@ -38,13 +38,13 @@ class VersionCheckServer : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.listening());
-        ASSERT_TRUE(QDir().mkpath(folder.file("tempunzipped")));
-        Options_UpdateCheckAddress.Value = server.url("/morvex.xml");
+        ASSERT_TRUE(server.Listening());
+        ASSERT_TRUE(QDir().mkpath(folder.File("tempunzipped")));
+        Options_UpdateCheckAddress.Value = server.Url("/morvex.xml");
     }
     void TearDown() override { Options_UpdateCheckAddress.Value.clear(); }
 
-    void Serve(const QByteArray& body) { server.serve("/morvex.xml", {200, body, {}}); }
+    void Serve(const QByteArray& body) { server.Serve("/morvex.xml", {200, body, {}}); }
 
     test::TempProgramFolder folder;
     test::UiRecorder ui;
@@ -58,14 +58,14 @@ TEST_F(VersionCheckServer, ANewerVersionOffersTheDownloadSite)
     CheckForUpdatesClick();
 
     ASSERT_EQ(ui->messages.size(), 1u);
-    const QString site = server.url("/");
+    const QString site = server.Url("/");
     EXPECT_EQ(ui->messages[0].text,
               " A new version is availabe on server.\r The version you are using is : v4.0\r"
               " The new version available on server is : v4.10\r Do you want to open "
                   + site + " to download it?");
     EXPECT_EQ(ui->messages[0].buttons, mbYes | mbNo);
     EXPECT_EQ(ui->openedAddresses, std::vector<QString>{site});
-    EXPECT_TRUE(QFile::exists(folder.file("tempunzipped/morvex.xml"))); // removed at exit, not here
+    EXPECT_TRUE(QFile::exists(folder.File("tempunzipped/morvex.xml"))); // removed at exit, not here
 
     // Declined: nothing is opened.
     ui->messageAnswers = {mbNo};
@@ -86,7 +86,7 @@ TEST_F(VersionCheckServer, TheServersTextIsCappedAndShownPlain)
 
 TEST_F(VersionCheckServer, EveryOtherAnswerGetsItsMessage)
 {
-    const QString url = server.url("/morvex.xml");
+    const QString url = server.Url("/morvex.xml");
     const QString upToDate = "Velmora Audio Player is up to date.";
     const QString noInfo = "Could not get version info from server.";
     struct Case {
@@ -105,17 +105,17 @@ TEST_F(VersionCheckServer, EveryOtherAnswerGetsItsMessage)
     };
     for (const Case& c : cases) {
         ui->messages.clear();
-        server.serve("/morvex.xml", {c.status, c.body, {}});
+        server.Serve("/morvex.xml", {c.status, c.body, {}});
         CheckForUpdatesClick();
-        EXPECT_EQ(ui->messageTexts(), c.expected) << c.name;
+        EXPECT_EQ(ui->MessageTexts(), c.expected) << c.name;
         EXPECT_TRUE(ui->openedAddresses.empty()) << c.name;
     }
 
     ui->messages.clear();
-    const QString refused = LoopbackHttpServer::refusedUrl("/morvex.xml");
+    const QString refused = LoopbackHttpServer::RefusedUrl("/morvex.xml");
     Options_UpdateCheckAddress.Value = refused;
     CheckForUpdatesClick();
-    EXPECT_EQ(ui->messageTexts(), QStringList({"Failed to get file from " + refused, noInfo}));
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"Failed to get file from " + refused, noInfo}));
 }
 
 TEST_F(VersionCheckServer, AnEmptyAddressSkipsTheCheck)
@@ -123,6 +123,6 @@ TEST_F(VersionCheckServer, AnEmptyAddressSkipsTheCheck)
     Serve("<Program_Version>5.0</Program_Version>\n");
     Options_UpdateCheckAddress.Value = "  ";
     CheckForUpdatesClick();
-    EXPECT_EQ(ui->messageTexts(), QStringList({"No address is set for the version check, so it was skipped."}));
-    EXPECT_TRUE(server.requestedPaths().empty());
+    EXPECT_EQ(ui->MessageTexts(), QStringList({"No address is set for the version check, so it was skipped."}));
+    EXPECT_TRUE(server.RequestedPaths().empty());
 }

@@ -83,9 +83,9 @@ protected:
     void SetUp() override
     {
         FillDefaultSkinControls();
-        MORVEX_AUDIOVIDEO_API_ProgramFolder = folder.path();
-        ASSERT_TRUE(QDir(folder.path()).mkpath("visplugins/test"));
-        ASSERT_TRUE(test::CopyTestVisPlugin("recording", folder.path() + "visplugins/test/recording.svp"));
+        MORVEX_AUDIOVIDEO_API_ProgramFolder = folder.Path();
+        ASSERT_TRUE(QDir(folder.Path()).mkpath("visplugins/test"));
+        ASSERT_TRUE(test::CopyTestVisPlugin("recording", folder.Path() + "visplugins/test/recording.svp"));
         Options_VisExCurrentPluginName.Value = "test/recording.svp";
         qputenv("MORVEX_TEST_VIS_LOG", logPath.toUtf8());
         MORVEX_AUDIOVIDEO_API_ChannelsInfo = MORVEX_AUDIOVIDEO_API_ChannelsInfoRecord{44100, 2, 16, 2};
@@ -121,7 +121,7 @@ protected:
     }
 
     test::TempProgramFolder folder;
-    QString logPath = folder.path() + "calls.log";
+    QString logPath = folder.Path() + "calls.log";
     std::unique_ptr<TFullScreenControlsForm> bar;
     std::unique_ptr<TVisualsScreenForm> screen;
 };

@@ -15,7 +15,7 @@ PixelCanvas& Artwork::operator[](SkinPicture p)
     return *slot;
 }
 
-const PixelCanvas* Artwork::find(SkinPicture p) const
+const PixelCanvas* Artwork::Find(SkinPicture p) const
 {
     return m_pictures[size_t(p)].get();
 }

@@ -18,7 +18,7 @@ public:
     Artwork();
     // The picture, created at its built-in size on first use.
     PixelCanvas& operator[](SkinPicture p);
-    const PixelCanvas* find(SkinPicture p) const;
+    const PixelCanvas* Find(SkinPicture p) const;
 
 private:
     std::vector<std::unique_ptr<PixelCanvas>> m_pictures;

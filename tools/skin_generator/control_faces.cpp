@@ -110,7 +110,7 @@ QString WindowCaption(int root)
 void EngraveLabel(PixelCanvas& c, int root, const QString& text, const std::vector<QPoint>& candidates,
                   const std::vector<QRect>& avoid)
 {
-    const int w = PixelCanvas::tinyTextWidth(text);
+    const int w = PixelCanvas::TinyTextWidth(text);
     const QRect window = OwnRect(root).adjusted(2, 2, -2, -2);
     for (const QPoint& p : candidates) {
         const QRect r(p.x(), p.y(), w, 5);
@@ -119,8 +119,8 @@ void EngraveLabel(PixelCanvas& c, int root, const QString& text, const std::vect
         if (std::any_of(avoid.begin(), avoid.end(),
                         [&](const QRect& a) { return a.intersects(r.adjusted(-3, -2, 3, 2)); }))
             continue;
-        c.tinyText(p.x() + 1, p.y() + 1, text, 0xFF17181A); // engraved: shadow under the letters
-        c.tinyText(p.x(), p.y(), text, palette::Label);
+        c.TinyText(p.x() + 1, p.y() + 1, text, 0xFF17181A); // engraved: shadow under the letters
+        c.TinyText(p.x(), p.y(), text, palette::Label);
         return;
     }
 }
@@ -148,7 +148,7 @@ void DrawButtonTrays(PixelCanvas& c, const std::vector<int>& ids)
 
 std::vector<QPoint> AroundCandidates(const QRect& r, const QString& text)
 {
-    const int w = PixelCanvas::tinyTextWidth(text);
+    const int w = PixelCanvas::TinyTextWidth(text);
     const int cx = r.left() + (r.width() - w) / 2;
     const int cy = r.top() + (r.height() - 5) / 2;
     return {QPoint(r.left() - w - 3, cy), QPoint(r.right() + 4, cy), QPoint(cx, r.top() - 7),

@@ -63,12 +63,12 @@ void PaintState(PixelCanvas& c, State s)
         DrawIndicator(c, OwnRect(id), ToggleLabel(id), active);
     // The companion unlit; its lit look lies in the play-state strip.
     const QRect tx = OwnRect(DeckForm_TransmissionImage);
-    c.fill(tx, palette::Lcd);
-    c.glyphCentred(tx, WavesGlyph, palette::LcdGhost);
+    c.Fill(tx, palette::Lcd);
+    c.DrawGlyphCentred(tx, WavesGlyph, palette::LcdGhost);
 
     // The effect canvas: a plain display in every look (each effect draws on it).
     if (Ctl(DeckForm_GraphicsEffectsCanvas).visible)
-        c.fill(OwnRect(DeckForm_GraphicsEffectsCanvas), palette::Lcd);
+        c.Fill(OwnRect(DeckForm_GraphicsEffectsCanvas), palette::Lcd);
 
     // Labels beside the sliders.
     struct Named {
@@ -85,19 +85,19 @@ void PaintState(PixelCanvas& c, State s)
 // The play-state strip: playing, paused, stopped and idle glyphs, then the lit companion.
 void PaintPlayerState(PixelCanvas& c)
 {
-    c.fill(QRect(0, 0, c.width(), c.height()), palette::Lcd);
+    c.Fill(QRect(0, 0, c.Width(), c.Height()), palette::Lcd);
     const QRect glyph = OwnRect(DeckForm_PlayPauseStateImage);
     const int w = glyph.width(), h = glyph.height();
     static constexpr std::string_view kPlay[7] = {"#....", "##...", "###..", "####.", "###..", "##...", "#...."};
     static constexpr std::string_view kPause[7] = {"##.##", "##.##", "##.##", "##.##", "##.##", "##.##", "##.##"};
     static constexpr std::string_view kStop[5] = {"#####", "#####", "#####", "#####", "#####"};
     const Glyph play{kPlay, 7}, pause{kPause, 7}, stop{kStop, 5};
-    c.glyphCentred(QRect(0 * w, 0, w, h), play, palette::GreenBright);
-    c.glyphCentred(QRect(1 * w, 0, w, h), pause, palette::Amber);
-    c.glyphCentred(QRect(2 * w, 0, w, h), stop, palette::Green);
-    c.glyphCentred(QRect(3 * w, 0, w, h), play, palette::LcdGhost);
+    c.DrawGlyphCentred(QRect(0 * w, 0, w, h), play, palette::GreenBright);
+    c.DrawGlyphCentred(QRect(1 * w, 0, w, h), pause, palette::Amber);
+    c.DrawGlyphCentred(QRect(2 * w, 0, w, h), stop, palette::Green);
+    c.DrawGlyphCentred(QRect(3 * w, 0, w, h), play, palette::LcdGhost);
     const QRect companion(4 * w, 0, Ctl(DeckForm_TransmissionImage).width, Ctl(DeckForm_TransmissionImage).height);
-    c.glyphCentred(companion, WavesGlyph, palette::GreenBright);
+    c.DrawGlyphCentred(companion, WavesGlyph, palette::GreenBright);
 }
 
 } // namespace

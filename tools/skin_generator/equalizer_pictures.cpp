@@ -23,32 +23,32 @@ constexpr QRgb GridMid = 0xFF2B3A1E;
 
 void PaintCanvas(PixelCanvas& c, const QRect& canvas, State s)
 {
-    c.fill(canvas, palette::Lcd);
+    c.Fill(canvas, palette::Lcd);
     switch (s) {
     case State::NotActive: {
         // One column per band point, and the 0 dB line across.
         for (int i = 0; i < 10; ++i) {
             const int x = canvas.left() + (i * canvas.width()) / 9 - (i == 9 ? 1 : 0);
             for (int y = canvas.top(); y <= canvas.bottom(); y += 2)
-                c.set(x, y, GridLine);
+                c.Set(x, y, GridLine);
         }
         const int mid = canvas.top() + canvas.height() / 2;
         for (int x = canvas.left(); x <= canvas.right(); x += 2)
-            c.set(x, mid, GridMid);
+            c.Set(x, mid, GridMid);
         break;
     }
     case State::Pressed1:
     case State::Pressed2:
         for (int y = canvas.bottom() - 6; y > canvas.top(); y -= 6)
             for (int x = canvas.left(); x <= canvas.right(); x += 2)
-                c.set(x, y, GridLine);
+                c.Set(x, y, GridLine);
         if (s == State::Pressed2) {
             const QRect right = WindowRect(EqualizerForm_EQGraphicsRightCanvas);
             if (right.left() > canvas.left())
-                c.vline(right.left(), canvas.top(), canvas.bottom(), GridMid);
+                c.Vline(right.left(), canvas.top(), canvas.bottom(), GridMid);
         }
         break;
-    case State::Active: c.tinyTextCentred(canvas, QStringLiteral("VISUALS"), palette::LcdGhost); break;
+    case State::Active: c.TinyTextCentred(canvas, QStringLiteral("VISUALS"), palette::LcdGhost); break;
     }
 }
 
@@ -86,7 +86,7 @@ void PaintState(PixelCanvas& c, State s)
     static const char* const kBands[10] = {"31", "62", "125", "250", "500", "1K", "2K", "4K", "8K", "16K"};
     auto above = [&](int id, const QString& text) {
         const QRect r = WindowRect(id);
-        const int x = r.left() + (r.width() - PixelCanvas::tinyTextWidth(text) + 1) / 2;
+        const int x = r.left() + (r.width() - PixelCanvas::TinyTextWidth(text) + 1) / 2;
         std::vector<QPoint> places{QPoint(x, r.top() - 5), QPoint(x, r.top() - 6)};
         for (const QPoint& p : AroundCandidates(r, text))
             places.push_back(p);
@@ -109,7 +109,7 @@ void PaintSpectrumBar(PixelCanvas& c, const QRect& r, int f, int frames)
     for (int i = 0; i < rows; ++i) {
         const int y = r.bottom() - i;
         const QRgb col = LevelColour(i, r.height());
-        c.hline(r.left() + 1, r.right() - 1, y, i % 3 == 2 ? Mix(col, palette::Lcd, 1, 2) : col);
+        c.Hline(r.left() + 1, r.right() - 1, y, i % 3 == 2 ? Mix(col, palette::Lcd, 1, 2) : col);
     }
 }
 
@@ -117,7 +117,7 @@ void PaintEffectPieces(Artwork& art)
 {
     PixelCanvas& fft = art[P::Equalizer_FFTVisuals];
     const PixelCanvas& pressed1 = art[P::Equalizer_BackgroundImagePressed1];
-    fft.fill(QRect(0, 0, fft.width(), fft.height()), palette::Lcd);
+    fft.Fill(QRect(0, 0, fft.Width(), fft.Height()), palette::Lcd);
     PaintSliderStrip(art, P::Equalizer_FFTVisuals, EqualizerForm_EQFFT10VisualEffects, &pressed1,
                      {false, PaintSpectrumBar});
 
@@ -125,17 +125,17 @@ void PaintEffectPieces(Artwork& art)
         const QRect r = CutRect(cut);
         for (int x = r.left(); x <= r.right(); ++x)
             for (int y = r.top(); y <= r.bottom(); ++y)
-                fft.set(x, y, (x - r.left()) % 4 == 3 ? palette::Lcd : palette::Amber);
+                fft.Set(x, y, (x - r.left()) % 4 == 3 ? palette::Lcd : palette::Amber);
     }
 
     // Colour ramps, entry 0 at the bottom: spectrum, oscilloscope, and a third kept for skins.
-    const ColourRampColumns ramps = SkinColourRampColumns(SkinControlDefaults, fft.width());
+    const ColourRampColumns ramps = SkinColourRampColumns(SkinControlDefaults, fft.Width());
     const int n = std::max(1, ramps.entries);
-    for (int row = 0; row < fft.height(); ++row) {
+    for (int row = 0; row < fft.Height(); ++row) {
         const int k = std::clamp(n - 1 - row, 0, n - 1);
-        fft.set(ramps.columns[0], row, LevelColour(k, n));
-        fft.set(ramps.columns[1], row, Mix(palette::GreenDim, 0xFFE6FFB8, k, n));
-        fft.set(ramps.columns[2], row, Mix(0xFF6B4A12, palette::Amber, k, n));
+        fft.Set(ramps.columns[0], row, LevelColour(k, n));
+        fft.Set(ramps.columns[1], row, Mix(palette::GreenDim, 0xFFE6FFB8, k, n));
+        fft.Set(ramps.columns[2], row, Mix(0xFF6B4A12, palette::Amber, k, n));
     }
 }
 

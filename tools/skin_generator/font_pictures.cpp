@@ -16,25 +16,25 @@ using P = SkinPicture;
 void PaintDeckFonts(Artwork& art)
 {
     PixelCanvas& small = art[P::Deck_FontSmall];
-    small.fill(QRect(0, 0, small.width(), small.height()), palette::Lcd);
+    small.Fill(QRect(0, 0, small.Width(), small.Height()), palette::Lcd);
     const int cw = Ctl(DeckForm_FontSmall).width, ch = Ctl(DeckForm_FontSmall).height;
     const int gx = std::max(0, (cw - (TextGlyphWidth + 1)) / 2);
     const int gy = std::max(0, (ch - TextGlyphHeight) / 2);
     for (int row = 0; row < 5; ++row)
         for (int col = 0; col < SmallFontRows[row].length; ++col) {
             const char code = char(SmallFontRows[row].firstCode + col);
-            small.glyph(col * cw + gx, row * ch + gy, TextGlyph(code), palette::Green, cw >= TextGlyphWidth + 2);
+            small.DrawGlyph(col * cw + gx, row * ch + gy, TextGlyph(code), palette::Green, cw >= TextGlyphWidth + 2);
         }
 
     PixelCanvas& numbers = art[P::Deck_Numbers];
-    numbers.fill(QRect(0, 0, numbers.width(), numbers.height()), palette::Lcd);
+    numbers.Fill(QRect(0, 0, numbers.Width(), numbers.Height()), palette::Lcd);
     const int nw = Ctl(DeckForm_NumbersFont).width, nh = Ctl(DeckForm_NumbersFont).height;
     for (int cell = 0; cell < NumberGlyphCount; ++cell) {
         const Glyph g = NumberGlyph(cell);
-        const int x = cell * nw + (nw - g.width()) / 2, y = (nh - g.height) / 2;
+        const int x = cell * nw + (nw - g.Width()) / 2, y = (nh - g.height) / 2;
         if (cell <= 10)
-            numbers.glyph(x, y, NumberGlyph(8), palette::LcdGhost);
-        numbers.glyph(x, y, g, palette::GreenBright);
+            numbers.DrawGlyph(x, y, NumberGlyph(8), palette::LcdGhost);
+        numbers.DrawGlyph(x, y, g, palette::GreenBright);
     }
 }
 

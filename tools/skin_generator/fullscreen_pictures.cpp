@@ -41,7 +41,7 @@ void PaintMasks(Artwork& art)
          {P::Deck_BackgroundImageMask, P::Equalizer_BackgroundImageMask, P::Playlist_BackgroundImageMask,
           P::VisualsScreen_BackgroundImageMask, P::DB_BackgroundImageMask, P::FullScreen_BackgroundImageMask}) {
         PixelCanvas& c = art[mask];
-        c.fill(QRect(0, 0, c.width(), c.height()), 0xFFFFFFFF);
+        c.Fill(QRect(0, 0, c.Width(), c.Height()), 0xFFFFFFFF);
     }
 }
 

@@ -11,8 +11,8 @@ namespace morvex::skinart {
 struct Glyph {
     const std::string_view* rows;
     int height;
-    int width() const { return height > 0 ? int(rows[0].size()) : 0; }
-    bool ink(int x, int y) const
+    int Width() const { return height > 0 ? int(rows[0].size()) : 0; }
+    bool Ink(int x, int y) const
     {
         return y >= 0 && y < height && x >= 0 && x < int(rows[y].size()) && rows[y][size_t(x)] == '#';
     }

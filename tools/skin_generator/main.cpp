@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     for (const SkinPictureInfo& info : SkinPictures) {
         if (info.sliderMask)
             continue;
-        const QImage image = art[info.picture].image().convertToFormat(QImage::Format_RGB888);
+        const QImage image = art[info.picture].Image().convertToFormat(QImage::Format_RGB888);
         const QString path = skinDir + QLatin1Char('/') + QLatin1String(info.baseName) + QStringLiteral(".bmp");
         if (!image.save(path, "BMP")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

@@ -16,81 +16,81 @@ PixelCanvas::PixelCanvas(int width, int height, QRgb fill) : m_image(width, heig
     m_image.fill(fill);
 }
 
-void PixelCanvas::set(int x, int y, QRgb c)
+void PixelCanvas::Set(int x, int y, QRgb c)
 {
-    if (x >= 0 && y >= 0 && x < width() && y < height())
+    if (x >= 0 && y >= 0 && x < Width() && y < Height())
         reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = c | 0xFF000000u;
 }
 
-QRgb PixelCanvas::get(int x, int y) const
+QRgb PixelCanvas::Get(int x, int y) const
 {
-    if (x >= 0 && y >= 0 && x < width() && y < height())
+    if (x >= 0 && y >= 0 && x < Width() && y < Height())
         return reinterpret_cast<const QRgb*>(m_image.constScanLine(y))[x];
     return 0xFF000000u;
 }
 
-void PixelCanvas::fill(const QRect& r, QRgb c)
+void PixelCanvas::Fill(const QRect& r, QRgb c)
 {
     for (int y = r.top(); y <= r.bottom(); ++y)
-        hline(r.left(), r.right(), y, c);
+        Hline(r.left(), r.right(), y, c);
 }
 
-void PixelCanvas::fillVertical(const QRect& r, QRgb top, QRgb bottom)
+void PixelCanvas::FillVertical(const QRect& r, QRgb top, QRgb bottom)
 {
     const int steps = std::max(1, r.height() - 1);
     for (int i = 0; i < r.height(); ++i)
-        hline(r.left(), r.right(), r.top() + i, Mix(top, bottom, i, steps));
+        Hline(r.left(), r.right(), r.top() + i, Mix(top, bottom, i, steps));
 }
 
-void PixelCanvas::fillHorizontal(const QRect& r, QRgb left, QRgb right)
+void PixelCanvas::FillHorizontal(const QRect& r, QRgb left, QRgb right)
 {
     const int steps = std::max(1, r.width() - 1);
     for (int i = 0; i < r.width(); ++i)
-        vline(r.left() + i, r.top(), r.bottom(), Mix(left, right, i, steps));
+        Vline(r.left() + i, r.top(), r.bottom(), Mix(left, right, i, steps));
 }
 
-void PixelCanvas::hline(int x0, int x1, int y, QRgb c)
+void PixelCanvas::Hline(int x0, int x1, int y, QRgb c)
 {
     for (int x = x0; x <= x1; ++x)
-        set(x, y, c);
+        Set(x, y, c);
 }
 
-void PixelCanvas::vline(int x, int y0, int y1, QRgb c)
+void PixelCanvas::Vline(int x, int y0, int y1, QRgb c)
 {
     for (int y = y0; y <= y1; ++y)
-        set(x, y, c);
+        Set(x, y, c);
 }
 
-void PixelCanvas::outline(const QRect& r, QRgb c)
+void PixelCanvas::Outline(const QRect& r, QRgb c)
 {
-    hline(r.left(), r.right(), r.top(), c);
-    hline(r.left(), r.right(), r.bottom(), c);
-    vline(r.left(), r.top(), r.bottom(), c);
-    vline(r.right(), r.top(), r.bottom(), c);
+    Hline(r.left(), r.right(), r.top(), c);
+    Hline(r.left(), r.right(), r.bottom(), c);
+    Vline(r.left(), r.top(), r.bottom(), c);
+    Vline(r.right(), r.top(), r.bottom(), c);
 }
 
-void PixelCanvas::bevel(const QRect& r, QRgb light, QRgb dark)
+void PixelCanvas::Bevel(const QRect& r, QRgb light, QRgb dark)
 {
-    hline(r.left(), r.right(), r.top(), light);
-    vline(r.left(), r.top(), r.bottom(), light);
-    hline(r.left(), r.right(), r.bottom(), dark);
-    vline(r.right(), r.top() + 1, r.bottom(), dark);
+    Hline(r.left(), r.right(), r.top(), light);
+    Vline(r.left(), r.top(), r.bottom(), light);
+    Hline(r.left(), r.right(), r.bottom(), dark);
+    Vline(r.right(), r.top() + 1, r.bottom(), dark);
 }
 
-void PixelCanvas::glyph(int x, int y, const Glyph& g, QRgb c, bool bold)
+void PixelCanvas::DrawGlyph(int x, int y, const Glyph& g, QRgb c, bool bold)
 {
     for (int gy = 0; gy < g.height; ++gy)
-        for (int gx = 0; gx < g.width(); ++gx)
-            if (g.ink(gx, gy)) {
-                set(x + gx, y + gy, c);
+        for (int gx = 0; gx < g.Width(); ++gx)
+            if (g.Ink(gx, gy)) {
+                Set(x + gx, y + gy, c);
                 // Bold widens each stroke to the right, but never closes a one-pixel gap, so
                 // letters like "M", "W" and "#" keep their shape.
-                if (bold && !g.ink(gx + 2, gy))
-                    set(x + gx + 1, y + gy, c);
+                if (bold && !g.Ink(gx + 2, gy))
+                    Set(x + gx + 1, y + gy, c);
             }
 }
 
-int PixelCanvas::textWidth(const QString& s, bool bold)
+int PixelCanvas::TextWidth(const QString& s, bool bold)
 {
     if (s.isEmpty())
         return 0;
@@ -98,52 +98,52 @@ int PixelCanvas::textWidth(const QString& s, bool bold)
     return int(s.size()) * advance - (bold ? 1 : 1);
 }
 
-void PixelCanvas::text(int x, int y, const QString& s, QRgb c, bool bold)
+void PixelCanvas::Text(int x, int y, const QString& s, QRgb c, bool bold)
 {
     const int advance = TextGlyphWidth + (bold ? 2 : 1);
     for (QChar ch : s) {
-        glyph(x, y, TextGlyph(char(ch.unicode() < 128 ? ch.unicode() : '?')), c, bold);
+        DrawGlyph(x, y, TextGlyph(char(ch.unicode() < 128 ? ch.unicode() : '?')), c, bold);
         x += advance;
     }
 }
 
-void PixelCanvas::textCentred(const QRect& r, const QString& s, QRgb c, bool bold)
+void PixelCanvas::TextCentred(const QRect& r, const QString& s, QRgb c, bool bold)
 {
-    const int x = r.left() + (r.width() - textWidth(s, bold)) / 2;
+    const int x = r.left() + (r.width() - TextWidth(s, bold)) / 2;
     const int y = r.top() + (r.height() - 7) / 2;
-    text(x, y, s, c, bold);
+    Text(x, y, s, c, bold);
 }
 
-void PixelCanvas::glyphCentred(const QRect& r, const Glyph& g, QRgb c)
+void PixelCanvas::DrawGlyphCentred(const QRect& r, const Glyph& g, QRgb c)
 {
-    glyph(r.left() + (r.width() - g.width()) / 2, r.top() + (r.height() - g.height) / 2, g, c);
+    DrawGlyph(r.left() + (r.width() - g.Width()) / 2, r.top() + (r.height() - g.height) / 2, g, c);
 }
 
-int PixelCanvas::tinyTextWidth(const QString& s)
+int PixelCanvas::TinyTextWidth(const QString& s)
 {
     return s.isEmpty() ? 0 : int(s.size()) * (TinyGlyphWidth + 1) - 1;
 }
 
-void PixelCanvas::tinyText(int x, int y, const QString& s, QRgb c)
+void PixelCanvas::TinyText(int x, int y, const QString& s, QRgb c)
 {
     for (QChar ch : s) {
-        glyph(x, y, TinyGlyph(char(ch.unicode() < 128 ? ch.unicode() : ' ')), c);
+        DrawGlyph(x, y, TinyGlyph(char(ch.unicode() < 128 ? ch.unicode() : ' ')), c);
         x += TinyGlyphWidth + 1;
     }
 }
 
-void PixelCanvas::tinyTextCentred(const QRect& r, const QString& s, QRgb c)
+void PixelCanvas::TinyTextCentred(const QRect& r, const QString& s, QRgb c)
 {
-    tinyText(r.left() + (r.width() - tinyTextWidth(s)) / 2, r.top() + (r.height() - 5) / 2, s, c);
+    TinyText(r.left() + (r.width() - TinyTextWidth(s)) / 2, r.top() + (r.height() - 5) / 2, s, c);
 }
 
-void PixelCanvas::copyFrom(const PixelCanvas& src, const QRect& from, int toX, int toY)
+void PixelCanvas::CopyFrom(const PixelCanvas& src, const QRect& from, int toX, int toY)
 {
     for (int y = 0; y < from.height(); ++y)
         for (int x = 0; x < from.width(); ++x) {
             const int sx = from.left() + x, sy = from.top() + y;
-            if (sx >= 0 && sy >= 0 && sx < src.width() && sy < src.height())
-                set(toX + x, toY + y, src.get(sx, sy));
+            if (sx >= 0 && sy >= 0 && sx < src.Width() && sy < src.Height())
+                Set(toX + x, toY + y, src.Get(sx, sy));
         }
 }
 

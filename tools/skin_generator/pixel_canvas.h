@@ -17,37 +17,37 @@ class PixelCanvas {
 public:
     PixelCanvas(int width, int height, QRgb fill = 0xFF000000);
 
-    int width() const { return m_image.width(); }
-    int height() const { return m_image.height(); }
-    const QImage& image() const { return m_image; }
-    QImage& image() { return m_image; }
+    int Width() const { return m_image.width(); }
+    int Height() const { return m_image.height(); }
+    const QImage& Image() const { return m_image; }
+    QImage& Image() { return m_image; }
 
-    void set(int x, int y, QRgb c);
-    QRgb get(int x, int y) const;
-    void fill(const QRect& r, QRgb c);
+    void Set(int x, int y, QRgb c);
+    QRgb Get(int x, int y) const;
+    void Fill(const QRect& r, QRgb c);
     // Top colour to bottom colour, one step per row.
-    void fillVertical(const QRect& r, QRgb top, QRgb bottom);
-    void fillHorizontal(const QRect& r, QRgb left, QRgb right);
-    void hline(int x0, int x1, int y, QRgb c);
-    void vline(int x, int y0, int y1, QRgb c);
-    void outline(const QRect& r, QRgb c);
+    void FillVertical(const QRect& r, QRgb top, QRgb bottom);
+    void FillHorizontal(const QRect& r, QRgb left, QRgb right);
+    void Hline(int x0, int x1, int y, QRgb c);
+    void Vline(int x, int y0, int y1, QRgb c);
+    void Outline(const QRect& r, QRgb c);
     // One-pixel bevel on the rectangle's edge: light on top and left, dark on bottom and right
     // (or the other way round for a sunken look).
-    void bevel(const QRect& r, QRgb light, QRgb dark);
+    void Bevel(const QRect& r, QRgb light, QRgb dark);
 
-    void glyph(int x, int y, const Glyph& g, QRgb c, bool bold = false);
+    void DrawGlyph(int x, int y, const Glyph& g, QRgb c, bool bold = false);
     // Text in the 5 x 9 font with one pixel between letters (two when bold).
-    void text(int x, int y, const QString& s, QRgb c, bool bold = false);
-    static int textWidth(const QString& s, bool bold = false);
+    void Text(int x, int y, const QString& s, QRgb c, bool bold = false);
+    static int TextWidth(const QString& s, bool bold = false);
     // Text centred in a rectangle on the capital height.
-    void textCentred(const QRect& r, const QString& s, QRgb c, bool bold = false);
-    void glyphCentred(const QRect& r, const Glyph& g, QRgb c);
+    void TextCentred(const QRect& r, const QString& s, QRgb c, bool bold = false);
+    void DrawGlyphCentred(const QRect& r, const Glyph& g, QRgb c);
     // Text in the 3 x 5 capitals with one pixel between letters.
-    void tinyText(int x, int y, const QString& s, QRgb c);
-    static int tinyTextWidth(const QString& s);
-    void tinyTextCentred(const QRect& r, const QString& s, QRgb c);
+    void TinyText(int x, int y, const QString& s, QRgb c);
+    static int TinyTextWidth(const QString& s);
+    void TinyTextCentred(const QRect& r, const QString& s, QRgb c);
 
-    void copyFrom(const PixelCanvas& src, const QRect& from, int toX, int toY);
+    void CopyFrom(const PixelCanvas& src, const QRect& from, int toX, int toY);
 
 private:
     QImage m_image;

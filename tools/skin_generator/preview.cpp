@@ -45,7 +45,7 @@ void PutSkinOnTable(Artwork& art)
     }
     for (const SkinPictureInfo& info : SkinPictures)
         if (!info.sliderMask)
-            SkinBitmap(info.picture) = art[info.picture].image();
+            SkinBitmap(info.picture) = art[info.picture].Image();
     BuildEffectColourRamps();
     PrepareSkinPaintPictures();
 }
@@ -251,16 +251,16 @@ bool WritePreviews(Artwork& art, const QString& folder)
         {"preview_full_screen_bar.png", Stack({FullScreen(false), FullScreen(true)}, 2)},
         // The pictures the windows are cut from, as they are stored.
         {"pictures_fonts_and_strips.png",
-         Stack({art[P::Deck_FontSmall].image(), art[P::Deck_Numbers].image(), art[P::Deck_PlayerState].image(),
-                art[P::Equalizer_FFTVisuals].image()},
+         Stack({art[P::Deck_FontSmall].Image(), art[P::Deck_Numbers].Image(), art[P::Deck_PlayerState].Image(),
+                art[P::Equalizer_FFTVisuals].Image()},
                3)},
         {"pictures_sheets.png",
-         Stack({art[P::Playlist_BackgroundImage].image(), art[P::VisualsScreen_BackgroundImage].image(),
-                art[P::DB_BackgroundImage].image()},
+         Stack({art[P::Playlist_BackgroundImage].Image(), art[P::VisualsScreen_BackgroundImage].Image(),
+                art[P::DB_BackgroundImage].Image()},
                2)},
         {"pictures_slider_strips.png",
-         Stack({art[P::Deck_VolumeBar].image(), art[P::Equalizer_BandBar].image(),
-                art[P::Equalizer_VolLevelVisuals].image(), art[P::FullScreen_PositionBar].image()},
+         Stack({art[P::Deck_VolumeBar].Image(), art[P::Equalizer_BandBar].Image(),
+                art[P::Equalizer_VolLevelVisuals].Image(), art[P::FullScreen_PositionBar].Image()},
                2)},
     };
     bool ok = true;

@@ -113,41 +113,41 @@ void PaintTitlePieces(PixelCanvas& c, const SheetWindow& s)
 // Left side: the window's outer edge, the plate, and the frame of the list on the inner side.
 void PaintLeftSide(PixelCanvas& c, const QRect& r)
 {
-    c.fill(r, palette::Plate);
-    c.vline(r.left(), r.top(), r.bottom(), palette::EdgeLight);
-    c.vline(r.right() - 1, r.top(), r.bottom(), SunkDark);
-    c.vline(r.right(), r.top(), r.bottom(), palette::Outline);
+    c.Fill(r, palette::Plate);
+    c.Vline(r.left(), r.top(), r.bottom(), palette::EdgeLight);
+    c.Vline(r.right() - 1, r.top(), r.bottom(), SunkDark);
+    c.Vline(r.right(), r.top(), r.bottom(), palette::Outline);
 }
 
 // Right side: the frame of the list, then either a plate or the scroll groove, then the edge.
 void PaintRightSide(PixelCanvas& c, const QRect& r, bool groove)
 {
-    c.fill(r, palette::Plate);
-    c.vline(r.left(), r.top(), r.bottom(), SunkLight);
-    c.vline(r.right(), r.top(), r.bottom(), palette::EdgeDark);
+    c.Fill(r, palette::Plate);
+    c.Vline(r.left(), r.top(), r.bottom(), SunkLight);
+    c.Vline(r.right(), r.top(), r.bottom(), palette::EdgeDark);
     if (!groove || r.width() < 9)
         return;
     const QRect g(r.left() + 3, r.top(), r.width() - 6, r.height());
-    c.fill(g, GrooveInside);
-    c.vline(g.left(), g.top(), g.bottom(), SunkDark);
-    c.vline(g.right(), g.top(), g.bottom(), SunkLight);
+    c.Fill(g, GrooveInside);
+    c.Vline(g.left(), g.top(), g.bottom(), SunkDark);
+    c.Vline(g.right(), g.top(), g.bottom(), SunkLight);
     // Faint marks about six pixels apart, spaced so that they repeat with the piece.
     const int marks = std::max(1, (r.height() + 3) / 6);
     for (int i = 0; i < marks; ++i)
-        c.hline(g.left() + 2, g.right() - 2, r.top() + 2 + i * r.height() / marks, 0xFF1B1F18);
+        c.Hline(g.left() + 2, g.right() - 2, r.top() + 2 + i * r.height() / marks, 0xFF1B1F18);
 }
 
 // The bottom pieces: the list frame's lower edge across the top, the window's edge below.
 void PaintBottomPiece(PixelCanvas& c, const QRect& r, bool leftEnd, bool rightEnd)
 {
-    c.fill(r, palette::Plate);
-    c.hline(r.left(), r.right(), r.top(), SunkLight);
-    c.hline(r.left(), r.right(), r.top() + 1, palette::EdgeLight);
-    c.hline(r.left(), r.right(), r.bottom(), palette::EdgeDark);
+    c.Fill(r, palette::Plate);
+    c.Hline(r.left(), r.right(), r.top(), SunkLight);
+    c.Hline(r.left(), r.right(), r.top() + 1, palette::EdgeLight);
+    c.Hline(r.left(), r.right(), r.bottom(), palette::EdgeDark);
     if (leftEnd)
-        c.vline(r.left(), r.top() + 1, r.bottom(), palette::EdgeLight);
+        c.Vline(r.left(), r.top() + 1, r.bottom(), palette::EdgeLight);
     if (rightEnd)
-        c.vline(r.right(), r.top() + 1, r.bottom(), palette::EdgeDark);
+        c.Vline(r.right(), r.top() + 1, r.bottom(), palette::EdgeDark);
 }
 
 void PaintBottomLeft(PixelCanvas& c, const QRect& r, const SheetWindow& s)
@@ -181,15 +181,15 @@ void PaintBottomRight(PixelCanvas& c, const QRect& r, const SheetWindow& s)
     if (s.track != None) {
         const int w = Ctl(s.vr).width;
         const QRect column(r.right() - w + 1, r.top(), w, 2);
-        c.fill(column, palette::Plate);
-        c.hline(column.left(), column.right(), r.top() + 1, palette::EdgeLight);
+        c.Fill(column, palette::Plate);
+        c.Hline(column.left(), column.right(), r.top() + 1, palette::EdgeLight);
     }
     // Grip for resizing in the lower right corner.
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j <= i; ++j) {
             const int x = r.right() - 3 - 3 * (2 - j), y = r.bottom() - 3 - 3 * (i - j);
-            c.set(x, y, palette::EdgeLight);
-            c.set(x + 1, y + 1, palette::EdgeDark);
+            c.Set(x, y, palette::EdgeLight);
+            c.Set(x + 1, y + 1, palette::EdgeDark);
         }
 }
 
@@ -249,8 +249,8 @@ void PaintSheetPictures(Artwork& art)
 
     // The playlist's row picture: a dark row with a faint separator.
     PixelCanvas& row = art[P::Playlist_ListBoxImage];
-    row.fillVertical(QRect(0, 0, row.width(), row.height() - 1), 0xFF1D1E20, ListBackground);
-    row.hline(0, row.width() - 1, row.height() - 1, 0xFF0F1010);
+    row.FillVertical(QRect(0, 0, row.Width(), row.Height() - 1), 0xFF1D1E20, ListBackground);
+    row.Hline(0, row.Width() - 1, row.Height() - 1, 0xFF0F1010);
 }
 
 } // namespace morvex::skinart

@@ -23,12 +23,12 @@ constexpr QRgb LampCore = 0xFFE6FFB8;
 // An outlined face: a vertical gradient inside a two-colour bevel.
 void Face(PixelCanvas& c, const QRect& r, QRgb top, QRgb bottom, QRgb light, QRgb shadow)
 {
-    c.outline(r, palette::Outline);
+    c.Outline(r, palette::Outline);
     const QRect in = r.adjusted(1, 1, -1, -1);
     if (in.isEmpty())
         return;
-    c.fillVertical(in, top, bottom);
-    c.bevel(in, light, shadow);
+    c.FillVertical(in, top, bottom);
+    c.Bevel(in, light, shadow);
 }
 
 void RaisedFace(PixelCanvas& c, const QRect& r)
@@ -52,24 +52,24 @@ void DrawLamp(PixelCanvas& c, int x, int y, bool on)
             if (corner)
                 continue;
             const bool edge = dx == 0 || dx == 4 || dy == 0 || dy == 4;
-            c.set(x + dx, y + dy, edge ? rim : body);
+            c.Set(x + dx, y + dy, edge ? rim : body);
         }
     if (on)
-        c.set(x + 1, y + 1, LampCore);
+        c.Set(x + 1, y + 1, LampCore);
 }
 
 } // namespace
 
 void DrawPlate(PixelCanvas& c, const QRect& r)
 {
-    c.fill(r, palette::Plate);
-    c.bevel(r, palette::EdgeLight, palette::EdgeDark);
+    c.Fill(r, palette::Plate);
+    c.Bevel(r, palette::EdgeLight, palette::EdgeDark);
 }
 
 void DrawWell(PixelCanvas& c, const QRect& r, QRgb inside)
 {
-    c.fill(r, inside);
-    c.bevel(r, SunkDark, SunkLight);
+    c.Fill(r, inside);
+    c.Bevel(r, SunkDark, SunkLight);
 }
 
 void DrawTitleBar(PixelCanvas& c, const QRect& r, bool lit, const QString& caption)
@@ -80,19 +80,19 @@ void DrawTitleBar(PixelCanvas& c, const QRect& r, bool lit, const QString& capti
 void DrawTitleStrip(PixelCanvas& c, const QRect& r, const TitleStrip& t)
 {
     if (t.lit)
-        c.fillVertical(r, palette::TitleOnTop, palette::TitleOnBottom);
+        c.FillVertical(r, palette::TitleOnTop, palette::TitleOnBottom);
     else
-        c.fillVertical(r, 0xFF2E3034, palette::TitleOff);
+        c.FillVertical(r, 0xFF2E3034, palette::TitleOff);
     const QRgb light = t.lit ? 0xFF5D7038 : palette::EdgeLight;
-    c.hline(r.left(), r.right(), r.top(), light);
-    c.hline(r.left(), r.right(), r.bottom(), palette::EdgeDark);
+    c.Hline(r.left(), r.right(), r.top(), light);
+    c.Hline(r.left(), r.right(), r.bottom(), palette::EdgeDark);
     if (t.leftEnd)
-        c.vline(r.left(), r.top(), r.bottom(), light);
+        c.Vline(r.left(), r.top(), r.bottom(), light);
     if (t.rightEnd)
-        c.vline(r.right(), r.top() + 1, r.bottom(), palette::EdgeDark);
+        c.Vline(r.right(), r.top() + 1, r.bottom(), palette::EdgeDark);
 
     // Ridges on either side of the caption.
-    const int captionWidth = t.caption.isEmpty() ? 0 : PixelCanvas::textWidth(t.caption) + 12;
+    const int captionWidth = t.caption.isEmpty() ? 0 : PixelCanvas::TextWidth(t.caption) + 12;
     const int mid = r.left() + r.width() / 2;
     const int gapLeft = mid - captionWidth / 2, gapRight = mid + captionWidth / 2;
     const QRgb ridgeLight = t.lit ? 0xFF6E8740 : 0xFF45484D;
@@ -102,12 +102,12 @@ void DrawTitleStrip(PixelCanvas& c, const QRect& r, const TitleStrip& t)
         for (int x = std::max(t.ridgeFrom, r.left()); x <= std::min(t.ridgeTo, r.right()); ++x) {
             if (captionWidth > 0 && x >= gapLeft && x <= gapRight)
                 continue;
-            c.set(x, y, ridgeLight);
-            c.set(x, y + 1, ridgeDark);
+            c.Set(x, y, ridgeLight);
+            c.Set(x, y + 1, ridgeDark);
         }
     }
     if (!t.caption.isEmpty())
-        c.textCentred(r.adjusted(0, 0, 0, 1), t.caption, t.lit ? palette::GreenBright : 0xFF868A90);
+        c.TextCentred(r.adjusted(0, 0, 0, 1), t.caption, t.lit ? palette::GreenBright : 0xFF868A90);
 }
 
 void DrawButton(PixelCanvas& c, const QRect& r, const ButtonContent& content, Press press)
@@ -121,12 +121,12 @@ void DrawButton(PixelCanvas& c, const QRect& r, const ButtonContent& content, Pr
     const QRgb ink = down ? palette::GreenBright : content.symbolColour;
     if (content.symbol) {
         const Glyph g = SymbolGlyph(*content.symbol);
-        c.glyphCentred(area, g, ink);
+        c.DrawGlyphCentred(area, g, ink);
     } else if (!content.label.isEmpty()) {
-        if (PixelCanvas::textWidth(content.label) <= r.width() - 4 && r.height() >= 11)
-            c.textCentred(area, content.label, down ? palette::GreenBright : palette::Label);
+        if (PixelCanvas::TextWidth(content.label) <= r.width() - 4 && r.height() >= 11)
+            c.TextCentred(area, content.label, down ? palette::GreenBright : palette::Label);
         else
-            c.tinyTextCentred(area, content.label, down ? palette::GreenBright : palette::Label);
+            c.TinyTextCentred(area, content.label, down ? palette::GreenBright : palette::Label);
     }
 }
 
@@ -143,36 +143,36 @@ void DrawToggle(PixelCanvas& c, const QRect& r, const QString& label, bool on, P
     DrawLamp(c, lampX, lampY, on);
     const QRect labelArea(lampX + 6, r.top() + shift, r.right() - lampX - 7, r.height());
     const QRgb ink = on ? palette::GreenBright : palette::Label;
-    if (PixelCanvas::textWidth(label) <= labelArea.width() && r.height() >= 11)
-        c.textCentred(labelArea, label, ink);
+    if (PixelCanvas::TextWidth(label) <= labelArea.width() && r.height() >= 11)
+        c.TextCentred(labelArea, label, ink);
     else
-        c.tinyTextCentred(labelArea, label, ink);
+        c.TinyTextCentred(labelArea, label, ink);
 }
 
 void DrawWindowButton(PixelCanvas& c, const QRect& r, Symbol symbol, Press press, bool litBar)
 {
     const bool down = press == Press::Down;
-    c.outline(r, palette::Outline);
+    c.Outline(r, palette::Outline);
     const QRect in = r.adjusted(1, 1, -1, -1);
     if (down) {
-        c.fill(in, 0xFF25272A);
-        c.hline(in.left(), in.right(), in.top(), SunkDark);
-        c.vline(in.left(), in.top(), in.bottom(), SunkDark);
+        c.Fill(in, 0xFF25272A);
+        c.Hline(in.left(), in.right(), in.top(), SunkDark);
+        c.Vline(in.left(), in.top(), in.bottom(), SunkDark);
     } else {
-        c.fillVertical(in, 0xFF575B62, 0xFF3B3E43);
-        c.hline(in.left(), in.right(), in.top(), FaceLight);
-        c.vline(in.left(), in.top(), in.bottom(), FaceLight);
+        c.FillVertical(in, 0xFF575B62, 0xFF3B3E43);
+        c.Hline(in.left(), in.right(), in.top(), FaceLight);
+        c.Vline(in.left(), in.top(), in.bottom(), FaceLight);
     }
     const Glyph g = SymbolGlyph(symbol);
     const int shift = down ? 1 : 0;
     const QRgb ink = down ? palette::GreenBright : (litBar ? 0xFFE2E6C8 : 0xFFB8BCC2);
-    c.glyph(r.left() + (r.width() - g.width()) / 2 + shift, r.top() + (r.height() - g.height) / 2 + shift, g, ink);
+    c.DrawGlyph(r.left() + (r.width() - g.Width()) / 2 + shift, r.top() + (r.height() - g.height) / 2 + shift, g, ink);
 }
 
 void DrawIndicator(PixelCanvas& c, const QRect& r, const QString& label, bool lit)
 {
-    c.fill(r, palette::Lcd);
-    c.tinyTextCentred(r, label, lit ? palette::GreenBright : palette::LcdGhost);
+    c.Fill(r, palette::Lcd);
+    c.TinyTextCentred(r, label, lit ? palette::GreenBright : palette::LcdGhost);
 }
 
 void DrawGroove(PixelCanvas& c, const QRect& r, bool vertical, int fill, int fillOf, bool centred)
@@ -188,7 +188,7 @@ void DrawGroove(PixelCanvas& c, const QRect& r, bool vertical, int fill, int fil
     };
     auto put = [&](int along, int acrossPos, QRgb col) {
         const QPoint p = at(along, acrossPos);
-        c.set(p.x(), p.y(), col);
+        c.Set(p.x(), p.y(), col);
     };
 
     // Ticks every sixth pixel on both sides, the neutral one longer.
@@ -244,33 +244,33 @@ void DrawGroove(PixelCanvas& c, const QRect& r, bool vertical, int fill, int fil
 void DrawKnob(PixelCanvas& c, const QRect& r, bool vertical, Press press)
 {
     const bool down = press == Press::Down;
-    c.outline(r, palette::Outline);
+    c.Outline(r, palette::Outline);
     const QRect in = r.adjusted(1, 1, -1, -1);
     if (in.isEmpty())
         return;
     if (down) {
-        c.fillVertical(in, 0xFF6C7A4A, 0xFF4B5632);
-        c.bevel(in, 0xFF97A86A, 0xFF2C331C);
+        c.FillVertical(in, 0xFF6C7A4A, 0xFF4B5632);
+        c.Bevel(in, 0xFF97A86A, 0xFF2C331C);
     } else {
-        c.fillVertical(in, 0xFF7B8088, 0xFF50545B);
-        c.bevel(in, 0xFF9CA1A8, 0xFF2C2E32);
+        c.FillVertical(in, 0xFF7B8088, 0xFF50545B);
+        c.Bevel(in, 0xFF9CA1A8, 0xFF2C2E32);
     }
     // Grip: a line across the knob (along its short side); a tall knob gets three ridges.
     const QRgb grip = down ? palette::GreenBright : 0xFF25272A;
     if (vertical && in.height() >= 12) {
         const int mid = in.top() + in.height() / 2;
         for (int y = mid - 3; y <= mid + 3; y += 3) {
-            c.hline(in.left() + 4, in.right() - 4, y, grip);
-            c.hline(in.left() + 4, in.right() - 4, y + 1, down ? 0xFF3C4A27 : 0xFF8A8F96);
+            c.Hline(in.left() + 4, in.right() - 4, y, grip);
+            c.Hline(in.left() + 4, in.right() - 4, y + 1, down ? 0xFF3C4A27 : 0xFF8A8F96);
         }
     } else if (vertical) {
         const int y = in.top() + in.height() / 2;
         if (in.height() >= 3)
-            c.hline(in.left() + 1, in.right() - 1, y, grip);
+            c.Hline(in.left() + 1, in.right() - 1, y, grip);
     } else {
         const int x = in.left() + in.width() / 2;
         if (in.width() >= 3)
-            c.vline(x, in.top() + 1, in.bottom() - 1, grip);
+            c.Vline(x, in.top() + 1, in.bottom() - 1, grip);
     }
 }
 
@@ -287,7 +287,7 @@ QRgb LevelColour(int level, int levels)
 
 void DrawMeter(PixelCanvas& c, const QRect& r, int lit, int count)
 {
-    c.fill(r, palette::Lcd);
+    c.Fill(r, palette::Lcd);
     // Segments of three pixels with one pixel between them, from the bottom. The level is
     // counted in half segments, so that every step of the meter shows: the top segment of an
     // odd level glows at half strength.
@@ -301,7 +301,7 @@ void DrawMeter(PixelCanvas& c, const QRect& r, int lit, int count)
             ink = col;
         else if (2 * s + 1 == halves)
             ink = Mix(palette::Lcd, col, 1, 2);
-        c.fill(QRect(r.left() + 2, y1 - 2, r.width() - 4, 3), ink);
+        c.Fill(QRect(r.left() + 2, y1 - 2, r.width() - 4, 3), ink);
     }
 }
 

@@ -25,9 +25,9 @@ void PaintSliderStrip(Artwork& art, SkinPicture picture, int trackId, const Pixe
     for (int f = 0; f < frames && f < int(cuts.size()) && !style.knobsOnly; ++f) {
         const QRect r = CutRect(cuts[size_t(f)]);
         if (background)
-            strip.copyFrom(*background, place, r.left(), r.top());
+            strip.CopyFrom(*background, place, r.left(), r.top());
         else
-            strip.fill(r, palette::Plate);
+            strip.Fill(r, palette::Plate);
         if (style.frame)
             style.frame(strip, r, f, frames);
         else

@@ -28,13 +28,13 @@ protected:
         BASS_PluginFree(0);
         bass::SetNullDeviceManualClock(false);
     }
-    std::string path(const std::string& name) const
+    std::string Path(const std::string& name) const
     {
-        return m_folder.file(QString::fromStdString(name)).toStdString();
+        return m_folder.File(QString::fromStdString(name)).toStdString();
     }
 
     // Plays `frames` output frames and returns them (stereo floats).
-    std::vector<float> advance(uint32_t frames)
+    std::vector<float> Advance(uint32_t frames)
     {
         std::vector<float> out(size_t(frames) * 2);
         EXPECT_TRUE(bass::AdvanceNullDeviceClock(frames, out.data()));

@@ -40,7 +40,7 @@ TEST(CdDiscId, FollowsTheFreedbFormula)
 TEST(CdDrives, ImageGivesTocAndSamples)
 {
     CdImageFixture image;
-    const std::string cue = image.cuePath().toStdString();
+    const std::string cue = image.CuePath().toStdString();
     const int drive = cd::RegisterImage(cue);
     ASSERT_GE(drive, 0);
     EXPECT_EQ(cd::RegisterImage(cue), drive);
@@ -126,7 +126,7 @@ private:
 TEST(CdApi, ImageDriveThroughTheLayerFunctions)
 {
     CdImageFixture image;
-    const std::string cue = image.cuePath().toStdString();
+    const std::string cue = image.CuePath().toStdString();
     const int drive = cd::DriveForTrackPath(cue + "/Track02.CDA");
     ASSERT_GE(drive, 0);
     const auto d = static_cast<uint32_t>(drive);
@@ -173,7 +173,7 @@ TEST(CdApi, ImageDriveThroughTheLayerFunctions)
 TEST(CdApi, CdSourceGivesTheTrackAsFloats)
 {
     CdImageFixture image;
-    const int drive = cd::RegisterImage(image.cuePath().toStdString());
+    const int drive = cd::RegisterImage(image.CuePath().toStdString());
     int error = 0;
     CdioPtr cdio = cd::Open(drive, error);
     ASSERT_TRUE(cdio);
@@ -205,7 +205,7 @@ namespace {
 TEST(CdApi, DecodingCdStreamConvertsThroughTheWavWriter)
 {
     CdImageFixture image;
-    const auto drive = static_cast<uint32_t>(cd::RegisterImage(image.cuePath().toStdString()));
+    const auto drive = static_cast<uint32_t>(cd::RegisterImage(image.CuePath().toStdString()));
     const HSTREAM stream = BASS_CD_StreamCreate(drive, 1, BASS_STREAM_DECODE);
     ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
     EXPECT_EQ(BASS_ChannelGetLength(stream, BASS_POS_BYTE), 225u * 2352);

@@ -14,7 +14,7 @@ int16_t CdImageFixture::SampleAt(int64_t byte)
 
 CdImageFixture::CdImageFixture()
 {
-    QFile cue(cuePath());
+    QFile cue(CuePath());
     if (cue.open(QIODevice::WriteOnly)) {
         cue.write(
             "FILE \"disc.bin\" BINARY\r\n"

@@ -12,7 +12,7 @@ namespace morvex::test {
 class CdImageFixture {
 public:
     CdImageFixture();
-    QString cuePath() const { return m_dir.filePath("disc.cue"); }
+    QString CuePath() const { return m_dir.filePath("disc.cue"); }
     // The 16-bit sample at byte offset `byte` (even) of the image.
     static int16_t SampleAt(int64_t byte);
 

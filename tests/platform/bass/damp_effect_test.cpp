@@ -40,7 +40,7 @@ using BassDamp = NullDeviceTest;
 
 TEST_F(BassDamp, QuietMusicIsRaisedTowardsTheTargetWithoutOvershoot)
 {
-    std::vector<float> out = Damped(path("quiet.wav"), 0.2, 1.0f);
+    std::vector<float> out = Damped(Path("quiet.wav"), 0.2, 1.0f);
     EXPECT_NEAR(Peak(out, 0, 512), 0.2f, 0.01f);                // starts at the given gain
     EXPECT_GT(Peak(out, out.size() - 20000, out.size()), 0.8f); // close to the target later
     EXPECT_LE(Peak(out, 0, out.size()), 0.921f);
@@ -48,7 +48,7 @@ TEST_F(BassDamp, QuietMusicIsRaisedTowardsTheTargetWithoutOvershoot)
 
 TEST_F(BassDamp, LoudMusicIsLoweredAtOnce)
 {
-    std::vector<float> out = Damped(path("loud.wav"), 1.0, 1.0f);
+    std::vector<float> out = Damped(Path("loud.wav"), 1.0, 1.0f);
     EXPECT_LE(Peak(out, 0, out.size()), 0.921f);
     EXPECT_GT(Peak(out, 0, out.size()), 0.85f);
 }
@@ -58,8 +58,8 @@ TEST_F(BassDamp, ParameterAndHandleErrors)
     BASS_BFX_DAMP params{0.92f, 0.02f, 0.01f, 1.0f, 0.5f, 0};
     EXPECT_FALSE(BASS_FXSetParameters(0, &params));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
-    WriteWav(path("a.wav"), 44100, 2, 100, Sine(440, 44100));
-    HSTREAM h = BASS_StreamCreateFile(false, path("a.wav").c_str(), 0, 0, BASS_STREAM_DECODE);
+    WriteWav(Path("a.wav"), 44100, 2, 100, Sine(440, 44100));
+    HSTREAM h = BASS_StreamCreateFile(false, Path("a.wav").c_str(), 0, 0, BASS_STREAM_DECODE);
     EXPECT_EQ(BASS_ChannelSetFX(h, 0x12345, 0), 0u);
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLTYPE);
     HFX fx = BASS_ChannelSetFX(h, BASS_FX_BFX_DAMP, 4);

@@ -43,7 +43,7 @@ void RestPlayRest(int device)
 {
     ShortRestDelay delay;
     TempProgramFolder folder;
-    const std::string file = folder.file("short.wav").toStdString();
+    const std::string file = folder.File("short.wav").toStdString();
     WriteWav(file, 44100, 2, 4410, Sine(440, 44100, 0.5));
     ASSERT_TRUE(BASS_Init(device, 44100, 0, nullptr, nullptr)) << BASS_ErrorGetCode();
     BASS_SetConfig(BASS_CONFIG_FLOATDSP, 1);
@@ -102,14 +102,14 @@ class BassDeviceRestManual : public NullDeviceTest {
 
 TEST_F(BassDeviceRestManual, FirstFramesAfterTheRestAreTheFilesFirstSamples)
 {
-    advance(4410); // 100 ms of nothing
+    Advance(4410); // 100 ms of nothing
     ASSERT_TRUE(morvex::bass::output::Resting());
     const uint32_t frames = 3000;
-    WriteWav(path("ramp.wav"), 44100, 2, frames, Ramp(777), true);
-    HSTREAM h = BASS_StreamCreateFile(false, path("ramp.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+    WriteWav(Path("ramp.wav"), 44100, 2, frames, Ramp(777), true);
+    HSTREAM h = BASS_StreamCreateFile(false, Path("ramp.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
     ASSERT_TRUE(BASS_ChannelPlay(h, false));
     EXPECT_FALSE(morvex::bass::output::Resting());
-    const std::vector<float> out = advance(frames);
+    const std::vector<float> out = Advance(frames);
     for (uint32_t f = 0; f < frames; ++f) {
         ASSERT_EQ(out[2 * f], float(Ramp(777)(f, 0))) << f;
         ASSERT_EQ(out[2 * f + 1], float(Ramp(777)(f, 1))) << f;

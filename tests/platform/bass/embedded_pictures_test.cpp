@@ -105,14 +105,14 @@ protected:
         const uint32_t playing = BASS_StreamCreateFile(false, file.c_str(), 0, 0, BASS_SAMPLE_FLOAT);
         ASSERT_NE(playing, 0u) << BASS_ErrorGetCode();
         ASSERT_TRUE(BASS_ChannelPlay(playing, false));
-        advance(22050);
+        Advance(22050);
         const uint32_t reading = BASS_StreamCreateFile(false, file.c_str(), 0, 0, BASS_STREAM_DECODE);
         ASSERT_NE(reading, 0u) << BASS_ErrorGetCode();
         EXPECT_NEAR(BASS_ChannelBytes2Seconds(reading, BASS_ChannelGetLength(reading, BASS_POS_BYTE)), 3.0, 0.1);
         EXPECT_EQ(TAGS_Read(reading, "%TITL"), title);
         BASS_StreamFree(reading);
         ASSERT_TRUE(BASS_ChannelSetPosition(playing, BASS_ChannelSeconds2Bytes(playing, 2.0), BASS_POS_BYTE));
-        const std::vector<float> out = advance(22050);
+        const std::vector<float> out = Advance(22050);
         EXPECT_NE(*std::max_element(out.begin(), out.end()), 0.0f);
         EXPECT_EQ(BASS_ChannelIsActive(playing), uint32_t(BASS_ACTIVE_PLAYING));
         BASS_StreamFree(playing);
@@ -144,56 +144,56 @@ TEST_F(EmbeddedPictures, TheSongPlaysAsWithoutThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string bare = path(std::string("bare.") + c.file);
+        const std::string bare = Path(std::string("bare.") + c.file);
         const std::string title = std::string("Title of ") + c.name;
         std::vector<std::pair<std::string, std::string>> tags = {{"TITLE", title}};
         ASSERT_TRUE(WriteEncoded(bare, c.encoder, c.rate, 2, kFrames, Sine(440, c.rate, 0.5), tags));
         if (c.key) {
             tags.insert(tags.begin(), {c.key, PictureComment(c.pictureBytes)});
-            ASSERT_TRUE(WriteEncoded(path(c.file), c.encoder, c.rate, 2, kFrames, Sine(440, c.rate, 0.5), tags));
-            ASSERT_GT(QFile(QString::fromStdString(path(c.file))).size(), c.pictureBytes);
+            ASSERT_TRUE(WriteEncoded(Path(c.file), c.encoder, c.rate, 2, kFrames, Sine(440, c.rate, 0.5), tags));
+            ASSERT_GT(QFile(QString::fromStdString(Path(c.file))).size(), c.pictureBytes);
         } else {
-            WriteWithPictures(path(c.file), ReadFile(bare), c.pictures, c.pictureBytes, c.before);
+            WriteWithPictures(Path(c.file), ReadFile(bare), c.pictures, c.pictureBytes, c.before);
         }
         for (const uint32_t flags : {0u, uint32_t(BASS_STREAM_PRESCAN)}) {
             const DecodedSample expected = DecodeSample(bare, flags);
-            const DecodedSample got = DecodeSample(path(c.file), flags);
+            const DecodedSample got = DecodeSample(Path(c.file), flags);
             EXPECT_EQ(got.length, expected.length);
             EXPECT_TRUE(got.start == expected.start);
             EXPECT_TRUE(got.afterSeek == expected.afterSeek);
         }
         EXPECT_EQ(ReadTitle(bare), title);
-        EXPECT_EQ(ReadTitle(path(c.file)), title);
+        EXPECT_EQ(ReadTitle(Path(c.file)), title);
     }
 }
 
 TEST_F(EmbeddedPictures, EightScansInAFlacAreNotTakenIn)
 {
     ASSERT_TRUE(
-        WriteEncoded(path("bare.flac"), "flac", 44100, 2, kFrames, Sine(440, 44100, 0.5), {{"TITLE", "Scans"}}));
-    WriteWithPictures(path("scans.flac"), ReadFile(path("bare.flac")), 8, kLargestFlacBlock, 2);
-    ExpectPeakGrowthBelow(kTakenInAtMostMb, [&] { PlaySeekAndReadTags(path("scans.flac"), "Scans"); });
+        WriteEncoded(Path("bare.flac"), "flac", 44100, 2, kFrames, Sine(440, 44100, 0.5), {{"TITLE", "Scans"}}));
+    WriteWithPictures(Path("scans.flac"), ReadFile(Path("bare.flac")), 8, kLargestFlacBlock, 2);
+    ExpectPeakGrowthBelow(kTakenInAtMostMb, [&] { PlaySeekAndReadTags(Path("scans.flac"), "Scans"); });
 }
 
 TEST_F(EmbeddedPictures, ACoverInAnOggCommentIsNotTakenIn)
 {
-    ASSERT_TRUE(WriteEncoded(path("cover.ogg"), "libvorbis", 44100, 2, kFrames, Sine(440, 44100, 0.5),
+    ASSERT_TRUE(WriteEncoded(Path("cover.ogg"), "libvorbis", 44100, 2, kFrames, Sine(440, 44100, 0.5),
                              {{"TITLE", "Cover"}, {"METADATA_BLOCK_PICTURE", PictureComment(65 * kMegabyte)}}));
-    ExpectPeakGrowthBelow(kTakenInAtMostMb, [&] { PlaySeekAndReadTags(path("cover.ogg"), "Cover"); });
+    ExpectPeakGrowthBelow(kTakenInAtMostMb, [&] { PlaySeekAndReadTags(Path("cover.ogg"), "Cover"); });
 }
 
 TEST_F(EmbeddedPictures, AFileCutShortWithinItsPicturesIsRefused)
 {
     // Its headers claim more than the file holds: the demuxer meets the file as it is, and
     // finds no end to its headers.
-    ASSERT_TRUE(WriteEncoded(path("bare.flac"), "flac", 44100, 2, kFrames, Sine(440, 44100, 0.5)));
-    WriteWithPictures(path("cut.flac"), ReadFile(path("bare.flac")), 1, 2 * kMegabyte, 2);
-    ASSERT_TRUE(WriteEncoded(path("cut.ogg"), "libvorbis", 44100, 2, kFrames, Sine(440, 44100, 0.5),
+    ASSERT_TRUE(WriteEncoded(Path("bare.flac"), "flac", 44100, 2, kFrames, Sine(440, 44100, 0.5)));
+    WriteWithPictures(Path("cut.flac"), ReadFile(Path("bare.flac")), 1, 2 * kMegabyte, 2);
+    ASSERT_TRUE(WriteEncoded(Path("cut.ogg"), "libvorbis", 44100, 2, kFrames, Sine(440, 44100, 0.5),
                              {{"METADATA_BLOCK_PICTURE", PictureComment(kMegabyte)}}));
     for (const char* name : {"cut.flac", "cut.ogg"}) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(QFile::resize(QString::fromStdString(path(name)), kMegabyte));
-        EXPECT_EQ(BASS_StreamCreateFile(false, path(name).c_str(), 0, 0, BASS_STREAM_DECODE), 0u);
+        ASSERT_TRUE(QFile::resize(QString::fromStdString(Path(name)), kMegabyte));
+        EXPECT_EQ(BASS_StreamCreateFile(false, Path(name).c_str(), 0, 0, BASS_STREAM_DECODE), 0u);
         EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEFORM);
     }
 }

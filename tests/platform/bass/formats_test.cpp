@@ -20,9 +20,9 @@ using BassFormats = NullDeviceTest;
 
 TEST_F(BassFormats, ModulePlaysOnceAndEnds)
 {
-    WriteFile(path("song.mod"), MakeMod("little song", 8)); // 8 rows: 0.96 s
+    WriteFile(Path("song.mod"), MakeMod("little song", 8)); // 8 rows: 0.96 s
     HMUSIC h =
-        BASS_MusicLoad(false, path("song.mod").c_str(), 0, 0, uint32_t(BASS_SAMPLE_FLOAT) | BASS_MUSIC_PRESCAN, 0);
+        BASS_MusicLoad(false, Path("song.mod").c_str(), 0, 0, uint32_t(BASS_SAMPLE_FLOAT) | BASS_MUSIC_PRESCAN, 0);
     ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
     double seconds = BASS_ChannelBytes2Seconds(h, BASS_ChannelGetLength(h, BASS_POS_BYTE));
     EXPECT_NEAR(seconds, 0.96, 0.03);
@@ -33,10 +33,10 @@ TEST_F(BassFormats, ModulePlaysOnceAndEnds)
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLTYPE);
 
     ASSERT_TRUE(BASS_ChannelPlay(h, false));
-    std::vector<float> out = advance(22050);
+    std::vector<float> out = Advance(22050);
     EXPECT_NE(*std::max_element(out.begin(), out.end()), 0.0f); // it sounds
     EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_PLAYING));
-    advance(44100);
+    Advance(44100);
     EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_STOPPED));
     EXPECT_TRUE(BASS_MusicFree(h));
 }
@@ -45,10 +45,10 @@ TEST_F(BassFormats, ModuleSeekReportsThePositionItResumesFrom)
 {
     // Modules resume at a row start (0.12 s a row here): the position must be that row's, so
     // that the position plus what is still to come is the length.
-    WriteFile(path("song.mod"), MakeMod("rows", 16));
+    WriteFile(Path("song.mod"), MakeMod("rows", 16));
     for (double seconds : {0.5, 0.55, 1.3}) {
         SCOPED_TRACE(seconds);
-        HMUSIC h = BASS_MusicLoad(false, path("song.mod").c_str(), 0, 0, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT, 0);
+        HMUSIC h = BASS_MusicLoad(false, Path("song.mod").c_str(), 0, 0, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT, 0);
         ASSERT_NE(h, 0u);
         ASSERT_TRUE(BASS_ChannelSetPosition(h, BASS_ChannelSeconds2Bytes(h, seconds), BASS_POS_BYTE));
         const uint64_t position = BASS_ChannelGetPosition(h, BASS_POS_BYTE);
@@ -63,8 +63,8 @@ TEST_F(BassFormats, ModuleSeekReportsThePositionItResumesFrom)
 
 TEST_F(BassFormats, XmGivesInstrumentAndSampleNames)
 {
-    WriteFile(path("song.xm"), MakeXm("xm title", {"lead", "bass", "drums"}));
-    HMUSIC h = BASS_MusicLoad(false, path("song.xm").c_str(), 0, 0, BASS_STREAM_DECODE, 0);
+    WriteFile(Path("song.xm"), MakeXm("xm title", {"lead", "bass", "drums"}));
+    HMUSIC h = BASS_MusicLoad(false, Path("song.xm").c_str(), 0, 0, BASS_STREAM_DECODE, 0);
     ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
     EXPECT_STREQ(BASS_ChannelGetTags(h, BASS_TAG_MUSIC_NAME), "xm title");
     EXPECT_STREQ(BASS_ChannelGetTags(h, BASS_TAG_MUSIC_INST + 0), "lead");
@@ -81,10 +81,10 @@ TEST_F(BassFormats, XmGivesInstrumentAndSampleNames)
 
 TEST_F(BassFormats, ModuleLoadErrors)
 {
-    EXPECT_EQ(BASS_MusicLoad(false, path("none.xm").c_str(), 0, 0, 0, 0), 0u);
+    EXPECT_EQ(BASS_MusicLoad(false, Path("none.xm").c_str(), 0, 0, 0, 0), 0u);
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEOPEN);
-    WriteFile(path("text.xm"), std::vector<unsigned char>(300, 'x'));
-    EXPECT_EQ(BASS_MusicLoad(false, path("text.xm").c_str(), 0, 0, 0, 0), 0u);
+    WriteFile(Path("text.xm"), std::vector<unsigned char>(300, 'x'));
+    EXPECT_EQ(BASS_MusicLoad(false, Path("text.xm").c_str(), 0, 0, 0, 0), 0u);
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEFORM);
 }
 
@@ -97,22 +97,22 @@ TEST_F(BassFormats, EncodedFilesDecodeToTheirLengthAndPitch)
     } cases[] = {{"tone.mp3", "libmp3lame", BASS_CTYPE_STREAM_MP3}, {"tone.ogg", "libvorbis", BASS_CTYPE_STREAM_OGG}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!WriteEncoded(path(c.name), c.encoder, 44100, 2, 44100, Sine(1000, 44100, 0.5))) {
+        if (!WriteEncoded(Path(c.name), c.encoder, 44100, 2, 44100, Sine(1000, 44100, 0.5))) {
             ADD_FAILURE() << c.encoder << " is not available";
             continue;
         }
-        HSTREAM h = BASS_StreamCreateFile(false, path(c.name).c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_PRESCAN);
+        HSTREAM h = BASS_StreamCreateFile(false, Path(c.name).c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_PRESCAN);
         ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
         BASS_CHANNELINFO info{};
         BASS_ChannelGetInfo(h, &info);
         EXPECT_EQ(info.ctype, c.ctype);
         EXPECT_NEAR(BASS_ChannelBytes2Seconds(h, BASS_ChannelGetLength(h, BASS_POS_BYTE)), 1.0, 0.06);
         ASSERT_TRUE(BASS_ChannelPlay(h, false));
-        advance(22050);
+        Advance(22050);
         std::vector<float> bins(512);
         ASSERT_NE(BASS_ChannelGetData(h, bins.data(), BASS_DATA_FFT1024), 0xffffffffu);
         EXPECT_EQ(std::max_element(bins.begin(), bins.end()) - bins.begin(), 23);
-        advance(30000);
+        Advance(30000);
         EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_STOPPED));
         BASS_StreamFree(h);
     }
@@ -138,9 +138,9 @@ TEST_F(BassFormats, ComputingTheLengthLeavesTheDecodedSamplesAlone)
     } cases[] = {{"low.mp3", "libmp3lame", 22050, 1}, {"tone.ogg", "libvorbis", 44100, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(WriteEncoded(path(c.name), c.encoder, c.rate, c.channels, c.rate, Sine(440, c.rate, 0.5)));
-        std::vector<float> plain = decodeAll(path(c.name), 0);
-        std::vector<float> scanned = decodeAll(path(c.name), BASS_STREAM_PRESCAN);
+        ASSERT_TRUE(WriteEncoded(Path(c.name), c.encoder, c.rate, c.channels, c.rate, Sine(440, c.rate, 0.5)));
+        std::vector<float> plain = decodeAll(Path(c.name), 0);
+        std::vector<float> scanned = decodeAll(Path(c.name), BASS_STREAM_PRESCAN);
         EXPECT_EQ(scanned.size(), plain.size());
         EXPECT_TRUE(scanned == plain);
     }
@@ -148,9 +148,9 @@ TEST_F(BassFormats, ComputingTheLengthLeavesTheDecodedSamplesAlone)
 
 TEST_F(BassFormats, TagsWrittenByTagLibReadBack)
 {
-    ASSERT_TRUE(WriteEncoded(path("tagged.mp3"), "libmp3lame", 44100, 2, 4410, Sine(500, 44100, 0.3)));
+    ASSERT_TRUE(WriteEncoded(Path("tagged.mp3"), "libmp3lame", 44100, 2, 4410, Sine(500, 44100, 0.3)));
     {
-        TagLib::FileRef file(path("tagged.mp3").c_str());
+        TagLib::FileRef file(Path("tagged.mp3").c_str());
         ASSERT_FALSE(file.isNull());
         TagLib::PropertyMap map;
         map["TITLE"] = TagLib::StringList(TagLib::String("Song \xc3\xa9", TagLib::String::UTF8));
@@ -162,7 +162,7 @@ TEST_F(BassFormats, TagsWrittenByTagLibReadBack)
         file.file()->setProperties(map);
         ASSERT_TRUE(file.save());
     }
-    HSTREAM h = BASS_StreamCreateFile(false, path("tagged.mp3").c_str(), 0, 0, BASS_STREAM_DECODE);
+    HSTREAM h = BASS_StreamCreateFile(false, Path("tagged.mp3").c_str(), 0, 0, BASS_STREAM_DECODE);
     ASSERT_NE(h, 0u);
     struct Expect {
         const char* fmt;
@@ -188,7 +188,7 @@ TEST_F(BassFormats, TagsWrittenByTagLibReadBack)
 
 TEST_F(BassFormats, AddOnRoundTrip)
 {
-    ASSERT_TRUE(QFile::copy(MORVEX_TEST_TONE_ADDON, m_folder.file("libbass_testtone.so")));
+    ASSERT_TRUE(QFile::copy(MORVEX_TEST_TONE_ADDON, m_folder.File("libbass_testtone.so")));
     HPLUGIN plugin = BASS_PluginLoad("libbass_testtone.so", 0);
     ASSERT_NE(plugin, 0u) << BASS_ErrorGetCode();
     EXPECT_EQ(BASS_PluginLoad("libbass_testtone.so", 0), 0u);
@@ -201,9 +201,9 @@ TEST_F(BassFormats, AddOnRoundTrip)
     EXPECT_STREQ(info->formats[0].name, "Test tones");
     EXPECT_STREQ(info->formats[0].exts, "*.tone;*.tn");
 
-    WriteFile(path("a.tone"),
+    WriteFile(Path("a.tone"),
               {'T', 'O', 'N', 'E', ' ', '8', '0', '0', '0', ' ', '1', ' ', '4', '0', '0', '0', ' ', '5', '0', '0'});
-    HSTREAM h = BASS_StreamCreateFile(false, path("a.tone").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+    HSTREAM h = BASS_StreamCreateFile(false, Path("a.tone").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
     ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
     BASS_CHANNELINFO ci{};
     BASS_ChannelGetInfo(h, &ci);
@@ -215,7 +215,7 @@ TEST_F(BassFormats, AddOnRoundTrip)
     EXPECT_TRUE(BASS_PluginFree(plugin));
     EXPECT_EQ(BASS_PluginGetInfo(plugin), nullptr);
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
-    advance(44100 * 2);
+    Advance(44100 * 2);
     EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_STOPPED));
     BASS_StreamFree(h);
 }
@@ -239,7 +239,7 @@ TEST_F(BassFormats, AddOnsTheLayerCannotUseAreRefused)
         for (const QString& built : QString(group.built).split(u'|')) {
             SCOPED_TRACE(built.toStdString());
             const QString name = QFileInfo(built).fileName();
-            ASSERT_TRUE(QFile::copy(built, m_folder.file(name)));
+            ASSERT_TRUE(QFile::copy(built, m_folder.File(name)));
             EXPECT_EQ(BASS_PluginLoad(QFile::encodeName(name).constData(), 0), 0u);
             EXPECT_EQ(BASS_ErrorGetCode(), group.error);
         }
@@ -249,7 +249,7 @@ TEST_F(BassFormats, AddOnsTheLayerCannotUseAreRefused)
 TEST_F(BassFormats, AnAddOnAtEveryBoundIsTakenWhole)
 {
     const QString name = QFileInfo(MORVEX_TEST_ADDON_AT_BOUNDS).fileName();
-    ASSERT_TRUE(QFile::copy(MORVEX_TEST_ADDON_AT_BOUNDS, m_folder.file(name)));
+    ASSERT_TRUE(QFile::copy(MORVEX_TEST_ADDON_AT_BOUNDS, m_folder.File(name)));
     HPLUGIN plugin = BASS_PluginLoad(QFile::encodeName(name).constData(), 0);
     ASSERT_NE(plugin, 0u) << BASS_ErrorGetCode();
     const BASS_PLUGININFO* info = BASS_PluginGetInfo(plugin);
@@ -270,7 +270,7 @@ TEST_F(BassFormats, AddOnsAreOnlyTakenFromTheProgramFolder)
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEOPEN);
     EXPECT_EQ(BASS_PluginLoad("libbass_missing.so", 0), 0u);
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEOPEN);
-    WriteFile(path("libbass_fx.so"), std::vector<unsigned char>(64, 0));
+    WriteFile(Path("libbass_fx.so"), std::vector<unsigned char>(64, 0));
     EXPECT_EQ(BASS_PluginLoad("libbass_fx.so", 0), 0u);
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEFORM);
     // A real add-on cut to half its size: the loader would map segments the file no longer
@@ -278,7 +278,7 @@ TEST_F(BassFormats, AddOnsAreOnlyTakenFromTheProgramFolder)
     QFile built(MORVEX_TEST_TONE_ADDON);
     ASSERT_TRUE(built.open(QIODevice::ReadOnly));
     const QByteArray half = built.read(built.size() / 2);
-    WriteFile(path("libbass_cut.so"), std::vector<unsigned char>(half.begin(), half.end()));
+    WriteFile(Path("libbass_cut.so"), std::vector<unsigned char>(half.begin(), half.end()));
     EXPECT_EQ(BASS_PluginLoad("libbass_cut.so", 0), 0u);
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEFORM);
 }

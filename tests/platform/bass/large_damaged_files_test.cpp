@@ -28,8 +28,8 @@ protected:
     void SetUp() override
     {
         NullDeviceTest::SetUp();
-        ASSERT_TRUE(WriteEncoded(path("sound.mp3"), "libmp3lame", 44100, 2, 44100, Sine(440, 44100, 0.5)));
-        const uint32_t small = BASS_StreamCreateFile(false, path("sound.mp3").c_str(), 0, 0, BASS_STREAM_DECODE);
+        ASSERT_TRUE(WriteEncoded(Path("sound.mp3"), "libmp3lame", 44100, 2, 44100, Sine(440, 44100, 0.5)));
+        const uint32_t small = BASS_StreamCreateFile(false, Path("sound.mp3").c_str(), 0, 0, BASS_STREAM_DECODE);
         ASSERT_NE(small, 0u);
         TAGS_Read(small, "%TITL");
         BASS_StreamFree(small);
@@ -54,11 +54,11 @@ protected:
 
 TEST_F(LargeDamagedFiles, AGigabyteOfZerosFailsToOpen)
 {
-    WriteFile(path("zeros.mp3"), {});
-    Extend(path("zeros.mp3"), kGigabyte);
+    WriteFile(Path("zeros.mp3"), {});
+    Extend(Path("zeros.mp3"), kGigabyte);
     ExpectPeakGrowthBelow(100, [&] {
         for (const uint32_t flags : {uint32_t(BASS_STREAM_DECODE), 0u}) {
-            EXPECT_EQ(BASS_StreamCreateFile(false, path("zeros.mp3").c_str(), 0, 0, flags), 0u);
+            EXPECT_EQ(BASS_StreamCreateFile(false, Path("zeros.mp3").c_str(), 0, 0, flags), 0u);
             EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEFORM);
         }
     });
@@ -66,12 +66,12 @@ TEST_F(LargeDamagedFiles, AGigabyteOfZerosFailsToOpen)
 
 TEST_F(LargeDamagedFiles, SoundFollowedByAGigabyteOfZerosPlaysItsSoundAndEnds)
 {
-    QFile::copy(QString::fromStdString(path("sound.mp3")), QString::fromStdString(path("tail.mp3")));
-    Extend(path("tail.mp3"), kGigabyte);
+    QFile::copy(QString::fromStdString(Path("sound.mp3")), QString::fromStdString(Path("tail.mp3")));
+    Extend(Path("tail.mp3"), kGigabyte);
     ExpectPeakGrowthBelow(100, [&] {
         // Played, and with its length counted packet by packet first.
         for (const uint32_t prescan : {0u, uint32_t(BASS_STREAM_PRESCAN)}) {
-            const uint32_t channel = BASS_StreamCreateFile(false, path("tail.mp3").c_str(), 0, 0,
+            const uint32_t channel = BASS_StreamCreateFile(false, Path("tail.mp3").c_str(), 0, 0,
                                                            BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT | prescan);
             ASSERT_NE(channel, 0u) << BASS_ErrorGetCode();
             EXPECT_GE(DecodeToTheEnd(channel), 44100u);
@@ -90,16 +90,16 @@ TEST_F(LargeDamagedFiles, ATagClaimingHundredsOfMegabytesIsReadInPart)
     const unsigned char title[] = {'T', 'I', 'T', '2', 0, 0, 0, 6, 0, 0, 0, 'T', 'i', 't', 'l', 'e'};
     tag.insert(tag.end(), std::begin(title), std::end(title));
     const qint64 soundAt = 10 + 0x0fffffff;
-    WriteFile(path("tag.mp3"), tag);
-    Extend(path("tag.mp3"), soundAt);
+    WriteFile(Path("tag.mp3"), tag);
+    Extend(Path("tag.mp3"), soundAt);
     {
-        QFile file(QString::fromStdString(path("tag.mp3")));
+        QFile file(QString::fromStdString(Path("tag.mp3")));
         ASSERT_TRUE(file.open(QIODevice::Append));
-        const std::vector<unsigned char> sound = ReadFile(path("sound.mp3"));
+        const std::vector<unsigned char> sound = ReadFile(Path("sound.mp3"));
         ASSERT_EQ(file.write(reinterpret_cast<const char*>(sound.data()), qint64(sound.size())), qint64(sound.size()));
     }
     ExpectPeakGrowthBelow(150, [&] {
-        const uint32_t channel = BASS_StreamCreateFile(false, path("tag.mp3").c_str(), 0, 0, BASS_STREAM_DECODE);
+        const uint32_t channel = BASS_StreamCreateFile(false, Path("tag.mp3").c_str(), 0, 0, BASS_STREAM_DECODE);
         ASSERT_NE(channel, 0u) << BASS_ErrorGetCode();
         EXPECT_STREQ(TAGS_Read(channel, "%TITL"), "Title");
         BASS_StreamFree(channel);

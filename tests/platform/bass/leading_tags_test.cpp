@@ -87,10 +87,10 @@ protected:
     void SetUp() override
     {
         NullDeviceTest::SetUp();
-        ASSERT_TRUE(WriteEncoded(path("encoded.mp3"), "libmp3lame", 44100, 2, kFrames, Sine(440, 44100, 0.5)));
-        m_stream = WithoutInfoFrame(ReadFile(path("encoded.mp3")));
+        ASSERT_TRUE(WriteEncoded(Path("encoded.mp3"), "libmp3lame", 44100, 2, kFrames, Sine(440, 44100, 0.5)));
+        m_stream = WithoutInfoFrame(ReadFile(Path("encoded.mp3")));
         ASSERT_FALSE(m_stream.empty());
-        WriteFile(path("bare.mp3"), m_stream);
+        WriteFile(Path("bare.mp3"), m_stream);
     }
 
     std::vector<unsigned char> m_stream;
@@ -115,16 +115,16 @@ TEST_F(LeadingTags, TheStreamPlaysAsWithoutThem)
         {"a thousand tags first", many},
     };
     for (const uint32_t flags : {0u, uint32_t(BASS_STREAM_PRESCAN)}) {
-        const DecodedSample bare = DecodeSample(path("bare.mp3"), flags);
+        const DecodedSample bare = DecodeSample(Path("bare.mp3"), flags);
         EXPECT_NEAR(double(bare.length) / 8 / 44100, 2.0, 0.1);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (flags ? ", prescanned" : ""));
-            WriteLedByTags(path("led.mp3"), c.tags, m_stream);
-            const DecodedSample led = DecodeSample(path("led.mp3"), flags);
+            WriteLedByTags(Path("led.mp3"), c.tags, m_stream);
+            const DecodedSample led = DecodeSample(Path("led.mp3"), flags);
             EXPECT_EQ(led.length, bare.length);
             EXPECT_TRUE(led.start == bare.start);
             EXPECT_TRUE(led.afterSeek == bare.afterSeek);
-            EXPECT_EQ(ReadTitle(path("led.mp3")), c.tags.front().title);
+            EXPECT_EQ(ReadTitle(Path("led.mp3")), c.tags.front().title);
         }
     }
 }
@@ -140,14 +140,14 @@ TEST_F(LeadingTags, TagsClaimingMoreThanTheFileHoldsAreNotSkipped)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteFile(path("lying.mp3"), c.bytes);
-        EXPECT_EQ(BASS_StreamCreateFile(false, path("lying.mp3").c_str(), 0, 0, BASS_STREAM_DECODE), 0u);
+        WriteFile(Path("lying.mp3"), c.bytes);
+        EXPECT_EQ(BASS_StreamCreateFile(false, Path("lying.mp3").c_str(), 0, 0, BASS_STREAM_DECODE), 0u);
         EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEFORM);
     }
     // A tag that claims to run past the end of the file is left to the demuxer, which finds
     // the sound after it as it can.
-    WriteLedByTags(path("lying.mp3"), {{4, 0, "Past the end", kMegabyte, int64_t(m_stream.size()) + 1}}, m_stream);
-    const uint32_t h = BASS_StreamCreateFile(false, path("lying.mp3").c_str(), 0, 0, BASS_STREAM_DECODE);
+    WriteLedByTags(Path("lying.mp3"), {{4, 0, "Past the end", kMegabyte, int64_t(m_stream.size()) + 1}}, m_stream);
+    const uint32_t h = BASS_StreamCreateFile(false, Path("lying.mp3").c_str(), 0, 0, BASS_STREAM_DECODE);
     ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
     EXPECT_GT(BASS_ChannelGetLength(h, BASS_POS_BYTE), 0u);
     BASS_StreamFree(h);
@@ -155,21 +155,21 @@ TEST_F(LeadingTags, TagsClaimingMoreThanTheFileHoldsAreNotSkipped)
 
 TEST_F(LeadingTags, ACoverPictureIsNotHeldWhileTheSongPlays)
 {
-    WriteLedByTags(path("cover.mp3"), {{4, 0, "Cover", 65 * kMegabyte, 0}}, m_stream);
+    WriteLedByTags(Path("cover.mp3"), {{4, 0, "Cover", 65 * kMegabyte, 0}}, m_stream);
     // Played as the player plays a song while it reads the song's tags for its playlist. Only
     // TagLib takes in the picture, once and up to the layer's bound for tags (64 MB).
     ExpectPeakGrowthBelow(100, [&] {
-        const uint32_t playing = BASS_StreamCreateFile(false, path("cover.mp3").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+        const uint32_t playing = BASS_StreamCreateFile(false, Path("cover.mp3").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
         ASSERT_NE(playing, 0u) << BASS_ErrorGetCode();
         ASSERT_TRUE(BASS_ChannelPlay(playing, false));
-        advance(22050);
-        const uint32_t reading = BASS_StreamCreateFile(false, path("cover.mp3").c_str(), 0, 0, BASS_STREAM_DECODE);
+        Advance(22050);
+        const uint32_t reading = BASS_StreamCreateFile(false, Path("cover.mp3").c_str(), 0, 0, BASS_STREAM_DECODE);
         ASSERT_NE(reading, 0u) << BASS_ErrorGetCode();
         for (const char* field : {"%TITL", "%ARTI", "%ALBM"})
             TAGS_Read(reading, field);
         EXPECT_STREQ(TAGS_Read(reading, "%TITL"), "Cover");
         BASS_StreamFree(reading);
-        advance(22050);
+        Advance(22050);
         EXPECT_EQ(BASS_ChannelIsActive(playing), uint32_t(BASS_ACTIVE_PLAYING));
         BASS_StreamFree(playing);
     });

@@ -72,7 +72,7 @@ public:
         syncs.push_back(type);
     }
     HSTREAM Handle() const override { return 1; }
-    size_t count(uint32_t type)
+    size_t Count(uint32_t type)
     {
         std::lock_guard lock(mutex);
         return static_cast<size_t>(std::count(syncs.begin(), syncs.end(), type));
@@ -127,7 +127,7 @@ TEST_F(NetStreamTest, ShoutcastAndHttpServersGiveTagsTitlesAndExactAudio)
                                                   "content-type: audio/wav",
                                                   "icy-metaint:" + std::to_string(kMetaInterval)};
         LoopbackHttpServer server([&](int fd, const LoopbackRequest& request) {
-            EXPECT_EQ(request.header("Icy-MetaData"), "1");
+            EXPECT_EQ(request.Header("Icy-MetaData"), "1");
             std::string reply;
             for (const std::string& h : headers)
                 reply += h + "\r\n";
@@ -143,7 +143,7 @@ TEST_F(NetStreamTest, ShoutcastAndHttpServersGiveTagsTitlesAndExactAudio)
                     break;
                 const int half = static_cast<int>(audio.size() / kMetaInterval / 2);
                 if (block == half)
-                    gate.wait();
+                    gate.Wait();
                 std::string meta;
                 if (block < half + 2)
                     meta = block % 2 ? MetaBlock("") : MetaBlock("StreamTitle='Song A';StreamUrl='';");
@@ -161,7 +161,7 @@ TEST_F(NetStreamTest, ShoutcastAndHttpServersGiveTagsTitlesAndExactAudio)
 
         StatusTexts status_texts;
         int error = -1;
-        auto source = NetSource::Open(server.address(), BASS_STREAM_STATUS, &StatusTexts::Proc, &status_texts, error);
+        auto source = NetSource::Open(server.Address(), BASS_STREAM_STATUS, &StatusTexts::Proc, &status_texts, error);
         ASSERT_TRUE(source);
         EXPECT_EQ(error, 0);
         EXPECT_EQ(source->Format().rate, 44100u);
@@ -179,7 +179,7 @@ TEST_F(NetStreamTest, ShoutcastAndHttpServersGiveTagsTitlesAndExactAudio)
 
         CountingEvents events;
         source->Attach(&events);
-        gate.open();
+        gate.Open();
 
         std::vector<float> got;
         std::vector<float> block(4096 * 2);
@@ -192,7 +192,7 @@ TEST_F(NetStreamTest, ShoutcastAndHttpServersGiveTagsTitlesAndExactAudio)
         ASSERT_EQ(got.size(), frames * 2);
         for (size_t i = 0; i < got.size(); ++i)
             ASSERT_EQ(got[i], PatternSample(i) / 32768.0f) << i;
-        EXPECT_EQ(events.count(BASS_SYNC_META), 2u); // Song B and Song C
+        EXPECT_EQ(events.Count(BASS_SYNC_META), 2u); // Song B and Song C
         EXPECT_STREQ(source->Tags(BASS_TAG_META), "StreamTitle='Song C';StreamUrl='';");
         source.reset();
         std::lock_guard lock(status_texts.mutex);
@@ -221,7 +221,7 @@ TEST_F(NetStreamTest, StreamCreateUrlGivesAChannelWithTagsAndSyncs)
             at += n;
             // Enough before the gate for the demuxer's probe and the first buffer.
             if (block == 24)
-                gate.wait();
+                gate.Wait();
             const char* title = block < 24 ? "StreamTitle='A';" : "StreamTitle='B';";
             if (!LoopbackHttpServer::Send(fd, MetaBlock(title)))
                 return;
@@ -229,7 +229,7 @@ TEST_F(NetStreamTest, StreamCreateUrlGivesAChannelWithTagsAndSyncs)
     });
     StatusTexts texts;
     const HSTREAM stream =
-        BASS_StreamCreateURL(server.address().c_str(), 0, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT | BASS_STREAM_STATUS,
+        BASS_StreamCreateURL(server.Address().c_str(), 0, BASS_STREAM_DECODE | BASS_SAMPLE_FLOAT | BASS_STREAM_STATUS,
                              &StatusTexts::Proc, &texts);
     ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
     EXPECT_EQ(BASS_ChannelGetLength(stream, BASS_POS_BYTE), ~uint64_t(0)); // live: no length
@@ -242,7 +242,7 @@ TEST_F(NetStreamTest, StreamCreateUrlGivesAChannelWithTagsAndSyncs)
     EXPECT_EQ(SplitBlock(BASS_ChannelGetTags(stream, BASS_TAG_META)), (std::vector<std::string>{"StreamTitle='A';"}));
     std::atomic<int> syncs{0};
     ASSERT_NE(BASS_ChannelSetSync(stream, BASS_SYNC_META, 0, &CountSync, &syncs), 0u);
-    gate.open();
+    gate.Open();
 
     std::vector<float> block(4096);
     size_t floats = 0;
@@ -267,8 +267,8 @@ TEST_F(NetStreamTest, StreamCreateUrlGivesAChannelWithTagsAndSyncs)
 TEST_F(NetStreamTest, ChainedOggRaisesTheOggSync)
 {
     test::TempProgramFolder folder;
-    const std::string first = folder.file("a.ogg").toStdString();
-    const std::string second = folder.file("b.ogg").toStdString();
+    const std::string first = folder.File("a.ogg").toStdString();
+    const std::string second = folder.File("b.ogg").toStdString();
     if (!test::WriteEncoded(first, "libvorbis", kRate, 2, kRate, test::Sine(440, kRate, 0.5))
         || !test::WriteEncoded(second, "libvorbis", kRate, 2, kRate, test::Sine(880, kRate, 0.5)))
         GTEST_SKIP() << "no Vorbis encoder";
@@ -280,11 +280,11 @@ TEST_F(NetStreamTest, ChainedOggRaisesTheOggSync)
         LoopbackHttpServer::Send(fd, "HTTP/1.0 200 OK\r\ncontent-type: application/ogg\r\n\r\n");
         const size_t half = test::ReadFile(first).size();
         LoopbackHttpServer::Send(fd, chained.data(), half);
-        gate.wait();
+        gate.Wait();
         LoopbackHttpServer::Send(fd, chained.data() + half, chained.size() - half);
     });
     int error = 0;
-    auto source = NetSource::Open(server.address(), 0, nullptr, nullptr, error);
+    auto source = NetSource::Open(server.Address(), 0, nullptr, nullptr, error);
     ASSERT_TRUE(source) << error;
     EXPECT_EQ(source->Format().ctype, static_cast<uint32_t>(BASS_CTYPE_STREAM_OGG));
     ASSERT_TRUE(source->Tags(BASS_TAG_OGG));
@@ -294,14 +294,14 @@ TEST_F(NetStreamTest, ChainedOggRaisesTheOggSync)
     }));
     CountingEvents events;
     source->Attach(&events);
-    gate.open();
+    gate.Open();
     std::vector<float> block(4096 * 2);
     size_t frames = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!source->Ended() && std::chrono::steady_clock::now() < deadline)
         frames += source->Read(block.data(), 4096);
     EXPECT_NEAR(static_cast<double>(frames), 2.0 * kRate, kRate * 0.05);
-    EXPECT_EQ(events.count(BASS_SYNC_OGG_CHANGE), 1u);
+    EXPECT_EQ(events.Count(BASS_SYNC_OGG_CHANGE), 1u);
 }
 
 TEST_F(NetStreamTest, RefusedConnectionFailsWithNoConnection)
@@ -324,7 +324,7 @@ TEST_F(NetStreamTest, SilentServerTimesOut)
         }
     });
     int error = 0;
-    EXPECT_FALSE(NetSource::Open(server.address(), 0, nullptr, nullptr, error));
+    EXPECT_FALSE(NetSource::Open(server.Address(), 0, nullptr, nullptr, error));
     EXPECT_EQ(error, BASS_ERROR_TIMEOUT);
 }
 
@@ -345,21 +345,21 @@ TEST_F(NetStreamTest, StopEndsTheOpeningWhereverItWaits)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::SilentStation station(c.head);
-        ASSERT_TRUE(station.listening());
+        ASSERT_TRUE(station.Listening());
         std::stop_source stop;
         HSTREAM handle = 1;
         int error = 0;
         std::thread opening([&] {
             handle =
-                StreamCreateURL(station.address("/stream", c.scheme).c_str(), 0, nullptr, nullptr, stop.get_token());
+                StreamCreateURL(station.Address("/stream", c.scheme).c_str(), 0, nullptr, nullptr, stop.get_token());
             error = BASS_ErrorGetCode();
         });
-        EXPECT_TRUE(station.waitUntilConnected());
+        EXPECT_TRUE(station.WaitUntilConnected());
         stop.request_stop();
         opening.join();
         EXPECT_EQ(handle, 0u);
         EXPECT_EQ(error, BASS_ERROR_NONET);
-        EXPECT_TRUE(station.waitUntilClientLeft());
+        EXPECT_TRUE(station.WaitUntilClientLeft());
     }
 }
 
@@ -383,7 +383,7 @@ TEST_F(NetStreamTest, UnacceptableRepliesAreRefused)
     for (const auto& c : cases) {
         LoopbackHttpServer server([&](int fd, const LoopbackRequest&) { LoopbackHttpServer::Send(fd, c.reply); });
         int error = 0;
-        EXPECT_FALSE(NetSource::Open(server.address(), 0, nullptr, nullptr, error)) << c.name;
+        EXPECT_FALSE(NetSource::Open(server.Address(), 0, nullptr, nullptr, error)) << c.name;
         EXPECT_EQ(error, c.error) << c.name;
     }
 }

@@ -28,15 +28,15 @@ using BassPlayback = NullDeviceTest;
 
 TEST_F(BassPlayback, ErrorCodesOfOpeningAndPlaying)
 {
-    EXPECT_EQ(BASS_StreamCreateFile(false, path("missing.wav").c_str(), 0, 0, 0), 0u);
+    EXPECT_EQ(BASS_StreamCreateFile(false, Path("missing.wav").c_str(), 0, 0, 0), 0u);
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEOPEN);
 
-    WriteFile(path("noise.mp3"), std::vector<unsigned char>(4000, 0x5a));
-    EXPECT_EQ(BASS_StreamCreateFile(false, path("noise.mp3").c_str(), 0, 0, 0), 0u);
+    WriteFile(Path("noise.mp3"), std::vector<unsigned char>(4000, 0x5a));
+    EXPECT_EQ(BASS_StreamCreateFile(false, Path("noise.mp3").c_str(), 0, 0, 0), 0u);
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEFORM);
 
-    WriteWav(path("a.wav"), 44100, 2, 4410, Sine(440, 44100));
-    HSTREAM decoder = BASS_StreamCreateFile(false, path("a.wav").c_str(), 0, 0, BASS_STREAM_DECODE);
+    WriteWav(Path("a.wav"), 44100, 2, 4410, Sine(440, 44100));
+    HSTREAM decoder = BASS_StreamCreateFile(false, Path("a.wav").c_str(), 0, 0, BASS_STREAM_DECODE);
     ASSERT_NE(decoder, 0u);
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_OK);
     EXPECT_FALSE(BASS_ChannelPlay(decoder, false));
@@ -65,8 +65,8 @@ TEST_F(BassPlayback, LengthsAndConversionsUseTheChannelFormat)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " channels, flags " << c.flags);
-        WriteWav(path("one.wav"), c.rate, c.channels, c.rate, Sine(440, c.rate, 0.5));
-        HSTREAM h = BASS_StreamCreateFile(false, path("one.wav").c_str(), 0, 0, c.flags);
+        WriteWav(Path("one.wav"), c.rate, c.channels, c.rate, Sine(440, c.rate, 0.5));
+        HSTREAM h = BASS_StreamCreateFile(false, Path("one.wav").c_str(), 0, 0, c.flags);
         ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
         EXPECT_EQ(BASS_ChannelGetLength(h, BASS_POS_BYTE), c.bytesPerSecond);
         EXPECT_EQ(BASS_ChannelSeconds2Bytes(h, 1.0), c.bytesPerSecond);
@@ -78,25 +78,25 @@ TEST_F(BassPlayback, LengthsAndConversionsUseTheChannelFormat)
         EXPECT_EQ(info.freq, c.rate);
         EXPECT_EQ(info.chans, c.channels);
         EXPECT_EQ(info.flags & BASS_SAMPLE_FLOAT, c.flags & BASS_SAMPLE_FLOAT);
-        EXPECT_STREQ(info.filename, path("one.wav").c_str());
+        EXPECT_STREQ(info.filename, Path("one.wav").c_str());
         BASS_StreamFree(h);
     }
 }
 
 TEST_F(BassPlayback, PlayedFileEndsAfterItsTailWasHeard)
 {
-    WriteWav(path("short.wav"), 44100, 2, 11025, Square(100, 44100, 0.5));
-    HSTREAM h = BASS_StreamCreateFile(false, path("short.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+    WriteWav(Path("short.wav"), 44100, 2, 11025, Square(100, 44100, 0.5));
+    HSTREAM h = BASS_StreamCreateFile(false, Path("short.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
     ASSERT_TRUE(BASS_ChannelPlay(h, false));
     EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_PLAYING));
 
-    advance(8820); // 0.2 s
+    Advance(8820); // 0.2 s
     EXPECT_EQ(BASS_ChannelGetPosition(h, BASS_POS_BYTE), 8820u * 8);
     EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_PLAYING));
 
     // Pausing the output never ends a channel, however long the pause.
     BASS_Pause();
-    advance(44100);
+    Advance(44100);
     EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_PLAYING));
     EXPECT_EQ(BASS_ChannelGetPosition(h, BASS_POS_BYTE), 8820u * 8);
     EXPECT_NE(BASS_ChannelGetLevel(h), 0u);   // still reported while paused
@@ -104,10 +104,10 @@ TEST_F(BassPlayback, PlayedFileEndsAfterItsTailWasHeard)
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_START);
     BASS_Start();
 
-    std::vector<float> out = advance(2205); // exactly to the end
+    std::vector<float> out = Advance(2205); // exactly to the end
     EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_PLAYING));
     EXPECT_NE(out.back(), 0.0f);
-    out = advance(10);
+    out = Advance(10);
     EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_STOPPED));
     EXPECT_EQ(out[0], 0.0f);
     EXPECT_EQ(BASS_ChannelGetPosition(h, BASS_POS_BYTE), BASS_ChannelGetLength(h, BASS_POS_BYTE));
@@ -116,13 +116,13 @@ TEST_F(BassPlayback, PlayedFileEndsAfterItsTailWasHeard)
 TEST_F(BassPlayback, SeekingPlaysFromTheNewPosition)
 {
     const uint64_t period = 1000;
-    WriteWav(path("ramp.wav"), 44100, 2, 44100, Ramp(period), true);
-    HSTREAM h = BASS_StreamCreateFile(false, path("ramp.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+    WriteWav(Path("ramp.wav"), 44100, 2, 44100, Ramp(period), true);
+    HSTREAM h = BASS_StreamCreateFile(false, Path("ramp.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
     ASSERT_TRUE(BASS_ChannelPlay(h, false));
-    advance(3000);
+    Advance(3000);
     ASSERT_TRUE(BASS_ChannelSetPosition(h, 20250 * 8, BASS_POS_BYTE));
     EXPECT_EQ(BASS_ChannelGetPosition(h, BASS_POS_BYTE), 20250u * 8);
-    std::vector<float> out = advance(4);
+    std::vector<float> out = Advance(4);
     EXPECT_FLOAT_EQ(out[0], float(Ramp(period)(20250, 0)));
     EXPECT_FLOAT_EQ(out[6], float(Ramp(period)(20253, 0)));
 
@@ -132,8 +132,8 @@ TEST_F(BassPlayback, SeekingPlaysFromTheNewPosition)
 
 TEST_F(BassPlayback, DspCallbacksRunByPriorityHigherFirst)
 {
-    WriteWav(path("a.wav"), 44100, 2, 4410, Sine(440, 44100));
-    HSTREAM h = BASS_StreamCreateFile(false, path("a.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+    WriteWav(Path("a.wav"), 44100, 2, 4410, Sine(440, 44100));
+    HSTREAM h = BASS_StreamCreateFile(false, Path("a.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
     DspLog log;
     std::pair<DspLog*, int> p1{&log, 1}, p5{&log, 5}, p3{&log, 3}, p3b{&log, 33};
     BASS_ChannelSetDSP(h, Tagger, &p1, 1);
@@ -141,7 +141,7 @@ TEST_F(BassPlayback, DspCallbacksRunByPriorityHigherFirst)
     HDSP removed = BASS_ChannelSetDSP(h, Tagger, &p3, 3);
     BASS_ChannelSetDSP(h, Tagger, &p3b, 3);
     ASSERT_TRUE(BASS_ChannelPlay(h, false));
-    advance(100);
+    Advance(100);
     EXPECT_EQ(log.calls, (std::vector<int>{5, 3, 33, 1}));
 
     EXPECT_TRUE(BASS_ChannelRemoveDSP(h, removed));
@@ -150,22 +150,22 @@ TEST_F(BassPlayback, DspCallbacksRunByPriorityHigherFirst)
     EXPECT_FALSE(BASS_ChannelRemoveDSP(h, 0));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_HANDLE);
     log.calls.clear();
-    advance(100);
+    Advance(100);
     EXPECT_EQ(log.calls, (std::vector<int>{5, 33, 1}));
 }
 
 TEST_F(BassPlayback, FlatChainLeavesSamplesBitIdentical)
 {
     const uint32_t frames = 5000;
-    WriteWav(path("ramp.wav"), 44100, 2, frames, Ramp(777), true);
-    HSTREAM h = BASS_StreamCreateFile(false, path("ramp.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+    WriteWav(Path("ramp.wav"), 44100, 2, frames, Ramp(777), true);
+    HSTREAM h = BASS_StreamCreateFile(false, Path("ramp.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
     for (int i = 0; i < 10; ++i)
         BASS_ChannelSetDSP(h, Nothing, nullptr, i);
     HFX fx = BASS_ChannelSetFX(h, BASS_FX_BFX_DAMP, 4);
     ASSERT_NE(fx, 0u);
     ASSERT_TRUE(BASS_ChannelRemoveFX(h, fx));
     ASSERT_TRUE(BASS_ChannelPlay(h, false));
-    std::vector<float> out = advance(frames);
+    std::vector<float> out = Advance(frames);
     for (uint32_t f = 0; f < frames; ++f) {
         ASSERT_EQ(out[2 * f], float(Ramp(777)(f, 0))) << f;
         ASSERT_EQ(out[2 * f + 1], float(Ramp(777)(f, 1))) << f;
@@ -174,10 +174,10 @@ TEST_F(BassPlayback, FlatChainLeavesSamplesBitIdentical)
 
 TEST_F(BassPlayback, FftPeakOfASineLandsInItsBin)
 {
-    WriteWav(path("sine.wav"), 44100, 2, 44100, Sine(1000, 44100, 0.8), true);
-    HSTREAM h = BASS_StreamCreateFile(false, path("sine.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+    WriteWav(Path("sine.wav"), 44100, 2, 44100, Sine(1000, 44100, 0.8), true);
+    HSTREAM h = BASS_StreamCreateFile(false, Path("sine.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
     ASSERT_TRUE(BASS_ChannelPlay(h, false));
-    advance(22050);
+    Advance(22050);
     std::vector<float> bins(512);
     ASSERT_EQ(BASS_ChannelGetData(h, bins.data(), BASS_DATA_FFT1024), 2048u);
     auto peak = std::max_element(bins.begin(), bins.end()) - bins.begin();
@@ -201,14 +201,14 @@ TEST_F(BassPlayback, FftPeakOfASineLandsInItsBin)
 
 TEST_F(BassPlayback, LevelPacksLeftLowAndRightHigh)
 {
-    WriteWav(path("square.wav"), 44100, 2, 44100, [](uint64_t f, uint32_t c) {
+    WriteWav(Path("square.wav"), 44100, 2, 44100, [](uint64_t f, uint32_t c) {
         double v = (f / 50) % 2 ? 1.0 : -1.0;
         return c == 0 ? v : v / 2;
     });
-    HSTREAM h = BASS_StreamCreateFile(false, path("square.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+    HSTREAM h = BASS_StreamCreateFile(false, Path("square.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
     EXPECT_EQ(BASS_ChannelGetLevel(h), 0u); // not playing
     ASSERT_TRUE(BASS_ChannelPlay(h, false));
-    advance(4410);
+    Advance(4410);
     uint32_t level = BASS_ChannelGetLevel(h);
     EXPECT_EQ(level & 0xffff, 32768u);
     EXPECT_EQ(level >> 16, 16384u);
@@ -216,8 +216,8 @@ TEST_F(BassPlayback, LevelPacksLeftLowAndRightHigh)
 
 TEST_F(BassPlayback, DecodingChannelGivesTheFileSamples)
 {
-    WriteWav(path("ramp.wav"), 44100, 1, 3000, Ramp(300));
-    HSTREAM h = BASS_StreamCreateFile(false, path("ramp.wav").c_str(), 0, 0, BASS_STREAM_DECODE);
+    WriteWav(Path("ramp.wav"), 44100, 1, 3000, Ramp(300));
+    HSTREAM h = BASS_StreamCreateFile(false, Path("ramp.wav").c_str(), 0, 0, BASS_STREAM_DECODE);
     std::vector<int16_t> samples(4000);
     uint32_t got = BASS_ChannelGetData(h, samples.data(), 8000);
     EXPECT_EQ(got, 6000u);
@@ -247,8 +247,8 @@ void HalveInt16(HDSP, HCHANNEL, void* buffer, uint32_t length, void* user)
 TEST_F(BassPlayback, WithoutFloatDspA16BitChannelGivesItsOwnFormat)
 {
     BASS_SetConfig(BASS_CONFIG_FLOATDSP, 0);
-    WriteWav(path("dc.wav"), 44100, 2, 1000, [](uint64_t, uint32_t) { return 0.5; });
-    HSTREAM h = BASS_StreamCreateFile(false, path("dc.wav").c_str(), 0, 0, BASS_STREAM_DECODE);
+    WriteWav(Path("dc.wav"), 44100, 2, 1000, [](uint64_t, uint32_t) { return 0.5; });
+    HSTREAM h = BASS_StreamCreateFile(false, Path("dc.wav").c_str(), 0, 0, BASS_STREAM_DECODE);
     Seen seen;
     BASS_ChannelSetDSP(h, HalveInt16, &seen, 0);
     std::vector<int16_t> out(2000);
@@ -281,7 +281,7 @@ TEST_F(BassPlayback, UserStreamsPlayWhatTheirProcedureGives)
     uint32_t left = 300;
     HSTREAM h = BASS_StreamCreate(44100, 2, 0, ShortProc, &left);
     ASSERT_TRUE(BASS_ChannelPlay(h, false));
-    std::vector<float> out = advance(400);
+    std::vector<float> out = Advance(400);
     EXPECT_EQ(out[0], 0.25f);
     EXPECT_EQ(out[2 * 299 + 1], 0.25f);
     EXPECT_EQ(out[2 * 300], 0.0f);
@@ -294,10 +294,10 @@ TEST_F(BassPlayback, OtherRatesAreResampledToTheOutput)
 {
     // A 9 kHz tone at 22050 Hz, heard at 44100 Hz: every output frame lies on the tone (linear
     // interpolation would be off by up to a third of the amplitude between input frames).
-    WriteWav(path("low.wav"), 22050, 1, 22050, Sine(9000, 22050, 0.5), true);
-    HSTREAM h = BASS_StreamCreateFile(false, path("low.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+    WriteWav(Path("low.wav"), 22050, 1, 22050, Sine(9000, 22050, 0.5), true);
+    HSTREAM h = BASS_StreamCreateFile(false, Path("low.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
     ASSERT_TRUE(BASS_ChannelPlay(h, false));
-    std::vector<float> out = advance(22050);
+    std::vector<float> out = Advance(22050);
     const double frames = double(BASS_ChannelGetPosition(h, BASS_POS_BYTE) / 4);
     EXPECT_NEAR(frames, 11025, 2);
     double worst = 0;
@@ -306,7 +306,7 @@ TEST_F(BassPlayback, OtherRatesAreResampledToTheOutput)
         worst = std::max({worst, std::abs(out[2 * k] - expected), std::abs(out[2 * k + 1] - expected)});
     }
     EXPECT_LT(worst, 2e-3);
-    advance(22100);
+    Advance(22100);
     EXPECT_EQ(BASS_ChannelIsActive(h), uint32_t(BASS_ACTIVE_STOPPED));
 }
 
@@ -318,22 +318,22 @@ TEST_F(BassPlayback, UpsampledStreamsPlayWithoutGapsWhateverTheDevicePeriod)
     // from silence at the start has passed.
     for (uint32_t rate : {32000u, 22050u, 8000u}) {
         WriteWav(
-            path("dc.wav"), rate, 1, rate, [](uint64_t, uint32_t) { return 0.5; }, true);
-        HSTREAM whole = BASS_StreamCreateFile(false, path("dc.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+            Path("dc.wav"), rate, 1, rate, [](uint64_t, uint32_t) { return 0.5; }, true);
+        HSTREAM whole = BASS_StreamCreateFile(false, Path("dc.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
         ASSERT_TRUE(BASS_ChannelPlay(whole, false));
-        const std::vector<float> reference = advance(3000);
+        const std::vector<float> reference = Advance(3000);
         BASS_StreamFree(whole);
         const size_t onset = 2 * 64 * 44100 / rate; // samples of the first 64 input frames
         for (size_t i = onset; i < reference.size(); ++i)
             ASSERT_NEAR(reference[i], 0.5f, 1e-4) << rate << " Hz, sample " << i;
         for (uint32_t period : {1u, 441u, 1024u}) {
             SCOPED_TRACE(testing::Message() << rate << " Hz, periods of " << period << " frames");
-            HSTREAM h = BASS_StreamCreateFile(false, path("dc.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+            HSTREAM h = BASS_StreamCreateFile(false, Path("dc.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
             ASSERT_TRUE(BASS_ChannelPlay(h, false));
             const uint32_t cycles = period == 1 ? 3000 : 20;
             std::vector<float> heard;
             for (uint32_t c = 0; c < cycles; ++c)
-                for (float v : advance(period))
+                for (float v : Advance(period))
                     heard.push_back(v);
             const size_t common = std::min(heard.size(), reference.size());
             EXPECT_TRUE(std::equal(heard.begin(), heard.begin() + long(common), reference.begin()));
@@ -355,10 +355,10 @@ TEST_F(BassPlayback, SurroundChannelsFoldToTheirSidesOfTheStereoMix)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "channel " << c.channel);
         WriteWav(
-            path("six.wav"), 44100, 6, 4410, [&](uint64_t, uint32_t ch) { return ch == c.channel ? 0.5 : 0.0; }, true);
-        HSTREAM h = BASS_StreamCreateFile(false, path("six.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+            Path("six.wav"), 44100, 6, 4410, [&](uint64_t, uint32_t ch) { return ch == c.channel ? 0.5 : 0.0; }, true);
+        HSTREAM h = BASS_StreamCreateFile(false, Path("six.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
         ASSERT_TRUE(BASS_ChannelPlay(h, false));
-        std::vector<float> out = advance(100);
+        std::vector<float> out = Advance(100);
         EXPECT_EQ(out[20] > 0.05f, c.left);
         EXPECT_EQ(out[21] > 0.05f, c.right);
         if (c.left && c.right) {
@@ -368,10 +368,10 @@ TEST_F(BassPlayback, SurroundChannelsFoldToTheirSidesOfTheStereoMix)
     }
     // All six at full scale never exceed full scale on either side.
     WriteWav(
-        path("six.wav"), 44100, 6, 4410, [](uint64_t, uint32_t) { return 1.0; }, true);
-    HSTREAM h = BASS_StreamCreateFile(false, path("six.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+        Path("six.wav"), 44100, 6, 4410, [](uint64_t, uint32_t) { return 1.0; }, true);
+    HSTREAM h = BASS_StreamCreateFile(false, Path("six.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
     ASSERT_TRUE(BASS_ChannelPlay(h, false));
-    std::vector<float> out = advance(100);
+    std::vector<float> out = Advance(100);
     EXPECT_NEAR(out[20], 1.0f, 1e-5);
     EXPECT_NEAR(out[21], 1.0f, 1e-5);
 }
@@ -379,12 +379,12 @@ TEST_F(BassPlayback, SurroundChannelsFoldToTheirSidesOfTheStereoMix)
 TEST_F(BassPlayback, VolumeAndPanApplyWhenMixing)
 {
     WriteWav(
-        path("dc.wav"), 44100, 2, 44100, [](uint64_t, uint32_t) { return 0.5; }, true);
-    HSTREAM h = BASS_StreamCreateFile(false, path("dc.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+        Path("dc.wav"), 44100, 2, 44100, [](uint64_t, uint32_t) { return 0.5; }, true);
+    HSTREAM h = BASS_StreamCreateFile(false, Path("dc.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
     ASSERT_TRUE(BASS_ChannelSetAttribute(h, BASS_ATTRIB_VOL, 0.5f));
     ASSERT_TRUE(BASS_ChannelSetAttribute(h, BASS_ATTRIB_PAN, -0.5f));
     ASSERT_TRUE(BASS_ChannelPlay(h, false));
-    std::vector<float> out = advance(100);
+    std::vector<float> out = Advance(100);
     EXPECT_FLOAT_EQ(out[0], 0.25f);  // left: volume only
     EXPECT_FLOAT_EQ(out[1], 0.125f); // right: volume and half pan
     float value = 0;

@@ -23,7 +23,7 @@ void Count(HDSP, HCHANNEL, void*, uint32_t length, void* user)
 TEST(BassRealTime, NullDevicePlaysAFileToItsEnd)
 {
     TempProgramFolder folder;
-    const std::string file = folder.file("short.wav").toStdString();
+    const std::string file = folder.File("short.wav").toStdString();
     WriteWav(file, 44100, 2, 4410, Sine(440, 44100, 0.5));
     ASSERT_TRUE(BASS_Init(0, 44100, 0, nullptr, nullptr));
     BASS_SetConfig(BASS_CONFIG_FLOATDSP, 1);
@@ -67,7 +67,7 @@ TEST(BassRealTime, DefaultOutputOpensThroughSdl)
 
     // A short file plays to its end through SDL's callback thread, resampled to 48 kHz.
     TempProgramFolder folder;
-    const std::string file = folder.file("short.wav").toStdString();
+    const std::string file = folder.File("short.wav").toStdString();
     WriteWav(file, 44100, 1, 4410, Sine(440, 44100, 0.5));
     HSTREAM h = BASS_StreamCreateFile(false, file.c_str(), 0, 0, 0);
     ASSERT_TRUE(BASS_ChannelPlay(h, false));

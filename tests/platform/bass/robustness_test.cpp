@@ -40,12 +40,12 @@ using BassRobustness = NullDeviceTest;
 TEST_F(BassRobustness, DamagedFilesFailCleanlyOrPlayToTheirEnd)
 {
     std::vector<Fixture> fixtures;
-    WriteWav(path("f.wav"), 22050, 2, 22050, Sine(300, 22050, 0.5));
-    fixtures.push_back({"f.wav", false, ReadFile(path("f.wav"))});
-    if (WriteEncoded(path("f.mp3"), "libmp3lame", 44100, 2, 22050, Sine(300, 44100, 0.5)))
-        fixtures.push_back({"f.mp3", false, ReadFile(path("f.mp3"))});
-    if (WriteEncoded(path("f.ogg"), "libvorbis", 44100, 2, 22050, Sine(300, 44100, 0.5)))
-        fixtures.push_back({"f.ogg", false, ReadFile(path("f.ogg"))});
+    WriteWav(Path("f.wav"), 22050, 2, 22050, Sine(300, 22050, 0.5));
+    fixtures.push_back({"f.wav", false, ReadFile(Path("f.wav"))});
+    if (WriteEncoded(Path("f.mp3"), "libmp3lame", 44100, 2, 22050, Sine(300, 44100, 0.5)))
+        fixtures.push_back({"f.mp3", false, ReadFile(Path("f.mp3"))});
+    if (WriteEncoded(Path("f.ogg"), "libvorbis", 44100, 2, 22050, Sine(300, 44100, 0.5)))
+        fixtures.push_back({"f.ogg", false, ReadFile(Path("f.ogg"))});
     fixtures.push_back({"f.mod", true, MakeMod("damaged", 4)});
     fixtures.push_back({"f.xm", true, MakeXm("damaged", {"one", "two"})});
     ASSERT_EQ(fixtures.size(), 5u) << "an encoder is missing";
@@ -55,7 +55,7 @@ TEST_F(BassRobustness, DamagedFilesFailCleanlyOrPlayToTheirEnd)
         int variant = 0;
         for (const auto& bytes : Damaged(fixture.bytes)) {
             SCOPED_TRACE(fixture.name + " variant " + std::to_string(variant++));
-            const std::string file = path("damaged_" + fixture.name);
+            const std::string file = Path("damaged_" + fixture.name);
             WriteFile(file, bytes);
             for (bool decoding : {true, false}) {
                 uint32_t flags = BASS_SAMPLE_FLOAT | (decoding ? uint32_t(BASS_STREAM_DECODE) : 0u);
@@ -84,7 +84,7 @@ TEST_F(BassRobustness, DamagedFilesFailCleanlyOrPlayToTheirEnd)
                     }
                 } else {
                     ASSERT_TRUE(BASS_ChannelPlay(h, false));
-                    advance(44100);
+                    Advance(44100);
                     std::vector<float> bins(512);
                     BASS_ChannelGetData(h, bins.data(), BASS_DATA_FFT1024);
                     BASS_ChannelGetLevel(h);
@@ -109,11 +109,11 @@ TEST_F(BassRobustness, NonFiniteSamplesOfADamagedFloatFilePlayAsSilence)
     // At the output rate the frames go straight to the mix; at another rate through the resampler.
     for (uint32_t rate : {44100u, 48000u}) {
         SCOPED_TRACE(rate);
-        WriteWav(path("nan.wav"), rate, 2, 4000, damaged, true);
-        HSTREAM h = BASS_StreamCreateFile(false, path("nan.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
+        WriteWav(Path("nan.wav"), rate, 2, 4000, damaged, true);
+        HSTREAM h = BASS_StreamCreateFile(false, Path("nan.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT);
         ASSERT_NE(h, 0u);
         ASSERT_TRUE(BASS_ChannelPlay(h, false));
-        const std::vector<float> out = advance(4000);
+        const std::vector<float> out = Advance(4000);
         float loudest = 0;
         for (size_t i = 0; i < out.size(); ++i) {
             ASSERT_TRUE(std::isfinite(out[i])) << i;

@@ -12,7 +12,7 @@
 
 namespace morvex::test {
 
-bool SoundServer::start()
+bool SoundServer::Start()
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
     if (program.isEmpty() || !m_dir.isValid())
@@ -35,7 +35,7 @@ bool SoundServer::start()
     return QFileInfo::exists(socket);
 }
 
-void SoundServer::stop()
+void SoundServer::Stop()
 {
     if (m_daemon.state() == QProcess::NotRunning)
         return;

@@ -1,5 +1,5 @@
 // A PulseAudio daemon of one test alone, with one null sink "TestOutput" (44.1 kHz): started
-// when Debian's pulseaudio is installed, ended with the test or by stop(). Once started, this
+// when Debian's pulseaudio is installed, ended with the test or by Stop(). Once started, this
 // process's SDL and sound server clients go to it.
 #pragma once
 
@@ -10,10 +10,10 @@ namespace morvex::test {
 
 class SoundServer {
 public:
-    bool start();
+    bool Start();
     // Ends the daemon at once, as a crash would.
-    void stop();
-    ~SoundServer() { stop(); }
+    void Stop();
+    ~SoundServer() { Stop(); }
 
 private:
     QTemporaryDir m_dir;

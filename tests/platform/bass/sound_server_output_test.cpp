@@ -99,10 +99,10 @@ protected:
     {
         if (SDL_WasInit(SDL_INIT_AUDIO) != 0)
             GTEST_SKIP() << "SDL audio already runs on another driver in this process";
-        if (!m_server.start())
+        if (!m_server.Start())
             GTEST_SKIP() << "no PulseAudio daemon could be started";
         ASSERT_TRUE(BASS_Init(-1, 48000, 0, nullptr, nullptr)) << BASS_ErrorGetCode();
-        m_file = m_folder.file("tone.wav").toStdString();
+        m_file = m_folder.File("tone.wav").toStdString();
         test::WriteWav(m_file, 44100, 1, 44100, test::Sine(440, 44100, 0.5)); // 1 s
     }
     void TearDown() override { BASS_Free(); }
@@ -225,7 +225,7 @@ TEST_F(SoundServerOutput, StreamsMoveOnAndEndWhenTheServerGoesAway)
     const HSTREAM h = BASS_StreamCreateFile(false, m_file.c_str(), 0, 0, 0);
     ASSERT_TRUE(BASS_ChannelPlay(h, false));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    m_server.stop();
+    m_server.Stop();
     EXPECT_TRUE(WaitStopped(h, std::chrono::seconds(5)));
     EXPECT_EQ(BASS_ChannelGetPosition(h, BASS_POS_BYTE), 44100u * 2);
     EXPECT_TRUE(BASS_Pause());

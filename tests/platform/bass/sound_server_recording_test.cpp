@@ -152,7 +152,7 @@ TEST(SoundServerRecording, MonitorIsAnInputAndARecordingKeepsEverySample)
     if (SDL_WasInit(SDL_INIT_AUDIO) != 0)
         GTEST_SKIP() << "SDL audio already runs on another driver in this process";
     SoundServer server;
-    if (!server.start())
+    if (!server.Start())
         GTEST_SKIP() << "no PulseAudio daemon could be started";
 
     // "What you hear": the output's monitor, by its description.

@@ -17,9 +17,9 @@ void CountFrames(HDSP, HCHANNEL, void*, uint32_t length, void* user)
 
 TEST_F(BassTempo, FiftyPercentFasterAdvancesSongTimeOneAndAHalfSecondsPerSecond)
 {
-    WriteWav(path("long.wav"), 44100, 2, 44100 * 5, Sine(440, 44100, 0.5));
+    WriteWav(Path("long.wav"), 44100, 2, 44100 * 5, Sine(440, 44100, 0.5));
     HSTREAM source =
-        BASS_StreamCreateFile(false, path("long.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
+        BASS_StreamCreateFile(false, Path("long.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
     HSTREAM tempo = BASS_FX_TempoCreate(source, BASS_FX_FREESOURCE);
     ASSERT_NE(tempo, 0u) << BASS_ErrorGetCode();
     EXPECT_EQ(BASS_ChannelGetLength(tempo, BASS_POS_BYTE), 44100u * 5 * 8);
@@ -30,7 +30,7 @@ TEST_F(BassTempo, FiftyPercentFasterAdvancesSongTimeOneAndAHalfSecondsPerSecond)
     uint64_t dspFrames = 0;
     BASS_ChannelSetDSP(tempo, CountFrames, &dspFrames, 2);
     ASSERT_TRUE(BASS_ChannelPlay(tempo, false));
-    advance(44100);
+    Advance(44100);
     EXPECT_EQ(dspFrames, 44100u);
     double seconds = BASS_ChannelBytes2Seconds(tempo, BASS_ChannelGetPosition(tempo, BASS_POS_BYTE));
     EXPECT_NEAR(seconds, 1.5, 0.02);
@@ -38,7 +38,7 @@ TEST_F(BassTempo, FiftyPercentFasterAdvancesSongTimeOneAndAHalfSecondsPerSecond)
     // Seeks are in song time too.
     ASSERT_TRUE(BASS_ChannelSetPosition(tempo, BASS_ChannelSeconds2Bytes(tempo, 4.0), BASS_POS_BYTE));
     EXPECT_NEAR(BASS_ChannelBytes2Seconds(tempo, BASS_ChannelGetPosition(tempo, BASS_POS_BYTE)), 4.0, 0.001);
-    advance(44100);
+    Advance(44100);
     EXPECT_EQ(BASS_ChannelIsActive(tempo), uint32_t(BASS_ACTIVE_STOPPED));
 
     // Freeing the tempo stream frees its source.
@@ -49,14 +49,14 @@ TEST_F(BassTempo, FiftyPercentFasterAdvancesSongTimeOneAndAHalfSecondsPerSecond)
 
 TEST_F(BassTempo, RateAndPitchAttributes)
 {
-    WriteWav(path("a.wav"), 44100, 1, 44100 * 3, Sine(1000, 44100, 0.5));
-    HSTREAM source = BASS_StreamCreateFile(false, path("a.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
+    WriteWav(Path("a.wav"), 44100, 1, 44100 * 3, Sine(1000, 44100, 0.5));
+    HSTREAM source = BASS_StreamCreateFile(false, Path("a.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
     HSTREAM tempo = BASS_FX_TempoCreate(source, BASS_FX_FREESOURCE);
     ASSERT_NE(tempo, 0u);
     ASSERT_TRUE(BASS_ChannelSetAttribute(tempo, BASS_ATTRIB_TEMPO_FREQ, 88200));
     ASSERT_TRUE(BASS_ChannelSetAttribute(tempo, BASS_ATTRIB_TEMPO_PITCH, -12));
     ASSERT_TRUE(BASS_ChannelPlay(tempo, false));
-    advance(22050);
+    Advance(22050);
     // Double rate: song time runs twice as fast; an octave down again: the pitch stays.
     EXPECT_NEAR(BASS_ChannelBytes2Seconds(tempo, BASS_ChannelGetPosition(tempo, BASS_POS_BYTE)), 1.0, 0.02);
     std::vector<float> bins(512);
@@ -67,8 +67,8 @@ TEST_F(BassTempo, RateAndPitchAttributes)
 
 TEST_F(BassTempo, SourceMustBeADecodingChannel)
 {
-    WriteWav(path("a.wav"), 44100, 2, 4410, Sine(440, 44100));
-    HSTREAM played = BASS_StreamCreateFile(false, path("a.wav").c_str(), 0, 0, 0);
+    WriteWav(Path("a.wav"), 44100, 2, 4410, Sine(440, 44100));
+    HSTREAM played = BASS_StreamCreateFile(false, Path("a.wav").c_str(), 0, 0, 0);
     EXPECT_EQ(BASS_FX_TempoCreate(played, 0), 0u);
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_DECODE);
     EXPECT_EQ(BASS_FX_TempoCreate(0, 0), 0u);
@@ -103,7 +103,7 @@ HSTREAM DecodingTempoStream(const std::string& file)
 TEST_F(BassTempo, NeutralSettingsLeaveTheSamplesBitIdentical)
 {
     for (uint32_t channels : {1u, 2u}) {
-        const std::string file = path("neutral" + std::to_string(channels) + ".wav");
+        const std::string file = Path("neutral" + std::to_string(channels) + ".wav");
         WriteWav(file, 44100, channels, 44100 * 2, Sine(1000, 44100, 0.3));
         HSTREAM plain = BASS_StreamCreateFile(false, file.c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
         ASSERT_NE(plain, 0u);
@@ -126,7 +126,7 @@ TEST_F(BassTempo, NeutralSettingsLeaveTheSamplesBitIdentical)
 // reached, with nothing skipped or repeated.
 TEST_F(BassTempo, ASettingTakesEffectAndNeutralResumesWhereItWas)
 {
-    const std::string file = path("ramp.wav");
+    const std::string file = Path("ramp.wav");
     const uint32_t frames = 44100 * 3;
     WriteWav(file, 44100, 2, frames, Ramp(60000));
     HSTREAM plain = BASS_StreamCreateFile(false, file.c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
@@ -173,17 +173,17 @@ TEST_F(BassTempo, RatesAbove192kHzAreRefusedWithAFormatError)
     // SoundTouch throws above 192 kHz; the layer must answer with an error code instead.
     for (uint32_t rate : {192001u, 384000u}) {
         SCOPED_TRACE(rate);
-        WriteWav(path("hires.wav"), rate, 2, 4800, Sine(440, rate, 0.5));
+        WriteWav(Path("hires.wav"), rate, 2, 4800, Sine(440, rate, 0.5));
         HSTREAM source =
-            BASS_StreamCreateFile(false, path("hires.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
+            BASS_StreamCreateFile(false, Path("hires.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
         ASSERT_NE(source, 0u) << BASS_ErrorGetCode();
         EXPECT_EQ(BASS_FX_TempoCreate(source, BASS_FX_FREESOURCE), 0u);
         EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FORMAT);
         EXPECT_TRUE(BASS_StreamFree(source)); // a refused source stays the caller's
     }
-    WriteWav(path("192k.wav"), 192000, 2, 4800, Sine(440, 192000, 0.5));
+    WriteWav(Path("192k.wav"), 192000, 2, 4800, Sine(440, 192000, 0.5));
     HSTREAM source =
-        BASS_StreamCreateFile(false, path("192k.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
+        BASS_StreamCreateFile(false, Path("192k.wav").c_str(), 0, 0, BASS_SAMPLE_FLOAT | BASS_STREAM_DECODE);
     HSTREAM tempo = BASS_FX_TempoCreate(source, BASS_FX_FREESOURCE);
     EXPECT_NE(tempo, 0u) << BASS_ErrorGetCode();
     BASS_StreamFree(tempo);

@@ -19,17 +19,17 @@ protected:
     void SetUp() override
     {
         NullDeviceTest::SetUp();
-        ASSERT_TRUE(WriteEncoded(path("encoded.mp3"), "libmp3lame", 44100, 2, 2 * 44100, Sine(440, 44100, 0.5)));
+        ASSERT_TRUE(WriteEncoded(Path("encoded.mp3"), "libmp3lame", 44100, 2, 2 * 44100, Sine(440, 44100, 0.5)));
         // Without FFmpeg's ID3v2 tag, which TagLib would show before those that follow.
-        m_stream = WithoutInfoFrame(ReadFile(path("encoded.mp3")), false);
+        m_stream = WithoutInfoFrame(ReadFile(Path("encoded.mp3")), false);
         ASSERT_FALSE(m_stream.empty());
-        WriteFile(path("bare.mp3"), m_stream);
+        WriteFile(Path("bare.mp3"), m_stream);
     }
 
     // The stream, then what `append` adds to the file.
     std::string Tagged(const std::function<void(const std::string&)>& append)
     {
-        const std::string file = path("tagged.mp3");
+        const std::string file = Path("tagged.mp3");
         WriteFile(file, m_stream);
         append(file);
         return file;
@@ -72,7 +72,7 @@ TEST_F(TrailingTags, TheStreamPlaysAsWithoutThem)
          "After"},
     };
     for (const uint32_t flags : {0u, uint32_t(BASS_STREAM_PRESCAN)}) {
-        const DecodedSample bare = DecodeSample(path("bare.mp3"), flags);
+        const DecodedSample bare = DecodeSample(Path("bare.mp3"), flags);
         EXPECT_NEAR(double(bare.length) / 8 / 44100, 2.0, 0.1);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (flags ? ", prescanned" : ""));
@@ -112,7 +112,7 @@ TEST_F(TrailingTags, MarksThatClaimMoreThanFollowsTheStreamCutNothing)
         {"a Lyrics3 block whose beginning is not where it would be",
          {'0', '0', '0', '0', '2', '0', 'L', 'Y', 'R', 'I', 'C', 'S', '2', '0', '0'}},
     };
-    const DecodedSample bare = DecodeSample(path("bare.mp3"), BASS_STREAM_PRESCAN);
+    const DecodedSample bare = DecodeSample(Path("bare.mp3"), BASS_STREAM_PRESCAN);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // The demuxer meets the marks as it meets any bytes after the stream.
