@@ -39,7 +39,8 @@ void HeldOpen::AddTo(QProcessEnvironment& environment) const
 
 bool HeldOpen::WaitUntilHeld(const QProcess& program)
 {
-    // The write end opens once the held program opened the read end.
+    // The write end opens once the held program opened the read end: that is the event waited
+    // for. The minute only ends a run that would hang.
     QElapsedTimer waited;
     waited.start();
     while ((m_writeEnd = ::open(m_pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 && errno == ENXIO
